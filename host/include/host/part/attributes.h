@@ -1,0 +1,50 @@
+// What users attach to an object: a name, and attributes with a title and a value. An occurrence
+// shows those of its prototype; a part occurrence those of its instance, then those of its part.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "host/system/tag.h"
+
+/// `name` in upper case; nothing when it is empty, too long, or holds a quote, a backslash or a
+/// control character.
+std::optional<std::string> NAME_validate_and_uppercase_name(std::string_view name);
+
+bool ES_is_entity_named(Tag object);
+
+namespace KXS::OM {
+/// Empty for an object without a name.
+std::string UserObjectName(Tag object);
+}  // namespace KXS::OM
+
+namespace KXS::Attr {
+
+namespace UserName {
+/// The empty name takes the name away.
+void Set(Tag object, std::string_view name);
+}  // namespace UserName
+
+using Value = std::variant<int, double, std::string>;
+
+struct UserAttribute {
+  std::string title;
+  Value value;
+  bool locked = false;
+};
+
+// Titles are compared without regard to case.
+bool HasUserAttribute(Tag object, std::string_view title);
+std::optional<UserAttribute> GetUserAttribute(Tag object, std::string_view title);
+/// Empty when there is no such attribute or it holds no text.
+std::string GetStringAttribute(Tag object, std::string_view title);
+/// In the order in which they were first set.
+std::vector<UserAttribute> GetUserAttributes(Tag object);
+/// Raises when the attribute is locked.
+void SetUserAttribute(Tag object, const UserAttribute& attribute);
+void DeleteUserAttribute(Tag object, std::string_view title);
+
+}  // namespace KXS::Attr

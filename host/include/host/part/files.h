@@ -1,0 +1,46 @@
+// Creating, finding, loading and unloading parts by file name.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/part/part.h"
+#include "host/system/tag.h"
+
+/// The environment variable that lists the folders in which parts are looked for.
+inline constexpr const char* kPartSearchPathVariable = "KXII_ROUTE_PART_PATH";
+
+enum PartError {
+  kPartNotFound = 720090,
+  kPartFileCorrupt = 720091,
+  kPartNameInUse = 720092,
+  kPartInUse = 720093,
+  kCyclicAssembly = 720094,
+  kNotInAssembly = 720095,
+  kPiecePartEnforced = 720096,
+  kNameNotValid = 720097,
+  kLayerNotValid = 720098,
+  kAttributeLocked = 720099,
+};
+
+/// A new empty part; it does not become the work part. Raises when the name is in use.
+Tag PART_new(std::string_view file_name, PartUnits units);
+
+/// The part of the session that has this file's leaf name, or the null tag. ".prt" is optional.
+Tag PART_ask_tag_of_filename(std::string_view file_name);
+
+/// The path of `file_name` in the first folder of `search_path` (separated by ':') that has it.
+std::optional<std::string> DIRPATH_find_file(std::string_view search_path,
+                                             std::string_view file_name);
+
+/// Where a part's file is: as named, or else on the part search path. ".prt" is optional.
+std::optional<std::string> PART_find_file(std::string_view file_name);
+
+/// The part of that name, read with its components unless it is in the session already. A missing
+/// or faulty file raises an error that names the file and the fault, and changes nothing.
+Tag PART_load(std::string_view file_name);
+
+/// Takes the part and its objects out of the session. Raises when it is the root part or a
+/// component.
+void PART_unload(Tag part);
