@@ -1,0 +1,30 @@
+// The update: deletes what is logged for deletion, then recomputes what is logged for update and
+// everything downstream of it, parents first. Both lists are part of the model, so undo restores
+// them.
+#pragma once
+
+#include <span>
+
+#include "host/system/tag.h"
+
+// The null tag and dead objects are ignored.
+void UPDATE_log_entity_to_update(Tag object);
+void UPDATE_log_entity_to_delete(Tag object);
+inline void UPDATE_log_entities_to_delete(std::span<const Tag> objects) {
+  for (const Tag object : objects) UPDATE_log_entity_to_delete(object);
+}
+
+bool UPDATE_is_logged_for_update(Tag object);
+bool UPDATE_is_logged_for_delete(Tag object);
+/// True when nothing is logged at all.
+bool UPDATE_is_list_empty();
+bool UPDATE_is_in_update();
+
+/// Answers how many objects could not be recomputed. They keep their values and are out of date.
+int UPDATE_do_update();
+inline int UPDATE_do_update_no_message() { return UPDATE_do_update(); }
+/// Only deletes; what the deletions disturb waits for the next update.
+void UPDATE_do_delete_no_update();
+
+/// True when the last attempt to recompute `object` failed.
+bool RM_ask_out_of_date_state(Tag object);
