@@ -1,0 +1,93 @@
+// The part library of the current application view: five trees whose leaves are the entries that
+// a user can place or assign, each described by its characteristics.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/routing/application_view.h"
+#include "host/routing/characteristic_map.h"
+#include "host/system/tag.h"
+
+// What a search or a choice is for.
+enum class LibraryKind {
+  kPart = 0,
+  kStock = 1,
+  kDefaultElbow = 3,
+  kCutElbow = 4,
+  kReplacementPart = 5,
+  kSpaceReservation = 9,
+  kFillerStock = 10,
+  kOverstock = 11,
+};
+
+namespace KXS::Routing {
+
+class ReuseNode {
+ public:
+  ReuseNode() = default;
+  ReuseNode(std::string identifier, CharxMap characteristics, std::vector<ReuseNode> children);
+
+  // The names from the top of its tree down to the node, as in "Elbows/E90-50".
+  const std::string& GetIdentifier() const { return identifier_; }
+  // Empty for a group.
+  const CharxMap& GetCharacteristics() const { return characteristics_; }
+  const std::vector<ReuseNode>& GetChildren() const { return children_; }
+
+  // The first entry at or below this node with that value, or null.
+  const ReuseNode* FindByCharacteristic(const std::string& title, const CharxValue& value) const;
+
+ private:
+  std::string identifier_;
+  CharxMap characteristics_;
+  std::vector<ReuseNode> children_;
+};
+
+// Its trees are empty while there is no current application view.
+class ReuseLibraryDatabase {
+ public:
+  static ReuseLibraryDatabase& Get();
+
+  const ReuseNode& GetPartRoot() const;
+  const ReuseNode& GetStockRoot() const;
+  const ReuseNode& GetSpaceResRoot() const;
+  const ReuseNode& GetFillerRoot() const;
+  const ReuseNode& GetOverstockRoot() const;
+
+  // The specification that narrows every search; empty for none.
+  std::string GetSpecificationName() const;
+  // Raises kRouteSpecificationNotFound for a name that the view does not define.
+  void UpdateSpecificationChanged(const std::string& specification);
+  // Whether what the library offers may depend on the model: it does under a specification.
+  bool ShouldNavigatorUpdateOnUndo() const;
+};
+
+namespace ReuseDragDrop {
+extern bool dropDisabled;
+}
+
+}  // namespace KXS::Routing
+
+// Where the view's searches begin.
+const KXS::Routing::ReuseNode& ROUTE_ask_app_view_start_part_node(const AppView* view);
+const KXS::Routing::ReuseNode& ROUTE_ask_app_view_start_stock_node(const AppView* view);
+const KXS::Routing::ReuseNode& ROUTE_ask_app_view_start_space_reservation_node(const AppView* view);
+const KXS::Routing::ReuseNode& ROUTE_ask_app_view_start_filler_node(const AppView* view);
+const KXS::Routing::ReuseNode& ROUTE_ask_app_view_start_overstock_node(const AppView* view);
+
+// The entries below `start`, in the library's order, that the current specification admits and
+// that have every wanted value, under its title or a synonym.
+std::vector<CharxMap> ROUTE_MatchCharxInPlib(const KXS::Routing::ReuseNode& start,
+                                             const CharxMap& wanted);
+
+// The file of a library part; empty when no folder of the part search path has it.
+std::string ROUTE_find_part_in_path(const std::string& name);
+// Loads the part that the characteristics name, or else that of the first entry they match.
+// Raises kRouteNoMatchingPart when there is none.
+Tag ROUTE_LoadPartByCharx(const CharxMap& charx);
+Tag ROUTE_LoadSymbolPartByCharx(const CharxMap& charx);
+
+// The values that the chooser offers first for the characteristics it applies, kept for each kind.
+// The first call changes only the titles that are there, the second also adds titles.
+void ROUTE_UpdateCharxEnvironment(LibraryKind kind, const CharxMap& charx);
+void ROUTE_EditCharxEnvironment(LibraryKind kind, const CharxMap& charx);

@@ -1,0 +1,14 @@
+// The routing model's environment switches, by which a site turns older or newer behaviour on.
+#pragma once
+
+namespace KXS::Routing::EnvironmentVariable {
+
+bool GetClockMirror();
+bool GetEnableTransformLegacyOptions();
+bool IsMatingConditionsSet();
+bool IsMechAssembleCommandEnabled();
+// True selects the classic dialogs of Qualify Part in place of the block commands.
+bool IsNewQualifyPartDialogDisabled();
+bool IsRestoreVQ11HiddenFunctionsSet();
+
+}  // namespace KXS::Routing::EnvironmentVariable
