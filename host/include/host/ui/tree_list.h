@@ -1,0 +1,177 @@
+// Tree lists: rows under rows, in columns. A library gives a tree an application and each row a
+// node, and hears from them what the user does.
+//
+// The tree, its rows, the nodes and the application are all stored objects, so an undo takes them
+// back with the model. That is also why their operations are const: they change what they must
+// through the store. Adding a row last and deleting one take constant time.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/system/objects.h"
+#include "host/ui/tree_menu.h"
+
+/// A row. It is null for none, and for the top level where a parent is asked for.
+struct TL_item_s;
+using TreeItem = const TL_item_s*;
+
+struct TreeCell {
+  TreeItem item = nullptr;
+  int column = 0;
+};
+
+enum class TreePosition { kSorted = -65533, kLast = -65534 };
+enum class TreeSortOrder { kNone = 0, kAscending = 1, kDescending = 2 };
+enum class TreeNotification { kIsActive = 103, kTreeGoesAway = 201 };
+enum class LabelEditResult { kRefused = 2, kAccepted = 3 };
+
+// A row's state image: none, the two of a check box, and from there on those its node names.
+inline constexpr unsigned kNoCheckBox = 0;
+inline constexpr unsigned kUnchecked = 1;
+inline constexpr unsigned kChecked = 2;
+inline constexpr unsigned kFirstStateIcon = 3;
+
+/// When it is handed to the tree, what is left out stays as it is.
+struct TL_column_data_t {
+  std::optional<std::string> title;
+  std::optional<int> width;
+  std::optional<TreeSortOrder> sort;
+};
+
+struct TreeListOptions {
+  static constexpr int kAll = 63;
+
+  int mask = 0;  // a bit for each of the flags that is to be taken, the lowest for the first
+  bool full_row_selection = false;
+  bool keeps_selection_shown = false;
+  bool grid_lines = false;
+  bool branch_lines = false;
+  bool multiple_selection = false;
+  bool column_headers = false;
+};
+
+namespace KXS {
+
+class TL_tree_list;
+
+/// What stands behind a row.
+class TL_tree_list_item : public om::Object {
+ public:
+  /// True offers to expand a row that has no children yet; OnExpand() then adds them.
+  virtual bool ItemHasChildren(const TL_tree_list&, TreeItem) const { return false; }
+  virtual void OnExpand(const TL_tree_list&, TreeItem) const {}
+
+  virtual void OnInsertIntoTree(const TL_tree_list&, TreeItem) const {}
+  /// Comes for every row that goes, children first.
+  virtual void OnRemoveFromTree(const TL_tree_list&, TreeItem) const {}
+
+  /// The user clicked the state image, which still shows `state`.
+  virtual void OnStateChange(const TL_tree_list&, TreeItem, unsigned /*state*/) const {}
+  /// Comes for every change, whether the user or the library made it.
+  virtual void OnSelected(const TL_tree_list&, TreeCell, bool /*selected*/) const {}
+  virtual void OnPreSelected(const TL_tree_list&, TreeCell, bool /*entered*/) const {}
+  virtual void OnDefaultAction(const TL_tree_list&, TreeCell) const {}
+
+  // Icons go by name; the empty name is none, or for a state the tree's own image.
+  virtual std::string GetIcon(const TL_tree_list&, std::string_view /*name*/) const { return {}; }
+  virtual std::string GetStateIconName(unsigned /*state*/) const { return {}; }
+
+  virtual TreeMenu GetContextMenu(const TL_tree_list&, TreeCell) const { return {}; }
+  virtual void OnMenuCommand(const TL_tree_list&, TreeItem, int /*command*/, void* /*data*/) const {
+  }
+
+  virtual bool OnBeginLabelEdit(const TL_tree_list&, TreeCell) const { return false; }
+  /// The cell takes an accepted text.
+  virtual LabelEditResult OnEndLabelEdit(const TL_tree_list&, TreeCell, std::string_view) const {
+    return LabelEditResult::kRefused;
+  }
+};
+
+/// What stands behind a tree as a whole.
+class TL_tree_list_application : public om::Object {
+ public:
+  virtual std::string ShortName() const = 0;
+  virtual std::string LongName() const = 0;
+  virtual std::string Identifier() const = 0;
+
+  virtual bool OnNotify(TreeNotification) const { return false; }
+
+  // For a click outside the rows.
+  virtual TreeMenu GetContextMenu(const TL_tree_list&) const { return {}; }
+  virtual void OnMenuCommand(const TL_tree_list&, int /*command*/) const {}
+
+  /// Whether `a` sorts before `b`; by default by the cells' texts. It need not be a strict order.
+  virtual bool IsLess(const TL_tree_list& tree, int column, TreeItem a, TreeItem b) const;
+};
+
+using KXTL_node = TL_tree_list_item;
+using KXTL_tree_list_application = TL_tree_list_application;
+
+class TL_tree_list : public om::Object {
+ public:
+  const TL_tree_list_application* AskApplication() const;
+  void SetApplication(const TL_tree_list_application* application) const;
+  void SetOptions(const TreeListOptions& options) const;
+  /// How far, in characters, a child stands to the right of its parent.
+  void SetIndent(double characters) const;
+  /// A tree starts hidden.
+  void Show(bool shown) const;
+
+  int AskColumnCount() const;
+  /// -1 inserts the column before all others.
+  void InsertColumn(int after, std::string_view title, int width) const;
+  /// Empty for a column that the tree does not have.
+  TL_column_data_t AskColumnData(int column) const;
+  /// A sort order sorts the rows of every level now.
+  void SetColumnData(int column, const TL_column_data_t& data) const;
+
+  /// A sorted row goes by the first column's text, as its node sets it on insertion.
+  TreeItem InsertItem(TreeItem parent, TreePosition position, const TL_tree_list_item& node) const;
+  /// With all below it.
+  void DeleteItem(TreeItem item) const;
+
+  TreeItem AskFirstItem() const { return AskFirstChild(nullptr); }
+  TreeItem AskFirstChild(TreeItem parent) const;
+  TreeItem AskNextSibling(TreeItem item) const;
+  TreeItem AskParent(TreeItem item) const;
+  /// The row after `item` when all are expanded: its first child, else the next below it.
+  TreeItem AskNextItem(TreeItem item) const;
+  const TL_tree_list_item& AskNode(TreeItem item) const;
+
+  std::string AskText(TreeCell cell) const;
+  void SetText(TreeCell cell, std::string_view text) const;
+  void SetIcon(TreeItem item, std::string_view name) const;
+  unsigned AskStateImage(TreeItem item) const;
+  void SetStateImage(TreeItem item, unsigned state) const;
+
+  bool IsExpanded(TreeItem item) const;
+  void Expand(TreeItem item, bool expanded) const;
+  /// Expands the rows above the cell.
+  void EnsureVisible(TreeCell cell) const;
+
+  bool IsSelected(TreeItem item) const;
+  /// Without multiple selection, selecting a row deselects the one before.
+  void Select(TreeItem item, bool selected) const;
+  void DeselectAll() const;
+  /// In the order of their insertion; costs what is selected.
+  std::vector<TreeItem> AskSelectedItems() const;
+
+  /// Opens the cell for the user to type in, if its node allows that.
+  void EditInPlace(TreeCell cell) const;
+};
+
+}  // namespace KXS
+
+Tag TL_create_tree_list();
+/// Removes the rows, tells the application and deletes the tree. A dead tag is passed over.
+void TL_delete_tree_list(Tag tree);
+
+/// The application through which recorded actions are played; null for none.
+void KXTL_set_macro_handler(const KXS::TL_tree_list& tree,
+                            const KXS::TL_tree_list_application* handler);
+
+/// The icon of this name among those that a dialog shows in its trees.
+std::string MT_ask_tree_icon(const void* dialog, std::string_view name);

@@ -1,0 +1,25 @@
+// The context menus of tree lists.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct TL_menu_entry_s {
+  enum class Kind { kCommand = 1, kSeparator = 2, kSubmenu = 4 };
+  enum Flag : unsigned {
+    kChosen = 0x1,
+    kGreyed = 0x10,
+    kHidden = 0x40,
+    kOpensDialog = 0x80,  // shown with "..." after its text
+  };
+
+  int command = 0;
+  std::string text;
+  unsigned flags = 0;
+  Kind kind = Kind::kCommand;
+  void* data = nullptr;  // handed back with the command
+  std::vector<TL_menu_entry_s> submenu;
+};
+
+/// An empty menu is no menu.
+using TreeMenu = std::vector<TL_menu_entry_s>;
