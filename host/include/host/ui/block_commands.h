@@ -1,0 +1,42 @@
+// Block commands: dialogs that live in the host's other libraries and are opened by class name.
+// Each call returns when the command has ended.
+#pragma once
+
+#include <string_view>
+#include <variant>
+
+#include "host/geometry/math.h"
+#include "host/system/tag.h"
+
+enum class Response;
+
+/// What the stock browser and the characteristics editor start with.
+struct ROUTE_stock_browser_input_s {
+  enum class Mode { kEdit = 0, kCharacteristics = 1, kRename = 2, kReplace = 3 };
+
+  Mode mode = Mode::kEdit;
+  TagSet objects;
+};
+
+/// An object together with the place at which the user picked it.
+struct PickedObject {
+  Tag object = kNullTag;
+  Vec3 position;
+};
+
+/// A command's object or data. The null tag counts as nothing; an `int` is a mode of the command.
+using BlockArgument = std::variant<std::monostate, Tag, int, TagSet, Tags,
+                                   ROUTE_stock_browser_input_s, PickedObject>;
+
+Response UIFW_create_command(std::string_view class_name, const BlockArgument& object = {},
+                             const BlockArgument& data = {});
+Response UIFW_edit_command(std::string_view class_name, const BlockArgument& object,
+                           const BlockArgument& data = {});
+/// Takes the command's changes back unless it ends with OK.
+Response UIFW_edit_with_undo_command(std::string_view class_name, const BlockArgument& object,
+                                     const BlockArgument& data = {});
+
+// For a launch from the event loop, which passes no arguments.
+void UIFW_set_current_class(std::string_view class_name);
+void UIFW_set_current_object(Tag object);
+void UIFW_launch_command();
