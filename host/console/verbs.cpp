@@ -1,0 +1,188 @@
+#include "console/verbs.h"
+
+#include "host/system/errors.h"
+#include "host/system/guard.h"
+#include "host/system/text.h"
+#include "system/settings.h"
+#include "system/store.h"
+
+namespace console {
+namespace {
+
+using host::in_quotes;
+using host::Mistake;
+
+template <class T>
+std::map<std::string, const T*>& registered() {
+  static std::map<std::string, const T*> by_name;
+  return by_name;
+}
+
+template <class T>
+void register_as(const std::string& name, const T* entry) {
+  if (!registered<T>().try_emplace(name, entry).second) ERROR_internal(name + " is defined twice");
+}
+
+// Takes a quoted word off the front of `line`.
+std::string take_quoted(std::string_view& line) {
+  std::string word;
+  for (std::size_t i = 1; i < line.size(); ++i) {
+    if (line[i] == '"') {
+      line.remove_prefix(i + 1);
+      return word;
+    }
+    if (line[i] == '\\' && i + 1 < line.size()) {
+      const char escaped = line[++i];
+      word += escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped;
+    } else {
+      word += line[i];
+    }
+  }
+  throw Mistake{"a quote is not closed"};
+}
+
+template <class T>
+T require(const std::optional<T>& value, std::string_view word, std::string_view wanted) {
+  if (!value) throw Mistake{formatted("%s is not %s", in_quotes(word), wanted)};
+  return *value;
+}
+
+const Verb& take_verb(Words& words) {
+  const std::string first = words.text();
+  const auto& verbs = Verb::all();
+  const std::string both = formatted("%s %s", first, words.peek());
+  if (const auto verb = verbs.find(both); verb != verbs.end()) {
+    words.text();
+    return *verb->second;
+  }
+  if (const auto verb = verbs.find(first); verb != verbs.end()) return *verb->second;
+
+  const auto longer = verbs.lower_bound(first + ' ');
+  const bool starts_a_verb = longer != verbs.end() && longer->first.starts_with(first + ' ');
+  throw Mistake{
+      formatted("unknown verb %s; try \"help\"", in_quotes(starts_a_verb ? trimmed(both) : first))};
+}
+
+}  // namespace
+
+Words::Words(std::string_view line) {
+  for (line = trimmed(line); !line.empty(); line = trimmed(line)) {
+    if (line.front() == '"') {
+      words_.push_back(take_quoted(line));
+    } else {
+      words_.emplace_back(line.substr(0, line.find_first_of(" \t")));
+      line.remove_prefix(words_.back().size());
+    }
+  }
+}
+
+std::string_view Words::peek() const { return empty() ? std::string_view{} : words_[next_]; }
+
+bool Words::next_is_number() const { return parse_real(peek()).has_value(); }
+
+bool Words::accept(std::string_view keyword) {
+  if (empty() || peek() != keyword) return false;
+  ++next_;
+  return true;
+}
+
+std::string Words::text() {
+  if (empty()) throw Mistake{"an argument is missing"};
+  return words_[next_++];
+}
+
+int Words::integer() {
+  const std::string word = text();
+  return require(parse_int(word), word, "a whole number");
+}
+
+double Words::real() {
+  const std::string word = text();
+  return require(parse_real(word), word, "a number");
+}
+
+bool Words::on_or_off() {
+  const std::string word = text();
+  return require(host::parse_switch(word), word, "on or off");
+}
+
+std::array<double, 3> Words::position() { return {real(), real(), real()}; }
+
+Tag Words::object() {
+  const std::string word = text();
+  Tag object = host::find_nicknamed(word);
+  const auto finder = ObjectFinder::all().find(word);
+  if (!object && finder != ObjectFinder::all().end()) object = finder->second->find(*this);
+  if (!object) throw Mistake{"there is no object " + in_quotes(word)};
+  return object;
+}
+
+Tags Words::objects() {
+  Tags found;
+  while (!empty()) found.push_back(object());
+  return found;
+}
+
+std::vector<std::string> Words::rest() {
+  std::vector<std::string> words;
+  while (!empty()) words.push_back(text());
+  return words;
+}
+
+void Words::name_if_asked(Tag object) {
+  if (accept("as")) host::set_nickname(object, text());
+}
+
+void Words::expect_end() const {
+  if (!empty()) throw Mistake{"unexpected " + in_quotes(peek())};
+}
+
+Verb::Verb(std::string name, std::string arguments, std::string purpose,
+           std::function<void(Words&)> perform)
+    : arguments{std::move(arguments)}, purpose{std::move(purpose)}, perform{std::move(perform)} {
+  register_as(name, this);
+}
+
+const std::map<std::string, const Verb*>& Verb::all() { return registered<Verb>(); }
+
+ObjectFinder::ObjectFinder(std::string keyword, std::string arguments,
+                           std::function<Tag(Words&)> find)
+    : arguments{std::move(arguments)}, find{std::move(find)} {
+  register_as(keyword, this);
+}
+
+const std::map<std::string, const ObjectFinder*>& ObjectFinder::all() {
+  return registered<ObjectFinder>();
+}
+
+void perform(std::string_view action) {
+  Words words{action};
+  const Verb& verb = take_verb(words);
+  if (verb.arguments.empty()) words.expect_end();
+  verb.perform(words);
+  words.expect_end();
+}
+
+void print_all(const std::vector<std::string>& lines) {
+  if (lines.empty()) host::notice("none");
+  for (const std::string& line : lines) host::notice(line);
+}
+
+void run_audited(const std::function<void()>& command) {
+  std::map<std::string, int> before;
+  for (const host::Balance* balance : host::Balance::all()) before[balance->name] = balance->read();
+
+  const ScopeExit audit{[&] {
+    for (const host::Balance* balance : host::Balance::all()) {
+      if (const int excess = balance->read() - before[balance->name]; excess != 0) {
+        host::notice(formatted("unbalanced: %s %+d", balance->name, excess));
+      }
+    }
+    for (const std::string& line : host::find_dangling_references()) {
+      host::notice("dangling: " + line);
+    }
+  }};
+  command();
+}
+
+}  // namespace console

@@ -1,0 +1,21 @@
+// The host's clock, and the timing of operations for the system log.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/system/guard.h"
+
+// Seconds since the start of 1970.
+double ask_clock_seconds();
+
+// Writes to the system log how long its scope took.
+class [[nodiscard]] PerformanceMark : Guard {
+ public:
+  explicit PerformanceMark(std::string_view name);
+  ~PerformanceMark();
+
+ private:
+  std::string name_;
+  double start_;
+};

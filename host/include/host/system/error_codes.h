@@ -1,0 +1,22 @@
+// The host's error codes. Their texts are in the stand-in's error_texts.cpp.
+#pragma once
+
+enum class [[nodiscard]] ErrorCode{
+    kOk = 0,
+
+    kForeignException = 1000,
+    kInvalidTag = 1001,
+    kWrongObjectClass = 1002,
+    kInvalidArgument = 1003,
+    kFileNotFound = 1004,
+    kMalformedFile = 1005,
+    kInjectedFault = 1006,
+
+    kUndoMarkNotFound = 1055001,
+    kUndoVetoed = 1055009,
+
+    kRouteInternal = 1525001,
+    kRouteInvalidObject = 1525004,
+    kRouteNoApplicationView = 1525021,
+    kRouteDataNotLoaded = 1525141,
+};

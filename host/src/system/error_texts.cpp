@@ -1,0 +1,29 @@
+// What each error code means to the user.
+#include "host/system/errors.h"
+#include "host/system/text.h"
+
+std::string ERROR_decode(ErrorCode code) {
+  using enum ErrorCode;
+  // clang-format off
+  switch (code) {
+    case kOk: return "";
+
+    case kForeignException: return "Unexpected exception";
+    case kInvalidTag: return "The object does not exist";
+    case kWrongObjectClass: return "The object is of the wrong class";
+    case kInvalidArgument: return "Invalid argument";
+    case kFileNotFound: return "File not found";
+    case kMalformedFile: return "The file is malformed";
+    case kInjectedFault: return "Injected fault";
+
+    case kUndoMarkNotFound: return "The undo mark does not exist";
+    case kUndoVetoed: return "Undo is not possible at this point";
+
+    case kRouteInternal: return "Internal routing error";
+    case kRouteInvalidObject: return "The object is not valid for this routing operation";
+    case kRouteNoApplicationView: return "There is no current application view";
+    case kRouteDataNotLoaded: return "The part is minimally loaded";
+  }
+  // clang-format on
+  return formatted("Error %d", code);
+}

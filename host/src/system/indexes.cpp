@@ -1,0 +1,89 @@
+#include "system/indexes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace host {
+
+void ClassIndex::insert(Tag key, ClassId class_id, Tag member) {
+  entries_.insert({key, class_id, member});
+}
+
+void ClassIndex::erase(Tag key, ClassId class_id, Tag member) {
+  entries_.erase({key, class_id, member});
+}
+
+Tags ClassIndex::members(Tag key, const std::function<bool(Tag)>& wanted) const {
+  Tags found;
+  auto first = entries_.lower_bound({key, 0, kNullTag});
+  while (first != entries_.end() && first->key == key) {
+    const auto last = entries_.lower_bound({key, first->class_id + 1, kNullTag});
+    if (wanted(first->member)) {
+      for (; first != last; ++first) found.push_back(first->member);
+    }
+    first = last;
+  }
+  std::ranges::sort(found);
+  return found;
+}
+
+std::size_t SpatialIndex::CellHash::operator()(const Cell& cell) const {
+  constexpr std::size_t kPrime = 1000003;
+  std::size_t hash = cell.part;
+  for (const std::int64_t index : cell.index) hash = hash * kPrime + std::size_t(index);
+  return hash;
+}
+
+// Cells are one unit wide and centred on whole numbers, where models tend to have their points.
+SpatialIndex::Cell SpatialIndex::cell_of(Tag part, const om::Position& position, double shift) {
+  constexpr double kFarthest = 1e15;
+  Cell cell{part, {}};
+  for (std::size_t axis = 0; axis < 3; ++axis) {
+    const double along = position[axis] + shift;
+    cell.index[axis] =
+        std::isnan(along) ? 0 : std::llround(std::clamp(along, -kFarthest, kFarthest));
+  }
+  return cell;
+}
+
+void SpatialIndex::insert(Tag part, const om::Position& position, Tag object) {
+  cells_.insert({cell_of(part, position), {object, position}});
+}
+
+void SpatialIndex::erase(Tag part, const om::Position& position, Tag object) {
+  const auto [first, last] = cells_.equal_range(cell_of(part, position));
+  const auto entry = std::find_if(first, last, [&](auto& e) { return e.second.object == object; });
+  if (entry != last) cells_.erase(entry);
+}
+
+Tags SpatialIndex::within(Tag part, const om::Position& centre, double radius) const {
+  Tags found;
+  const auto take_if_near = [&](const Occupant& occupant) {
+    const om::Position& p = occupant.position;
+    if (std::hypot(p[0] - centre[0], p[1] - centre[1], p[2] - centre[2]) <= radius) {
+      found.push_back(occupant.object);
+    }
+  };
+
+  const bool scanning_is_cheaper = std::pow(2 * radius, 3) > double(cells_.size());
+  if (scanning_is_cheaper) {
+    for (const auto& [cell, occupant] : cells_) {
+      if (cell.part == part) take_if_near(occupant);
+    }
+  } else {
+    const auto low = cell_of(part, centre, -radius).index;
+    const auto high = cell_of(part, centre, radius).index;
+    for (auto x = low[0]; x <= high[0]; ++x) {
+      for (auto y = low[1]; y <= high[1]; ++y) {
+        for (auto z = low[2]; z <= high[2]; ++z) {
+          const auto [first, last] = cells_.equal_range({part, {x, y, z}});
+          std::for_each(first, last, [&](auto& entry) { take_if_near(entry.second); });
+        }
+      }
+    }
+  }
+  std::ranges::sort(found);
+  return found;
+}
+
+}  // namespace host

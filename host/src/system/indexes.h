@@ -1,0 +1,59 @@
+// The object store's indexes. They know tags and classes, and nothing of undo.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <unordered_map>
+
+#include "host/system/objects.h"
+
+namespace host {
+
+using ClassId = std::uint32_t;
+
+// Members filed under a key and grouped by class, so that a query skips whole classes.
+class ClassIndex {
+ public:
+  void insert(Tag key, ClassId class_id, Tag member);
+  void erase(Tag key, ClassId class_id, Tag member);
+  // `wanted` is asked about one member of each class.
+  Tags members(Tag key, const std::function<bool(Tag)>& wanted) const;
+
+ private:
+  struct Entry {
+    Tag key;
+    ClassId class_id;
+    Tag member;
+    auto operator<=>(const Entry&) const = default;
+  };
+  std::set<Entry> entries_;
+};
+
+// Objects by the cube of space that they lie in.
+class SpatialIndex {
+ public:
+  void insert(Tag part, const om::Position& position, Tag object);
+  void erase(Tag part, const om::Position& position, Tag object);
+  Tags within(Tag part, const om::Position& centre, double radius) const;
+
+ private:
+  struct Cell {
+    Tag part;
+    std::array<std::int64_t, 3> index;
+    bool operator==(const Cell&) const = default;
+  };
+  struct CellHash {
+    std::size_t operator()(const Cell& cell) const;
+  };
+  struct Occupant {
+    Tag object;
+    om::Position position;
+  };
+  static Cell cell_of(Tag part, const om::Position& position, double shift = 0);
+
+  std::unordered_multimap<Cell, Occupant, CellHash> cells_;
+};
+
+}  // namespace host

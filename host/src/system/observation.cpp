@@ -1,0 +1,94 @@
+#include "system/observation.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <map>
+
+#include "host/system/objects.h"
+#include "host/system/text.h"
+
+namespace host {
+namespace {
+
+constexpr std::size_t kKeptLines = 5000;
+
+struct Observer {
+  std::function<void(std::string_view)> notice_sink;
+  std::function<void()> fatal_handler;
+  std::map<Log, std::deque<std::string>> logs;
+  std::vector<const Balance*> balances;
+};
+
+// Never destroyed: the destructors of other statics may still have something to say.
+Observer& observer() {
+  static Observer& instance = *new Observer;
+  return instance;
+}
+
+}  // namespace
+
+void notice(std::string_view line) {
+  if (observer().notice_sink) return observer().notice_sink(line);
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+void record(std::string_view call) { write_to(Log::kCalls, call); }
+
+void write_to(Log log, std::string_view line) {
+  auto& lines = observer().logs[log];
+  if (lines.size() == kKeptLines) lines.pop_front();
+  lines.push_back(on_one_line(line));
+}
+
+std::vector<std::string> take_lines(Log log) {
+  const auto lines = std::exchange(observer().logs[log], {});
+  return {lines.begin(), lines.end()};
+}
+
+std::string text_of(double number) {
+  std::string text = formatted("%.6f", number);
+  if (text.find('.') == std::string::npos) return text;
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.ends_with('.')) text.pop_back();
+  return text == "-0" ? "0" : text;
+}
+
+std::string text_of(const std::array<double, 3>& position) {
+  return formatted("(%s, %s, %s)", text_of(position[0]), text_of(position[1]),
+                   text_of(position[2]));
+}
+
+std::string labels_of(const Tags& objects) {
+  std::vector<std::string> labels;
+  for (const Tag object : objects) labels.push_back(om::label(object));
+  return "[" + joined(labels, ", ") + "]";
+}
+
+std::string in_quotes(std::string_view text) { return formatted("\"%s\"", on_one_line(text)); }
+
+std::string on_one_line(std::string_view text) { return joined(split(text, '\n'), " / "); }
+
+Balance::Balance(std::string name, std::function<int()> read)
+    : name{std::move(name)}, read{std::move(read)} {
+  observer().balances.push_back(this);
+}
+
+const std::vector<const Balance*>& Balance::all() { return observer().balances; }
+
+void set_notice_sink(std::function<void(std::string_view)> sink) {
+  observer().notice_sink = std::move(sink);
+}
+
+void set_fatal_handler(std::function<void()> end_host) {
+  observer().fatal_handler = std::move(end_host);
+}
+
+void end_host(std::string_view reason) {
+  notice("fatal: " + on_one_line(reason));
+  if (observer().fatal_handler) observer().fatal_handler();
+  std::fflush(nullptr);
+  std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace host

@@ -1,0 +1,49 @@
+// What the console can see of the stand-in: the user's notices, recorded calls, and pairs of
+// calls that were left unbalanced.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/system/tag.h"
+
+namespace host {
+
+// Tells the user something that they would notice on the screen. One line.
+void notice(std::string_view line);
+
+// Notes a call whose effect lies outside the stand-in; `show calls` prints it.
+void record(std::string_view call);
+
+enum class Log { kCalls, kJournal, kSystem };
+void write_to(Log log, std::string_view line);
+// The lines written since the last taking. Only the latest several thousand are kept.
+std::vector<std::string> take_lines(Log log);
+
+// How transcripts spell things: 2.5, (1, 0, 2.5), [a, b], "text". Numbers have up to 6 decimals.
+std::string text_of(double number);
+std::string text_of(const std::array<double, 3>& position);
+std::string labels_of(const Tags& objects);
+std::string in_quotes(std::string_view text);
+// With its line breaks as " / ".
+std::string on_one_line(std::string_view text);
+
+// A depth or count that a command must leave as it found it. Define one at namespace scope.
+class Balance {
+ public:
+  Balance(std::string name, std::function<int()> read);
+  static const std::vector<const Balance*>& all();
+
+  const std::string name;
+  const std::function<int()> read;
+};
+
+// Where notices and the end of the host go. Both default to the standard streams.
+void set_notice_sink(std::function<void(std::string_view)> sink);
+void set_fatal_handler(std::function<void()> end_host);
+[[noreturn]] void end_host(std::string_view reason);
+
+}  // namespace host

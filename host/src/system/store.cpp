@@ -1,0 +1,361 @@
+// The object store: the one door for changes, and deletion along links.
+//
+// The indexes are derived from the objects. A change, or its undoing, only marks the object
+// stale, and the next query files it again; so a loop that appends to one object stays linear.
+#include "system/store.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <exception>
+#include <iterator>
+#include <typeindex>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "host/system/errors.h"
+#include "host/system/text.h"
+#include "system/change_log.h"
+#include "system/indexes.h"
+
+namespace KXS::OM {
+namespace {
+
+using Doomed = std::unordered_set<Tag>;
+
+class LinkReader final : public Links {
+ public:
+  explicit LinkReader(std::optional<Kind> only) : only_{only} {}
+  Tags targets;
+
+ private:
+  void visit(Kind kind, Tag& target) override {
+    if (target != kNullTag && only_.value_or(kind) == kind) targets.push_back(target);
+  }
+  void visit(Kind kind, Tags& list) override {
+    for (Tag& target : list) visit(kind, target);
+  }
+  std::optional<Kind> only_;
+};
+
+class LinkCutter final : public Links {
+ public:
+  explicit LinkCutter(const Doomed& doomed) : doomed_{doomed} {}
+
+ private:
+  void visit(Kind, Tag& target) override {
+    if (doomed_.contains(target)) target = kNullTag;
+  }
+  void visit(Kind, Tags& list) override {
+    std::erase_if(list, [&](Tag target) { return doomed_.contains(target); });
+  }
+  const Doomed& doomed_;
+};
+
+// Sorted, each once.
+Tags targets_of(const Object& object, std::optional<Links::Kind> only = std::nullopt) {
+  LinkReader reader{only};
+  const_cast<Object&>(object).links(reader);
+  std::ranges::sort(reader.targets);
+  reader.targets.erase(std::ranges::unique(reader.targets).begin(), reader.targets.end());
+  return std::move(reader.targets);
+}
+
+std::string class_name(const std::type_info& type) {
+  const std::unique_ptr<char, void (*)(void*)> name{
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free};
+  const std::string_view qualified = name ? name.get() : type.name();
+  return std::string{qualified.substr(qualified.rfind(':') + 1)};
+}
+
+}  // namespace
+
+class Store {
+ public:
+  // Never destroyed: objects may belong to libraries that are gone by then.
+  static Store& instance() {
+    static Store& store = *new Store;
+    return store;
+  }
+
+  Object* find(Tag tag) const { return tag < slots_.size() ? slots_[tag].object.get() : nullptr; }
+  Tag end_tag() const { return static_cast<Tag>(slots_.size()); }
+
+  Tag insert(Tag part, const std::shared_ptr<Object>& object) {
+    if (part != kNullTag) read(part);
+    admit_change();
+    const Tag tag = end_tag();
+    object->tag_ = tag;
+    object->part_ = part;
+    slots_.push_back({.class_id = class_id_of(*object), .epoch = host::change_log::epoch()});
+    bring_to_life(object);
+    host::change_log::append([this, tag] { bury(tag); });
+    created.fire(tag);
+    return tag;
+  }
+
+  void begin_edit(Tag tag) {
+    admit_change();
+    Slot& slot = slots_[tag];
+    if (host::change_log::is_recording() && slot.epoch != host::change_log::epoch()) {
+      slot.epoch = host::change_log::epoch();
+      host::change_log::append([this, tag, image = slot.object->clone()] {
+        find(tag)->restore(*image);
+        mark_stale(tag);
+      });
+    }
+    mark_stale(tag);
+  }
+
+  void end_edit(Tag tag) {
+    if (!find(tag)) return;
+    mark_stale(tag);
+    edited.fire(tag);
+  }
+
+  void destroy(Tags objects) {
+    while (!objects.empty()) objects = destroy_with_dependants(objects);
+  }
+
+  Tags objects_in(Tag part, detail::ClassTest test) const {
+    return by_part_.members(part, [&](Tag tag) { return test(*find(tag)); });
+  }
+
+  Tags referrers(Tag target, detail::ClassTest test) {
+    refresh_indexes();
+    return by_target_.members(target, [&](Tag tag) { return test(*find(tag)); });
+  }
+
+  Tags objects_near(Tag part, const Position& position, double radius, detail::ClassTest test) {
+    refresh_indexes();
+    Tags found = by_position_.within(part, position, radius);
+    std::erase_if(found, [&](Tag tag) { return !test(*find(tag)); });
+    return found;
+  }
+
+  std::vector<std::string> find_dangling_references() {
+    refresh_indexes();
+    std::vector<std::string> lines;
+    for (const Tag target : std::exchange(possibly_missed_, {})) {
+      if (find(target)) continue;
+      for (const Tag source : referrers(target, detail::is_of_class<Object>)) {
+        lines.push_back(label(source) + " refers to a dead object");
+      }
+    }
+    return lines;
+  }
+
+  CallbackReason<Tag> created, edited, deleting;
+  std::vector<std::shared_ptr<Object>> graveyard;
+  std::size_t changes = 0;
+  std::size_t failing_change = 0;
+
+ private:
+  struct Placement {
+    Tag part;
+    Position position;
+    bool operator==(const Placement&) const = default;
+  };
+
+  struct Slot {
+    std::shared_ptr<Object> object;  // null while dead
+    host::ClassId class_id = 0;
+    bool stale = false;
+    std::uint64_t epoch = 0;  // of the last before-image
+    Tags filed_targets;
+    std::unique_ptr<Placement> filed_placement;
+  };
+
+  Store() { slots_.emplace_back(); }  // the null tag's
+
+  void admit_change() {
+    if (++changes == failing_change && std::uncaught_exceptions() == 0) {
+      ERROR_raise(ErrorCode::kInjectedFault);
+    }
+  }
+
+  host::ClassId class_id_of(const Object& object) {
+    const auto next = static_cast<host::ClassId>(class_ids_.size());
+    return class_ids_.try_emplace(typeid(object), next).first->second;
+  }
+
+  void bring_to_life(const std::shared_ptr<Object>& object) {
+    Slot& slot = slots_[object->tag()];
+    slot.object = object;
+    by_part_.insert(object->part(), slot.class_id, object->tag());
+    mark_stale(object->tag());
+  }
+
+  void bury(Tag tag) {
+    Slot& slot = slots_[tag];
+    by_part_.erase(slot.object->part(), slot.class_id, tag);
+    graveyard.push_back(std::move(slot.object));
+    possibly_missed_.push_back(tag);
+    mark_stale(tag);
+  }
+
+  // Gives the survivors that turn out not to be viable.
+  Tags destroy_with_dependants(const Tags& objects) {
+    Doomed doomed;
+    TagSet bereaved;
+    const Tags dying = gather_dying(objects, doomed, bereaved);
+    if (dying.empty()) return {};
+
+    admit_change();
+    for (const Tag tag : dying) {
+      if (find(tag)) deleting.fire(tag);
+    }
+    std::erase_if(bereaved, [&](Tag tag) { return doomed.contains(tag) || !find(tag); });
+    LinkCutter cutter{doomed};
+    for (const Tag tag : bereaved) edit<Object>(tag)->links(cutter);
+    for (const Tag tag : dying) {
+      if (!find(tag)) continue;
+      host::change_log::append([this, object = slots_[tag].object] { bring_to_life(object); });
+      bury(tag);
+    }
+
+    Tags not_viable;
+    std::ranges::copy_if(bereaved, std::back_inserter(not_viable),
+                         [&](Tag tag) { return find(tag) && !find(tag)->is_viable(); });
+    return not_viable;
+  }
+
+  Tags gather_dying(const Tags& objects, Doomed& doomed, TagSet& bereaved) {
+    Tags dying;
+    const auto doom = [&](Tag tag) {
+      if (find(tag) && doomed.insert(tag).second) dying.push_back(tag);
+    };
+    std::unordered_map<Tag, Tags> needs;  // of each referrer met so far
+    std::ranges::for_each(objects, doom);
+    for (std::size_t i = 0; i < dying.size(); ++i) {
+      const Tag tag = dying[i];
+      std::ranges::for_each(targets_of(*find(tag), Links::Kind::kOwns), doom);
+      std::ranges::for_each(objects_in(tag, detail::is_of_class<Object>), doom);
+      for (const Tag referrer : referrers(tag, detail::is_of_class<Object>)) {
+        if (bereaved.insert(referrer).second) {
+          needs[referrer] = targets_of(*find(referrer), Links::Kind::kNeeds);
+        }
+        if (std::ranges::binary_search(needs[referrer], tag)) doom(referrer);
+      }
+    }
+    return dying;
+  }
+
+  void mark_stale(Tag tag) {
+    if (!std::exchange(slots_[tag].stale, true)) stale_.push_back(tag);
+  }
+
+  void refresh_indexes() {
+    for (const Tag tag : std::exchange(stale_, {})) {
+      slots_[tag].stale = false;
+      refile_links(tag, slots_[tag]);
+      refile_position(tag, slots_[tag]);
+    }
+  }
+
+  void refile_links(Tag tag, Slot& slot) {
+    Tags targets = slot.object ? targets_of(*slot.object) : Tags{};
+    Tags lost, gained;
+    std::ranges::set_difference(slot.filed_targets, targets, std::back_inserter(lost));
+    std::ranges::set_difference(targets, slot.filed_targets, std::back_inserter(gained));
+    for (const Tag target : lost) by_target_.erase(target, slot.class_id, tag);
+    for (const Tag target : gained) {
+      by_target_.insert(target, slot.class_id, tag);
+      if (!find(target)) possibly_missed_.push_back(target);
+    }
+    slot.filed_targets = std::move(targets);
+  }
+
+  void refile_position(Tag tag, Slot& slot) {
+    if (const auto filed = std::move(slot.filed_placement)) {
+      by_position_.erase(filed->part, filed->position, tag);
+    }
+    if (const auto position = slot.object ? slot.object->indexed_position() : std::nullopt) {
+      by_position_.insert(slot.object->part(), *position, tag);
+      slot.filed_placement = std::make_unique<Placement>(Placement{slot.object->part(), *position});
+    }
+  }
+
+  std::deque<Slot> slots_;  // by tag
+  std::unordered_map<std::type_index, host::ClassId> class_ids_;
+  host::ClassIndex by_part_;
+  host::ClassIndex by_target_;
+  host::SpatialIndex by_position_;
+  Tags stale_;
+  Tags possibly_missed_;  // dead objects that somebody may still refer to
+};
+
+std::string Object::describe() const { return class_name(typeid(*this)); }
+
+void destroy(const Tags& objects) { Store::instance().destroy(objects); }
+void destroy(Tag object) { destroy(Tags{object}); }
+void on_undo(std::function<void()> inverse) { host::change_log::append(std::move(inverse)); }
+
+namespace detail {
+
+const Object* find(Tag tag) { return Store::instance().find(tag); }
+
+Tag insert(Tag part, Object* adopted) {
+  return Store::instance().insert(part, std::shared_ptr<Object>{adopted});
+}
+
+void begin_edit(Tag tag) { Store::instance().begin_edit(tag); }
+void end_edit(Tag tag) noexcept { Store::instance().end_edit(tag); }
+
+void raise_unreadable(Tag tag, const std::type_info& wanted) {
+  if (const Object* object = find(tag)) {
+    ERROR_raise(
+        ErrorCode::kWrongObjectClass,
+        formatted("The object is a %s, not a %s", class_name(typeid(*object)), class_name(wanted)));
+  }
+  ERROR_raise(ErrorCode::kInvalidTag,
+              formatted("The tag of a %s is %s", class_name(wanted), tag ? "dead" : "null"));
+}
+
+Tags objects_in(Tag part, ClassTest test) { return Store::instance().objects_in(part, test); }
+Tags referrers(Tag target, ClassTest test) { return Store::instance().referrers(target, test); }
+
+Tags objects_near(Tag part, const Position& position, double radius, ClassTest test) {
+  return Store::instance().objects_near(part, position, radius, test);
+}
+
+}  // namespace detail
+}  // namespace KXS::OM
+
+namespace host {
+
+using om::Store;
+
+CallbackReason<Tag>& object_created() { return Store::instance().created; }
+CallbackReason<Tag>& object_edited() { return Store::instance().edited; }
+CallbackReason<Tag>& object_deleting() { return Store::instance().deleting; }
+
+Tags linked_objects(Tag object, om::Links::Kind kind) {
+  Tags targets = om::targets_of(om::read(object), kind);
+  std::erase_if(targets, [](Tag target) { return !om::is_alive(target); });
+  return targets;
+}
+
+Tags all_objects() {
+  Tags objects;
+  for (Tag tag = kNullTag; tag < Store::instance().end_tag(); ++tag) {
+    if (om::is_alive(tag)) objects.push_back(tag);
+  }
+  return objects;
+}
+
+std::vector<std::string> find_dangling_references() {
+  return Store::instance().find_dangling_references();
+}
+
+void collect_garbage() { Store::instance().graveyard.clear(); }
+
+void fail_nth_change(std::size_t n) {
+  Store::instance().failing_change = n == 0 ? 0 : count_changes() + n;
+}
+
+std::size_t count_changes() { return Store::instance().changes; }
+
+}  // namespace host

@@ -1,0 +1,36 @@
+// The inside of the object store: what undo, update and the console need beyond the seam.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/system/callbacks.h"
+#include "host/system/objects.h"
+
+namespace host {
+
+// None of these is fired by an undo. A listener for edits must not throw.
+CallbackReason<Tag>& object_created();
+CallbackReason<Tag>& object_edited();
+CallbackReason<Tag>& object_deleting();  // while it, and all that dies with it, is still alive
+
+// The live targets of an object's links of one kind.
+Tags linked_objects(Tag object, om::Links::Kind kind);
+
+Tags all_objects();
+// A line for each link to a dead object; only changed objects are looked at again.
+std::vector<std::string> find_dangling_references();
+// Frees the deleted objects that no mark can bring back. No callback may be running.
+void collect_garbage();
+
+// The names by which the console's user knows objects. A name follows its latest object.
+void set_nickname(Tag object, std::string_view nickname);
+Tag find_nicknamed(std::string_view nickname);  // null when there is none, or it is dead
+
+// Makes the `n`th change from now raise ErrorCode::kInjectedFault; 0 calls that off.
+void fail_nth_change(std::size_t n);
+std::size_t count_changes();
+
+}  // namespace host

@@ -1,0 +1,66 @@
+#include "ui/interaction.h"
+
+#include <algorithm>
+
+#include "host/system/errors.h"
+#include "host/system/guard.h"
+#include "host/system/text.h"
+#include "system/observation.h"
+
+namespace host {
+namespace {
+
+std::vector<Interaction*> stack;
+std::function<void()> user;
+
+}  // namespace
+
+void Interaction::navigate(Navigation) {
+  throw Refusal{in_quotes(title()) + " has no such button"};
+}
+
+void Interaction::close_window() { navigate(Navigation::kCancel); }
+
+void Interaction::push(std::string_view button) {
+  throw Mistake{formatted("%s has no button %s", in_quotes(title()), in_quotes(button))};
+}
+
+void Interaction::set(std::string_view item, const std::vector<std::string>&) {
+  throw Mistake{formatted("%s has no item %s", in_quotes(title()), in_quotes(item))};
+}
+
+void Interaction::run() {
+  if (!user) ERROR_internal(formatted("Nobody is there to answer %s", in_quotes(title())));
+  stack.push_back(this);
+  const ScopeExit leave{[this] {
+    stack.pop_back();
+    finished_ = false;
+  }};
+  while (!finished_) user();
+}
+
+const std::vector<Interaction*>& open_interactions() { return stack; }
+
+Interaction& top_interaction() {
+  if (stack.empty()) throw Mistake{"no dialog is open"};
+  return *stack.back();
+}
+
+void set_user(std::function<void()> act) { user = std::move(act); }
+
+std::string shown(std::string_view label) {
+  constexpr std::size_t kMostDigits = 2;
+  std::string text{label};
+  for (auto at = text.find("##"); at != text.npos; at = text.find("##", at)) {
+    const auto digits_end = std::min(text.find_first_not_of("0123456789", at + 2), text.size());
+    const auto digits = std::min(digits_end - (at + 2), kMostDigits);
+    if (digits == 0) {
+      ++at;
+    } else {
+      text.erase(at, 2 + digits);
+    }
+  }
+  return text;
+}
+
+}  // namespace host

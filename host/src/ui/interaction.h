@@ -1,0 +1,73 @@
+// Whatever waits for the user: a dialog, a message box, a selection. The open ones form a stack,
+// each running a nested loop, and the user's actions go to the top one.
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/system/tag.h"
+
+struct GraphicsSelection;
+
+namespace host {
+
+// Neither is a std::exception, so that no command can mistake one for a failure of its own.
+// Both are thrown before the action has had any effect.
+
+// A person could not do this now: the item is greyed, the object is filtered out.
+struct Refusal {
+  std::string reason;
+};
+
+// The action makes no sense: no such verb, item or object.
+struct Mistake {
+  std::string what;
+};
+
+enum class Navigation { kOk, kApply, kBack, kCancel };
+
+class Interaction {
+ public:
+  virtual ~Interaction() = default;
+
+  virtual std::string title() const = 0;
+  // What `show dialog` prints.
+  virtual std::vector<std::string> describe() const = 0;
+
+  // The user's actions. Those that are not overridden are refused.
+  virtual void navigate(Navigation button);
+  virtual void close_window();  // defaults to Cancel
+  virtual void push(std::string_view button);
+  virtual void set(std::string_view item, const std::vector<std::string>& values);
+
+  // The selection that picks in the graphics window go to; null when there is none.
+  virtual GraphicsSelection* selection() { return nullptr; }
+  // The tree lists that the user can reach.
+  virtual Tags trees() const { return {}; }
+
+  // Makes run() return once the current action is over.
+  void finish() { finished_ = true; }
+  bool is_finished() const { return finished_; }
+
+ protected:
+  // Goes on top of the stack and takes the user's actions until finish(). An error that a
+  // callback raises ends the loop and passes on.
+  void run();
+
+ private:
+  bool finished_ = false;
+};
+
+const std::vector<Interaction*>& open_interactions();  // the top one last
+Interaction& top_interaction();                        // a Mistake when nothing is open
+
+// Who plays the user: `act` performs one action, and is called again until the loop ends.
+void set_user(std::function<void()> act);
+
+// `label` as the user reads it, without "##" and its digits.
+std::string shown(std::string_view label);
+
+}  // namespace host

@@ -1,0 +1,117 @@
+#include "system/store.h"
+
+#include <gtest/gtest.h>
+
+#include "host/system/errors.h"
+#include "host/undo/undo.h"
+
+namespace {
+
+struct Folder : om::Stored<Folder> {};
+
+struct Knot : om::Stored<Knot> {
+  explicit Knot(om::Position at = {}) : at{at} {}
+  std::optional<om::Position> indexed_position() const override { return at; }
+  om::Position at;
+};
+
+struct Rope : om::Stored<Rope> {
+  Rope(Tag from, Tag to) : from{from}, to{to} {}
+  void links(om::Links& links) override {
+    links.needs(from);
+    links.needs(to);
+  }
+  Tag from, to;
+};
+
+struct Net : om::Stored<Net> {
+  Net(Tags ropes, Tag hook) : ropes{std::move(ropes)}, hook{hook} {}
+  void links(om::Links& links) override {
+    links.uses(ropes);
+    links.owns(hook);
+  }
+  bool is_viable() const override { return !ropes.empty(); }
+  Tags ropes;
+  Tag hook;
+};
+
+MarkId set_mark() { return UNDO_KX_set_mark(MarkVisibility::kVisible, "test"); }
+
+class StoreTest : public testing::Test {
+ protected:
+  const Tag part = om::create(kNullTag, Folder{});
+  const Tag a = om::create(part, Knot{{0, 0, 0}});
+  const Tag b = om::create(part, Knot{{10, 0, 0}});
+  const Tag c = om::create(part, Knot{{20, 0, 0}});
+  const Tag hook = om::create(part, Knot{{0, 9, 0}});
+  const Tag ab = om::create(part, Rope{a, b});
+  const Tag bc = om::create(part, Rope{b, c});
+  const Tag net = om::create(part, Net{{ab, bc}, hook});
+};
+
+TEST_F(StoreTest, DeletionFollowsLinksAndUndoBringsAllBack) {
+  const Tags before = om::objects_in(part);
+  const Net* address = om::find<Net>(net);
+  const MarkId mark = set_mark();
+
+  om::destroy(a);
+  EXPECT_FALSE(om::is_alive(ab));
+  EXPECT_EQ(om::read<Net>(net).ropes, Tags{bc});
+  om::destroy(c);
+  EXPECT_EQ(om::objects_in(part), Tags{b});
+  EXPECT_TRUE(host::find_dangling_references().empty());
+  host::collect_garbage();
+
+  ASSERT_EQ(UNDO_KX_undo_to_mark(mark), ErrorCode::kOk);
+  EXPECT_EQ(om::objects_in(part), before);
+  EXPECT_EQ(om::find<Net>(net), address);
+  EXPECT_EQ(address->ropes, (Tags{ab, bc}));
+  EXPECT_EQ(om::referrers<Rope>(b), (Tags{ab, bc}));
+  EXPECT_EQ(om::referrers<Net>(b), Tags{});
+}
+
+TEST_F(StoreTest, AMarkCanBeUndoneToAgainAndDroppingOneKeepsItsChanges) {
+  const MarkId outer = set_mark();
+  for (const double x : {5.0, 7.0}) {
+    const MarkId inner = set_mark();
+    om::edit<Knot>(a)->at = {x, 0, 0};
+    const Tag added = om::create(part, Knot{{x, 0, 0.4}});
+    UNDO_KX_delete_to_mark(inner);
+    EXPECT_EQ(om::objects_near<Knot>(part, {x, 0, 0}, 0.5), (Tags{a, added}));
+
+    ASSERT_EQ(UNDO_KX_undo_to_mark(outer), ErrorCode::kOk);
+    EXPECT_EQ(om::objects_near(part, {x, 0, 0}, 0.5), Tags{});
+    EXPECT_EQ(om::objects_near(part, {0, 0, 0}, 1e-3), Tags{a});
+    EXPECT_THROW(om::read<Knot>(added), KXS::Error::Severe);
+  }
+}
+
+TEST_F(StoreTest, ACallbackCanVetoAnUndoWhileItIsRegistered) {
+  int record = 1;
+  const MarkId mark = set_mark();
+  UNDO_save_bytes(record);
+  record = 2;
+  {
+    const Registration veto =
+        UNDO_KX_register_misc_cb({.before = [](MarkId) { return ErrorCode::kUndoVetoed; }});
+    EXPECT_EQ(UNDO_KX_undo_to_mark(mark), ErrorCode::kUndoVetoed);
+    EXPECT_EQ(record, 2);
+  }
+  EXPECT_EQ(UNDO_KX_undo_to_mark(mark), ErrorCode::kOk);
+  EXPECT_EQ(record, 1);
+}
+
+TEST_F(StoreTest, MisuseIsReported) {
+  EXPECT_THROW(om::read<Rope>(a), KXS::Error::Severe);
+
+  om::destroy(hook);
+  om::edit<Net>(net)->hook = hook;
+  EXPECT_EQ(host::find_dangling_references().size(), 1u);
+
+  host::fail_nth_change(2);
+  om::edit<Knot>(a)->at = {1, 1, 1};
+  EXPECT_THROW(om::destroy(b), KXS::Error::Severe);
+  EXPECT_TRUE(om::is_alive(b));
+}
+
+}  // namespace
