@@ -22,6 +22,16 @@ std::string ERROR_decode(ErrorCode code) {
     case kRouteInternal: return "Internal routing error";
     case kRouteInvalidObject: return "The object is not valid for this routing operation";
     case kRouteNoApplicationView: return "There is no current application view";
+    case kRouteNoMatchingPart: return "No part of the library has these characteristics";
+    case kRouteNoRequiredCharx: return "The object has none of the required characteristics";
+    case kRouteInvalidCharxTitle: return "The title of the characteristic is not valid";
+    case kRouteWrongCharxType: return "The application view defines another type for this characteristic";
+    case kRouteUnknownMaterial: return "The material is not in the material library";
+    case kRouteNoWorkPart: return "There is no work part";
+    case kRouteWorkPartNotDisplayed: return "The work part must be the displayed part";
+    case kRouteWorkPartIsTemplate: return "The work part is the template of a part family";
+    case kRouteWorkPartIsWorkset: return "The work part is a workset";
+    case kRouteSpecificationNotFound: return "The specification is not in the part library";
     case kRouteDataNotLoaded: return "The part is minimally loaded";
   }
   // clang-format on

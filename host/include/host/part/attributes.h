@@ -34,6 +34,8 @@ struct UserAttribute {
   std::string title;
   Value value;
   bool locked = false;
+  bool is_reference = false;  ///< the text is the title of another attribute
+  int source_category = 0;    ///< where routing says that the value came from
 };
 
 // Titles are compared without regard to case.

@@ -13,8 +13,8 @@ class OperationValidator {
   // The bits of a check mask. Every mask also asks for a work part.
   enum Check : std::uint64_t {
     kWorkPartIsRoot = 1,
-    kWorkPartFullyLoaded = 2,
-    kNotStockComponent = 4,
+    kNotMinimallyLoaded = 2,
+    kNotFamilyTemplate = 4,
     kNotWorkset = 8,
   };
 

@@ -34,7 +34,8 @@ class ReuseNode {
   const CharxMap& GetCharacteristics() const { return characteristics_; }
   const std::vector<ReuseNode>& GetChildren() const { return children_; }
 
-  // The first entry at or below this node with that value, or null.
+  // The first such node at or below this one, or null.
+  const ReuseNode* FindByIdentifier(const std::string& identifier) const;
   const ReuseNode* FindByCharacteristic(const std::string& title, const CharxValue& value) const;
 
  private:

@@ -1,0 +1,115 @@
+// The inside of an application view.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/routing/application_view.h"
+#include "host/routing/part_library.h"
+#include "host/routing/plugins.h"
+#include "routing/site/filter.h"
+
+namespace host {
+
+// A discipline or a specification: a named selection from the part library.
+struct LibrarySelection {
+  std::string name;
+  std::vector<Filter> filters;
+};
+
+// The characteristics that a view wants on a kind of object, with their default values.
+struct DefinedTitles {
+  CharxMap required;
+  CharxMap optional;
+};
+
+struct DesignRule {
+  enum class Kind { kMinimumBendRadius, kMinimumStraightLength };
+
+  std::string name;
+  Kind kind = Kind::kMinimumBendRadius;
+  double limit = 0.0;  // in millimetres
+  bool concurrent = true;
+};
+
+// One of the five trees of the part library.
+struct LibraryTree {
+  enum Index { kParts, kStock, kSpaceReservations, kFillers, kOverstock, kCount };
+
+  KXS::Routing::ReuseNode root;
+  std::string start;  // the identifier of the node where searches begin; empty for the root
+};
+
+}  // namespace host
+
+struct ROUTE_application_view_s {
+  std::string file;
+  std::string name;
+
+  std::array<host::LibraryTree, host::LibraryTree::kCount> library;
+  std::vector<host::LibrarySelection> disciplines;
+  std::vector<host::LibrarySelection> specifications;
+  int current_discipline = kNoDiscipline;
+  std::string current_specification;
+
+  host::DefinedTitles part_titles;
+  host::DefinedTitles stock_titles;
+  std::vector<std::pair<std::string, std::string>> synonyms;
+  std::vector<std::string> materials;
+
+  std::vector<host::DesignRule> design_rules;
+  std::map<PluginReason, std::string> plugins;
+  std::multimap<RoutingCallbackReason, std::string> callbacks;
+  CharxMap default_elbow;
+
+  // The options; see options_of().
+  int curves = kAllowLines | kAllowArcs | kAllowSplines;
+  ROUTE_chain_input_s chaining;
+  bool add_points_on_subdivide = false;
+  bool confirm_branch_selection = false;
+  bool smart_control_points = false;
+  bool tangent_splines = true;
+  bool merge_duplicates = true;
+  FlowArrowSizes flow_arrow;
+  std::string stock_offset_expression;
+  bool simplify_deletes_overstock = false;
+  int space_reservation_translucency = 50;
+  int part_layer = kPartLayerWork;
+  PreferredPortPlacement port_placement;
+  std::string default_elbow_identifier;
+  std::string bom_format_part;
+  std::string invalid_sequence_characters;
+  bool report_errors = true;
+};
+
+namespace host {
+
+// A plain value of a view, under the name by which its file, its listing and the console know it.
+struct ViewOption {
+  std::string_view name;
+  std::function<std::string()> text;
+  std::function<bool(std::string_view)> parse;  // false when the text spells no such value
+};
+
+std::vector<ViewOption> options_of(AppView& view);
+// False when there is no such option or value.
+bool set_option(AppView& view, std::string_view name, std::string_view value);
+
+// The current view, or the defaults while there is none.
+const AppView& current_view();
+const AppView& view_or_defaults(const AppView* view);
+// Raises kRouteNoApplicationView while there is none.
+AppView& edit_current_view();
+
+// The loaded view of that file, or null.
+AppView* find_loaded_view(const std::string& file);
+std::unique_ptr<AppView> read_application_view(const std::string& file);
+
+// The titles that the current view pairs with this one, either way round.
+std::vector<std::string> other_titles_for(std::string_view title);
+
+}  // namespace host

@@ -1,0 +1,25 @@
+// The routing switches are settings.
+#include "host/routing/switches.h"
+
+#include "system/settings.h"
+
+namespace KXS::Routing::EnvironmentVariable {
+namespace {
+
+host::Setting<bool> clock_mirror{"switch.clock-mirror", false};
+host::Setting<bool> legacy_transform{"switch.legacy-transform-options", false};
+host::Setting<bool> mating_conditions{"switch.mating-conditions", false};
+host::Setting<bool> assemble_command{"switch.assemble-command", false};
+host::Setting<bool> classic_qualification{"switch.classic-qualification", false};
+host::Setting<bool> hidden_functions{"switch.hidden-functions", false};
+
+}  // namespace
+
+bool GetClockMirror() { return clock_mirror.value; }
+bool GetEnableTransformLegacyOptions() { return legacy_transform.value; }
+bool IsMatingConditionsSet() { return mating_conditions.value; }
+bool IsMechAssembleCommandEnabled() { return assemble_command.value; }
+bool IsNewQualifyPartDialogDisabled() { return classic_qualification.value; }
+bool IsRestoreVQ11HiddenFunctionsSet() { return hidden_functions.value; }
+
+}  // namespace KXS::Routing::EnvironmentVariable
