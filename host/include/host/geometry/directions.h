@@ -9,8 +9,7 @@
 Vec3 DIRR_ask_direction(Tag direction);
 
 /// Follows nothing. `origin` is only where it is drawn.
-Tag DIRR_create_fixed(Tag part, const Vec3& origin, const Vec3& vector,
-                      UpdateOption option = UpdateOption::kWithModel);
+Tag DIRR_create_fixed(Tag part, const Vec3& origin, const Vec3& vector);
 /// A fixed vector that is drawn at `point`, wherever that goes.
 Tag DIRR_create_direction_based_on_point(Tag part, Tag point, const Vec3& vector);
 Tag DIRR_create_between_points(Tag part, Tag from, Tag to);
@@ -36,6 +35,7 @@ bool DIRR_flip_direction(Tag direction);
 
 /// The displacement by the scalar `distance` along `direction`.
 Tag OFFSET_create_along_direction(Tag part, Tag direction, Tag distance);
+Vec3 OFFSET_ask_vector(Tag offset);
 
 Tag AXIS_create(Tag part, Tag point, Tag direction);
 Tag AXIS_create_extract(Tag part, Tag source, Tag xform);

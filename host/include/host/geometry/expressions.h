@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/system/error_codes.h"
 #include "host/system/tag.h"
 
 /// What an expression measures, which decides its unit.
@@ -14,21 +15,10 @@ enum class MeasureKind { kLength = 0, kAngle = 7 };
 /// A name that every formula may use. It is 0 except in the offset of a route offset point.
 inline constexpr std::string_view kMaxPathStockDiameter = "MAX_PATH_STOCK_DIA";
 
-/// The host's error codes for a text that is no good.
-enum ExpressionError : int {
-  kExpressionSyntaxError = 1050001,
-  kExpressionUnknownName = 1050002,
-  kExpressionNotFinite = 1050003,
-  kExpressionIsCircular = 1050004,
-  kExpressionNameInUse = 1050005,
-  kExpressionIsNoNumber = 1050006,
-  kExpressionIsInUse = 1050007,
-};
-
-/// 0 when `text`, a formula or an assignment, can be evaluated in `part`; otherwise the error.
-int EXP_check_syntax(Tag part, std::string_view text);
+/// kOk when `text`, a formula or an assignment, can be evaluated in `part`; otherwise the error.
+ErrorCode EXP_check_syntax(Tag part, std::string_view text);
 inline bool EXP_is_valid_syntax(Tag part, std::string_view text) {
-  return EXP_check_syntax(part, text) == 0;
+  return EXP_check_syntax(part, text) == ErrorCode::kOk;
 }
 /// Raises for a text that is not valid or that is a string.
 double EXP_ask_value_of_exp_str(Tag part, std::string_view text, double max_stock_diameter = 0.0);
@@ -51,6 +41,7 @@ void EXP_delete_exp(Tag expression);
 
 /// The null tag when there is none. Names are case-sensitive.
 Tag EXP_find_exp(Tag part, std::string_view name);
+Tags EXP_ask_exps_of_part(Tag part);
 /// Raises for a string.
 double EXP_ask_value_of_exp(Tag expression);
 /// Nothing for a number.

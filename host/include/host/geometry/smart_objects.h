@@ -68,6 +68,11 @@ inline constexpr int kAllLevels = std::numeric_limits<int>::max();
 std::vector<Tag> SO_ask_parents(Tag object, int levels = 1);
 std::vector<Tag> SO_ask_children(Tag object, int levels = 1);
 
+/// A condemned point, curve or the like only serves its children: it is neither shown nor picked.
+/// Objects of other kinds are never condemned.
+bool RM_ask_condemned_state(Tag object);
+void RM_set_condemned_state(Tag object, bool condemned);
+
 /// What a copy from another part was made of.
 struct ExtractData {
   Tag source = kNullTag;

@@ -43,6 +43,10 @@ void PX_remove_entity(Tag face_or_edge);
 /// False for a face or an edge that was removed; true for any other object.
 bool PX_entity_exists(Tag object);
 
+bool PX_is_body(Tag object);
+bool PX_is_face(Tag object);
+bool PX_is_edge(Tag object);
+
 // Of an occurrence, these answer with prototypes.
 std::vector<Tag> PX_body_ask_faces(Tag body);
 std::vector<Tag> PX_body_ask_edges(Tag body);
