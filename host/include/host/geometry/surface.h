@@ -32,6 +32,7 @@ class Surface {
   SurfacePoint at(FaceParameters parameters) const;
   /// The foot of `point` on the unbounded surface; its parameters may lie outside 0..1.
   SurfacePoint project(const Vec3& point) const;
+  bool contains(FaceParameters parameters) const;
   /// The first place, in the ray's direction, where the endless ray meets the bounded surface.
   std::optional<SurfacePoint> intersect(const Ray& ray) const;
 
@@ -45,7 +46,6 @@ class Surface {
   Surface(Outline outline, const Transform& frame, double width, double height);
   double radius() const { return width_ / 2.0; }
   std::vector<Vec3> unbounded_hits(const Ray& ray) const;
-  bool contains(FaceParameters parameters) const;
 
   Outline outline_;
   Transform frame_;

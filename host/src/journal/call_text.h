@@ -1,0 +1,30 @@
+// How the journal spells a call: Operation(argument, argument).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "geometry/facets.h"
+#include "host/system/text.h"
+#include "system/observation.h"
+
+namespace host {
+
+inline std::string argument_text(Tag object) { return om::label(object); }
+inline std::string argument_text(const Tags& objects) { return labels_of(objects); }
+inline std::string argument_text(const Vec3& v) { return text_of(v); }
+inline std::string argument_text(double number) { return text_of(number); }
+inline std::string argument_text(bool flag) { return flag ? "true" : "false"; }
+inline std::string argument_text(std::string_view text) { return in_quotes(text); }
+inline std::string argument_text(Sense sense) {
+  return sense == Sense::kForward ? "forward" : "reversed";
+}
+
+template <class... Arguments>
+std::string call_text(std::string_view operation, const Arguments&... arguments) {
+  const std::vector<std::string> texts{argument_text(arguments)...};
+  return formatted("%s(%s)", operation, joined(texts, ", "));
+}
+
+}  // namespace host
