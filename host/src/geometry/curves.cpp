@@ -21,7 +21,8 @@ struct Conic : om::Stored<Conic, WireCurve> {
 
 const Curve& with_length(const Curve& shape) {
   const double length = shape.length();
-  host::require_geometry(std::isfinite(length) && length > kZeroLength, "A curve must have a length");
+  host::require_geometry(std::isfinite(length) && length > kZeroLength,
+                         "A curve must have a length");
   return shape;
 }
 

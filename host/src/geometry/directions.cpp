@@ -29,7 +29,8 @@ struct Axis : om::Stored<Axis, host::Computed<Ray>>, host::Located, host::Direct
 };
 
 // `rule` need not give a unit vector.
-Tag create_direction(Tag part, SO_parms parms, Direction::Rule rule, Sense sense = Sense::kForward) {
+Tag create_direction(Tag part, SO_parms parms, Direction::Rule rule,
+                     Sense sense = Sense::kForward) {
   Direction direction;
   direction.flipped = sense == Sense::kReversed;
   const auto unit_rule = [rule = std::move(rule)] {
@@ -43,8 +44,9 @@ Tag create_direction(Tag part, SO_parms parms, Direction::Rule rule, Sense sense
 Ray ray_of(Tag object) {
   const auto [prototype, placement] = host::resolve(object);
   const auto* direction = om::find<Direction>(prototype);
-  return {direction ? placement.point(direction->value.origin) : ES_ask_coordinates_of_point(object),
-          DIRR_ask_direction(object)};
+  return {
+      direction ? placement.point(direction->value.origin) : ES_ask_coordinates_of_point(object),
+      DIRR_ask_direction(object)};
 }
 
 Ray extracted_ray(Tag source, Tag xform) {
@@ -76,8 +78,9 @@ Tag DIRR_create_fixed(Tag part, const Vec3& origin, const Vec3& vector) {
 }
 
 Tag DIRR_create_direction_based_on_point(Tag part, Tag point, const Vec3& vector) {
-  return create_direction(part, {SmartKind::kDirectionAtPoint, {point}},
-                          [=] { return Ray{ES_ask_coordinates_of_point(point), vector}; });
+  return create_direction(part, {SmartKind::kDirectionAtPoint, {point}}, [=] {
+    return Ray{ES_ask_coordinates_of_point(point), vector};
+  });
 }
 
 Tag DIRR_create_between_points(Tag part, Tag from, Tag to) {

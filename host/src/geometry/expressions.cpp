@@ -124,7 +124,8 @@ void EXP_delete_exp(Tag expression) {
 
 Tag EXP_find_exp(Tag part, std::string_view name) {
   const auto [first, last] = bearers.equal_range({part, std::string{name}});
-  const auto alive = std::find_if(first, last, [](auto& entry) { return om::is_alive(entry.second); });
+  const auto alive =
+      std::find_if(first, last, [](auto& entry) { return om::is_alive(entry.second); });
   return alive == last ? kNullTag : alive->second;
 }
 
@@ -140,7 +141,9 @@ std::optional<std::string> EXP_ask_string_value_of_exp(Tag expression) {
   return host::string_literal(om::read<Expression>(expression).formula);
 }
 
-std::string EXP_ask_exp_string(Tag expression) { return om::read<Expression>(expression).describe(); }
+std::string EXP_ask_exp_string(Tag expression) {
+  return om::read<Expression>(expression).describe();
+}
 
 MeasureKind EXP_ask_measure(Tag expression) { return om::read<Expression>(expression).measure; }
 

@@ -13,7 +13,9 @@ using host::Point;
 
 namespace {
 
-FaceParameters face_parameters(Tag u, Tag v) { return {SCALAR_ask_double(u), SCALAR_ask_double(v)}; }
+FaceParameters face_parameters(Tag u, Tag v) {
+  return {SCALAR_ask_double(u), SCALAR_ask_double(v)};
+}
 
 Tag create_along_curve(Tag part, SmartKind kind, Tag curve, Tag fraction) {
   return create_smart<Point>(part, {kind, {curve, fraction}}, [=] {
@@ -34,7 +36,9 @@ Vec3 meeting_point(const Curve& first, const Curve& second) {
 
   // From the nearest of its samples, the point slides to and fro until it comes to rest.
   constexpr int kMaxSlides = 200;
-  const auto gap = [&](const Vec3& point) { return distance(point, second.closest_to(point).point); };
+  const auto gap = [&](const Vec3& point) {
+    return distance(point, second.closest_to(point).point);
+  };
   Vec3 point = std::ranges::min(first.polyline(), {}, gap);
   for (int i = 0; i < kMaxSlides && gap(point) > kZeroLength; ++i) {
     point = first.closest_to(second.closest_to(point).point).point;

@@ -77,7 +77,8 @@ void solve_for_poles(SplineShape& spline, std::span<const double> parameters) {
   Eigen::MatrixXd points(count, 3);
   for (int row = 0; row < count; ++row) {
     const auto index = static_cast<std::size_t>(row);
-    const Basis basis = basis_at(spline, static_cast<std::size_t>(spline.degree), parameters[index]);
+    const Basis basis =
+        basis_at(spline, static_cast<std::size_t>(spline.degree), parameters[index]);
     int column = static_cast<int>(basis.first_pole);
     for (const double weight : basis.weights) entries.emplace_back(row, column++, weight);
     for (int axis = 0; axis < 3; ++axis) points(row, axis) = spline.poles[index][axis];

@@ -20,8 +20,9 @@ bool is_within_face(double parameter) {
 
 Surface::Surface(Outline outline, const Transform& frame, double width, double height)
     : outline_{outline}, frame_{frame}, width_{width}, height_{height} {
-  host::require_geometry(width > kZeroLength && height > kZeroLength && std::isfinite(width * height),
-                         "A face must have a size");
+  host::require_geometry(
+      width > kZeroLength && height > kZeroLength && std::isfinite(width * height),
+      "A face must have a size");
 }
 
 Surface Surface::rectangle(const Transform& frame, double width, double height) {

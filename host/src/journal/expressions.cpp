@@ -9,7 +9,8 @@ Tag ScalarCollection::CreateScalar(Tag part, double value, ScalarDimension dimen
   return SCALAR_create_double(part, value, dimension);
 }
 
-Tag ScalarCollection::CreateScalarExpression(Tag part, Tag expression, ScalarDimension dimension) const {
+Tag ScalarCollection::CreateScalarExpression(Tag part, Tag expression,
+                                             ScalarDimension dimension) const {
   note(host::call_text("CreateScalarExpression", expression));
   return SCALAR_create_exp(part, expression, dimension);
 }

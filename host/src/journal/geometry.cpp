@@ -53,7 +53,8 @@ Tag PointCollection::CreateOffsetPoint(Tag part, Tag base_point, Tag offset) con
   return POINT_create_offset(part, base_point, offset);
 }
 
-Tag PointCollection::CreateTransformedPoint(Tag part, Tag point, Tag xform, UpdateOption option) const {
+Tag PointCollection::CreateTransformedPoint(Tag part, Tag point, Tag xform,
+                                            UpdateOption option) const {
   note(host::call_text("CreateTransformedPoint", point, xform));
   return POINT_create_extract(part, point, xform, option);
 }
@@ -93,7 +94,8 @@ Tag DirectionCollection::CreateDirectionOfPort(Tag part, Tag port, Sense sense) 
   return DIRR_create_from_port_align(part, port, sense);
 }
 
-Tag DirectionCollection::CreateReversedDirection(Tag part, Tag direction, UpdateOption option) const {
+Tag DirectionCollection::CreateReversedDirection(Tag part, Tag direction,
+                                                 UpdateOption option) const {
   note(host::call_text("CreateReversedDirection", direction));
   return DIRR_reverse_dirr(part, direction, option);
 }
@@ -138,11 +140,10 @@ void Axis::SetDirection(Tag axis, Tag direction) const {
   AXIS_redefine(axis, definition_of(axis).point, direction);
 }
 
-Tag Axis::GetDirection(Tag axis) const {
-  return definition_of(axis).direction;
-}
+Tag Axis::GetDirection(Tag axis) const { return definition_of(axis).direction; }
 
-Tag XformCollection::CreateXform(Tag part, Tag work_occ, Tag source_occ, UpdateOption option) const {
+Tag XformCollection::CreateXform(Tag part, Tag work_occ, Tag source_occ,
+                                 UpdateOption option) const {
   note(host::call_text("CreateXform", work_occ, source_occ));
   return XFORM_assy_context_parms_create(part, work_occ, source_occ, option);
 }

@@ -16,6 +16,17 @@ std::string ERROR_decode(ErrorCode code) {
     case kMalformedFile: return "The file is malformed";
     case kInjectedFault: return "Injected fault";
 
+    case kDegenerateGeometry: return "The geometry is degenerate";
+    case kUpdateDoesNotSettle: return "The update does not come to an end";
+
+    case kExpressionSyntax: return "Syntax error in the expression";
+    case kExpressionUnknownName: return "The expression does not exist";
+    case kExpressionNotFinite: return "The value is not a finite number";
+    case kExpressionIsCircular: return "The expression would depend on itself";
+    case kExpressionNameInUse: return "The name is in use";
+    case kExpressionIsNoNumber: return "The expression is not a number";
+    case kExpressionIsInUse: return "The expression is in use";
+
     case kUndoMarkNotFound: return "The undo mark does not exist";
     case kUndoVetoed: return "Undo is not possible at this point";
 

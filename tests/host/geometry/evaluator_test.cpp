@@ -29,7 +29,8 @@ TEST(Evaluator, EveryKindOfCurveAgreesWithItself) {
     const Vec3 aside = any_perpendicular(place.tangent);
     const double along = curve.length({curve.limits().start, place.parameter});
 
-    EXPECT_TRUE(coincide(unit(curve.at(place.parameter + 1e-7).point - place.point), place.tangent, 1e-5));
+    EXPECT_TRUE(
+        coincide(unit(curve.at(place.parameter + 1e-7).point - place.point), place.tangent, 1e-5));
     EXPECT_NEAR(curve.parameter_at_length(along), place.parameter, 1e-6);
     EXPECT_TRUE(is_at(curve.closest_to(place.point + 0.1 * aside).point, place.point));
     EXPECT_TRUE(is_at(curve.closest_to(Ray{place.point + aside, aside}).point, place.point));

@@ -24,7 +24,9 @@ struct Counter : om::Stored<Counter>, host::Follower {
 
 class UpdateTest : public testing::Test {
  protected:
-  Tag point_at(const Vec3& position) const { return ES_create_point_in_part_condemn(part, position); }
+  Tag point_at(const Vec3& position) const {
+    return ES_create_point_in_part_condemn(part, position);
+  }
   const Tag part = om::create(kNullTag, Folder{});
 };
 
@@ -95,10 +97,14 @@ TEST_F(UpdateTest, ExpressionsRefuseWhatHasNoValue) {
 
   using enum ErrorCode;
   const std::pair<const char*, ErrorCode> cases[] = {
-      {"\"text\"", kOk},             {"", kExpressionSyntax},
-      {"2 +", kExpressionSyntax},    {"1, 2", kExpressionSyntax},
-      {"c = a = 2", kExpressionSyntax}, {"c", kExpressionUnknownName},
-      {"a / 0", kExpressionNotFinite}, {"label + 1", kExpressionIsNoNumber},
+      {"\"text\"", kOk},
+      {"", kExpressionSyntax},
+      {"2 +", kExpressionSyntax},
+      {"1, 2", kExpressionSyntax},
+      {"c = a = 2", kExpressionSyntax},
+      {"c", kExpressionUnknownName},
+      {"a / 0", kExpressionNotFinite},
+      {"label + 1", kExpressionIsNoNumber},
   };
   for (const auto& [text, code] : cases) EXPECT_EQ(EXP_check_syntax(part, text), code) << text;
 

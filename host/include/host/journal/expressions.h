@@ -12,8 +12,10 @@ class ScalarCollection : public KXS::JAM::Interface {
   static constexpr std::string_view kClassName = "VQOpen.ScalarCollection";
   using Interface::Interface;
 
-  Tag CreateScalar(Tag part, double value, ScalarDimension dimension = ScalarDimension::kNone) const;
-  Tag CreateScalarExpression(Tag part, Tag expression, ScalarDimension dimension = ScalarDimension::kNone) const;
+  Tag CreateScalar(Tag part, double value,
+                   ScalarDimension dimension = ScalarDimension::kNone) const;
+  Tag CreateScalarExpression(Tag part, Tag expression,
+                             ScalarDimension dimension = ScalarDimension::kNone) const;
 };
 
 class ExpressionCollection : public KXS::JAM::Interface {

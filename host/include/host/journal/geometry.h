@@ -22,7 +22,8 @@ class PointCollection : public KXS::JAM::Interface {
   Tag CreatePointAtObject(Tag part, Tag object) const;
   Tag CreateOffsetPoint(Tag part, Tag base_point, Tag offset) const;
   // `xform` may be null.
-  Tag CreateTransformedPoint(Tag part, Tag point, Tag xform, UpdateOption option = UpdateOption::kWithModel) const;
+  Tag CreateTransformedPoint(Tag part, Tag point, Tag xform,
+                             UpdateOption option = UpdateOption::kWithModel) const;
 };
 
 class Point : public KXS::JAM::Interface {
@@ -53,7 +54,8 @@ class DirectionCollection : public KXS::JAM::Interface {
   Tag CreateTangentDirection(Tag part, Tag curve, Tag point, Sense sense) const;
   Tag CreateNormalDirection(Tag part, Tag face, Tag point, Sense sense) const;
   Tag CreateDirectionOfPort(Tag part, Tag port, Sense sense) const;
-  Tag CreateReversedDirection(Tag part, Tag direction, UpdateOption option = UpdateOption::kWithModel) const;
+  Tag CreateReversedDirection(Tag part, Tag direction,
+                              UpdateOption option = UpdateOption::kWithModel) const;
   Tag CreateTransformedDirection(Tag part, Tag direction, Tag xform) const;
   Tag CreateCrossProduct(Tag part, Tag first, Tag second) const;
 };
@@ -102,7 +104,8 @@ class XformCollection : public KXS::JAM::Interface {
   using Interface::Interface;
 
   // From the coordinates of `source_occ` to those of `work_occ`.
-  Tag CreateXform(Tag part, Tag work_occ, Tag source_occ, UpdateOption option = UpdateOption::kWithModel) const;
+  Tag CreateXform(Tag part, Tag work_occ, Tag source_occ,
+                  UpdateOption option = UpdateOption::kWithModel) const;
 };
 
 class CurveCollection : public KXS::JAM::Interface {

@@ -12,6 +12,17 @@ enum class [[nodiscard]] ErrorCode{
     kMalformedFile = 1005,
     kInjectedFault = 1006,
 
+    kDegenerateGeometry = 1040001,
+    kUpdateDoesNotSettle = 1040002,
+
+    kExpressionSyntax = 1050001,
+    kExpressionUnknownName = 1050002,
+    kExpressionNotFinite = 1050003,
+    kExpressionIsCircular = 1050004,
+    kExpressionNameInUse = 1050005,
+    kExpressionIsNoNumber = 1050006,
+    kExpressionIsInUse = 1050007,
+
     kUndoMarkNotFound = 1055001,
     kUndoVetoed = 1055009,
 

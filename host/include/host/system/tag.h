@@ -28,12 +28,17 @@ enum class EntityType {
   kPath = 168,
   kStockLike = 172,
   kFeature = 205,
+  kScalar = 215,
+  kOffset = 218,
+  kTransformation = 219,
   kControlPoint = 220,
   kPort = 221,
   kSegment = 222,
   kStock = 224,
   kAnchor = 225,
   kCrossSection = 226,
+  kDirection = 241,
+  kAxis = 242,
 };
 
 // Subtypes of EntityType::kSolid.
