@@ -1,5 +1,7 @@
 #include "console/verbs.h"
 
+#include <algorithm>
+
 #include "host/system/errors.h"
 #include "host/system/guard.h"
 #include "host/system/text.h"
@@ -166,6 +168,15 @@ void perform(std::string_view action) {
 void print_all(const std::vector<std::string>& lines) {
   if (lines.empty()) host::notice("none");
   for (const std::string& line : lines) host::notice(line);
+}
+
+void print_matching(std::vector<std::string> lines, Words& words) {
+  const std::vector<std::string> texts = words.rest();
+  std::erase_if(lines, [&](const std::string& line) {
+    const auto is_in_line = [&](const std::string& text) { return line.find(text) != line.npos; };
+    return !texts.empty() && std::ranges::none_of(texts, is_in_line);
+  });
+  print_all(lines);
 }
 
 void run_audited(const std::function<void()>& command) {

@@ -87,6 +87,8 @@ void perform(std::string_view action);
 
 // Prints each line, or "none" when there are no lines.
 void print_all(const std::vector<std::string>& lines);
+// The same for the lines that hold one of the remaining words; for all when no word remains.
+void print_matching(std::vector<std::string> lines, Words& words);
 
 // Runs a command of the library, and then reports what it left unbalanced or dangling.
 void run_audited(const std::function<void()>& command);

@@ -1,5 +1,6 @@
 // Verbs that work the dialog or message box on top.
 #include "console/verbs.h"
+#include "ui/dialog_window.h"
 
 namespace console {
 namespace {
@@ -18,7 +19,7 @@ const Verb kVerbs[] = {
     {"back", "", "press Back", navigate<Navigation::kBack>},
     {"cancel", "", "press Cancel", navigate<Navigation::kCancel>},
     {"close", "", "close the dialog's window", [](Words&) { top_interaction().close_window(); }},
-    {"push", "BUTTON", "push a button of the dialog or message box",
+    {"push", "BUTTON", "push a button, or turn to a page",
      [](Words& words) {
        const std::string button = words.text();
        words.expect_end();
@@ -30,8 +31,20 @@ const Verb kVerbs[] = {
        const std::string item = words.text();
        top_interaction().set(item, words.rest());
      }},
-    {"show dialog", "", "list the items of the dialog",
-     [](Words&) { print_all(top_interaction().describe()); }},
+    {"double-click", "LIST LINE", "double-click a line of a list",
+     [](Words& words) {
+       const std::string list = words.text();
+       host::top_dialog().double_click(list, words.text());
+     }},
+    {"slide", "SCALE VALUE", "drag a slider without letting go",
+     [](Words& words) {
+       const std::string scale = words.text();
+       host::top_dialog().slide(scale, words.text());
+     }},
+    {"middle-click", "", "take the dialog's default action",
+     [](Words&) { host::top_dialog().push_default_action(); }},
+    {"show dialog", "[TEXT...]", "list the items of the dialog, or those that hold a TEXT",
+     [](Words& words) { print_matching(top_interaction().describe(), words); }},
 };
 
 }  // namespace

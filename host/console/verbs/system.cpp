@@ -53,16 +53,6 @@ void script_failure(Words& words) {
   host::script_failure(point, code, words.accept("after") ? words.integer() : 0);
 }
 
-void show_log(host::Log log, Words& words) {
-  const std::vector<std::string> filters = words.rest();
-  std::vector<std::string> lines = host::take_lines(log);
-  std::erase_if(lines, [&](const std::string& line) {
-    const auto is_in_line = [&](const std::string& text) { return line.find(text) != line.npos; };
-    return !filters.empty() && std::ranges::none_of(filters, is_in_line);
-  });
-  print_all(lines);
-}
-
 template <void (*store)(std::string_view, std::string_view)>
 void store_named_text(Words& words) {
   const std::string name = words.text();
@@ -96,11 +86,11 @@ const Verb kVerbs[] = {
     {"show object", "OBJECT", "describe an object",
      [](Words& words) { host::notice(om::read(words.object()).describe()); }},
     {"show calls", "[TEXT...]", "list the calls recorded since the last look that hold a TEXT",
-     [](Words& words) { show_log(host::Log::kCalls, words); }},
+     [](Words& words) { print_matching(host::take_lines(host::Log::kCalls), words); }},
     {"show journal", "[TEXT...]", "the same for the journal",
-     [](Words& words) { show_log(host::Log::kJournal, words); }},
+     [](Words& words) { print_matching(host::take_lines(host::Log::kJournal), words); }},
     {"show syslog", "[TEXT...]", "the same for the system log",
-     [](Words& words) { show_log(host::Log::kSystem, words); }},
+     [](Words& words) { print_matching(host::take_lines(host::Log::kSystem), words); }},
     {"show help-context", "", "list the help contexts, the one in force last",
      [](Words&) { print_all(host::help_contexts()); }},
 };

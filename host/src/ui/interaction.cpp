@@ -29,13 +29,14 @@ void Interaction::set(std::string_view item, const std::vector<std::string>&) {
   throw Mistake{formatted("%s has no item %s", in_quotes(title()), in_quotes(item))};
 }
 
-void Interaction::run() {
+void Interaction::run(const std::function<void()>& on_open) {
   if (!user) ERROR_internal(formatted("Nobody is there to answer %s", in_quotes(title())));
   stack.push_back(this);
   const ScopeExit leave{[this] {
     stack.pop_back();
     finished_ = false;
   }};
+  if (on_open) on_open();
   while (!finished_) user();
 }
 
@@ -49,18 +50,28 @@ Interaction& top_interaction() {
 void set_user(std::function<void()> act) { user = std::move(act); }
 
 std::string shown(std::string_view label) {
-  constexpr std::size_t kMostDigits = 2;
   std::string text{label};
   for (auto at = text.find("##"); at != text.npos; at = text.find("##", at)) {
-    const auto digits_end = std::min(text.find_first_not_of("0123456789", at + 2), text.size());
-    const auto digits = std::min(digits_end - (at + 2), kMostDigits);
-    if (digits == 0) {
+    const auto end = std::min(text.find_first_not_of("0123456789", at + 2), text.size());
+    if (end == at + 2) {
       ++at;
     } else {
-      text.erase(at, 2 + digits);
+      text.erase(at, end - at);
     }
   }
   return text;
+}
+
+std::string shown_on_button(std::string_view label) {
+  std::string text = shown(label);
+  const auto mark = text.find('&');
+  if (mark != text.npos && text[mark + 1] != ' ') text.erase(mark, 1);
+  return std::string{trimmed(text)};
+}
+
+const char* name_of(Navigation button) {
+  constexpr const char* kNames[] = {"OK", "Apply", "Back", "Cancel"};
+  return kNames[static_cast<int>(button)];
 }
 
 }  // namespace host

@@ -28,6 +28,7 @@ struct Mistake {
 };
 
 enum class Navigation { kOk, kApply, kBack, kCancel };
+const char* name_of(Navigation button);
 
 class Interaction {
  public:
@@ -55,7 +56,7 @@ class Interaction {
  protected:
   // Goes on top of the stack and takes the user's actions until finish(). An error that a
   // callback raises ends the loop and passes on.
-  void run();
+  void run(const std::function<void()>& on_open = {});
 
  private:
   bool finished_ = false;
@@ -69,5 +70,7 @@ void set_user(std::function<void()> act);
 
 // `label` as the user reads it, without "##" and its digits.
 std::string shown(std::string_view label);
+// The same, and without the "&" that marks a button's key or blanks at the ends.
+std::string shown_on_button(std::string_view label);
 
 }  // namespace host

@@ -1,2 +1,44 @@
-// A dialog with one item of each kind, for the toolkit's own scenarios.
+// A dialog with most kinds of item, for the toolkit's own scenario.
 #include "console/verbs.h"
+#include "host/system/help.h"
+#include "host/ui/dialog.h"
+#include "host/ui/messages.h"
+
+namespace {
+
+void show_sampler() {
+  enum Item { kFirstPage, kEnable, kCount, kSize };
+  bool enabled = false;
+  int count = 1;
+  int size = 0;
+  Dialog dialog;
+  dialog = {
+      .title = "##12Sampler",
+      .items = {item::page("First"), item::toggle("Enable", enabled).on_change([&] {
+                  mtChangeItemSensitivity(dialog, kCount, enabled);
+                }),
+                item::integer("##398Count", count).within(1, 9).insensitive(),
+                item::choice("Size", {"S", "M", "L"}, size), item::page_end(), item::page("Second"),
+                item::label("Fruit"),
+                item::multiple_list("", {"fig", "pear"},
+                                    [](const ListEvent& event) {
+                                      listUIfprintf("event %d at %d", event.kind, event.position);
+                                    }),
+                item::button("&Leave"), item::page_end()},
+      .on_start = [&] { mtChangeSensWithinItem(dialog, kSize, 2, false); },
+      .on_ok =
+          [] {
+            return mtQuestionDialog("Sure", {"Really", "close?"}) == Response::kYes;
+          },
+  };
+  const Response response = mtDialogExtended(dialog);
+  listUIfprintf("response %d, count %d, size %d", response, count, size);
+}
+
+const console::Verb kVerbs[] = {
+    {"sampler", "", "show a dialog of many items", [](console::Words&) { show_sampler(); }},
+    {"leak-help", "", "run a command that forgets to pop its help context",
+     [](console::Words&) { console::run_audited([] { HELP_push_context("leak"); }); }},
+};
+
+}  // namespace

@@ -1,0 +1,66 @@
+// A classic dialog while it is on the screen: what the user sees of it and may do to it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/ui/dialog.h"
+#include "ui/interaction.h"
+
+// A control that another part of the toolkit supplies to a dialog.
+class DialogWidget {
+ public:
+  virtual ~DialogWidget() = default;
+
+  virtual std::string describe() const = 0;
+  // The user's `set`. A response ends the dialog's loop.
+  virtual std::optional<Response> set(const std::vector<std::string>& values) = 0;
+  virtual GraphicsSelection* selection() { return nullptr; }
+};
+
+namespace host {
+
+// Items and entries are named by their labels, or by "@" and their index. An item without a label
+// goes by that of the label item before it.
+class DialogWindow : public Interaction {
+ public:
+  explicit DialogWindow(Dialog& dialog) : dialog_{dialog} {}
+
+  Response show();
+
+  std::string title() const override;
+  std::vector<std::string> describe() const override;
+  void navigate(Navigation button) override;
+  void close_window() override;
+  void push(std::string_view button) override;  // or the tab of a page
+  void set(std::string_view item, const std::vector<std::string>& values) override;
+  GraphicsSelection* selection() override;
+  Tags trees() const override;
+
+  void double_click(std::string_view list, std::string_view line);
+  void slide(std::string_view scale, const std::string& value);
+  void push_default_action();
+
+  const Dialog& dialog() const { return dialog_; }
+  // The items that are visible and not on a page in the background.
+  std::vector<int> shown_items() const;
+
+ private:
+  std::string name_of_item(int index) const;
+  int reach(std::string_view name, bool (*is_of_kind)(const DialogItem&)) const;
+  bool push_in_row(std::string_view button);
+  void push_item(int index);
+  void select_lines(int list, const std::vector<std::string>& lines);
+  void leave_if_allowed(std::function<bool()> callback, Response response);
+
+  Dialog& dialog_;
+};
+
+DialogWindow& top_dialog();  // a Refusal when something else is on top
+
+// One line of `show dialog`; empty for an item that shows nothing.
+std::string describe_item(const DialogItem& item, bool is_active_page);
+
+}  // namespace host
