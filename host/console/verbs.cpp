@@ -5,6 +5,7 @@
 #include "host/system/errors.h"
 #include "host/system/guard.h"
 #include "host/system/text.h"
+#include "part/paths.h"
 #include "system/settings.h"
 #include "system/store.h"
 
@@ -115,6 +116,7 @@ Tag Words::object() {
   Tag object = host::find_nicknamed(word);
   const auto finder = ObjectFinder::all().find(word);
   if (!object && finder != ObjectFinder::all().end()) object = finder->second->find(*this);
+  if (!object) object = host::find_by_path(word);
   if (!object) throw Mistake{"there is no object " + in_quotes(word)};
   return object;
 }

@@ -42,7 +42,7 @@ class Words {
   double real();
   bool on_or_off();
   std::array<double, 3> position();
-  // An object by its nickname, or as an ObjectFinder spells it.
+  // An object by its nickname, as an ObjectFinder spells it, or by a path such as VALVE/inlet.
   Tag object();
   Tags objects();  // all that are left
   std::vector<std::string> rest();

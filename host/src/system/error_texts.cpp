@@ -16,6 +16,15 @@ std::string ERROR_decode(ErrorCode code) {
     case kMalformedFile: return "The file is malformed";
     case kInjectedFault: return "Injected fault";
 
+    case kPartNameInUse: return "A part of that name is already open";
+    case kPartInUse: return "The part is displayed or is a component";
+    case kPartNotLoaded: return "The part is not loaded";
+    case kCyclicAssembly: return "A part cannot contain itself";
+    case kNotInAssembly: return "The object is not in that assembly";
+    case kPiecePartEnforced: return "A piece part cannot have components";
+    case kLayerNotValid: return "There is no such layer";
+    case kAttributeLocked: return "The attribute is locked";
+
     case kDegenerateGeometry: return "The geometry is degenerate";
     case kUpdateDoesNotSettle: return "The update does not come to an end";
 

@@ -11,6 +11,11 @@ void DSS_REGEN_regen_objects_in_set(std::span<const Tag> objects);
 void OCC_redraw_instance(Tag instance);
 void OCC_redraw_part_occurrence(Tag part_occ);
 
+/// Blanks the object and redraws it.
+void gt314(Tag object);
+/// Unblanks the object and redraws it.
+void gt315s(Tag object);
+
 /// Repaints every view, which wipes the temporary display.
 void DSS_REFRSH_refresh_display();
 inline void DSS_refresh_display() { DSS_REFRSH_refresh_display(); }

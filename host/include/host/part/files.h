@@ -11,19 +11,6 @@
 /// The environment variable that lists the folders in which parts are looked for.
 inline constexpr const char* kPartSearchPathVariable = "KXII_ROUTE_PART_PATH";
 
-enum PartError {
-  kPartNotFound = 720090,
-  kPartFileCorrupt = 720091,
-  kPartNameInUse = 720092,
-  kPartInUse = 720093,
-  kCyclicAssembly = 720094,
-  kNotInAssembly = 720095,
-  kPiecePartEnforced = 720096,
-  kNameNotValid = 720097,
-  kLayerNotValid = 720098,
-  kAttributeLocked = 720099,
-};
-
 /// A new empty part; it does not become the work part. Raises when the name is in use.
 Tag PART_new(std::string_view file_name, PartUnits units);
 

@@ -9,6 +9,8 @@
 enum class PartUnits { kMillimetres = 0, kInches = 1 };
 inline constexpr double kMillimetresPerInch = 25.4;
 
+inline constexpr std::string_view kPartFileExtension = ".prt";
+
 /// How much of a part is in the session, from least to most.
 enum class LoadState { kUnloaded, kMinimal, kPartial, kFull };
 

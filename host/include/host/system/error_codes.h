@@ -12,6 +12,15 @@ enum class [[nodiscard]] ErrorCode{
     kMalformedFile = 1005,
     kInjectedFault = 1006,
 
+    kPartNameInUse = 720001,
+    kPartInUse = 720002,
+    kPartNotLoaded = 720003,
+    kCyclicAssembly = 720004,
+    kNotInAssembly = 720005,
+    kPiecePartEnforced = 720006,
+    kLayerNotValid = 720007,
+    kAttributeLocked = 720008,
+
     kDegenerateGeometry = 1040001,
     kUpdateDoesNotSettle = 1040002,
 

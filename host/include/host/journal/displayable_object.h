@@ -1,0 +1,19 @@
+// The journaled interface of whatever the graphics window shows.
+#pragma once
+
+#include "host/journal/journal.h"
+#include "host/system/tag.h"
+
+namespace VQOpen {
+
+class DisplayableObject : public KXS::JAM::Interface {
+ public:
+  static constexpr std::string_view kClassName = "VQOpen.DisplayableObject";
+  using Interface::Interface;
+
+  void RedisplayObject(Tag object) const;
+  void Blank(Tag object) const;
+  void Unblank(Tag object) const;
+};
+
+}  // namespace VQOpen

@@ -1,0 +1,25 @@
+// The journaled interface of whatever the graphics window shows.
+#include "host/journal/displayable_object.h"
+
+#include "host/display/redraw.h"
+#include "host/system/objects.h"
+#include "host/system/text.h"
+
+namespace VQOpen {
+
+void DisplayableObject::RedisplayObject(Tag object) const {
+  note(formatted("RedisplayObject(%s)", om::label(object)));
+  DSS_REGEN_regen_object(om::read(object).tag());
+}
+
+void DisplayableObject::Blank(Tag object) const {
+  note(formatted("Blank(%s)", om::label(object)));
+  gt314(object);
+}
+
+void DisplayableObject::Unblank(Tag object) const {
+  note(formatted("Unblank(%s)", om::label(object)));
+  gt315s(object);
+}
+
+}  // namespace VQOpen

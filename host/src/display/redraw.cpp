@@ -1,0 +1,92 @@
+// Redrawing. There is no window, so the stand-in keeps count of what would have been drawn.
+#include "host/display/redraw.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "display/screen.h"
+#include "host/display/temporary.h"
+#include "host/part/layers.h"
+#include "host/part/occurrences.h"
+#include "host/system/objects.h"
+#include "system/observation.h"
+
+namespace {
+
+TagSet redrawn;
+int repaints = 0;
+int open_series = 0;
+bool suppressed = false;
+bool repaint_due = false;
+
+const host::Balance kSeries{"display series", [] { return open_series; }};
+const host::Balance kSuppression{"display suppression", [] { return suppressed ? 1 : 0; }};
+
+void repaint_if_due() {
+  if (open_series == 0 && !suppressed) DSS_update_ws_immediate();
+}
+
+}  // namespace
+
+void host::display_changed() {
+  repaint_due = true;
+  repaint_if_due();
+}
+
+Tags host::take_redrawn_objects() {
+  std::erase_if(redrawn, [](Tag object) { return !om::is_alive(object); });
+  const TagSet taken = std::exchange(redrawn, {});
+  return {taken.begin(), taken.end()};
+}
+
+int host::take_repaint_count() { return std::exchange(repaints, 0); }
+
+void DSS_ATTR_begin_series_of_changes() { ++open_series; }
+
+void DSS_ATTR_end_series_of_changes() {
+  --open_series;
+  repaint_if_due();
+}
+
+void DSS_REGEN_regen_object(Tag object) {
+  if (object == kNullTag) return;
+  redrawn.insert(object);
+  host::wipe_drawn_highlight(object);
+  host::display_changed();
+}
+
+void DSS_REGEN_regen_objects_in_set(std::span<const Tag> objects) {
+  const DisplaySeries series;
+  std::ranges::for_each(objects, DSS_REGEN_regen_object);
+}
+
+void OCC_redraw_instance(Tag instance) {
+  DSS_REGEN_regen_objects_in_set(OCC_ask_part_occs_of_instance(instance));
+}
+
+void OCC_redraw_part_occurrence(Tag part_occ) { DSS_REGEN_regen_object(part_occ); }
+
+void DSS_REFRSH_refresh_display() {
+  host::wipe_drawn_highlight(kNullTag);
+  DSS_TEMP_erase_temp_display();
+  host::display_changed();
+}
+
+void DSS_update_ws_immediate() {
+  if (std::exchange(repaint_due, false)) ++repaints;
+}
+
+void KXS::Display::StateApi::SetUnsuppressedState(DisplayState state) {
+  suppressed = state == DisplayState::kSuppressed;
+  repaint_if_due();
+}
+
+void gt314(Tag object) {
+  ES_write_blank_status(object, true);
+  DSS_REGEN_regen_object(object);
+}
+
+void gt315s(Tag object) {
+  ES_write_blank_status(object, false);
+  DSS_REGEN_regen_object(object);
+}

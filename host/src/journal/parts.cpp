@@ -1,0 +1,76 @@
+// The journaled interfaces of parts, assemblies and object names.
+#include "host/journal/parts.h"
+
+#include "geometry/facets.h"
+#include "host/part/attributes.h"
+#include "host/part/context.h"
+#include "host/part/occurrences.h"
+#include "host/system/errors.h"
+#include "host/system/text.h"
+#include "system/observation.h"
+#include "system/settings.h"
+
+using host::in_quotes;
+using om::label;
+
+namespace VQOpen {
+namespace {
+
+/// The instance of `assembly` that `component` is or lies in.
+Tag instance_in(Tag assembly, Tag component) {
+  const Tags path =
+      OCC_is_instance(component) ? Tags{component} : OCC_build_ipath_of_part_occ(component);
+  for (const Tag instance : path) {
+    if (om::read(instance).part() == assembly) return instance;
+  }
+  ERROR_raise(ErrorCode::kNotInAssembly);
+}
+
+}  // namespace
+
+void IVQObject::SetName(Tag object, std::string_view name) const {
+  note(formatted("SetName(%s, %s)", label(object), in_quotes(name)));
+  KXS::Attr::UserName::Set(object, name);
+}
+
+void PartCollection::SetWork(Tag part) const {
+  note(formatted("SetWork(%s)", label(part)));
+  CONTEXT_set_work_part(part);
+}
+
+namespace Assemblies {
+
+Tag ComponentAssembly::AddComponent(Tag assembly, Tag part, const Transform& transform,
+                                    const ComponentSettings& settings) const {
+  note(formatted("AddComponent(%s, %s, %s)", label(part), in_quotes(settings.name),
+                 in_quotes(settings.reference_set)));
+  host::fault_point("AddComponent");
+  return ASSY_add_component(assembly, part, transform, settings);
+}
+
+Tag ComponentAssembly::SubstituteComponent(Tag assembly, Tag component, Tag part,
+                                           const ComponentSettings& settings) const {
+  note(formatted("SubstituteComponent(%s, %s, %s)", label(component), label(part),
+                 in_quotes(settings.name)));
+  return ASSY_substitute_component(instance_in(assembly, component), part, settings);
+}
+
+void ComponentAssembly::RemoveComponent(Tag assembly, Tag component) const {
+  note(formatted("RemoveComponent(%s)", label(component)));
+  ASSY_remove_component(instance_in(assembly, component));
+}
+
+void ComponentAssembly::MoveComponent(Tag assembly, Tag component, const Transform& motion) const {
+  note(formatted("MoveComponent(%s, %s)", label(component), host::text_of(motion.origin)));
+  const Tag instance = instance_in(assembly, component);
+  ASSY_set_transform_of_instance(instance, motion * OCC_ask_transform_of_instance(instance));
+}
+
+void ComponentAssembly::ReplaceReferenceSet(Tag assembly, Tag component,
+                                            std::string_view reference_set) const {
+  note(formatted("ReplaceReferenceSet(%s, %s)", label(component), in_quotes(reference_set)));
+  OCC_set_ref_set_used(instance_in(assembly, component), reference_set);
+}
+
+}  // namespace Assemblies
+}  // namespace VQOpen

@@ -1,0 +1,168 @@
+// Adding, moving and removing components, in every tree that shows them.
+#include "host/part/assembly.h"
+
+#include "host/geometry/update.h"
+#include "host/part/attributes.h"
+#include "host/part/context.h"
+#include "host/part/entity_types.h"
+#include "host/part/layers.h"
+#include "host/part/occurrences.h"
+#include "host/system/errors.h"
+#include "host/system/text.h"
+#include "part/model.h"
+
+using host::Instance;
+using host::instance_of;
+using host::Part;
+using host::PartOccurrence;
+
+namespace {
+
+const ComponentSettings& settings_of(Tag component) {
+  return om::read<Instance>(instance_of(component)).settings;
+}
+
+const host::PartModes& modes_of_child(Tag component) {
+  return om::read<Part>(OCC_ask_child_of_instance(instance_of(component))).modes;
+}
+
+int checked_layer(int layer) {
+  if (layer < kOriginalLayers || layer > kLastLayer) ERROR_raise(ErrorCode::kLayerNotValid);
+  return layer == kWorkLayer ? base_Layer_AskWorkLayer() : layer;
+}
+
+void check_addable(Tag assembly, Tag part) {
+  if (assembly == part || OCC_is_descendant(part, assembly)) {
+    ERROR_raise(ErrorCode::kCyclicAssembly);
+  }
+  if (PART_ask_enforce_piece_part(assembly)) ERROR_raise(ErrorCode::kPiecePartEnforced);
+}
+
+void ensure_root_occurrence(Tag assembly) {
+  if (om::read<Part>(assembly).root_occurrence != kNullTag) return;
+  const Tag root = om::create(assembly, PartOccurrence{});
+  om::edit<Part>(assembly)->root_occurrence = root;
+}
+
+// Ports occur from the start, so that their tags outlast an undo of whatever first asked for them.
+void grow_occurrences(Tag parent, Tag instance) {
+  PartOccurrence occurrence;
+  occurrence.instance = instance;
+  occurrence.parent = parent;
+  const Tag part_occ = om::create(om::read(parent).part(), occurrence);
+
+  const Tag part = OCC_ask_child_of_instance(instance);
+  for (const Tag port : RM_cycle_entities_by_type(part, EntityType::kPort)) {
+    OCC_establish_occurrence(part_occ, port);
+  }
+  for (const Tag inner : om::objects_in<Instance>(part)) grow_occurrences(part_occ, inner);
+}
+
+}  // namespace
+
+Tag ASSY_add_component(Tag assembly, Tag part, const Transform& transform,
+                       const ComponentSettings& settings) {
+  check_addable(assembly, part);
+  Instance instance;
+  instance.child = part;
+  instance.transform = transform;
+  instance.settings = {to_upper(settings.name), settings.reference_set,
+                       checked_layer(settings.layer)};
+  const std::string own_name = to_upper(PART_ask_name_of_occ_part(part));
+  if (settings.name.empty() || instance.settings.name == own_name) {
+    instance.settings.name = own_name;
+    instance.serial = ++om::edit<Part>(part)->times_added;
+  }
+
+  ensure_root_occurrence(assembly);
+  const Tag added = om::create(assembly, instance);
+  for (const Tag parent : host::occurrences_of_part(assembly)) grow_occurrences(parent, added);
+  return OCC_ask_part_occ_of_instance(added);
+}
+
+Tag ASSY_substitute_component(Tag component, Tag part, const ComponentSettings& settings) {
+  const auto& old = om::read<Instance>(instance_of(component));
+  const Tag added = ASSY_add_component(old.part(), part, old.transform, settings);
+  om::destroy(old.tag());
+  return added;
+}
+
+void ASSY_remove_component(Tag component) { om::destroy(instance_of(component)); }
+
+void ASSY_set_transform_of_instance(Tag component, const Transform& transform) {
+  const Tag instance = instance_of(component);
+  // Rounding errors would otherwise add up over many moves, and the axes cease to be rigid.
+  om::edit<Instance>(instance)->transform = {transform.origin,
+                                             Matrix3::from_xy(transform.axes.x, transform.axes.y)};
+  UPDATE_log_entity_to_update(instance);
+}
+
+void ASSY_reposition_in_work_part(Tag part_occ, const Transform& transform) {
+  if (OCC_is_instance(part_occ)) part_occ = OCC_ask_part_occ_of_instance(part_occ);
+  const Transform parent = OCC_ask_transform_in_work(OCC_ask_parent_part_occ(part_occ));
+  ASSY_set_transform_of_instance(part_occ, parent.inverse() * transform);
+}
+
+Tags ASSY_find_immediate_old_comps(Tag assembly) { return om::objects_in<Instance>(assembly); }
+
+std::string ASSY_ask_name_for_part_occ(Tag component) { return settings_of(component).name; }
+
+bool ASSY_check_add_comp_input_is_ok(std::string_view component_name) {
+  return component_name.empty() || NAME_validate_and_uppercase_name(component_name);
+}
+
+std::string OCC_ask_instance_ref_set_name(Tag component) {
+  return settings_of(component).reference_set;
+}
+
+void OCC_set_ref_set_used(Tag component, std::string_view reference_set) {
+  om::edit<Instance>(instance_of(component))->settings.reference_set = reference_set;
+}
+
+int OCC_ask_part_occ_layer_mode(Tag component) {
+  if (OCC_is_root_part_occ(component)) return 0;
+  const int layer = settings_of(component).layer;
+  return layer == kOriginalLayers ? 0 : layer;
+}
+
+void ASSY_set_component_layer(Tag component, int layer) {
+  om::edit<Instance>(instance_of(component))->settings.layer = checked_layer(layer);
+}
+
+Tag CONFG_ask_position_control(Tag part_occ) { return OCC_ask_parent_part_occ(part_occ); }
+
+Tag CONFG_can_reposition_using_control(Tag part_occ) {
+  const bool changeable = OCC_ask_loaded_instance_of_part_occ(part_occ) != kNullTag;
+  return changeable ? CONFG_ask_position_control(part_occ) : kNullTag;
+}
+
+bool CONFG_is_used_arrangement_ignoring_constraints() {
+  const Part* work_part = om::find<Part>(CONTEXT_ask_work_part());
+  return work_part && work_part->modes.ignoring_constraints;
+}
+
+bool FLEX_is_part_occ_flexible(Tag part_occ) {
+  return OCC_is_part_occurrence(part_occ) && !OCC_is_root_part_occ(part_occ) &&
+         modes_of_child(part_occ).flexible;
+}
+
+namespace KXS::Assy::Subset::SubsetInstance {
+
+Tags GetSubsetInstancesFromWorksetPart(Tag workset) {
+  Tags instances = om::objects_in<Instance>(workset);
+  std::erase_if(instances, [](Tag instance) {
+    return !PART_part::IsSubset(OCC_ask_child_of_instance(instance));
+  });
+  return instances;
+}
+
+Tag GetSubsetInstanceFromSubsetOccPart(Tag subset) {
+  for (const Tag instance : om::referrers<Instance>(subset)) {
+    if (PART_part::IsWorkset(om::read(instance).part())) return instance;
+  }
+  return kNullTag;
+}
+
+bool IsLogicalDesignSubset(Tag instance) { return modes_of_child(instance).logical_subset; }
+
+}  // namespace KXS::Assy::Subset::SubsetInstance

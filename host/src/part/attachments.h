@@ -1,0 +1,33 @@
+// Data that any object may be given, kept beside it so that the many objects without any stay
+// small.
+#pragma once
+
+#include "host/system/objects.h"
+
+namespace host {
+
+/// Base of such data: struct Name : Attachment<Name> { std::string text; };
+template <class Self>
+struct Attachment : om::Stored<Self> {
+  Tag object = kNullTag;
+
+  void links(om::Links& links) override { links.needs(object); }
+
+  /// Null when `object` has none.
+  static const Self* of(Tag object) {
+    for (const Tag found : om::referrers<Self>(object)) {
+      if (om::read<Self>(found).object == object) return &om::read<Self>(found);
+    }
+    return nullptr;
+  }
+
+  /// Gives `object` one first, if it has none.
+  static om::Edit<Self> edit(Tag object) {
+    if (const Self* existing = of(object)) return om::edit<Self>(existing->tag());
+    Self attachment;
+    attachment.object = object;
+    return om::edit<Self>(om::create(om::read(object).part(), std::move(attachment)));
+  }
+};
+
+}  // namespace host

@@ -1,0 +1,140 @@
+// Object names and user attributes.
+#include "host/part/attributes.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "host/part/occurrences.h"
+#include "host/system/errors.h"
+#include "host/system/text.h"
+#include "part/attachments.h"
+#include "part/model.h"
+
+using KXS::Attr::UserAttribute;
+
+namespace {
+
+constexpr std::size_t kMaxNameBytes = 128;
+
+struct Name : host::Attachment<Name> {
+  std::string text;
+};
+
+struct Attributes : host::Attachment<Attributes> {
+  std::vector<UserAttribute> list;
+};
+
+bool is_component(Tag object) {
+  return OCC_is_instance(object) ||
+         (OCC_is_part_occurrence(object) && !OCC_is_root_part_occ(object));
+}
+
+/// The object that keeps what is written to `object`.
+Tag keeper_of(Tag object) { return is_component(object) ? host::instance_of(object) : object; }
+
+/// Where `object` looks for its attributes, the nearest first.
+Tags sources_of(Tag object) {
+  const Tag keeper = keeper_of(object);
+  const Tag behind =
+      is_component(object) ? OCC_ask_child_of_instance(keeper) : OCC_ask_prototype_of_occ(object);
+  return behind == keeper ? Tags{keeper} : Tags{keeper, behind};
+}
+
+auto titled(std::string_view title) {
+  return [title](const UserAttribute& other) { return equals_ignoring_case(other.title, title); };
+}
+
+const UserAttribute* find_own(Tag keeper, std::string_view title) {
+  const Attributes* attributes = Attributes::of(keeper);
+  if (!attributes) return nullptr;
+  const auto found = std::ranges::find_if(attributes->list, titled(title));
+  return found == attributes->list.end() ? nullptr : &*found;
+}
+
+void check_unlocked(Tag keeper, std::string_view title) {
+  if (const UserAttribute* own = find_own(keeper, title); own && own->locked) {
+    ERROR_raise(ErrorCode::kAttributeLocked, formatted("The attribute %s is locked", own->title));
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> NAME_validate_and_uppercase_name(std::string_view name) {
+  const auto is_forbidden = [](unsigned char c) {
+    return c == '"' || c == '\'' || c == '\\' || std::iscntrl(c);
+  };
+  if (trimmed(name).empty() || name.size() > kMaxNameBytes ||
+      std::ranges::any_of(name, is_forbidden)) {
+    return std::nullopt;
+  }
+  return to_upper(name);
+}
+
+bool ES_is_entity_named(Tag object) { return !KXS::OM::UserObjectName(object).empty(); }
+
+std::string KXS::OM::UserObjectName(Tag object) {
+  if (is_component(object)) return ASSY_ask_name_for_part_occ(object);
+  const Name* name = Name::of(OCC_ask_prototype_of_occ(object));
+  return name ? name->text : std::string{};
+}
+
+namespace KXS::Attr {
+
+void UserName::Set(Tag object, std::string_view name) {
+  if (!is_component(object)) {
+    Name::edit(OCC_ask_prototype_of_occ(object))->text = name;
+    return;
+  }
+  const auto instance = om::edit<host::Instance>(keeper_of(object));
+  instance->settings.name = name;
+  instance->serial = 1;
+}
+
+bool HasUserAttribute(Tag object, std::string_view title) {
+  return GetUserAttribute(object, title).has_value();
+}
+
+std::optional<UserAttribute> GetUserAttribute(Tag object, std::string_view title) {
+  for (const Tag source : sources_of(object)) {
+    if (const UserAttribute* found = find_own(source, title)) return *found;
+  }
+  return std::nullopt;
+}
+
+std::string GetStringAttribute(Tag object, std::string_view title) {
+  const auto attribute = GetUserAttribute(object, title);
+  const auto* text = attribute ? std::get_if<std::string>(&attribute->value) : nullptr;
+  return text ? *text : std::string{};
+}
+
+std::vector<UserAttribute> GetUserAttributes(Tag object) {
+  std::vector<UserAttribute> all;
+  std::set<std::string, LessIgnoringCase> titles;
+  for (const Tag source : sources_of(object)) {
+    const Attributes* attributes = Attributes::of(source);
+    if (!attributes) continue;
+    for (const UserAttribute& attribute : attributes->list) {
+      if (titles.insert(attribute.title).second) all.push_back(attribute);
+    }
+  }
+  return all;
+}
+
+void SetUserAttribute(Tag object, const UserAttribute& attribute) {
+  check_unlocked(keeper_of(object), attribute.title);
+  const auto attributes = Attributes::edit(keeper_of(object));
+  const auto old = std::ranges::find_if(attributes->list, titled(attribute.title));
+  if (old == attributes->list.end()) {
+    attributes->list.push_back(attribute);
+  } else {
+    *old = attribute;
+  }
+}
+
+void DeleteUserAttribute(Tag object, std::string_view title) {
+  const Tag keeper = keeper_of(object);
+  check_unlocked(keeper, title);
+  if (find_own(keeper, title)) std::erase_if(Attributes::edit(keeper)->list, titled(title));
+}
+
+}  // namespace KXS::Attr

@@ -1,0 +1,102 @@
+// Layers and blanking.
+#include "host/part/layers.h"
+
+#include <algorithm>
+
+#include "host/part/assembly.h"
+#include "host/part/context.h"
+#include "host/part/occurrences.h"
+#include "host/system/errors.h"
+#include "part/attachments.h"
+#include "system/store.h"
+
+namespace {
+
+struct Display : host::Attachment<Display> {
+  DisplayData data;
+};
+
+/// Of a part; the layers that it does not list are selectable.
+struct LayerStates : host::Attachment<LayerStates> {
+  int work_layer = kFirstLayer;
+  std::map<int, LayerState> others;
+};
+
+void check_layer(int layer) {
+  if (layer < kFirstLayer || layer > kLastLayer) ERROR_raise(ErrorCode::kLayerNotValid);
+}
+
+LayerState state_of(int layer) {
+  if (layer == base_Layer_AskWorkLayer()) return LayerState::kWork;
+  const LayerStates* states = LayerStates::of(CONTEXT_ask_root_part());
+  const bool listed = states && states->others.contains(layer);
+  return listed ? states->others.at(layer) : LayerState::kSelectable;
+}
+
+DisplayData own_data(Tag object) {
+  const Display* display = Display::of(object);
+  return display ? display->data : DisplayData{};
+}
+
+const Registration kNewEntitiesOnWorkLayer = host::object_created().add([](Tag object) {
+  if (om::read(object).entity_type() == EntityType::kNone || OCC_is_occurrence(object)) return;
+  const int layer = base_Layer_AskWorkLayer();
+  if (layer != kFirstLayer && om::read(object).part() == CONTEXT_ask_work_part()) {
+    Display::edit(object)->data.layer = layer;
+  }
+});
+
+}  // namespace
+
+std::vector<LayerState> base_Layer_AskStates() {
+  std::vector<LayerState> states;
+  for (int layer = kFirstLayer; layer <= kLastLayer; ++layer) states.push_back(state_of(layer));
+  return states;
+}
+
+void base_Layer_SetState(int layer, LayerState state) {
+  check_layer(layer);
+  if (layer == base_Layer_AskWorkLayer()) return;
+  const auto states = LayerStates::edit(CONTEXT_ask_root_part());
+  if (state == LayerState::kWork) {
+    states->work_layer = layer;
+    states->others.erase(layer);
+  } else {
+    states->others[layer] = state;
+  }
+}
+
+int base_Layer_AskWorkLayer() {
+  const LayerStates* states = LayerStates::of(CONTEXT_ask_root_part());
+  return states ? states->work_layer : kFirstLayer;
+}
+
+DisplayData RM_ask_display_data(Tag object) {
+  DisplayData data = own_data(OCC_ask_prototype_of_occ(object));
+  // An occurrence can be blanked or shown apart from its prototype.
+  if (const Display* own = Display::of(object)) data.blanked = own->data.blanked;
+  for (Tag above = OCC_ask_part_occurrence(object); above != kNullTag;
+       above = OCC_ask_parent_part_occ(above)) {
+    data.blanked |= own_data(above).blanked;
+    if (const int layer = OCC_ask_part_occ_layer_mode(above)) data.layer = layer;
+  }
+  return data;
+}
+
+void RM_set_layer(Tag object, int layer) {
+  check_layer(layer);
+  if (OCC_is_part_occurrence(object)) return ASSY_set_component_layer(object, layer);
+  Display::edit(OCC_ask_prototype_of_occ(object))->data.layer = layer;
+}
+
+bool ES_is_blanked(Tag object) { return RM_ask_display_data(object).blanked; }
+
+void ES_write_blank_status(Tag object, bool blanked) {
+  if (ES_is_blanked(object) != blanked) Display::edit(object)->data.blanked = blanked;
+}
+
+bool RM_is_entity_selectable(Tag object) {
+  const DisplayData data = RM_ask_display_data(object);
+  const LayerState state = state_of(data.layer);
+  return !data.blanked && (state == LayerState::kWork || state == LayerState::kSelectable);
+}
