@@ -1,0 +1,62 @@
+#include "console/session.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "console/verbs.h"
+#include "host/system/errors.h"
+#include "host/ui/messages.h"
+
+namespace {
+
+const console::Verb kVerbs[] = {
+    {"greet", "", "", [](console::Words&) { mtInformationDialog("Hello", "there"); }},
+    {"crash", "", "", [](console::Words&) { ERROR_internal("Out of luck"); }},
+};
+
+[[noreturn]] void exit_after(int (*run)(const std::string&), const std::string& scenario) {
+  const std::string file = testing::TempDir() + std::to_string(getppid()) + "_case";
+  std::ofstream{file} << scenario;
+  try {
+    std::_Exit(run(file));
+  } catch (const host::Mistake& mistake) {
+    std::cerr << mistake.what;
+    std::_Exit(2);
+  }
+}
+
+TEST(ConsoleDeathTest, ACheckEndsWithTheLineAndWhatIsWrong) {
+  const struct {
+    const char* scenario;
+    int status;
+    const char* complaint;
+  } kCases[] = {
+      {"> greet\ninformation \"Hello\": there\n> ok\n", 0, "^$"},
+      {"> greet\ninformation \"Hello\": here\n> ok\n", 1, "case:1: .* differs"},
+      {"> greet\n> ok\n", 1, "case:1: .* differs"},
+      {"# nothing\n", 1, "^$"},
+      {"\n> dance\n", 2, "case:2: unknown verb \"dance\""},
+      {"> show me\n", 2, "case:1: unknown verb \"show me\""},
+      {"> ok\n", 2, "case:1: no dialog is open"},
+      {"> mark \"open\n", 2, "case:1: a quote is not closed"},
+      {"> mark one two\n", 2, "case:1: unexpected \"two\""},
+      {"> greet\n> push Maybe\n", 2, "case:2: \"Hello\" has no button \"Maybe\""},
+      {"> greet\n", 2, "case:1: the input ends inside \"Hello\""},
+      {"stray\n> ok\n", 2, "case:1: output before the first action"},
+      {"> crash\nfatal: Out of luck\n", 0, "^$"},
+      {"> crash\nfatal: Out of luck\n> ok\n", 2, "case:1: the host ended"},
+  };
+  for (const auto& [scenario, status, complaint] : kCases) {
+    EXPECT_EXIT(exit_after(console::check, scenario), testing::ExitedWithCode(status), complaint)
+        << scenario;
+  }
+}
+
+TEST(ConsoleDeathTest, AFatalErrorEndsAPlayedScenarioWithAFailure) {
+  EXPECT_EXIT(exit_after(console::play, "> crash\n"), testing::ExitedWithCode(1), "");
+}
+
+}  // namespace
