@@ -46,7 +46,6 @@ enum class SelectionReason {
   kDeselectedByName = 10,
   kHoverEntered = 13,
   kHoverMoved = 14,
-  kHoverLeft = 15,
   kDragStarted = 16,
   kDragMoved = 17,
   kDragEnded = 21,

@@ -1,0 +1,252 @@
+// What the user does in the graphics window, and which object a selection gets for it.
+#include "ui/picking.h"
+
+#include "host/geometry/box.h"
+#include "host/geometry/curves.h"
+#include "host/geometry/solids.h"
+#include "host/part/context.h"
+#include "host/part/layers.h"
+#include "host/part/occurrences.h"
+#include "host/routing/stock.h"
+#include "host/ui/selection_session.h"
+#include "system/store.h"
+#include "ui/interaction.h"
+
+namespace host {
+namespace {
+
+using Reason = SelectionReason;
+
+// `object`, which belongs to the prototype's part, in the same occurrence as `neighbour`.
+Tag beside(Tag neighbour, Tag object) {
+  const Tag part_occ = OCC_ask_part_occurrence(neighbour);
+  return part_occ && object ? OCC_establish_occurrence(part_occ, object) : object;
+}
+
+Tag body_of(const om::Object& solid) {
+  if (solid.subtype() == kFaceSubtype) return beside(solid.tag(), PX_face_ask_body_sm(solid.tag()));
+  if (solid.subtype() == kEdgeSubtype) return beside(solid.tag(), PX_edge_ask_body_sm(solid.tag()));
+  return solid.tag();
+}
+
+// Everything that the user could mean by pointing at `object`, the most likely first.
+Tags objects_under_cursor(Tag object) {
+  const om::Object& shown = om::read(as_shown(object));
+  Tags objects = shown.entity_type() == EntityType::kStock ? bodies_as_shown(shown.tag()) : Tags{};
+  objects.push_back(shown.tag());
+  if (shown.entity_type() == EntityType::kSolid) {
+    const Tag body = body_of(shown);
+    objects.push_back(body);
+    objects.push_back(beside(body, ROUTE_stock_body_ask_stock(OCC_ask_prototype_of_occ(body))));
+  }
+  for (Tag component = OCC_ask_part_occurrence(shown.tag());
+       component && !OCC_is_root_part_occ(component);
+       component = OCC_ask_parent_part_occ(component)) {
+    objects.push_back(component);
+  }
+  std::erase(objects, kNullTag);
+  return objects;
+}
+
+bool is_shown(Tag object) {
+  const Tag part = om::read(object).part();
+  const bool is_displayed =
+      !part || part == CONTEXT_ask_root_part() || part == CONTEXT_ask_work_part();
+  return is_displayed && !OCC_is_root_part_occ(object) && RM_is_entity_selectable(object);
+}
+
+bool is_in_scope(Tag object) {
+  if (default_scope() == Scope::kAnyInAssembly || !om::read(object).part()) return true;
+  const Tag in_work = ASSY_get_occ_in_work_part(object);
+  if (!in_work || object == CONTEXT_ask_work_occ()) return false;
+  if (default_scope() == Scope::kWorkPartAndBelow || !OCC_is_occurrence(in_work)) return true;
+  return OCC_is_part_occurrence(in_work) && OCC_is_root_part_occ(OCC_ask_parent_part_occ(in_work));
+}
+
+Vec3 middle_of(Tag object) {
+  if (EVC_is_curve(object)) return EVC_initialize(object).at_fraction(0.5).point;
+  Box box;
+  BOX_add_object(box, object);
+  return box.empty() ? OCC_ask_transform_of_occ(object).origin : box.centre();
+}
+
+SelectionCandidate candidate_for(Tag object, const Pointing& at, Reason reason) {
+  SelectionCandidate candidate{SEL_initialize_selected_object(object), reason};
+  candidate.pick.position = at.position ? *at.position : middle_of(object);
+  return candidate;
+}
+
+// The filter is a copy, since a command may set its selection up anew from inside it.
+bool passes(SelectionFilter filter, SelectionCandidate& candidate) {
+  const Tag offered = candidate.object;
+  if (!SEL_ask_session_filter()(offered) || (filter && !filter(candidate))) return false;
+  if (candidate.object != offered) {
+    const SEL_selected_object_s replacement = SEL_initialize_selected_object(candidate.object);
+    candidate.type = replacement.type;
+    candidate.subtype = replacement.subtype;
+  }
+  return true;
+}
+
+std::optional<SelectionCandidate> offer(const GraphicsSelection& selection, const Pointing& at,
+                                        Reason reason) {
+  if (!is_shown(as_shown(at.object))) return std::nullopt;
+  for (const Tag object : objects_under_cursor(at.object)) {
+    if (!admits(selection.mask, SEL_initialize_selected_object(object))) continue;
+    if (!is_in_scope(object)) continue;
+    SelectionCandidate candidate = candidate_for(object, at, reason);
+    return passes(selection.filter, candidate) ? std::optional{candidate} : std::nullopt;
+  }
+  return std::nullopt;
+}
+
+[[noreturn]] void refuse(const Pointing& at, const std::string& action) {
+  throw Refusal{om::label(at.object) + " cannot be " + action};
+}
+
+void require(const GraphicsSelection& selection, Gestures any_of, const std::string& action) {
+  if (!has_any(selection.gestures, any_of)) throw Refusal{"the dialog does not let you " + action};
+}
+
+void tell(const GraphicsSelection& selection, const SelectionEvent& event) {
+  if (const SelectionCallback callback = selection.callback) callback(event);
+}
+
+// An object that is picked again becomes the newest entry.
+void take(GraphicsSelection& selection, const SEL_selected_object_s& entry, SelectionEvent& event) {
+  if (!SEL_find_and_remove_from_list(selection.list, entry.object)) {
+    event.selected.push_back(entry.object);
+  }
+  SEL_add_to_list(selection.list, entry);
+  SEL_highlight_single(entry.object);
+  static_cast<SEL_selected_object_s&>(event) = entry;
+}
+
+void drop(GraphicsSelection& selection, SEL_selected_object_s entry, SelectionEvent& event) {
+  SEL_find_and_remove_from_list(selection.list, entry.object);
+  SEL_unhighlight_single(entry.object);
+  event.deselected.push_back(entry.object);
+  static_cast<SEL_selected_object_s&>(event) = entry;
+}
+
+void take_many(GraphicsSelection& selection, const Tags& objects) {
+  SelectionEvent event{{}, Reason::kManySelected};
+  for (const Tag object : objects) {
+    const auto candidate = offer(selection, {object}, event.reason);
+    if (candidate && !SEL_find_in_list(selection.list, candidate->object)) {
+      take(selection, *candidate, event);
+    }
+  }
+  if (event.selected.empty()) throw Refusal{"nothing there can be picked"};
+  tell(selection, event);
+}
+
+}  // namespace
+
+Tag as_shown(Tag object) {
+  if (OCC_is_instance(object)) object = OCC_ask_part_occ_of_instance(object);
+  const bool is_handle = om::read(object).entity_type() == EntityType::kDisplayHandle;
+  return is_handle ? object : ASSY_get_occ_in_work_occ(object);
+}
+
+Tags bodies_as_shown(Tag stock) {
+  Tags bodies = ROUTE_stock_ask_bodies(stock);
+  for (Tag& body : bodies) body = beside(stock, body);
+  return bodies;
+}
+
+void move_cursor(const GraphicsSelection& selection, const Vec3& position) {
+  const MotionCallback callback = selection.on_motion;
+  if (callback && has_any(selection.gestures, Gestures::kMotion)) callback({position});
+}
+
+void pick(GraphicsSelection& selection, const Pointing& at, PickMethod method) {
+  require(selection, Gestures::kSelect | Gestures::kSelectMany, "pick objects");
+  const bool by_name = method == PickMethod::kByName;
+  SelectionEvent event{{}, by_name ? Reason::kSelectedByName : Reason::kSelected};
+  const auto candidate = offer(selection, at, event.reason);
+  if (!candidate) refuse(at, "picked");
+  if (!by_name) move_cursor(selection, candidate->pick.position);
+  take(selection, *candidate, event);
+  tell(selection, event);
+}
+
+void unpick(GraphicsSelection& selection, const Pointing& at, PickMethod method) {
+  require(selection, Gestures::kDeselect | Gestures::kSelectMany, "deselect objects");
+  const bool by_name = method == PickMethod::kByName;
+  SelectionEvent event{{}, by_name ? Reason::kDeselectedByName : Reason::kDeselected};
+  const auto candidate = offer(selection, at, event.reason);
+  if (!candidate) refuse(at, "deselected");
+
+  Tags meanings = objects_under_cursor(at.object);
+  meanings.insert(meanings.begin(), candidate->object);
+  for (const Tag object : meanings) {
+    if (const auto* entry = SEL_find_in_list(selection.list, object)) {
+      drop(selection, *entry, event);
+      return tell(selection, event);
+    }
+  }
+  throw Refusal{om::label(at.object) + " is not selected"};
+}
+
+void pick_together(GraphicsSelection& selection, const Tags& objects) {
+  require(selection, Gestures::kRectangle | Gestures::kSelectMany, "pick several objects at once");
+  take_many(selection, objects);
+}
+
+void pick_all(GraphicsSelection& selection) {
+  require(selection, Gestures::kSelectAll, "select all");
+  Tags objects = om::objects_in(CONTEXT_ask_work_part());
+  std::erase_if(objects, [&](Tag object) {
+    const SEL_selected_object_s entry = SEL_initialize_selected_object(object);
+    return entry.type == EntityType::kNone || !admits(selection.mask, entry);
+  });
+  take_many(selection, objects);
+}
+
+void unpick_all(GraphicsSelection& selection) {
+  require(selection, Gestures::kRectangle | Gestures::kSelectMany, "deselect all");
+  if (selection.list.empty()) throw Refusal{"nothing is selected"};
+  SelectionEvent event{{}, Reason::kManyDeselected};
+  while (!selection.list.empty()) drop(selection, *selection.list.begin(), event);
+  tell(selection, event);
+}
+
+void click(GraphicsSelection& selection, const Vec3& position) {
+  require(selection, Gestures::kPosition, "click on no object");
+  move_cursor(selection, position);
+  tell(selection, {{.pick = {position}}, Reason::kPosition});
+}
+
+void hover(GraphicsSelection& selection, const Pointing& at) {
+  static Tag last_hovered = kNullTag;
+  const bool is_new = std::exchange(last_hovered, at.object) != at.object;
+  const auto candidate = offer(selection, at, is_new ? Reason::kHoverEntered : Reason::kHoverMoved);
+  if (!candidate) return;
+  move_cursor(selection, candidate->pick.position);
+  if (has_any(selection.gestures, Gestures::kHover)) {
+    tell(selection, {*candidate, candidate->reason});
+  }
+}
+
+void drag(GraphicsSelection& selection, const Pointing& from, const std::vector<Vec3>& stops) {
+  require(selection, Gestures::kDrag, "drag");
+  SelectionCandidate grabbed = candidate_for(as_shown(from.object), from, Reason::kDragStarted);
+  if (!is_shown(grabbed.object) || !passes(selection.drag_filter, grabbed)) refuse(from, "dragged");
+
+  tell(selection, {grabbed, Reason::kDragStarted});
+  for (const Vec3& stop : stops) {
+    grabbed.pick.position = stop;
+    tell(selection, {grabbed, Reason::kDragMoved});
+  }
+  tell(selection, {grabbed, Reason::kDragEnded});
+}
+
+void preselect(const Pointing& at, bool selectable) {
+  SelectionCandidate candidate = candidate_for(as_shown(at.object), at, Reason::kSelected);
+  if (!is_shown(candidate.object) || !passes({}, candidate)) refuse(at, "picked");
+  candidate.selectable = selectable;
+  add_to_persistent_selection(candidate);
+}
+
+}  // namespace host

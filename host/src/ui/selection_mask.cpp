@@ -1,0 +1,91 @@
+// Selection masks: how they are filled, and which objects they admit.
+#include "host/ui/selection_mask.h"
+
+#include <algorithm>
+#include <map>
+
+#include "host/geometry/solids.h"
+#include "host/part/occurrences.h"
+#include "host/routing/segments.h"
+#include "host/routing/stock.h"
+#include "host/system/errors.h"
+#include "host/system/text.h"
+#include "ui/picking.h"
+
+namespace {
+
+using enum EntityType;
+
+constexpr MaskTriple kAnySegment{.detail = MaskDetail::kRoutingSegment};
+constexpr MaskTriple kAnyBody{kSolid, kBodySubtype};
+
+bool is_edge_of_class(const SEL_selected_object_s& entry, KernelClass shape) {
+  return entry.type == kSolid && entry.subtype == kEdgeSubtype &&
+         PX_edge_ask_type(entry.object) == shape;
+}
+
+bool has_detail(const SEL_selected_object_s& entry, MaskDetail detail) {
+  const Tag prototype = OCC_ask_prototype_of_occ(entry.object);
+  switch (detail) {
+    case MaskDetail::kAny:
+    case MaskDetail::kAnyFace:
+      return true;
+    case MaskDetail::kStraightEdge:
+      return is_edge_of_class(entry, KernelClass::kLine);
+    case MaskDetail::kCircularEdge:
+      return is_edge_of_class(entry, KernelClass::kCircle);
+    case MaskDetail::kStockBody:
+      return entry.type == kStock || ROUTE_stock_body_ask_stock(prototype) != kNullTag;
+    case MaskDetail::kRoutingSegment:
+      return KXS::Routing::IsSegment(prototype);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool host::admits(const SelectionMask& mask, const SEL_selected_object_s& entry) {
+  return std::ranges::any_of(mask.triples, [&](const MaskTriple& triple) {
+    return (triple.type == kNone || triple.type == entry.type) &&
+           (triple.subtype == MaskTriple::kAnySubtype || triple.subtype == entry.subtype) &&
+           has_detail(entry, triple.detail);
+  });
+}
+
+void SEL_enable_triples(SelectionMask& mask, std::initializer_list<MaskTriple> triples) {
+  mask.triples.insert(mask.triples.end(), triples);
+}
+
+void SEL_enable_rm_types(SelectionMask& mask, std::initializer_list<EntityType> types) {
+  for (const EntityType type : types) {
+    mask.triples.push_back(type == kSolid     ? kAnyBody
+                           : type == kSegment ? kAnySegment
+                                              : MaskTriple{type});
+  }
+}
+
+void SEL_enable_all_edges(SelectionMask& mask) { mask.triples.push_back({kSolid, kEdgeSubtype}); }
+
+void SEL_enable_all_std_types(SelectionMask& mask) {
+  SEL_enable_rm_types(mask, {kPoint, kLine, kArc, kConic, kSpline, kDraftingEntity,
+                             kCoordinateSystem, kComponent, kSolid, kControlPoint, kPort, kAnchor});
+}
+
+void KXS::SEL::FilterManager::EnableInFilter(SelectionMask& mask, std::string_view name) {
+  static const std::map<std::string_view, std::vector<MaskTriple>> filters{
+      {kBodies, {kAnyBody}},
+      {kComponents, {{kComponent}}},
+      {kCoordinateSystems, {{kCoordinateSystem}}},
+      {kCurves, {{kLine}, {kArc}, {kConic}, {kSpline}}},
+      {kStockBodies, {{kSolid, kBodySubtype, MaskDetail::kStockBody}}},
+      {kControlPoints, {{kControlPoint}}},
+      {kAnchors, {{kAnchor}}},
+      {kPorts, {{kPort}}},
+      {kSegments, {kAnySegment}},
+  };
+  const auto filter = filters.find(name);
+  if (filter == filters.end()) {
+    ERROR_raise(ErrorCode::kInvalidArgument, formatted("There is no selection filter %s", name));
+  }
+  mask.triples.insert(mask.triples.end(), filter->second.begin(), filter->second.end());
+}
