@@ -7,10 +7,12 @@
 
 namespace {
 
-void set_highlight(Tag object, void (*change)(Tag)) {
+void set_highlight(Tag object, bool on) {
   if (!om::is_alive(object)) return;
-  if (om::read(object).entity_type() != EntityType::kStock) return change(object);
-  for (const Tag body : host::bodies_as_shown(object)) change(body);
+  const bool is_stock = om::read(object).entity_type() == EntityType::kStock;
+  for (const Tag drawn : is_stock ? host::bodies_as_shown(object) : Tags{object}) {
+    on ? DSS_HILT_highlight_object(drawn) : DSS_HILT_unhighlight_object(drawn);
+  }
 }
 
 }  // namespace
@@ -57,5 +59,5 @@ void SEL_free_list(SEL_list_s& list) {
   }
 }
 
-void SEL_highlight_single(Tag object) { set_highlight(object, DSS_HILT_highlight_object); }
-void SEL_unhighlight_single(Tag object) { set_highlight(object, DSS_HILT_unhighlight_object); }
+void SEL_highlight_single(Tag object) { set_highlight(object, true); }
+void SEL_unhighlight_single(Tag object) { set_highlight(object, false); }
