@@ -137,6 +137,7 @@ std::string describe_row(const TreeList& tree, TreeItem row) {
   }
   while (!cells.empty() && cells.back().empty()) cells.pop_back();
   line += joined(cells, " | ");
+  while (line.ends_with(' ')) line.pop_back();
   if (tree.IsSelected(row)) line += " (selected)";
   if (tree.edited_cell && tree.edited_cell->item == row) line += " (being edited)";
   return line;
@@ -310,20 +311,22 @@ void TL_tree_list::EditInPlace(TreeCell cell) const {
 
 }  // namespace KXS
 
-Tag TL_create_tree_list() {
+const TL_tree_list& MT_recreate_tree_control(Tag& control) {
+  MT_delete_tree_control(control);
   TreeList tree;
   tree.root = create_row(kNullTag);
-  return om::create(kNullTag, std::move(tree));
+  control = om::create(kNullTag, std::move(tree));
+  return om::read<TreeList>(control);
 }
 
-void TL_delete_tree_list(Tag tree) {
-  const TreeList* list = om::find<TreeList>(tree);
+void MT_delete_tree_control(Tag& control) {
+  const TreeList* list = om::find<TreeList>(std::exchange(control, kNullTag));
   if (!list) return;
   if (const auto* application = list->AskApplication()) {
     application->OnNotify(TreeNotification::kTreeGoesAway);
   }
   while (const TreeItem row = list->AskFirstItem()) list->DeleteItem(row);
-  om::destroy({list->root->tag(), tree});
+  om::destroy({list->root->tag(), list->tag()});
 }
 
 void KXTL_set_macro_handler(const TL_tree_list& tree,

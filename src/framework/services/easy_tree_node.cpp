@@ -1,7 +1,7 @@
 // A node of the easy tree list: it turns what the host tells it into the dialog's callbacks.
 #include "framework/services/easy_tree_node.h"
 
-#include "host/ui/status.h"
+#include "host/ui/messages.h"
 
 namespace KXS {
 

@@ -1,0 +1,89 @@
+// Naming an object by its kind and a place, for what a command made and so has no nickname.
+#include <algorithm>
+
+#include "console/verbs.h"
+#include "host/geometry/box.h"
+#include "host/geometry/curves.h"
+#include "host/part/context.h"
+#include "host/part/occurrences.h"
+#include "host/routing/ports.h"
+#include "host/routing/segments.h"
+#include "host/routing/stock.h"
+#include "host/system/objects.h"
+#include "ui/picking.h"
+
+namespace console {
+namespace {
+
+// Transcripts give positions to a few decimals.
+constexpr double kReach = 0.01;
+
+bool lies_at(Tag object, const Vec3& position) {
+  if (OCC_is_part_occurrence(object)) {
+    return coincide(OCC_ask_transform_of_part_occ(object).origin, position, kReach);
+  }
+  if (EVC_is_curve(object)) {
+    return coincide(EVC_initialize(object).closest_to(position).point, position, kReach);
+  }
+  Box box;
+  BOX_add_object(box, object);
+  return !box.empty() && coincide(box.centre(), position, kReach);
+}
+
+template <EntityType type>
+bool is_of_type(Tag object) {
+  return om::read(object).entity_type() == type;
+}
+
+bool is_component(Tag object) {
+  return OCC_is_part_occurrence(object) && !OCC_is_root_part_occ(object);
+}
+
+bool is_plain_curve(Tag object) {
+  return !OCC_is_occurrence(object) && !is_of_type<EntityType::kSolid>(object) &&
+         EVC_is_curve(object) && !KXS::Routing::IsSegment(object);
+}
+
+Tags work_part_objects(bool (*is_wanted)(Tag)) {
+  Tags objects = om::objects_in(CONTEXT_ask_work_part());
+  std::erase_if(objects, [&](Tag object) { return !is_wanted(object); });
+  return objects;
+}
+
+// The newest of those that lie at the position which comes next, in absolute coordinates.
+Tag newest_at(const Tags& objects, Words& words) {
+  const auto [x, y, z] = words.position();
+  const Vec3 position{x, y, z};
+  const auto found = std::find_if(objects.rbegin(), objects.rend(), [&](Tag object) {
+    return lies_at(host::as_shown(object), position);
+  });
+  return found == objects.rend() ? kNullTag : *found;
+}
+
+template <bool (*is_wanted)(Tag)>
+Tag find_at(Words& words) {
+  return newest_at(work_part_objects(is_wanted), words);
+}
+
+Tag find_stock(Words& words) {
+  const Tag segment = find_at<KXS::Routing::IsSegment>(words);
+  return segment ? ROUTE_ask_object_stock(segment) : kNullTag;
+}
+
+Tag find_port(Words& words) {
+  const Tag owner = words.object();
+  return newest_at(ROUTE_ask_object_ports(owner), words);
+}
+
+const ObjectFinder kFinders[] = {
+    {"segment-at", "X Y Z", find_at<KXS::Routing::IsSegment>},
+    {"rcp-at", "X Y Z", find_at<is_of_type<EntityType::kControlPoint>>},
+    {"stock-at", "X Y Z", find_stock},
+    {"curve-at", "X Y Z", find_at<is_plain_curve>},
+    {"point-at", "X Y Z", find_at<is_of_type<EntityType::kPoint>>},
+    {"component-at", "X Y Z", find_at<is_component>},
+    {"port-of", "OBJECT X Y Z", find_port},
+};
+
+}  // namespace
+}  // namespace console

@@ -1,0 +1,126 @@
+// The easy tree list as a program drives it; the scenario beside this plays the user.
+#include "framework/services/easy_tree_list.h"
+
+#include "host/system/memory.h"
+#include "host/system/text.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class EasyTreeList : public testing::Test {
+ protected:
+  EasyTreeList() : tree_{MT_recreate_tree_control(control_)} {
+    UI_ROUTE_init_easytl(nullptr, &tree_, "Item", nullptr, nullptr, &app_);
+  }
+  void TearDown() override { MT_delete_tree_control(control_); }
+
+  Texts labels() const {
+    Texts texts;
+    for (TreeItem row = tree_.AskFirstItem(); row; row = tree_.AskNextItem(row)) {
+      texts.push_back(tree_.AskText({row}));
+    }
+    return texts;
+  }
+
+  Tag control_ = kNullTag;
+  const KXS::TL_tree_list& tree_;
+  EasyTreeHandle app_ = nullptr;
+};
+
+TEST_F(EasyTreeList, AKeyReachesItsFirstNodeUntilThatOneGoes) {
+  app_->add_node(kNullTag, 7, "first");
+  app_->add_node(kNullTag, 1, "group");
+  app_->add_node(1, 7, "second");
+  app_->add_node(kNullTag, 7, "third");
+
+  app_->remove_node(1);
+  EXPECT_EQ(app_->get_node_text(7), Texts{"first"});
+  app_->remove_node(7);
+  EXPECT_FALSE(app_->IsNodeInTree(7));
+  EXPECT_EQ(labels(), Texts{"third"});
+  app_->clear();
+  EXPECT_EQ(labels(), Texts{});
+}
+
+TEST_F(EasyTreeList, SortedInsertionMixesWithOtherChanges) {
+  app_->add_node(kNullTag, 1, "m");
+  app_->add_node(kNullTag, 2, "x", kInsertSorted);
+  app_->add_node(kNullTag, 3, "c", kInsertSorted | kSelectNode);
+  app_->remove_node(1);
+  app_->add_node(kNullTag, 4, "z");
+  app_->add_node(kNullTag, 5, "y", kInsertSorted);
+  app_->add_node(kNullTag, 6, "d", kInsertSorted);
+  EXPECT_EQ(labels(), (Texts{"c", "d", "x", "y", "z"}));
+  EXPECT_EQ(app_->ask_selected_objects(), Tags{3});
+}
+
+TEST_F(EasyTreeList, CheckStatesAndTheirIconsStayInBounds) {
+  app_->set_checkmark_icons(Texts(40, "icon"));
+  app_->add_row({.key = 1, .check_state = 17});
+  EXPECT_EQ(app_->get_node_checked(1), kNoCheckBox);
+
+  const auto& node = tree_.AskNode(app_->NodeOfObject(1));
+  for (const unsigned state : {0, 1, 2, 19}) EXPECT_EQ(node.GetStateIconName(state), "") << state;
+  for (const unsigned state : {3, 18}) EXPECT_EQ(node.GetStateIconName(state), "icon") << state;
+}
+
+TEST_F(EasyTreeList, MissingCallbacksGiveNoMenuAndNoEditing) {
+  Tag control = kNullTag;
+  const auto& tree = MT_recreate_tree_control(control);
+  const EasyTree& app = create_easy_tree(nullptr, tree, "Item",
+                                         {.background_command = [](auto&, int, void*) {},
+                                          .can_edit = [](auto&, Tag, int, void*) { return true; }});
+  app.add_node(kNullTag, 1, "row");
+  const TreeItem row = app.NodeOfObject(1);
+  EXPECT_TRUE(app.GetContextMenu(tree).empty());
+  EXPECT_FALSE(tree.AskNode(row).OnBeginLabelEdit(tree, {row}));
+
+  const Tag app_tag = app.tag();
+  MT_delete_tree_control(control);
+  EXPECT_FALSE(om::is_alive(app_tag));
+}
+
+TEST_F(EasyTreeList, ExportedFunctionsHandOnWhatTheyDoNotRefuse) {
+  const char* const texts[] = {nullptr, "b", "beyond the columns"};
+  EXPECT_EQ(UI_ROUTE_add_column_to_easytl(app_, "Second", 30), 0);
+  EXPECT_EQ(UI_ROUTE_add_node_to_easytl(app_, 0, texts, kNullTag, 5, 1, 2, 1, 0), 1);
+  EXPECT_EQ(UI_ROUTE_add_node_to_easytl(app_, 3, texts, kNullTag, 5, 1, 2, 1, 0), 0);
+
+  int value = 0;
+  UI_ROUTE_get_node_expanded_easytl(app_, 5, &value);
+  EXPECT_EQ(value, 32);
+  UI_ROUTE_get_node_checked_easytl(app_, 5, &value);
+  EXPECT_EQ(value, 2);
+  EXPECT_EQ(UI_ROUTE_get_node_selected_easytl(nullptr, 5, &value), 1);
+  EXPECT_EQ(value, 0);
+
+  char** cells = nullptr;
+  UI_ROUTE_get_node_column_values_easytl(app_, 5, &value, &cells);
+  EXPECT_EQ(Texts(cells, cells + value), (Texts{"", "b"}));
+  SM_free(cells);
+  Tag* selected = nullptr;
+  UI_ROUTE_get_selected_nodes_in_easytl(app_, &value, &selected);
+  EXPECT_EQ(Tags(selected, selected + value), Tags{5});
+  SM_free(selected);
+
+  EXPECT_EQ(UI_ROUTE_set_column_width(app_, 1, 0), 1);
+  EXPECT_EQ(UI_ROUTE_set_column_width(app_, 2, 99), 0);
+  EXPECT_EQ(app_->get_column_width(0), 0);
+  EXPECT_EQ(app_->get_column_width(1), 30);
+  EXPECT_EQ(app_->get_column_width(2), 0);
+}
+
+// Would overflow the stack, or take minutes, if a step walked the siblings or recursed.
+TEST_F(EasyTreeList, CopesWithWideAndDeepTrees) {
+  constexpr Tag kCount = 10'000;
+  for (Tag key = 1; key <= kCount; ++key) {
+    app_->add_node(kNullTag, key, formatted("%05d", key * 7919 % kCount), kInsertSorted);
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(labels()));
+  for (Tag key = kCount; key < 2 * kCount; ++key) app_->add_node(key, key + 1, "deep");
+  app_->clear();
+  EXPECT_FALSE(app_->IsNodeInTree(2 * kCount));
+}
+
+}  // namespace
