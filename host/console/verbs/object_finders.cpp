@@ -35,6 +35,10 @@ bool is_of_type(Tag object) {
   return om::read(object).entity_type() == type;
 }
 
+bool is_segment(Tag object) {
+  return !OCC_is_occurrence(object) && KXS::Routing::IsSegment(object);
+}
+
 bool is_component(Tag object) {
   return OCC_is_part_occurrence(object) && !OCC_is_root_part_occ(object);
 }
@@ -66,7 +70,7 @@ Tag find_at(Words& words) {
 }
 
 Tag find_stock(Words& words) {
-  const Tag segment = find_at<KXS::Routing::IsSegment>(words);
+  const Tag segment = find_at<is_segment>(words);
   return segment ? ROUTE_ask_object_stock(segment) : kNullTag;
 }
 
@@ -76,7 +80,7 @@ Tag find_port(Words& words) {
 }
 
 const ObjectFinder kFinders[] = {
-    {"segment-at", "X Y Z", find_at<KXS::Routing::IsSegment>},
+    {"segment-at", "X Y Z", find_at<is_segment>},
     {"rcp-at", "X Y Z", find_at<is_of_type<EntityType::kControlPoint>>},
     {"stock-at", "X Y Z", find_stock},
     {"curve-at", "X Y Z", find_at<is_plain_curve>},

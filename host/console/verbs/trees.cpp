@@ -44,7 +44,8 @@ bool is_named(const TreeList& tree, TreeItem item, std::string_view name) {
 
 Row take_row(Words& words) {
   const std::string name = words.text();
-  const std::optional<int> wanted = name.starts_with('@') ? parse_int(name.substr(1)) : std::nullopt;
+  const std::optional<int> wanted =
+      name.starts_with('@') ? parse_int(name.substr(1)) : std::nullopt;
   int place = 0;
   for (const TreeList* tree : active_trees()) {
     for (const TreeItem item : host::visible_rows(*tree)) {
@@ -195,7 +196,8 @@ void show_trees(Words&) {
 }
 
 const Verb kVerbs[] = {
-    {"tree select", "ROW...", "select these rows alone; ROW is a text, Parent/Child, or @ and a place",
+    {"tree select", "ROW...",
+     "select these rows alone; ROW is a text, Parent/Child, or @ and a place",
      [](Words& words) { select_only(take_rows(words)); }},
     {"tree add", "ROW...", "add rows to the selection",
      [](Words& words) { set_selected(take_rows(words), true); }},

@@ -14,9 +14,8 @@ const host::Balance kConfirmationBalance{"selection confirmations", [] { return 
 
 Dialog selection_dialog(std::string_view cue, std::string_view title,
                         GraphicsSelection& selection) {
-  return {.title = std::string{title},
-          .cue = std::string{cue},
-          .items = {item::selection(selection)}};
+  return {
+      .title = std::string{title}, .cue = std::string{cue}, .items = {item::selection(selection)}};
 }
 
 template <class Answer>

@@ -20,7 +20,9 @@ TreeMenu menu_of(const EasyTree&, Tag key, void*) {
 
 ROUTE_EASYTL_fns_s listing_callbacks() {
   return {
-      .background_menu = [](auto&, void*) -> TreeMenu { return {{kSort, "Sort"}}; },
+      .background_menu = [](auto&, void*) -> TreeMenu {
+        return {{kSort, "Sort"}};
+      },
       .background_command = [](const EasyTree& tree, int, void*) { tree.sort_by_column(0); },
       .item_menu = menu_of,
       .cell_menu = [](auto&, Tag, int column, void*) -> TreeMenu {
@@ -31,8 +33,10 @@ ROUTE_EASYTL_fns_s listing_callbacks() {
             if (command == kRename) tree.do_edit_in_place(key, 0);
             if (command == kRemove) tree.remove_node(key);
           },
-      .cell_command = [](auto&, int command, Tag key, int column, void*,
-                         void*) { listUIfprintf("command %d on %d, column %d", command, key, column); },
+      .cell_command =
+          [](auto&, int command, Tag key, int column, void*, void*) {
+            listUIfprintf("command %d on %d, column %d", command, key, column);
+          },
       .node_event = [](auto&, Tag key, NodeEvent event,
                        void*) { listUIfprintf("event %d on %d", event, key); },
       .can_edit = [](auto&, Tag, int column, void*) { return column == 0; },
