@@ -53,6 +53,13 @@ std::string ERROR_decode(ErrorCode code) {
     case kRouteWorkPartIsWorkset: return "The work part is a workset";
     case kRouteSpecificationNotFound: return "The specification is not in the part library";
     case kRouteDataNotLoaded: return "The part is minimally loaded";
+    case kRouteOperationRefused: return "The routing model does not allow this operation";
+    case kRouteQuorexBundlesPresent: return "The work part holds bundle stocks from Quorex";
+
+    case kNextGenNeedsPdmLibrary: return "5HX routing needs the part library in the PDM system";
+    case kNextGenNeedsPdm: return "5HX routing needs the PDM system";
+    case kNextGenModesConflict: return "5HX routing and next-generation assemblies exclude each other";
+    case kNextGenNotForMechanical: return "Next-generation routing is not set up for mechanical routing";
   }
   // clang-format on
   return formatted("Error %d", code);

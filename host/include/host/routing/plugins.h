@@ -72,6 +72,9 @@ enum class RoutingCallbackReason {
   kReplaceStock = 22,
 };
 
+// What the function table holds for a callback; answers 0 on success.
+using RoutingCallback = std::function<int(std::span<const Tag>)>;
+
 // Runs the callbacks that the current application view names for the reason; answers 0, or the
 // code of the first that failed.
 int ROUTE_execute_callbacks(RoutingCallbackReason reason, std::span<const Tag> objects);

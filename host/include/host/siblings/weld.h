@@ -5,6 +5,13 @@
 
 #include "host/system/tag.h"
 
+/// The feature of a weld's curve; the null tag for a curve that has none.
+Tag WELD_ask_feature_of_curve(Tag curve);
+/// The null tag for a weld that routing did not make.
+Tag WELD_ask_routing_port(Tag feature);
+/// The objects of other parts on which a weld's feature is built.
+Tags ZOLA_ask_references_from_feature(Tag feature);
+
 namespace KXS::Ann {
 
 class IWeldAnnUtils {

@@ -49,4 +49,11 @@ enum class [[nodiscard]] ErrorCode{
     kRouteWorkPartIsWorkset = 1525073,
     kRouteSpecificationNotFound = 1525156,
     kRouteDataNotLoaded = 1525141,
+    kRouteOperationRefused = 1525395,
+    kRouteQuorexBundlesPresent = 1525510,
+
+    kNextGenNeedsPdmLibrary = 4230025,
+    kNextGenNeedsPdm = 4230034,
+    kNextGenModesConflict = 4230043,
+    kNextGenNotForMechanical = 4230044,
 };

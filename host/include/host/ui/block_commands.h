@@ -7,8 +7,7 @@
 
 #include "host/geometry/math.h"
 #include "host/system/tag.h"
-
-enum class Response;
+#include "host/ui/response.h"
 
 /// What the stock browser and the characteristics editor start with.
 struct ROUTE_stock_browser_input_s {

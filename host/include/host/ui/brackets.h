@@ -34,8 +34,9 @@ using UserExitBracket = Bracket<kxUIbeginUserExit, kxUIendUserExit, UserExitType
 // Global dialogs
 
 using UiAction = std::function<void()>;
-/// Answers 1 when it has done its work.
 using UiHook = int (*)();
+/// What a hook answers when it has done its work.
+inline constexpr int kUiHookDone = 1;
 
 /// The host's event loop, which runs one action to its end.
 void UI_APP_event_loop(const UiAction& action);

@@ -5,7 +5,7 @@
 
 enum class ToolbarHandle { kNone = 0 };
 
-ToolbarHandle MT_show_toolbar(std::string_view file, bool docked);
+ToolbarHandle MT_show_toolbar(std::string_view file);
 void MT_hide_toolbar(ToolbarHandle toolbar);
 
 /// A ticket stands for a drop-down or a ribbon group.

@@ -9,8 +9,7 @@
 
 namespace host {
 
-// What the function table holds under a callback's name; under a plug-in's it holds a Plugin.
-using RoutingCallback = std::function<int(std::span<const Tag>)>;
+using ::RoutingCallback;
 
 // The texts of the two listings.
 std::string describe_plugins();

@@ -1,0 +1,149 @@
+// Verbs that change the application, press its buttons and script the commands behind them.
+#include <algorithm>
+
+#include "console/verbs.h"
+#include "host/siblings/routing_ui.h"
+#include "host/system/modules.h"
+#include "host/system/text.h"
+#include "ui/applications.h"
+#include "ui/block_commands.h"
+#include "ui/brackets.h"
+#include "ui/file_new.h"
+#include "ui/menubar.h"
+#include "ui/toolbars.h"
+
+namespace console {
+namespace {
+
+void expect_no_dialog() {
+  if (!host::open_interactions().empty()) throw host::Refusal{"a dialog is open"};
+}
+
+// Drafting has the routing library register the buttons that it borrows.
+void register_drafting_buttons() {
+  using KXS::System::LibLumvarInterface;
+  using KXS::System::LibraryCallbackRegistrant;
+  if (auto* routing =
+          LibraryCallbackRegistrant::GetInterface<LibLumvarInterface>(kRoutingUiLibrary)) {
+    routing->RegisterDraftingButtons();
+  }
+}
+
+void enter(Words& words) {
+  const std::string word = words.text();
+  words.expect_end();
+  const auto applications = host::known_applications();
+  const auto known = std::ranges::find(applications, word, &host::KnownApplication::word);
+  if (known == applications.end()) throw host::Mistake{"there is no application " + word};
+  expect_no_dialog();
+  if (known->id == ApplicationId::kDrafting) register_drafting_buttons();
+  host::enter_application(known->id);
+}
+
+void leave(Words& words) {
+  words.expect_end();
+  expect_no_dialog();
+  host::exit_application();
+}
+
+void show_application(Words&) {
+  host::notice(host::known_application(host::current_application()).word);
+  for (const std::string& line : host::describe_toolbars()) host::notice(line);
+  for (const ButtonId toggle : host::toggles_on()) host::notice(formatted("toggle %d on", toggle));
+}
+
+const host::Button& read_button(Words& words) {
+  const std::string name = words.text();
+  const auto found = host::buttons().find(parse_int(name).value_or(MB_ask_button_by_name(name)));
+  if (found == host::buttons().end()) {
+    throw host::Mistake{
+        formatted("there is no button %s; try \"enter\" and \"show buttons\"", name)};
+  }
+  return found->second;
+}
+
+void press(Words& words) {
+  const host::Button& button = read_button(words);
+  words.expect_end();
+  run_audited([&] { host::press(button); });
+}
+
+std::string describe(const host::Button& button) {
+  const host::ButtonLook look = host::look_of(button);
+  return formatted("%d %s %s%s%s", button.record.id, button.record.name,
+                   host::in_quotes(MB_ask_translated_label(button.record.id)),
+                   look == host::ButtonLook::kGreyed ? " greyed" : "",
+                   look == host::ButtonLook::kHidden ? " hidden" : "");
+}
+
+void show_buttons(Words& words) {
+  const std::vector<std::string> filters = words.rest();
+  std::vector<std::string> lines;
+  for (const auto& [id, button] : host::buttons()) {
+    if (!host::is_in_current_application(button)) continue;
+    const std::string line = describe(button);
+    const auto is_in_line = [&](const std::string& text) { return line.find(text) != line.npos; };
+    if (filters.empty() || std::ranges::any_of(filters, is_in_line)) lines.push_back(line);
+  }
+  print_all(lines);
+}
+
+std::string numbers(const auto& values) {
+  std::vector<std::string> texts;
+  for (const auto value : values) texts.push_back(formatted("%d", value));
+  return "[" + joined(texts, ", ") + "]";
+}
+
+void show_button(Words& words) {
+  const host::Button& button = read_button(words);
+  host::notice(formatted("applications %s states %s visibility %s", numbers(button.applications),
+                         numbers(button.record.states), numbers(button.visibility_states)));
+}
+
+void change_state(Words& words) {
+  const int state = words.integer();
+  (words.on_or_off() ? smUIenterState : smUIexitState)(state);
+}
+
+std::string as_one_word(std::string_view text) {
+  std::string word = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') word += '\\';
+    word += c;
+  }
+  return word + '"';
+}
+
+void script_effect(Words& words) {
+  const std::string command = words.text();
+  std::string action = words.text();
+  for (const std::string& word : words.rest()) action += ' ' + as_one_word(word);
+  host::script_block_effect(command, [action] { perform(action); });
+}
+
+const Verb kVerbs[] = {
+    {"enter", "APPLICATION", "change to an application: mechanical or drafting", enter},
+    {"exit", "", "leave the application", leave},
+    {"template", "CLASS", "treat the displayed part as new from a template that names CLASS",
+     [](Words& words) { host::apply_template(words.text()); }},
+    {"show application", "", "name the application, and list its toolbars", show_application},
+    {"press", "BUTTON", "press a button of the menus, given by its name or its id", press},
+    {"show buttons", "[TEXT...]", "list the application's buttons, or those with a TEXT",
+     show_buttons},
+    {"show button", "BUTTON", "list the applications and the states that govern a button",
+     show_button},
+    {"enable", "BUTTON", "make a button available, as customizing the menus would",
+     [](Words& words) {
+       MB_set_button_availability(read_button(words).record.id, true, WhenUnavailable::kGreyed);
+     }},
+    {"ui-state", "NUMBER on|off", "put the menubar into a state, or take it out", change_state},
+    {"during", "COMMAND ACTION...",
+     "do ACTION inside the next call of a block command, such as HealPathUI; see also \"fail\" and "
+     "\"answer\" (ok, cancel, back)",
+     script_effect},
+    {"show brackets", "", "list the brackets that the running command has open",
+     [](Words&) { print_all(host::open_brackets()); }},
+};
+
+}  // namespace
+}  // namespace console

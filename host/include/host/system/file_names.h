@@ -1,0 +1,10 @@
+// Taking file names apart.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Without its directory and its extension.
+std::string CFI_get_simple_name(std::string_view path);
+/// Empty for a name that has none.
+std::string CFI_ask_directory(std::string_view path);

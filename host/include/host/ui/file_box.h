@@ -1,0 +1,19 @@
+// The dialogs in which the user names a file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The path that the user entered; nothing unless the box ended with OK.
+std::optional<std::string> BUI_create_filebox(std::string_view title, std::string_view prompt);
+
+struct NewComponentAnswer {
+  enum class Code { kCancel = 0, kBack = 1, kOk = 2, kApply = 3, kBrowse = 4 };
+
+  Code code = Code::kCancel;
+  std::string file_name;  ///< after OK and Apply
+};
+
+/// Asks for the file of a new component. With `kBrowse` the user wants a file box instead.
+NewComponentAnswer REPLACE_new_component_dialog();

@@ -1,0 +1,53 @@
+// The routing model's part in a session. What is display work or another product's goes to the
+// system log or is recorded.
+#include "host/routing/session.h"
+
+#include <algorithm>
+
+#include "host/part/attributes.h"
+#include "host/part/context.h"
+#include "host/part/entity_types.h"
+#include "host/routing/preferences.h"
+#include "host/routing/stock.h"
+#include "host/system/errors.h"
+#include "system/observation.h"
+#include "system/settings.h"
+
+namespace {
+
+host::Setting<bool> spreadsheet_loaded{"bend-spreadsheet-loaded", false};
+
+}  // namespace
+
+void ROUTE_zrk3_register_display_callbacks() {
+  ERROR_lprintf("display: draws segment constraints");
+}
+
+int PIPE_directMountForPlacedPart(std::span<const Tag> placed) {
+  host::record("piping: mount directly " + host::labels_of({placed.begin(), placed.end()}));
+  return 0;
+}
+
+namespace KXS::Routing {
+
+void PartLoader::ApplicationEntered() { ERROR_lprintf("part loader: routing is in use"); }
+
+bool BendRadiusTable::SpreadsheetManager::WasLoaded() { return spreadsheet_loaded.value; }
+void BendRadiusTable::SpreadsheetManager::Destroy() { spreadsheet_loaded.value = false; }
+
+StockAsComponentHandler::Verdict StockAsComponentHandler::ShouldCreateComponentStockForPart(
+    Tag part) {
+  const auto has_component = [](Tag stock) { return GetSlaveComponent(stock) != kNullTag; };
+  return {.create = ROUTE_ask_prefs_stock_mode(),
+          .has_components = std::ranges::any_of(RM_cycle_entities_by_type(part, EntityType::kStock),
+                                                has_component)};
+}
+
+// The import of bundle stocks leaves an attribute on the part.
+ErrorCode Electrical::QuorexBundleDataManager::ValidateOperationForQuorexBundleStocks() {
+  const Tag part = CONTEXT_ask_work_part();
+  const bool has_bundles = part != kNullTag && Attr::HasUserAttribute(part, "QUOREX_BUNDLE_STOCKS");
+  return has_bundles ? ErrorCode::kRouteQuorexBundlesPresent : ErrorCode::kOk;
+}
+
+}  // namespace KXS::Routing

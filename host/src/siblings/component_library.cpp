@@ -1,0 +1,41 @@
+// The routing component library. Its reuse navigator has no window here, and only writes to the
+// system log.
+#include "host/siblings/component_library.h"
+
+#include "host/system/errors.h"
+#include "siblings/part_chooser.h"
+#include "system/modules.h"
+#include "system/settings.h"
+
+namespace host {
+namespace {
+
+using KXS::RovatComp::ChoiceOrigin;
+using KXS::RovatComp::IComponentLibrary;
+
+class ComponentLibrary final : public IComponentLibrary {
+  bool ChoosePart(LibraryKind kind, CharxMap& entry, CharxMap& applied,
+                  ChoiceOrigin* origin) override {
+    fault_point("choose-part");
+    const std::optional<PartChoice> choice = run_part_chooser(kind, applied);
+    if (!choice) return false;
+    entry = choice->entry;
+    applied = choice->applied;
+    if (origin) *origin = choice->origin;
+    return true;
+  }
+
+  void FillCharacteristicList(const CharxMap& characteristics,
+                              VQOpen::Routing::CharacteristicList& list) override {
+    list.SetCharacteristics(characteristics);
+  }
+
+  void InitializeReuseNavigator() override { ERROR_lprintf("reuse navigator: initialize"); }
+  void RefreshReuseNavigator() override { ERROR_lprintf("reuse navigator: refresh"); }
+} library;
+
+const BuiltInModule kModule{"librovatcomp", "ROVATCOMP_init_module",
+                            [] { return static_cast<IComponentLibrary*>(&library); }};
+
+}  // namespace
+}  // namespace host

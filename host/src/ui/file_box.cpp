@@ -1,0 +1,91 @@
+// The file box and the new-component dialog. Each has the one item "Name".
+#include "host/ui/file_box.h"
+
+#include "host/system/text.h"
+#include "system/observation.h"
+#include "ui/interaction.h"
+
+namespace host {
+namespace {
+
+using Code = NewComponentAnswer::Code;
+
+constexpr std::string_view kNameItem = "Name";
+constexpr std::string_view kBrowseButton = "Browse";
+
+class NameDialog : public Interaction {
+ public:
+  NameDialog(std::string_view title, std::string_view prompt) : title_{title}, prompt_{prompt} {}
+
+  NewComponentAnswer ask() {
+    notice("dialog " + in_quotes(title_));
+    run();
+    return answer_;
+  }
+
+ protected:
+  std::vector<std::string> describe() const override {
+    return {prompt_, formatted("%s: %s", kNameItem, in_quotes(answer_.file_name))};
+  }
+
+  void navigate(Navigation button) override {
+    if (button == Navigation::kApply) return Interaction::navigate(button);
+    if (button == Navigation::kOk) return accept(Code::kOk);
+    end_with(button == Navigation::kBack ? Code::kBack : Code::kCancel);
+  }
+
+  void accept(Code code) {
+    if (answer_.file_name.empty()) throw Refusal{"no name is entered"};
+    end_with(code);
+  }
+
+  void end_with(Code code) {
+    answer_.code = code;
+    finish();
+  }
+
+ private:
+  std::string title() const override { return title_; }
+
+  void set(std::string_view item, const std::vector<std::string>& values) override {
+    if (item != kNameItem) return Interaction::set(item, values);
+    answer_.file_name = joined(values, " ");
+  }
+
+  std::string title_;
+  std::string prompt_;
+  NewComponentAnswer answer_;
+};
+
+class NewComponentDialog final : public NameDialog {
+ public:
+  NewComponentDialog() : NameDialog{"New Component File", "Name the file of the new component"} {}
+
+ private:
+  std::vector<std::string> describe() const override {
+    std::vector<std::string> lines = NameDialog::describe();
+    lines.push_back(formatted("[%s]", kBrowseButton));
+    return lines;
+  }
+
+  void navigate(Navigation button) override {
+    if (button == Navigation::kApply) return accept(Code::kApply);
+    NameDialog::navigate(button);
+  }
+
+  void push(std::string_view button) override {
+    if (button != kBrowseButton) return Interaction::push(button);
+    end_with(Code::kBrowse);
+  }
+};
+
+}  // namespace
+}  // namespace host
+
+std::optional<std::string> BUI_create_filebox(std::string_view title, std::string_view prompt) {
+  const NewComponentAnswer answer = host::NameDialog{title, prompt}.ask();
+  if (answer.code != NewComponentAnswer::Code::kOk) return std::nullopt;
+  return answer.file_name;
+}
+
+NewComponentAnswer REPLACE_new_component_dialog() { return host::NewComponentDialog{}.ask(); }

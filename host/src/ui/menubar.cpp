@@ -1,0 +1,137 @@
+// The main menubar: buttons, their availability in each application, and the UI states.
+#include "ui/menubar.h"
+
+#include <algorithm>
+
+#include "host/system/errors.h"
+#include "host/system/runtime_environment.h"
+#include "host/system/text.h"
+#include "system/observation.h"
+#include "system/settings.h"
+#include "ui/applications.h"
+#include "ui/interaction.h"
+
+namespace host {
+namespace {
+
+Setting<bool> has_menubar{"menubar", true};
+
+std::map<ButtonId, Button> registered;
+std::map<std::pair<ApplicationId, ButtonId>, ButtonLook> looks_set;
+std::set<ButtonId> toggles;
+std::set<int> states_entered;
+
+// The other states in a button's list describe a real screen, and mean nothing here.
+constexpr int kGreyingStates[] = {kStateDialogOpen,          kStateComponentNavigator,
+                                  kStateConnectionNavigator, kStatePlantEngineeringConnected,
+                                  kStateQuorexIntegration,   kStateQuorexBundles};
+constexpr int kHidingStates[] = {kStateNextGenRouting, kStateNextGenAssemblies, kState5hxRouting};
+
+bool forbids(StateList states, StateList observed) {
+  int previous = 0;
+  return std::ranges::any_of(states, [&](int state) {
+    const bool negated = std::exchange(previous, state) == kStateNot;
+    return std::ranges::count(observed, state) > 0 && smUIinState(state) != negated;
+  });
+}
+
+Button* find_button(ButtonId id) {
+  const auto found = registered.find(id);
+  return found != registered.end() ? &found->second : nullptr;
+}
+
+}  // namespace
+
+const std::map<ButtonId, Button>& buttons() { return registered; }
+const std::set<ButtonId>& toggles_on() { return toggles; }
+
+bool is_in_current_application(const Button& button) {
+  return std::ranges::count(button.applications, current_application()) > 0;
+}
+
+ButtonLook look_of(const Button& button) {
+  if (forbids(button.visibility_states, kHidingStates)) return ButtonLook::kHidden;
+  const auto set = looks_set.find({current_application(), button.record.id});
+  if (set != looks_set.end() && set->second != ButtonLook::kAvailable) return set->second;
+  return forbids(button.record.states, kGreyingStates) ? ButtonLook::kGreyed
+                                                       : ButtonLook::kAvailable;
+}
+
+void press(const Button& button) {
+  const std::string label = in_quotes(MB_ask_translated_label(button.record.id));
+  if (!is_in_current_application(button)) throw Refusal{label + " is not in this application"};
+  if (look_of(button) == ButtonLook::kHidden) throw Refusal{label + " is hidden"};
+  if (look_of(button) == ButtonLook::kGreyed) throw Refusal{label + " is greyed"};
+  button.record.entry(button.record.id, button.record.action);
+}
+
+}  // namespace host
+
+void smUIenterState(int state) { host::states_entered.insert(state); }
+void smUIexitState(int state) { host::states_entered.erase(state); }
+
+bool smUIinState(int state) {
+  if (host::states_entered.contains(state)) return true;
+  switch (state) {
+    case kStateDialogOpen:
+      return !host::open_interactions().empty();
+    case kStateNextGenRouting:
+      return RTENV_is_next_gen_routing_enabled();
+    case kStateNextGenAssemblies:
+      return RTENV_is_next_gen_assemblies_routing_enabled();
+    case kState5hxRouting:
+      return RTENV_is_5hx_routing_enabled();
+    default:
+      return false;
+  }
+}
+
+void MB_register_app_std_button(ApplicationId application, const MB_standard_buttons_t& button) {
+  if (host::find_button(button.id) || MB_ask_button_by_name(button.name) != kNoButton) {
+    ERROR_raise(ErrorCode::kInvalidArgument,
+                formatted("%s registers %s a second time", button.source_file, button.name));
+  }
+  host::registered[button.id] = {.record = button, .applications = {application}};
+}
+
+void MB_set_app_id(ButtonId button, ApplicationId application) {
+  if (host::Button* found = host::find_button(button)) found->applications.push_back(application);
+}
+
+void MB_add_visibility_states(StateList states, ButtonId button) {
+  if (host::Button* found = host::find_button(button)) {
+    found->visibility_states.insert(found->visibility_states.end(), states.begin(), states.end());
+  }
+}
+
+bool MB_ask_main_menubar() { return host::has_menubar.value; }
+
+ButtonId MB_ask_button_by_name(std::string_view name) {
+  for (const auto& [id, button] : host::registered) {
+    if (button.record.name == name) return id;
+  }
+  return kNoButton;
+}
+
+std::string MB_ask_button_name(ButtonId button) {
+  const host::Button* found = host::find_button(button);
+  return found ? std::string{found->record.name} : "";
+}
+
+std::string MB_ask_translated_label(ButtonId button) {
+  return nat110(host::menu_label(MB_ask_button_name(button)));
+}
+
+void MB_set_button_availability(ButtonId button, bool available, WhenUnavailable look) {
+  using enum host::ButtonLook;
+  host::looks_set[{host::current_application(), button}] =
+      available ? kAvailable : (look == WhenUnavailable::kHidden ? kHidden : kGreyed);
+}
+
+void MB_set_toggle_state(ButtonId button, bool on) {
+  if (on) {
+    host::toggles.insert(button);
+  } else {
+    host::toggles.erase(button);
+  }
+}
