@@ -220,6 +220,10 @@ Tag OCC_ask_part_occ_of_instance(Tag instance, Tag parent_occ) {
   return kNullTag;
 }
 
+Tag ROUTE_ask_part_occ_of_instance(Tag instance) {
+  return ASSY_get_occ_in_work_occ(OCC_ask_part_occ_of_instance(instance));
+}
+
 Tags OCC_ask_part_occs_of_instance(Tag instance) { return om::referrers<PartOccurrence>(instance); }
 Tag OCC_ask_child_of_instance(Tag instance) { return om::read<Instance>(instance).child; }
 

@@ -26,6 +26,7 @@ std::string ERROR_decode(ErrorCode code) {
     case kAttributeLocked: return "The attribute is locked";
 
     case kDegenerateGeometry: return "The geometry is degenerate";
+    case kNoIntersection: return "The objects do not intersect";
     case kUpdateDoesNotSettle: return "The update does not come to an end";
 
     case kExpressionSyntax: return "Syntax error in the expression";

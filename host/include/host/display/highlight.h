@@ -27,3 +27,6 @@ class DisplaySeries {
   DisplaySeries(const DisplaySeries&) = delete;
   DisplaySeries& operator=(const DisplaySeries&) = delete;
 };
+
+/// Tree lists are repainted with the rest of the window.
+using KXTL_prevent_redraw = DisplaySeries;

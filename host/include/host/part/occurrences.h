@@ -55,6 +55,8 @@ Tag OCC_ask_instance_of_part_occ(Tag part_occ);
 Tag OCC_ask_loaded_instance_of_part_occ(Tag part_occ);
 /// The occurrence of `instance` under `parent_occ`, or null; by default in its own assembly's tree.
 Tag OCC_ask_part_occ_of_instance(Tag instance, Tag parent_occ = kNullTag);
+/// The occurrence that the user sees of `instance`: under the work occurrence, when that has one.
+Tag ROUTE_ask_part_occ_of_instance(Tag instance);
 /// The occurrences of `instance` in all trees.
 std::vector<Tag> OCC_ask_part_occs_of_instance(Tag instance);
 /// The part that `instance` places, whatever its load state.

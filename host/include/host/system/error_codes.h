@@ -23,6 +23,7 @@ enum class [[nodiscard]] ErrorCode{
 
     kDegenerateGeometry = 1040001,
     kUpdateDoesNotSettle = 1040002,
+    kNoIntersection = 1040010,
 
     kExpressionSyntax = 1050001,
     kExpressionUnknownName = 1050002,

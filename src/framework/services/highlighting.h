@@ -1,0 +1,14 @@
+// Highlighting routing objects, for callers inside the library.
+#pragma once
+
+#include <span>
+
+#include "host/system/tag.h"
+#include "lumvar/highlighting.h"
+
+enum class Highlight { kOff, kOn };
+enum class HighlightMapping { kAsGiven, kIntoWorkOccurrence };
+
+// Repaints once for all. Null tags and objects that cannot be shown are passed over.
+void UI_ROUTE_highlight_objects(std::span<const Tag> objects, Highlight highlight,
+                                HighlightMapping mapping = HighlightMapping::kAsGiven);

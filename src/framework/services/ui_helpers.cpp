@@ -1,0 +1,52 @@
+// Whether the user interface is idle, hiding undo marks, and expanding a whole tree.
+#include "framework/services/ui_helpers.h"
+
+#include <algorithm>
+
+#include "host/display/highlight.h"
+#include "host/geometry/update.h"
+#include "host/journal/session.h"
+#include "host/system/natural_order.h"
+#include "host/system/text.h"
+#include "host/ui/menubar.h"
+#include "host/ui/messages.h"
+#include "host/ui/tree_list.h"
+
+namespace {
+
+// The host's states in which one of its own dialogs or tasks has the user.
+constexpr int kBusyStates[] = {kStateDialogOpen, 4, 6, 68, 109};
+constexpr int kBusyMainMenubarStates[] = {139, 90};
+
+}  // namespace
+
+bool UI_ROUTE_is_ui_idle() {
+  if (std::ranges::any_of(kBusyStates, kxUImenuBarInState) || UPDATE_is_in_update()) return false;
+  return !MB_ask_main_menubar() ||
+         std::ranges::none_of(kBusyMainMenubarStates, [](int state) { return smUIinState(state); });
+}
+
+void UI_ENAV_ja_set_undo_mark_visibility(MarkId mark, MarkVisibility visibility) {
+  journaled<VQOpen::Session>().SetUndoMarkVisibility(mark, visibility);
+}
+
+void UI_ROUTE_hide_next_undo_mark(MarkId mark) {
+  if (mark == kNoMark || !UNDO_KX_ask_mark_exist(mark)) return;
+  if (const MarkId next = UNDO_KX_ask_next_mark(mark); next != kNoMark) {
+    UI_ENAV_ja_set_undo_mark_visibility(next, MarkVisibility::kHidden);
+  }
+}
+
+void UI_ROUTE_expand_all_tree_items(const KXS::TL_tree_list* tree) {
+  if (!tree || !tree->AskFirstItem()) return;
+  mtStatusAreaImmediate(nat110("Expanding..."));
+  const ScopeExit clear_status{[] { mtClearStatusArea(); }};
+  const KXTL_prevent_redraw one_repaint;
+  for (auto item = tree->AskFirstItem(); item; item = tree->AskNextItem(item)) {
+    tree->Expand(item, true);
+  }
+}
+
+int UI_RLIST_compare_num_strings(std::string_view first, std::string_view second) {
+  return KX_STRING_compare_num(first, second);
+}
