@@ -11,6 +11,10 @@ std::string last_error;
 
 }  // namespace
 
+void KXS::Error::Exception::Report() const {
+  host::notice("reported: " + host::on_one_line(what()));
+}
+
 KXS::Error::Severe KXS::Error::Severe::Convert(const std::exception& error) {
   if (const auto* own = dynamic_cast<const Exception*>(&error)) {
     return {own->askCode(), own->what(), own->askType()};

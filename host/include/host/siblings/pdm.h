@@ -1,6 +1,7 @@
 // The integration with the product-data-management system Marlistra.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,27 @@ struct PdmPartName {
 
 /// Takes apart a file name of the form "@DB/number/revision". Any other is all number.
 PdmPartName KXMGR_decode_part_filename(std::string_view file_name);
+
+inline PdmPartName KXMGR_decode_file_string_for_part_number_and_rev_name(std::string_view name) {
+  return KXMGR_decode_part_filename(name);
+}
+std::string KXMGR_encode_part_filename(const PdmPartName& name);
+/// The host's name of a part file as a user types it; nothing when it names no part that the PDM
+/// system holds. Without that system a name stays as it is.
+std::optional<std::string> KXMGR_decode_cli_part_file(std::string_view name);
+
+struct PdmItem {
+  std::string number;
+};
+
+struct PdmRevision {
+  std::string id;
+};
+
+std::optional<PdmItem> KXMGR_ask_part_tag(std::string_view number);
+/// The revision that the session's rules select; nothing when they select none.
+std::optional<PdmRevision> KXMGR_ask_configured_rev(const PdmItem& item);
+inline std::string KXMGR_ask_part_revision_id(const PdmRevision& revision) { return revision.id; }
 
 /// Forgets the template from which the last new part was made.
 void UI_KXMGR_reset_template_part_static();

@@ -19,6 +19,10 @@ class Exception : public std::runtime_error {
 
   ErrorCode askCode() const { return code_; }
   Type askType() const { return type_; }
+  // Whether a caller that would swallow errors must pass this one on.
+  bool ShouldRethrow() const { return type_ == Type::kAbort; }
+  // Tells the user of an error that goes no further.
+  void Report() const;
   [[noreturn]] virtual void Rethrow() const { throw *this; }
 
  private:

@@ -32,6 +32,10 @@ const AppView& current_view() { return view_or_defaults(current); }
 
 AppView& edit_current_view() { return required(current); }
 
+const AppView* latest_view() {
+  return current || loaded_views.empty() ? current : loaded_views.back().get();
+}
+
 AppView* find_loaded_view(const std::string& file) {
   for (const auto& view : loaded_views | std::views::reverse) {
     if (view->file == file) return view.get();

@@ -105,6 +105,8 @@ const AppView& view_or_defaults(const AppView* view);
 // Raises kRouteNoApplicationView while there is none.
 AppView& edit_current_view();
 
+// The current view or, in an application that has none, the one loaded last; null without any.
+const AppView* latest_view();
 // The loaded view of that file, or null.
 AppView* find_loaded_view(const std::string& file);
 std::unique_ptr<AppView> read_application_view(const std::string& file);

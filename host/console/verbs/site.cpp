@@ -1,0 +1,126 @@
+// Verbs for what a site configures: the application view, preferences and plug-ins.
+#include "console/verbs.h"
+#include "host/system/modules.h"
+#include "routing/site/part_library.h"
+#include "routing/site/plugins.h"
+#include "routing/site/preferences.h"
+
+namespace console {
+namespace {
+
+AppView& current_view() {
+  if (!ROUTE_ask_current_app_view()) throw host::Refusal{"there is no current application view"};
+  return *ROUTE_ask_current_app_view();
+}
+
+void set_view_option(Words& words) {
+  const std::string name = words.text();
+  const std::string value = words.text();
+  if (!host::set_option(current_view(), name, value)) {
+    throw host::Mistake{
+        formatted("there is no option %s with the value %s; try \"show view-options\"", name,
+                  host::in_quotes(value))};
+  }
+}
+
+void show_view_options(Words& words) {
+  const std::string prefix = words.empty() ? "" : words.text();
+  std::vector<std::string> lines;
+  for (const host::ViewOption& option : host::options_of(current_view())) {
+    if (option.name.starts_with(prefix))
+      lines.push_back(formatted("%s %s", option.name, option.text()));
+  }
+  print_all(lines);
+}
+
+void set_default_stock(Words& words) {
+  const CharxMap* entry =
+      words.empty() ? nullptr : host::find_library_entry(std::string{words.peek()});
+  if (!words.empty() && !entry) {
+    throw host::Mistake{formatted("the part library has no entry %s", words.text())};
+  }
+  words.rest();
+  host::preferences.stock = {.entry = entry ? *entry : CharxMap{}};
+}
+
+void show_default_stock(Words&) {
+  const auto show = [](const char* kind, const LibraryChoice& choice) {
+    std::string line = formatted("%s: %s", kind, ROUTE_SetStringDataFromPart(choice.entry));
+    for (const auto& [title, value] : choice.applied)
+      line += ", " + title + '=' + value.GetString();
+    host::notice(line);
+  };
+  show("stock", host::preferences.stock);
+  show("overstock", host::preferences.overstock);
+  show("space reservation", host::preferences.space_reservation);
+  show("filler", host::preferences.filler_stock);
+}
+
+void set_default_corner(Words& words) {
+  using Type = UF_ROUTE_corner_pref_s::Type;
+  UF_ROUTE_corner_pref_s& corner = host::preferences.corner;
+  if (words.accept("none")) {
+    corner = {};
+  } else if (words.accept("miter")) {
+    corner = {.type = Type::kMiter};
+  } else if (words.accept("bend")) {
+    corner = {.type = Type::kBend, .radius = words.real()};
+  } else if (words.accept("bend-table")) {
+    corner = {.type = Type::kBendTable, .radius = words.real()};
+  } else {
+    throw host::Mistake{"none, miter, bend or bend-table expected"};
+  }
+}
+
+// It fails at the point `name`. An answer scripted for `name` is the part that it chooses.
+Plugin recording_plugin(const std::string& name) {
+  return [name](PluginData& data) {
+    host::record(formatted("plug-in %s(%d)", name, data.request));
+    host::fault_point(name);
+    data.part_name = host::scripted_answer(name).value_or("");
+    return data.part_name.empty() ? 1 : 0;
+  };
+}
+
+void install_plugin(Words& words) {
+  const PluginReason reason{words.integer()};
+  const std::string name = words.text();
+  if (words.accept("registered")) {
+    KXS::Routing::PluginRegistry::GetInstance().RegisterPlugin(reason, recording_plugin(name));
+    return;
+  }
+  current_view().plugins[reason] = name;
+  if (!words.accept("missing")) FTABLE_register_function(name, recording_plugin(name));
+}
+
+void install_callback(Words& words) {
+  const RoutingCallbackReason reason{words.integer()};
+  const std::string name = words.text();
+  current_view().callbacks.emplace(reason, name);
+  FTABLE_register_function(
+      name, host::RoutingCallback{[name](std::span<const Tag> objects) {
+        host::record(
+            formatted("callback %s(%s)", name, host::labels_of({objects.begin(), objects.end()})));
+        return static_cast<int>(host::scripted_failure(name));
+      }});
+}
+
+const Verb kVerbs[] = {
+    {"view-option", "NAME VALUE", "change an option of the current application view",
+     set_view_option},
+    {"show view-options", "[PREFIX]", "list the options of the current application view",
+     show_view_options},
+    {"default-stock", "[PART_NUMBER]", "prefer a stock of the part library, or none",
+     set_default_stock},
+    {"show default-stock", "", "list the preferred stock of each kind", show_default_stock},
+    {"default-corner", "none|miter|bend RADIUS|bend-table RADIUS", "prefer a kind of corner",
+     set_default_corner},
+    {"plug-in", "REASON NAME [registered|missing]",
+     "install a plug-in that records its calls; the view names it unless it is registered",
+     install_plugin},
+    {"routing-callback", "REASON NAME", "install a user callback that records its calls",
+     install_callback},
+};
+
+}  // namespace
+}  // namespace console
