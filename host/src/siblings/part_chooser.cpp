@@ -1,57 +1,53 @@
 // The dialog "Specify Item". It lists the entries for the kind of choice, but the user may browse
 // to any other. `set Item` names an entry by its part number; any other item is a characteristic
-// to apply.
+// to apply. It starts with those that the application view defines.
 #include "siblings/part_chooser.h"
 
 #include <algorithm>
 
 #include "host/system/text.h"
+#include "routing/site/part_library.h"
 #include "system/observation.h"
 #include "ui/interaction.h"
 
 namespace host {
 namespace {
 
-using KXS::Routing::ReuseNode;
-
 constexpr std::string_view kEntryItem = "Item";
 
-const ReuseNode& start_node(LibraryKind kind) {
-  const AppView* view = ROUTE_ask_current_app_view();
-  switch (kind) {
-    case LibraryKind::kStock:
-      return ROUTE_ask_app_view_start_stock_node(view);
-    case LibraryKind::kSpaceReservation:
-      return ROUTE_ask_app_view_start_space_reservation_node(view);
-    case LibraryKind::kFillerStock:
-      return ROUTE_ask_app_view_start_filler_node(view);
-    case LibraryKind::kOverstock:
-      return ROUTE_ask_app_view_start_overstock_node(view);
-    default:
-      return ROUTE_ask_app_view_start_part_node(view);
-  }
+const DefinedTitles& titles_for(LibraryKind kind) {
+  const AppView& view = current_view();
+  return tree_of(kind) == LibraryTree::kParts ? view.part_titles : view.stock_titles;
 }
 
-std::string name_of(const CharxMap& entry) {
-  const std::string number = ROUTE_FindPartNumberInCharx(entry);
-  return number.empty() ? ROUTE_SetStringDataFromPart(entry) : number;
+// The caller's values go before those of the environment, and those before the view's defaults.
+CharxMap offered_values(LibraryKind kind, CharxMap applied) {
+  applied.insert(charx_environment(kind).begin(), charx_environment(kind).end());
+  applied.insert(titles_for(kind).required.begin(), titles_for(kind).required.end());
+  applied.insert(titles_for(kind).optional.begin(), titles_for(kind).optional.end());
+  return applied;
 }
 
-CharxValue value_of(const std::string& text) {
-  if (const auto integer = parse_int(text)) return *integer;
-  if (const auto real = parse_real(text)) return *real;
+// Of the type that the title has so far, or else of the type that the text suggests.
+CharxValue value_of(const std::string& text, const CharxValue* former) {
+  const auto may_be = [&](CharxType type) { return !former || former->GetType() == type; };
+  if (const auto integer = parse_int(text); integer && may_be(CharxType::kInteger)) return *integer;
+  if (const auto real = parse_real(text); real && may_be(CharxType::kReal)) return *real;
+  if (!may_be(CharxType::kString)) throw Refusal{in_quotes(text) + " is not a number of this kind"};
   return text;
 }
 
 class PartChooser final : public Interaction {
  public:
   PartChooser(LibraryKind kind, const CharxMap& applied)
-      : kind_{kind}, choice_{.applied = applied} {}
+      : kind_{kind}, choice_{.applied = offered_values(kind, applied)} {}
 
   std::optional<PartChoice> ask() {
     notice("dialog " + in_quotes(title()));
     run();
-    return accepted_ ? std::optional{choice_} : std::nullopt;
+    if (!accepted_) return std::nullopt;
+    std::erase_if(choice_.applied, [this](const auto& one) { return is_left_out(one); });
+    return choice_;
   }
 
  private:
@@ -60,10 +56,11 @@ class PartChooser final : public Interaction {
   std::vector<std::string> describe() const override {
     std::vector<std::string> names;
     for (const CharxMap& entry : ROUTE_MatchCharxInPlib(start_node(kind_), {})) {
-      names.push_back(name_of(entry));
+      names.push_back(ROUTE_SetStringDataFromPart(entry));
     }
-    std::vector<std::string> lines{
-        formatted("%s: %s of [%s]", kEntryItem, name_of(choice_.entry), joined(names, ", "))};
+    std::vector<std::string> lines{formatted("%s: %s of [%s]", kEntryItem,
+                                             ROUTE_SetStringDataFromPart(choice_.entry),
+                                             joined(names, ", "))};
     for (const auto& [title, value] : choice_.applied) {
       lines.push_back(title + ": " + value.GetString());
     }
@@ -72,7 +69,7 @@ class PartChooser final : public Interaction {
 
   void navigate(Navigation button) override {
     if (button == Navigation::kApply) return Interaction::navigate(button);
-    if (button == Navigation::kOk && choice_.entry.empty()) throw Refusal{"no item is chosen"};
+    if (button == Navigation::kOk) require_complete();
     accepted_ = button == Navigation::kOk;
     finish();
   }
@@ -80,7 +77,24 @@ class PartChooser final : public Interaction {
   void set(std::string_view item, const std::vector<std::string>& values) override {
     if (values.size() != 1) throw Mistake{in_quotes(item) + " takes one value"};
     if (item == kEntryItem) return choose(values.front());
-    choice_.applied[std::string{item}] = value_of(values.front());
+    const CharxValue value =
+        value_of(values.front(), ROUTE_FindByTitleInCharx(choice_.applied, item));
+    choice_.applied[std::string{item}] = value;
+  }
+
+  void require_complete() const {
+    if (choice_.entry.empty()) throw Refusal{"no item is chosen"};
+    for (const auto& [title, value] : titles_for(kind_).required) {
+      if (ROUTE_AskValueInCharx(choice_.applied, title).empty())
+        throw Refusal{title + " is required"};
+    }
+  }
+
+  // An optional characteristic that is empty, or zero, is not applied.
+  bool is_left_out(const CharxMap::value_type& characteristic) const {
+    const auto& [title, value] = characteristic;
+    return titles_for(kind_).optional.contains(title) &&
+           value == CharxValue::FromText(value.GetType(), "");
   }
 
   void choose(const std::string& name) {
@@ -90,7 +104,8 @@ class PartChooser final : public Interaction {
                            &library.GetFillerRoot(), &library.GetOverstockRoot()};
     for (int tree = 0; tree < std::ssize(trees); ++tree) {
       const std::vector<CharxMap> entries = ROUTE_MatchCharxInPlib(*trees[tree], {});
-      if (const auto found = std::ranges::find(entries, name, name_of); found != entries.end()) {
+      if (const auto found = std::ranges::find(entries, name, ROUTE_SetStringDataFromPart);
+          found != entries.end()) {
         choice_.entry = *found;
         choice_.origin = {tree, static_cast<int>(found - entries.begin())};
         return;

@@ -10,7 +10,7 @@ using KXS::Routing::ReuseNode;
 
 namespace {
 
-std::map<LibraryTree::Index, CharxMap> environments;
+std::map<LibraryKind, CharxMap> environments;
 
 const ReuseNode* find_node(const ReuseNode& node,
                            const std::function<bool(const ReuseNode&)>& is_wanted) {
@@ -84,7 +84,7 @@ const CharxMap* find_library_entry(const std::string& part_number) {
   return nullptr;
 }
 
-const CharxMap& charx_environment(LibraryKind kind) { return environments[tree_of(kind)]; }
+const CharxMap& charx_environment(LibraryKind kind) { return environments[kind]; }
 
 }  // namespace host
 
@@ -186,12 +186,12 @@ std::vector<CharxMap> ROUTE_MatchCharxInPlib(const ReuseNode& start, const Charx
 }
 
 void ROUTE_UpdateCharxEnvironment(LibraryKind kind, const CharxMap& charx) {
-  for (auto& [title, value] : environments[host::tree_of(kind)]) {
+  for (auto& [title, value] : environments[kind]) {
     if (const CharxValue* newer = ROUTE_FindByTitleInCharx(charx, title)) value = *newer;
   }
 }
 
 void ROUTE_EditCharxEnvironment(LibraryKind kind, const CharxMap& charx) {
-  CharxMap& environment = environments[host::tree_of(kind)];
+  CharxMap& environment = environments[kind];
   for (const auto& [title, value] : charx) environment[title] = value;
 }

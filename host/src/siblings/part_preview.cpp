@@ -1,5 +1,5 @@
 // There are no pictures here: an image is only the name of the place that it would come from.
-#include "host/ui/part_preview.h"
+#include "host/siblings/part_preview.h"
 
 #include "host/part/part.h"
 #include "host/siblings/pdm.h"
