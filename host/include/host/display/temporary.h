@@ -48,6 +48,10 @@ struct ConeheadSizes {
   double staff_length = 0.6;
   double total_length = 1.0;
   double cone_radius = 0.05;
+
+  ConeheadSizes scaled(double factor) const {
+    return {staff_length * factor, total_length * factor, cone_radius * factor};
+  }
 };
 
 void DSS_TEMP_display_coneheads(const Vec3& position, const Vec3& direction,
