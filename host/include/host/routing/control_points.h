@@ -14,8 +14,7 @@ enum class DerivationKind {
   kCentre = 4,  // of an arc or a circular edge
   kPort = 5,
   kControlPoint = 6,  // of another part
-  kOffset = 7,        // from a control point
-  kBend = 8,          // where the arc of a bend meets a leg
+  kBend = 7,          // where the arc of a bend meets a leg
 };
 
 struct ES_ROUTE_derive_data_s {

@@ -21,7 +21,8 @@ double ROUTE_ask_port_extension_length(Tag port);
 double ROUTE_ask_port_cut_back_length(Tag port);
 bool ROUTE_ask_port_is_division_port(Tag port);
 
-// An extracted port stands in an assembly for the port of a component, and follows it.
+// An extracted port stands in an assembly for the port of a component. A host may let the port's
+// occurrence in that assembly serve as one.
 bool ROUTE_ask_port_is_extracted(Tag port);
 // The work part's extracted port for `port_occ`, made when there is none yet.
 Tag ROUTE_extract_port(Tag port_occ);

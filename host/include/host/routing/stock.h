@@ -16,9 +16,9 @@ Tag ROUTE_ask_object_stock(Tag object);
 Tag ROUTE_stock_body_ask_stock(Tag body);
 Tag ROUTE_stock_component_ask_stock(Tag component);
 
-// In the order in which they were assigned; fillers are left out.
+// In the order in which they were assigned.
 Tags ES_ROUTE_ask_segment_stock(Tag segment);
-Tags ROUTE_ask_segment_all_stocks(Tag segment);
+inline Tags ROUTE_ask_segment_all_stocks(Tag segment) { return ES_ROUTE_ask_segment_stock(segment); }
 Tags ROUTE_ask_segment_filler_stocks(Tag segment);
 // The null tag when the segment has none.
 Tag ROUTE_ask_segment_spaceReservation(Tag segment);
@@ -38,7 +38,7 @@ double ROUTE_compute_stock_length(Tag stock);
 // True for two stocks of one kind that have the same stock data.
 bool ROUTE_is_stock_equal(Tag first, Tag second);
 
-// True for a stock that is deformed in this assembly, and for its segments and bodies.
+// True for a segment or a stock that is deformed in this assembly, and for such a stock's bodies.
 bool ROUTE_is_object_flexed(Tag object);
 
 Tags ES_ROUTE_ask_stock_data_stocks(Tag stock_data);

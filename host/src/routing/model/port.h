@@ -1,0 +1,66 @@
+// The stored ports and their connections.
+#pragma once
+
+#include <optional>
+
+#include "host/routing/ports.h"
+#include "routing/model/route_object.h"
+
+namespace host {
+
+enum class PortKind { kFitting, kFixture, kMulti, kTerminal, kStock };
+
+Spellings<PortKind> port_spellings();
+
+// A number that a scalar may drive.
+struct PortValue {
+  double value = 0.0;
+  Tag scalar = kNullTag;
+};
+
+// A port that is derived from an axis, a port or a curve takes its align vector from there too.
+struct Port : om::Stored<Port, RoutePosition>, Directed {
+  PortKind kind = PortKind::kFitting;
+  PortFlow flow = PortFlow::kEither;
+  Vec3 align = kZAxis;
+  Vec3 rotation;                   // at right angles to `align`; zero when the port has none
+  Tag rotation_object = kNullTag;  // a direction, or a point that the rotation vector aims at
+  Tag multi_port = kNullTag;       // of a terminal
+  PortValue clock_increment;       // in degrees
+  PortValue engagement;
+  PortValue extension;
+  PortValue back_extension;
+  PortValue cut_back;
+
+  EntityType entity_type() const override { return EntityType::kPort; }
+  void links(om::Links& links) override;
+  std::string describe() const override;
+  Vec3 direction() const override { return align; }
+
+  bool follows(Tag target) const override { return target != multi_port; }
+  void lose_parent(Tag parent) override;
+  void update() override;
+};
+
+// Makes unit vectors of the port's two. Raises when it has no direction.
+Tag create_port(Tag part, Port port);
+
+// Each side is a port of the part that holds the connection, or an occurrence in its own tree.
+struct Connection : om::Stored<Connection, RouteObject> {
+  Tag first = kNullTag;
+  Tag second = kNullTag;
+
+  void links(om::Links& links) override {
+    links.needs(first);
+    links.needs(second);
+  }
+  std::string describe() const override { return om::label(first) + " to " + om::label(second); }
+};
+
+// The ports that a part is qualified with, which leaves out those of its stock.
+Tags qualified_ports(Tag part);
+
+// Connects all ports of `part` and of its components that meet, and parts those that do not.
+void rebuild_connections(Tag part);
+
+}  // namespace host

@@ -1,0 +1,113 @@
+// Runs, and the queries about them.
+#include "routing/model/run.h"
+
+#include <algorithm>
+
+#include "host/routing/segments.h"
+#include "host/routing/stock.h"
+#include "routing/model/path.h"
+
+namespace host {
+namespace {
+
+// A run knows a component by its occurrence in the tree of the run's own part.
+Tags items_of(Tag member) {
+  if (!OCC_is_part_occurrence(member)) return users_of<RunItem>(member);
+  const Tag in_work_part = ASSY_get_occ_in_work_part(member);
+  return om::referrers<RunItem>(in_work_part ? in_work_part : member);
+}
+
+void add_subroute(Tag run, const KXS::Routing::PathDef& chain, SubrouteFlow flow) {
+  const Tag part = om::read(run).part();
+  Subroute subroute;
+  subroute.run = run;
+  subroute.flow = flow;
+  RunItem item;
+  item.run = run;
+  item.subroute = om::create(part, subroute);
+  for (std::size_t i = 0; i < chain.segments.size(); ++i) {
+    item.member = chain.segments[i];
+    item.reversed = chain.IsSegmentReversed(i);
+    om::create(part, item);
+  }
+}
+
+}  // namespace
+
+Tag create_run(Tag part, std::string name, std::span<const Tag> members, SubrouteFlow flow) {
+  Run stored;
+  stored.name = std::move(name);
+  const Tag run = om::create(part, std::move(stored));
+
+  Tags segments;
+  Tags components;
+  std::ranges::partition_copy(members, std::back_inserter(segments), std::back_inserter(components),
+                              KXS::Routing::IsSegment);
+  for (const auto& chain : split_into_chains(segments)) add_subroute(run, chain, flow);
+  for (const Tag component : components) {
+    RunItem item;
+    item.run = run;
+    item.member = component;
+    om::create(part, item);
+  }
+  return run;
+}
+
+Tag find_run_item(Tag member, Tag run) {
+  for (const Tag item : items_of(member)) {
+    if (om::read<RunItem>(item).run == run) return item;
+  }
+  return kNullTag;
+}
+
+void copy_run_item(Tag item, Tag segment, bool points_the_other_way) {
+  RunItem copy = om::read<RunItem>(item);
+  copy.member = segment;
+  copy.reversed = copy.reversed != points_the_other_way;
+  om::create(copy.part(), copy);
+}
+
+}  // namespace host
+
+using host::RunItem;
+
+Tags ROUTE_run_ask_member_items(Tag run) {
+  Tags members = host::users_of<RunItem>(run);
+  for (Tag& item : members) item = om::read<RunItem>(item).member;
+  return members;
+}
+
+std::string ROUTE_run_ask_item_ref_id(Tag member) {
+  const auto* item = om::find<RunItem>(host::first_of(host::items_of(member)));
+  return item ? item->reference_id : "";
+}
+
+bool ROUTE_run_is_active(Tag run) { return host::has_flag<host::Run>(run, host::Flag::kActive); }
+
+Tags ROUTE_ask_segment_runs(Tag segment) {
+  Tags runs = host::items_of(segment);
+  for (Tag& item : runs) item = om::read<RunItem>(item).run;
+  return runs;
+}
+
+Tag ROUTE_run_return_owning_run(Tag object) {
+  if (KXS::Routing::IsStock(object)) object = ROUTE_stock_ask_first_segment(object);
+  return host::first_of(ROUTE_ask_segment_runs(object));
+}
+
+Tag ROUTE_ask_segment_run_subroute(Tag segment, Tag run) {
+  const auto* item = om::find<RunItem>(host::find_run_item(segment, run));
+  return item ? item->subroute : kNullTag;
+}
+
+SubrouteFlow ROUTE_ask_subroute_flow(Tag subroute) { return om::read<host::Subroute>(subroute).flow; }
+
+bool ROUTE_is_segment_flow_dir_reversed(Tag segment, Tag subroute) {
+  const auto& stored = om::read<host::Subroute>(subroute);
+  const bool reversed = om::read<RunItem>(host::find_run_item(segment, stored.run)).reversed;
+  return reversed != (stored.flow == SubrouteFlow::kBackward);
+}
+
+bool KXS::Routing::IsValidObjectToGetOwningRuns(Tag object) {
+  return IsSegment(object) || OCC_is_part_occurrence(object) || ROUTE_ask_object_stock(object);
+}

@@ -1,0 +1,51 @@
+// The stored runs, their subroutes and their members.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "host/routing/runs.h"
+#include "routing/model/route_object.h"
+
+namespace host {
+
+struct Run : om::Stored<Run, RouteObject> {
+  std::string name;
+
+  std::string describe() const override { return "run " + name; }
+};
+
+struct Subroute : om::Stored<Subroute, RouteObject> {
+  Tag run = kNullTag;
+  SubrouteFlow flow = SubrouteFlow::kUnassigned;
+
+  void links(om::Links& links) override { links.needs(run); }
+  std::string describe() const override { return "subroute of " + om::label(run); }
+};
+
+// That a segment or a component is in a run.
+struct RunItem : om::Stored<RunItem, RouteObject> {
+  Tag run = kNullTag;
+  Tag member = kNullTag;
+  Tag subroute = kNullTag;  // of a segment
+  bool reversed = false;    // the segment points against its subroute
+  std::string reference_id;
+
+  void links(om::Links& links) override {
+    links.needs(run);
+    links.needs(member);
+    links.needs(subroute);
+  }
+  std::string describe() const override { return om::label(member) + " in " + om::label(run); }
+};
+
+// Of segments and part occurrences. Each unbranched chain of the segments becomes a subroute.
+Tag create_run(Tag part, std::string name, std::span<const Tag> members,
+               SubrouteFlow flow = SubrouteFlow::kUnassigned);
+
+// The null tag when `member` is not in the run.
+Tag find_run_item(Tag member, Tag run);
+// Puts `segment` into the run and subroute of `item`.
+void copy_run_item(Tag item, Tag segment, bool points_the_other_way = false);
+
+}  // namespace host
