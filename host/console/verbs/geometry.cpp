@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <map>
 
-#include "console/verbs.h"
+#include "console/fixtures.h"
 #include "geometry/errors.h"
 #include "geometry/smart_object.h"
 #include "geometry/solids.h"
@@ -21,24 +21,11 @@ namespace {
 // How near a position must be to the face or edge that it names.
 constexpr double kPickTolerance = 1e-3;
 
-Tag work_part() {
-  const Tag part = CONTEXT_ask_work_part();
-  if (part == kNullTag) throw host::Refusal{"there is no work part"};
-  return part;
-}
-
-Vec3 vec3(Words& words) { return host::to_vec3(words.position()); }
-
 // X Y Z [z DX DY DZ] [x DX DY DZ]
 Transform read_frame(Words& words) {
   const Vec3 origin = vec3(words);
   const Vec3 z = words.accept("z") ? host::direction_of(vec3(words)) : kZAxis;
   return {origin, Matrix3::from_zx(z, words.accept("x") ? vec3(words) : Vec3{})};
-}
-
-// A verb's action that makes an object in the work part and takes "as NICKNAME".
-auto maker(Tag (*make)(Tag part, Words& words)) {
-  return [make](Words& words) { words.name_if_asked(make(work_part(), words)); };
 }
 
 Tag make_smart_point(Tag part, Words& words) {

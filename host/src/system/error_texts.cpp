@@ -42,6 +42,12 @@ std::string ERROR_decode(ErrorCode code) {
 
     case kRouteInternal: return "Internal routing error";
     case kRouteInvalidObject: return "The object is not valid for this routing operation";
+    case kRouteNotASegment: return "The object is not a routing segment";
+    case kRouteSegmentFormsCorner: return "The segment forms a corner";
+    case kRouteSegmentIsInterior: return "The segment runs inside a part";
+    case kRouteSegmentIsFixed: return "The shape of the segment is controlled by another object";
+    case kRouteInvalidCorner: return "The corner does not fit at this place";
+    case kRouteNotOnePath: return "The segments do not form a single path";
     case kRouteNoApplicationView: return "There is no current application view";
     case kRouteNoMatchingPart: return "No part of the library has these characteristics";
     case kRouteNoRequiredCharx: return "The object has none of the required characteristics";

@@ -38,6 +38,12 @@ enum class [[nodiscard]] ErrorCode{
 
     kRouteInternal = 1525001,
     kRouteInvalidObject = 1525004,
+    kRouteNotASegment = 1525010,
+    kRouteSegmentFormsCorner = 1525011,
+    kRouteSegmentIsInterior = 1525012,
+    kRouteSegmentIsFixed = 1525013,
+    kRouteInvalidCorner = 1525014,
+    kRouteNotOnePath = 1525015,
     kRouteNoApplicationView = 1525021,
     kRouteNoMatchingPart = 1525045,
     kRouteNoRequiredCharx = 1525062,

@@ -34,9 +34,11 @@ enum class EntityType {
   kControlPoint = 220,
   kPort = 221,
   kSegment = 222,
+  kCorner = 223,
   kStock = 224,
   kAnchor = 225,
   kCrossSection = 226,
+  kStockData = 227,
   kDirection = 241,
   kAxis = 242,
 };

@@ -5,11 +5,27 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "routing/model/control_point.h"
+#include "routing/model/corner.h"
 #include "routing/model/segment.h"
 
 using KXS::Routing::PathDef;
 
 namespace host {
+
+Tags create_polyline(Tag part, std::span<const Vec3> points, double bend_radius) {
+  Tags segments;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const Tag start = find_or_create_rcp(part, points[i - 1]);
+    const Tag line = create_line_segment(part, start, find_or_create_rcp(part, points[i]));
+    const bool turns = i > 1 && !are_parallel(points[i - 1] - points[i - 2], points[i] - points[i - 1]);
+    if (turns && bend_radius > 0.0) {
+      segments.push_back(om::read<Corner>(create_bend(start, bend_radius)).segment);
+    }
+    segments.push_back(line);
+  }
+  return segments;
+}
 
 std::vector<PathDef> split_into_chains(std::span<const Tag> segments,
                                        const std::function<bool(Tag, Tag)>& may_join) {

@@ -23,6 +23,10 @@ struct Path : om::Stored<Path, RouteObject> {
   std::string describe() const override { return "path"; }
 };
 
+// Straight segments through the points, which share the control points that are there already.
+// With a radius, every turn gets a bend. Answers the segments in order, the arcs among them.
+Tags create_polyline(Tag part, std::span<const Vec3> points, double bend_radius = 0.0);
+
 // The unbranched chains that the segments form. A chain ends where they branch, and between two
 // segments that `may_join` keeps apart. The first segment is in the first chain and not reversed.
 std::vector<KXS::Routing::PathDef> split_into_chains(

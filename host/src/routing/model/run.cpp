@@ -34,6 +34,12 @@ void add_subroute(Tag run, const KXS::Routing::PathDef& chain, SubrouteFlow flow
 
 }  // namespace
 
+Spellings<SubrouteFlow> flow_spellings() {
+  static constexpr Spelling<SubrouteFlow> kSpellings[] = {{SubrouteFlow::kForward, "forward"},
+                                                          {SubrouteFlow::kBackward, "backward"}};
+  return kSpellings;
+}
+
 Tag create_run(Tag part, std::string name, std::span<const Tag> members, SubrouteFlow flow) {
   Run stored;
   stored.name = std::move(name);
@@ -41,8 +47,11 @@ Tag create_run(Tag part, std::string name, std::span<const Tag> members, Subrout
 
   Tags segments;
   Tags components;
-  std::ranges::partition_copy(members, std::back_inserter(segments), std::back_inserter(components),
-                              KXS::Routing::IsSegment);
+  for (const Tag member : members) {
+    std::ranges::copy(ROUTE_stock_ask_segments(member), std::back_inserter(segments));
+    if (KXS::Routing::IsStock(member)) continue;
+    (OCC_is_part_occurrence(member) ? components : segments).push_back(member);
+  }
   for (const auto& chain : split_into_chains(segments)) add_subroute(run, chain, flow);
   for (const Tag component : components) {
     RunItem item;

@@ -39,7 +39,9 @@ struct RunItem : om::Stored<RunItem, RouteObject> {
   std::string describe() const override { return om::label(member) + " in " + om::label(run); }
 };
 
-// Of segments and part occurrences. Each unbranched chain of the segments becomes a subroute.
+Spellings<SubrouteFlow> flow_spellings();
+
+// Of segments and part occurrences; a stock stands for its segments. Each unbranched chain of the segments becomes a subroute.
 Tag create_run(Tag part, std::string name, std::span<const Tag> members,
                SubrouteFlow flow = SubrouteFlow::kUnassigned);
 

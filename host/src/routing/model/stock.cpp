@@ -7,6 +7,7 @@
 #include "host/geometry/update.h"
 #include "host/part/attributes.h"
 #include "host/routing/characteristics.h"
+#include "host/routing/part_library.h"
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "routing/model/control_point.h"
@@ -208,6 +209,17 @@ Tag find_or_create_stock_data(Tag part, const CharxMap& charx) {
   const Tag data = om::create(part, StockData{});
   KXS::Routing::AttributesManager::SetAttribute(data, charx);
   return data;
+}
+
+Tag stock_data_for_part_number(Tag part, const std::string& part_number) {
+  const auto& library = KXS::Routing::ReuseLibraryDatabase::Get();
+  for (const auto* root : {&library.GetStockRoot(), &library.GetSpaceResRoot(),
+                           &library.GetFillerRoot(), &library.GetOverstockRoot()}) {
+    if (const auto* entry = root->FindByCharacteristic(charx_title::kPartNumber, part_number)) {
+      return find_or_create_stock_data(part, entry->GetCharacteristics());
+    }
+  }
+  return find_or_create_stock_data(part, {{charx_title::kPartNumber, part_number}});
 }
 
 Tag create_stock(std::span<const Tag> segments, Tag data, StockKind kind) {

@@ -102,6 +102,10 @@ Spellings<RouteFeatureKind> feature_spellings();
 // The part's stock data with just these characteristics; made when it has none.
 Tag find_or_create_stock_data(Tag part, const CharxMap& charx);
 
+// The same for an entry of the part library's stock, space reservations, fillers or overstock; a
+// part number that the library does not have gives stock data with nothing else.
+Tag stock_data_for_part_number(Tag part, const std::string& part_number);
+
 // One new stock. Raises unless the segments form one unbranched chain.
 Tag create_stock(std::span<const Tag> segments, Tag data, StockKind kind = StockKind::kOrdinary);
 // Gives one segment ordinary stock in place of any that it had. Where like stock ends at the

@@ -1,0 +1,25 @@
+// The journaled route manager: operations on the routing of a part as a whole.
+#pragma once
+
+#include "host/journal/journal.h"
+#include "host/routing/design_rules.h"
+#include "host/system/tag.h"
+
+namespace VQOpen::Routing {
+
+class RouteManager : public KXS::JAM::Interface {
+ public:
+  static constexpr std::string_view kClassName = "VQOpen.Routing.RouteManager";
+  using Interface::Interface;
+
+  // Hands over new objects, so that the next concurrent design-rule check looks at them.
+  void AddObjectsToCheck(const Tags& objects) const;
+  DesignRuleCheckResult RunDesignRuleCheck(Tag part, DesignRuleCheckMode mode,
+                                           JA_ROUTE_CM_design_rule_reason reason) const;
+
+  // An object that has nothing but characteristics. The caller deletes it.
+  Tag CreateAttributeHolder(Tag part) const;
+  void SetDownDirection(Tag part, Tag direction) const;
+};
+
+}  // namespace VQOpen::Routing

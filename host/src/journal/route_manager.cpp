@@ -1,0 +1,38 @@
+#include "host/journal/route_manager.h"
+
+#include "journal/call_text.h"
+#include "routing/site/design_rules.h"
+#include "routing/site/preferences.h"
+
+namespace VQOpen::Routing {
+namespace {
+
+struct AttributeHolder : om::Stored<AttributeHolder> {};
+
+}  // namespace
+
+void RouteManager::AddObjectsToCheck(const Tags& objects) const {
+  note(host::call_text("AddObjectsToCheck", objects));
+  for (const Tag object : objects) {
+    KXS::Routing::DesignRuleConcurrentObjectManager::LogObject(object);
+  }
+}
+
+DesignRuleCheckResult RouteManager::RunDesignRuleCheck(
+    Tag part, DesignRuleCheckMode mode, JA_ROUTE_CM_design_rule_reason reason) const {
+  const bool is_concurrent = mode == DesignRuleCheckMode::kConcurrent;
+  note(formatted("RunDesignRuleCheck(%s, %d)", is_concurrent ? "concurrent" : "interactive", reason));
+  return host::check_design_rules(part, mode);
+}
+
+Tag RouteManager::CreateAttributeHolder(Tag part) const {
+  note(host::call_text("CreateAttributeHolder"));
+  return om::create(part, AttributeHolder{});
+}
+
+void RouteManager::SetDownDirection(Tag part, Tag direction) const {
+  note(host::call_text("SetDownDirection", direction));
+  host::set_down_direction(part, direction);
+}
+
+}  // namespace VQOpen::Routing

@@ -1,0 +1,42 @@
+#include "host/journal/segments.h"
+
+#include "host/routing/tolerance.h"
+#include "host/system/errors.h"
+#include "journal/call_text.h"
+#include "routing/model/segment.h"
+
+namespace VQOpen::Routing {
+
+Tag SegmentManager::CreateLineSegment(Tag part, Tag start_rcp, Tag end_rcp) const {
+  note(host::call_text("CreateLineSegment", start_rcp, end_rcp));
+  return host::create_line_segment(part, start_rcp, end_rcp);
+}
+
+Tag SegmentManager::CreateSegmentOnCurve(Tag part, Tag curve, Tag first_rcp, Tag second_rcp) const {
+  note(host::call_text("CreateSegmentOnCurve", curve, first_rcp, second_rcp));
+  return host::create_segment_on_curve(part, curve, first_rcp, second_rcp);
+}
+
+Tags SegmentManager::SubdivideSegment(Tag segment, const SubdivisionRequest& request) const {
+  note(host::call_text("SubdivideSegment", segment, request.start_percent, request.end_percent));
+  if (const ErrorCode refusal = ROUTE_validate_subseg_segment(segment); refusal != ErrorCode::kOk) {
+    ERROR_raise(refusal);
+  }
+  const host::Segment& stored = host::read_prototype<host::Segment>(segment);
+  const double whole = stored.shape.length();
+  const double tolerance = ROUTE_ask_length_tolerance(stored.tag());
+  const Interval stretch{whole * request.start_percent / 100.0, whole * request.end_percent / 100.0};
+
+  Tags pieces{stored.tag()};
+  double cut_off = 0.0;
+  for (int i = 0; i <= request.pieces; ++i) {
+    const double at = stretch.at(static_cast<double>(i) / request.pieces);
+    if (at - cut_off <= tolerance || whole - at <= tolerance) continue;
+    const Curve& rest = om::read<host::Segment>(pieces.back()).shape;
+    pieces.push_back(host::subdivide(pieces.back(), rest.parameter_at_length(at - cut_off)));
+    cut_off = at;
+  }
+  return pieces;
+}
+
+}  // namespace VQOpen::Routing
