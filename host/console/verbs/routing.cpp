@@ -4,6 +4,7 @@
 #include "console/fixtures.h"
 #include "host/geometry/curves.h"
 #include "host/geometry/update.h"
+#include "host/part/part.h"
 #include "host/routing/connections.h"
 #include "host/routing/stock.h"
 #include "host/system/text.h"
@@ -49,7 +50,8 @@ void make_path(Words& words) {
   const Tag part = work_part();
   std::vector<Vec3> points{vec3(words), vec3(words)};
   while (words.next_is_number()) points.push_back(vec3(words));
-  const Tags segments = host::create_polyline(part, points, words.accept("bend") ? words.real() : 0);
+  const Tags segments =
+      host::create_polyline(part, points, words.accept("bend") ? words.real() : 0);
 
   Tag whole = segments.front();
   if (words.accept("stock")) {
@@ -203,7 +205,8 @@ const Verb kVerbs[] = {
     {"path", "X Y Z X Y Z... [bend RADIUS] [stock PART_NUMBER] [as NICKNAME]",
      "make segments through points; NICKNAME is the stock, and NICKNAME.1 and so on the segments",
      make_path},
-    {"rcp", "X Y Z [as NICKNAME]", "make a control point, even where there is one", maker(make_rcp)},
+    {"rcp", "X Y Z [as NICKNAME]", "make a control point, even where there is one",
+     maker(make_rcp)},
     {"move rcp", "RCP X Y Z", "move a control point, and update", move_rcp},
     {"segment", "RCP RCP | on CURVE [as NICKNAME]", "make a straight segment, or one along a curve",
      maker(make_segment)},

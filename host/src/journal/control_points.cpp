@@ -34,8 +34,8 @@ PlacedRcp ControlPointCollection::CreateAtPosition(Tag part, const Vec3& positio
 PlacedRcp ControlPointCollection::CreateAtWcsOffset(Tag part, Tag base_rcp, const Vec3& offset,
                                                     CheckExisting check) const {
   note(host::call_text("CreateAtWcsOffset", base_rcp, offset));
-  const Vec3 step =
-      CONTEXT_adjust_vector(WCS_ask_frame().vector(offset), Space::kDisplayedPart, Space::kWorkPart);
+  const Vec3 step = CONTEXT_adjust_vector(WCS_ask_frame().vector(offset), Space::kDisplayedPart,
+                                          Space::kWorkPart);
   return place(part, KXS::Routing::GetPositionInContext(base_rcp) + step, check);
 }
 

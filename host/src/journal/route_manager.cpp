@@ -21,7 +21,8 @@ void RouteManager::AddObjectsToCheck(const Tags& objects) const {
 DesignRuleCheckResult RouteManager::RunDesignRuleCheck(
     Tag part, DesignRuleCheckMode mode, JA_ROUTE_CM_design_rule_reason reason) const {
   const bool is_concurrent = mode == DesignRuleCheckMode::kConcurrent;
-  note(formatted("RunDesignRuleCheck(%s, %d)", is_concurrent ? "concurrent" : "interactive", reason));
+  note(formatted("RunDesignRuleCheck(%s, %d)", is_concurrent ? "concurrent" : "interactive",
+                 reason));
   return host::check_design_rules(part, mode);
 }
 

@@ -25,7 +25,8 @@ Tags SegmentManager::SubdivideSegment(Tag segment, const SubdivisionRequest& req
   const host::Segment& stored = host::read_prototype<host::Segment>(segment);
   const double whole = stored.shape.length();
   const double tolerance = ROUTE_ask_length_tolerance(stored.tag());
-  const Interval stretch{whole * request.start_percent / 100.0, whole * request.end_percent / 100.0};
+  const Interval stretch{whole * request.start_percent / 100.0,
+                         whole * request.end_percent / 100.0};
 
   Tags pieces{stored.tag()};
   double cut_off = 0.0;

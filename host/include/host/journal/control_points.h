@@ -24,7 +24,8 @@ class ControlPointCollection : public KXS::JAM::Interface {
 
   PlacedRcp CreateAtPosition(Tag part, const Vec3& position, CheckExisting check) const;
   // `offset` is along the axes of the work coordinate system.
-  PlacedRcp CreateAtWcsOffset(Tag part, Tag base_rcp, const Vec3& offset, CheckExisting check) const;
+  PlacedRcp CreateAtWcsOffset(Tag part, Tag base_rcp, const Vec3& offset,
+                              CheckExisting check) const;
   // On a curve or an edge, at a normalised parameter; or at a port.
   PlacedRcp CreateOnObject(Tag part, Tag object, double fraction, CheckExisting check) const;
   PlacedRcp CreateAtPort(Tag part, Tag port, CheckExisting check) const;
@@ -38,5 +39,6 @@ class ControlPointCollection : public KXS::JAM::Interface {
 }  // namespace VQOpen::Routing
 
 inline VQOpen::Routing::CheckExisting JAUTL_ROUTE_RCPC_convert_LGL_to_CE(bool merge) {
-  return merge ? VQOpen::Routing::CheckExisting::kCheck : VQOpen::Routing::CheckExisting::kDontCheck;
+  return merge ? VQOpen::Routing::CheckExisting::kCheck
+               : VQOpen::Routing::CheckExisting::kDontCheck;
 }

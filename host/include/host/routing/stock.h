@@ -18,7 +18,9 @@ Tag ROUTE_stock_component_ask_stock(Tag component);
 
 // In the order in which they were assigned.
 Tags ES_ROUTE_ask_segment_stock(Tag segment);
-inline Tags ROUTE_ask_segment_all_stocks(Tag segment) { return ES_ROUTE_ask_segment_stock(segment); }
+inline Tags ROUTE_ask_segment_all_stocks(Tag segment) {
+  return ES_ROUTE_ask_segment_stock(segment);
+}
 Tags ROUTE_ask_segment_filler_stocks(Tag segment);
 // The null tag when the segment has none.
 Tag ROUTE_ask_segment_spaceReservation(Tag segment);

@@ -198,7 +198,8 @@ Tags if_any(Tag corner) { return corner ? Tags{corner} : Tags{}; }
 }  // namespace
 
 std::optional<CornerInfo> ROUTE_ask_tag_corner_info(Tag object) {
-  for (const Tag tag : {object, ES_ROUTE_ask_rcp_corner(object), ROUTE_ask_segment_corner(object)}) {
+  for (const Tag tag :
+       {object, ES_ROUTE_ask_rcp_corner(object), ROUTE_ask_segment_corner(object)}) {
     if (const Corner* corner = host::find_prototype<Corner>(tag)) {
       return CornerInfo{corner->type, corner->tag(), corner->apex, corner->radius};
     }

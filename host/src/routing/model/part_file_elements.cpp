@@ -71,8 +71,8 @@ Tag read_connections(const PartElement& element) {
 }
 
 const PartElementReader kReaders[] = {
-    {"route-part", read_route_part}, {"port", read_port}, {"anchor", read_anchor},
-    {"stock-data", read_stock_data}, {"path", read_path}, {"run", read_run},
+    {"route-part", read_route_part},   {"port", read_port}, {"anchor", read_anchor},
+    {"stock-data", read_stock_data},   {"path", read_path}, {"run", read_run},
     {"connections", read_connections},
 };
 

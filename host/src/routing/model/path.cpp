@@ -18,7 +18,8 @@ Tags create_polyline(Tag part, std::span<const Vec3> points, double bend_radius)
   for (std::size_t i = 1; i < points.size(); ++i) {
     const Tag start = find_or_create_rcp(part, points[i - 1]);
     const Tag line = create_line_segment(part, start, find_or_create_rcp(part, points[i]));
-    const bool turns = i > 1 && !are_parallel(points[i - 1] - points[i - 2], points[i] - points[i - 1]);
+    const bool turns =
+        i > 1 && !are_parallel(points[i - 1] - points[i - 2], points[i] - points[i - 1]);
     if (turns && bend_radius > 0.0) {
       segments.push_back(om::read<Corner>(create_bend(start, bend_radius)).segment);
     }
@@ -96,7 +97,11 @@ Tags ES_ROUTE_ask_path_segments(Tag path) {
   return ordered;
 }
 
-bool ES_ROUTE_ask_path_is_master(Tag path) { return !ES_ROUTE_ask_master_slave_paths(path).empty(); }
-bool ES_ROUTE_ask_path_is_slave(Tag path) { return ES_ROUTE_ask_slave_master_path(path) != kNullTag; }
+bool ES_ROUTE_ask_path_is_master(Tag path) {
+  return !ES_ROUTE_ask_master_slave_paths(path).empty();
+}
+bool ES_ROUTE_ask_path_is_slave(Tag path) {
+  return ES_ROUTE_ask_slave_master_path(path) != kNullTag;
+}
 Tags ES_ROUTE_ask_master_slave_paths(Tag master) { return host::users_of<Path>(master); }
 Tag ES_ROUTE_ask_slave_master_path(Tag slave) { return host::read_prototype<Path>(slave).master; }

@@ -18,8 +18,8 @@
 namespace host {
 namespace {
 
-constexpr PortValue Port::* kValues[] = {&Port::clock_increment, &Port::engagement,
-                                         &Port::extension, &Port::back_extension, &Port::cut_back};
+constexpr PortValue Port::*kValues[] = {&Port::clock_increment, &Port::engagement, &Port::extension,
+                                        &Port::back_extension, &Port::cut_back};
 
 Vec3 aim_of(Tag rotation_object, const Vec3& from) {
   if (find_prototype<Directed>(rotation_object)) return DIRR_ask_direction(rotation_object);
@@ -30,8 +30,8 @@ Vec3 aim_of(Tag rotation_object, const Vec3& from) {
 
 Spellings<PortKind> port_spellings() {
   static constexpr Spelling<PortKind> kSpellings[] = {
-      {PortKind::kFitting, "fitting"},   {PortKind::kFixture, "fixture"},
-      {PortKind::kMulti, "multi"},       {PortKind::kTerminal, "terminal"},
+      {PortKind::kFitting, "fitting"}, {PortKind::kFixture, "fixture"},
+      {PortKind::kMulti, "multi"},     {PortKind::kTerminal, "terminal"},
       {PortKind::kStock, "stock"},
   };
   return kSpellings;

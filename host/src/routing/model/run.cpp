@@ -109,7 +109,9 @@ Tag ROUTE_ask_segment_run_subroute(Tag segment, Tag run) {
   return item ? item->subroute : kNullTag;
 }
 
-SubrouteFlow ROUTE_ask_subroute_flow(Tag subroute) { return om::read<host::Subroute>(subroute).flow; }
+SubrouteFlow ROUTE_ask_subroute_flow(Tag subroute) {
+  return om::read<host::Subroute>(subroute).flow;
+}
 
 bool ROUTE_is_segment_flow_dir_reversed(Tag segment, Tag subroute) {
   const auto& stored = om::read<host::Subroute>(subroute);

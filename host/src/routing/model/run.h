@@ -41,7 +41,8 @@ struct RunItem : om::Stored<RunItem, RouteObject> {
 
 Spellings<SubrouteFlow> flow_spellings();
 
-// Of segments and part occurrences; a stock stands for its segments. Each unbranched chain of the segments becomes a subroute.
+// Of segments and part occurrences; a stock stands for its segments. Each unbranched chain of the
+// segments becomes a subroute.
 Tag create_run(Tag part, std::string name, std::span<const Tag> members,
                SubrouteFlow flow = SubrouteFlow::kUnassigned);
 

@@ -153,7 +153,8 @@ Tag subdivide(Tag segment, double parameter) {
 
   for (const Tag stock : whole.stocks) pass_stock_end(stock, {segment, false}, {piece, false});
   for (const Tag item : om::referrers<RunItem>(segment)) copy_run_item(item, piece);
-  for (const Tag path : om::referrers<Path>(segment)) om::edit<Path>(path)->segments.push_back(piece);
+  for (const Tag path : om::referrers<Path>(segment))
+    om::edit<Path>(path)->segments.push_back(piece);
   for (const Tag rcp : {whole.ends.start, whole.ends.end}) find_neighbours_of_bend_at(rcp);
   return piece;
 }

@@ -60,7 +60,8 @@ void fit(Stock& stock, const PathDef& chain) {
   set_end(stock, 0, end_at(chain.segments.front(), chain.rcps.front()));
   set_end(stock, 1, end_at(chain.segments.back(), chain.rcps.back()));
   if (has_ports && stock.ports.empty()) {
-    for (const StockEnd& end : stock.ends) stock.ports.push_back(create_stock_port(stock.part(), end));
+    for (const StockEnd& end : stock.ends)
+      stock.ports.push_back(create_stock_port(stock.part(), end));
   }
 }
 
@@ -96,7 +97,8 @@ Tag like_stock_beyond(Tag segment, Tag rcp, Tag data) {
   const StockEnd end = end_at(others[0], rcp);
   for (const Tag tag : om::read<Segment>(others[0]).stocks) {
     const Stock& stock = om::read<Stock>(tag);
-    const bool is_like = stock.kind == StockKind::kOrdinary && stock.data == data && !stock.interior;
+    const bool is_like =
+        stock.kind == StockKind::kOrdinary && stock.data == data && !stock.interior;
     if (is_like && std::ranges::count(stock.ends, end)) return tag;
   }
   return kNullTag;
@@ -194,8 +196,8 @@ void Stock::update() {
   std::vector<PathDef> pieces = pieces_of(*this);
   if (pieces.empty()) return UPDATE_log_entity_to_delete(tag());
   // The stock itself, with all that refers to it, stays outside the fittings if it can.
-  std::ranges::stable_partition(pieces,
-                                [](const PathDef& piece) { return !is_interior(piece.segments[0]); });
+  std::ranges::stable_partition(
+      pieces, [](const PathDef& piece) { return !is_interior(piece.segments[0]); });
   const bool was_interior = interior;
   for (const PathDef& piece : std::span{pieces}.subspan(1)) cut_off(*this, piece);
   fit(*this, pieces.front());
