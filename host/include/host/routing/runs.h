@@ -11,6 +11,13 @@ Tags ROUTE_run_ask_member_items(Tag run);
 // The reference id that a member has in its run; empty when it has none.
 std::string ROUTE_run_ask_item_ref_id(Tag member);
 bool ROUTE_run_is_active(Tag run);
+void ROUTE_run_set_active(Tag run, bool active);
+
+// What the mechanical application keeps in a part.
+struct MechDataRoot {
+  Tag active_run = kNullTag;
+};
+MechDataRoot ROUTE_get_mech_data_root(Tag part);
 
 // Oldest first. For a component too.
 Tags ROUTE_ask_segment_runs(Tag segment);
@@ -26,6 +33,7 @@ SubrouteFlow ROUTE_ask_subroute_flow(Tag subroute);
 bool ROUTE_is_segment_flow_dir_reversed(Tag segment, Tag subroute);
 
 namespace KXS::Routing {
+std::string GetRunId(Tag run);
 // True for the kinds of object that can be in a run: segments, components and stock.
 bool IsValidObjectToGetOwningRuns(Tag object);
 }  // namespace KXS::Routing

@@ -93,6 +93,19 @@ std::string ROUTE_run_ask_item_ref_id(Tag member) {
 
 bool ROUTE_run_is_active(Tag run) { return host::has_flag<host::Run>(run, host::Flag::kActive); }
 
+void ROUTE_run_set_active(Tag run, bool active) {
+  om::edit<host::Run>(run)->flags.set(host::Flag::kActive, active);
+}
+
+MechDataRoot ROUTE_get_mech_data_root(Tag part) {
+  for (const Tag run : om::objects_in<host::Run>(part)) {
+    if (ROUTE_run_is_active(run)) return {run};
+  }
+  return {};
+}
+
+std::string KXS::Routing::GetRunId(Tag run) { return om::read<host::Run>(run).name; }
+
 Tags ROUTE_ask_segment_runs(Tag segment) {
   Tags runs = host::items_of(segment);
   for (Tag& item : runs) item = om::read<RunItem>(item).run;

@@ -1,0 +1,21 @@
+// Registers the routing buttons with the host's menus. All belong to the mechanical application,
+// whichever application is initialized first, and each is registered once in a process.
+#pragma once
+
+#include <set>
+#include <string_view>
+
+#include "host/ui/menubar.h"
+
+/// The mechanical application's own buttons, and the common and drafting ones.
+void UI_ROUTE_MECH_register_buttons();
+/// Those that the electrical and logical applications share with it.
+void UI_ROUTE_register_common_buttons();
+
+/// Hides the button in next-generation routing, unless it is one of those that are kept.
+void UI_ROUTE_add_next_gen_visibility(ButtonId button, std::string_view name);
+/// Hides the button outside 5HX routing.
+void UI_ROUTE_add_adoption_visibility(ButtonId button);
+
+bool UI_ROUTE_is_kept_next_gen_button(std::string_view name);
+const std::set<std::string_view>& UI_ROUTE_ask_kept_next_gen_buttons();

@@ -1,0 +1,80 @@
+// The words in which a table of buttons is written:
+//
+//   button<kHealPath, kReasonHealPath, opens<"KXS::RoutingUI::HealPathUI">>
+//   button<kBendReport, kReasonNoCheck, route_bend_report, all_of<first_test, second_test>>
+#pragma once
+
+#include <algorithm>
+#include <type_traits>
+
+#include "framework/services/button_callback.h"
+#include "framework/services/preselection.h"
+#include "framework/services/validation.h"
+#include "host/ui/block_commands.h"
+
+using AvailabilityTest = bool (*)(const Button&);
+using ObjectFilter = bool (*)(Tag);
+
+inline bool is_any_object(Tag object) { return object != kNullTag; }
+
+namespace KXS::RoutingUI {
+
+/// `command` takes the button, or nothing; whatever it answers is dropped.
+template <ButtonId id, JA_ROUTE_CM_design_rule_reason category, auto command,
+          AvailabilityTest is_available, ObjectFilter accepts>
+class ButtonCallback final : public ICallbackInterface {
+ public:
+  bool IsAvailable() const override { return is_available(*this); }
+  bool AcceptsObject(Tag object) const override { return accepts(object); }
+  ButtonId GetButtonId() const override { return id; }
+  JA_ROUTE_CM_design_rule_reason GetCategory() const override { return category; }
+
+  void Execute() const override {
+    if constexpr (std::is_invocable_v<decltype(command), const Button&>) {
+      command(*this);
+    } else {
+      command();
+    }
+  }
+
+  /// The action that the host's menus are given.
+  static void Run() { UI_ROUTE_run_button_callback(ButtonCallback{}); }
+};
+
+}  // namespace KXS::RoutingUI
+
+struct ButtonRow {
+  ButtonId id;
+  ButtonAction action;
+};
+
+template <ButtonId id, JA_ROUTE_CM_design_rule_reason category, auto command,
+          AvailabilityTest is_available = UI_ROUTE_validate_button,
+          ObjectFilter accepts = is_any_object>
+inline constexpr ButtonRow button{
+    id, KXS::RoutingUI::ButtonCallback<id, category, command, is_available, accepts>::Run};
+
+/// Runs the tests in order, up to the first refusal.
+template <AvailabilityTest... tests>
+bool all_of(const Button& button) {
+  return (tests(button) && ...);
+}
+
+/// The class name of a block command, as a template argument.
+template <std::size_t size>
+struct ClassName {
+  constexpr ClassName(const char (&name)[size]) { std::copy_n(name, size, text); }
+  char text[size];
+};
+
+/// Opens a block command with nothing to start on.
+template <ClassName name>
+void opens() {
+  UIFW_create_command(name.text);
+}
+
+/// Opens a block command with the preselected objects that the button accepts as its object.
+template <ClassName name>
+void opens_on_preselection(const Button& button) {
+  UIFW_create_command(name.text, UI_ROUTE_gather_preselected_objects(button));
+}

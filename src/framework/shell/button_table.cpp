@@ -1,0 +1,67 @@
+// The button table, in order of id. A row gives a button's id, the reason of the design-rule check
+// that follows it and its command; then, where they are not the default, its availability test and
+// its filter of preselected objects. A button appears in the menus once it has a row.
+#include "framework/shell/button_table.h"
+
+#include "framework/services/button_ids.h"
+#include "framework/shell/adoption.h"
+#include "framework/shell/button_commands.h"
+#include "framework/shell/button_row.h"
+#include "framework/shell/iso_drawing.h"
+#include "framework/shell/penetration.h"
+
+namespace {
+
+using namespace buttons;
+using KXS::Varik::IConnectionLibrary;
+
+// clang-format off
+constexpr ButtonRow kButtons[] = {
+    button<kInfoObjects, kReasonNoCheck, opens_on_preselection<"KXS::RoutingUI::InfoObjects">>,
+    button<kInfoDesignRules, kReasonNoCheck, list_design_rules>,
+    button<kInfoPlugins, kReasonNoCheck, list_plugins>,
+    button<kInfoCallbacks, kReasonNoCheck, list_callbacks>,
+    button<kHealPath, kReasonHealPath, opens<"KXS::RoutingUI::HealPathUI">>,
+    button<kAssignDiscontinuity, kReasonAssignCorner, opens<"KXS::RoutingUI::AssignDiscontinuity">>,
+    button<kDeleteGap, kReasonAssignCorner, opens<"KXS::RoutingUI::DeleteGaps">>,
+    button<kConnectPath, kReasonNoCheck, opens<"KXS::RoutingUI::ConnectPath">>,
+    button<kEditPlacePart, kReasonEditPlacement, opens<"KXS::RoutingUI::EditPlacePart">>,
+    button<kAdoptionToDravo, kReasonNoCheck, adopt_to_next_gen, can_adopt_preselection,
+           is_adoptable>,
+    button<kPlaceElbows, kReasonPlacePart, opens<"KXS::RoutingUI::PlaceElbows">>,
+    button<kPlaceEndForm, kReasonPlacePart, opens_end_form<EndFormMode::kPlace>>,
+    button<kRemoveEndForm, kReasonPlacePart, opens_end_form<EndFormMode::kRemove>>,
+    button<kIsoDrawing, kReasonNoCheck, UI_ROUTE_run_iso_drawing_plugin>,
+    button<kUpgradePorts, kReasonNoCheck, UI_ROUTE_upgrade_ports>,
+    button<kAlignStock, kReasonNoCheck, opens<"KXS::RoutingUI::AlignStock">>,
+    button<kRefreshStockDefinitions, kReasonNoCheck, UI_ROUTE_refresh_stock_definitions>,
+    button<kHandrailCreator, kReasonNoCheck, opens<"KXS::RoutingUI::HandrailCreator">>,
+    button<kBranchPathNumbering, kReasonNoCheck, opens<"KXS::RoutingUI::BranchPathNumbering">>,
+    button<kShipWeldAttribute, kReasonNoCheck, opens<"KXS::ShipUI::BasicDesign::EditWelding">,
+           validate_button_in_any_model>,
+    button<kWeldExportJoint, kReasonNoCheck, opens<"KXS::WeldUI::ExportWeldJoint">,
+           validate_button_in_any_model>,
+    button<kWeldStructureLabel, kReasonNoCheck, opens<"KXS::WeldUI::WeldLabel">,
+           validate_button_in_any_model>,
+    button<kWeldPmi, kReasonNoCheck, opens<"KXS::WeldUI::WeldPmi">, validate_button_in_any_model>,
+    button<kSchematicsCascade, kReasonNoCheck, only_heads_a_menu>,
+    button<kSchematicsConnect, kReasonNoCheck, varik<&IConnectionLibrary::Connect>>,
+    button<kSchematicsDisconnect, kReasonNoCheck, varik<&IConnectionLibrary::Disconnect>>,
+    button<kSchematicsAssignComponent, kReasonNoCheck, varik<&IConnectionLibrary::AssignComponent>>,
+    button<kSchematicsUnassignComponent, kReasonNoCheck,
+           varik<&IConnectionLibrary::UnassignComponent>>,
+    button<kSchematicsNavigateTo3dObject, kReasonNoCheck,
+           varik<&IConnectionLibrary::NavigateTo3dObject>>,
+    button<kSchematicsNavigateToPidSymbol, kReasonNoCheck,
+           varik<&IConnectionLibrary::NavigateToPidSymbol>>,
+    button<kPenetrationCreate, kReasonNoCheck, create_penetration_request, can_manage_penetrations>,
+    button<kPenetrationVerify, kReasonNoCheck, verify_penetration, can_manage_penetrations>,
+};
+// clang-format on
+
+}  // namespace
+
+ButtonAction find_button_action(ButtonId id) {
+  const auto* row = std::ranges::find(kButtons, id, &ButtonRow::id);
+  return row != std::end(kButtons) ? row->action : nullptr;
+}

@@ -1,0 +1,37 @@
+// Worksets and their subsets, in which next-generation routing is done.
+#include "framework/shell/subsets.h"
+
+#include <algorithm>
+
+#include "host/part/assembly.h"
+#include "host/part/context.h"
+#include "host/part/occurrences.h"
+#include "host/part/part.h"
+#include "host/system/runtime_environment.h"
+
+namespace Context = KXS::Part::Context;
+
+bool UI_ROUTE_is_work_part_subset() {
+  const Tag part = Context::GetActiveWorkPart();
+  return part != kNullTag && KXS::PART_part::IsSubset(part);
+}
+
+bool UI_ROUTE_is_root_basic_workset() {
+  const Tag part = Context::GetActiveRootPart();
+  return part != kNullTag && KXS::PART_part::IsWorkset(part);
+}
+
+bool UI_ROUTE_is_5hx_subset_work_part() {
+  return RTENV_is_5hx_routing_enabled() && UI_ROUTE_is_work_part_subset();
+}
+
+void UI_ROUTE_set_work_part_to_subset() {
+  namespace Subset = KXS::Assy::Subset::SubsetInstance;
+  const Tags subsets = Subset::GetSubsetInstancesFromWorksetPart(Context::GetActiveRootPart());
+  if (subsets.empty()) return;
+
+  const auto logical = std::ranges::find_if(subsets, Subset::IsLogicalDesignSubset);
+  const Tag part_occ =
+      OCC_ask_part_occ_of_instance(logical != subsets.end() ? *logical : subsets.front());
+  if (part_occ != kNullTag) CONTEXT_set_work_occ(part_occ);
+}
