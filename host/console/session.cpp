@@ -86,7 +86,8 @@ class Conversation final : public Session {
   std::optional<std::string> next_action() override {
     for (std::string line; prompt(), std::getline(std::cin, line);) {
       ++line_;
-      const std::string_view action = trimmed(line.starts_with("> ") ? line.substr(2) : line);
+      if (line.starts_with("> ")) line.erase(0, 2);
+      const std::string_view action = trimmed(line);
       if (!action.empty() && !action.starts_with('#')) return std::string{action};
     }
     return std::nullopt;
