@@ -98,7 +98,7 @@ void install_callback(Words& words) {
   const std::string name = words.text();
   current_view().callbacks.emplace(reason, name);
   FTABLE_register_function(
-      name, host::RoutingCallback{[name](std::span<const Tag> objects) {
+      name, RoutingCallback{[name](std::span<const Tag> objects) {
         host::record(
             formatted("callback %s(%s)", name, host::labels_of({objects.begin(), objects.end()})));
         return static_cast<int>(host::scripted_failure(name));

@@ -6,10 +6,10 @@
 
 #include "host/part/attributes.h"
 #include "host/part/context.h"
-#include "host/part/entity_types.h"
 #include "host/routing/preferences.h"
 #include "host/routing/stock.h"
 #include "host/system/errors.h"
+#include "routing/model/stock.h"
 #include "system/observation.h"
 #include "system/settings.h"
 
@@ -39,8 +39,7 @@ StockAsComponentHandler::Verdict StockAsComponentHandler::ShouldCreateComponentS
     Tag part) {
   const auto has_component = [](Tag stock) { return GetSlaveComponent(stock) != kNullTag; };
   return {.create = ROUTE_ask_prefs_stock_mode(),
-          .has_components = std::ranges::any_of(RM_cycle_entities_by_type(part, EntityType::kStock),
-                                                has_component)};
+          .has_components = std::ranges::any_of(om::objects_in<host::Stock>(part), has_component)};
 }
 
 // The import of bundle stocks leaves an attribute on the part.

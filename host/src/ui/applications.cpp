@@ -61,14 +61,15 @@ IApplication& initialize(const KnownApplication& known) {
   return *record.application;
 }
 
-// Falls back to the base application unless Enter succeeds.
-bool run_enter(IApplication& application) {
+// Makes the application current, and takes that back unless its Enter succeeds.
+bool run_enter(ApplicationId id, IApplication& application) {
+  const ApplicationId previous = std::exchange(current, id);
   bool entered = false;
   is_entering = true;
   return_requested = false;
   const ScopeExit settle{[&] {
     is_entering = false;
-    if (!entered) current = ApplicationId::kBase;
+    if (!entered) current = previous;
   }};
   return entered = application.Enter();
 }
@@ -89,8 +90,11 @@ void enter_application(ApplicationId id) {
   if (application && !application->CanEnter()) return;
 
   if (current != id) exit_application();
-  current = id;
-  if (!application || !run_enter(*application)) return;
+  if (!application) {
+    current = id;
+    return;
+  }
+  if (!run_enter(id, *application)) return;
   if (return_requested) return exit_application();
 
   application->ShowApplicationUi();

@@ -1,6 +1,7 @@
 // The commands that are little more than one call into the host.
 #pragma once
 
+#include "framework/services/button_callback.h"
 #include "framework/services/companions.h"
 #include "host/siblings/plant_engineering.h"
 #include "host/ui/block_commands.h"
@@ -9,6 +10,7 @@ void list_design_rules();
 void list_plugins();
 void list_callbacks();
 
+void delete_path(const Button& button);
 void UI_ROUTE_refresh_stock_definitions();
 /// Asks first, since it loads the whole assembly.
 void UI_ROUTE_upgrade_ports();

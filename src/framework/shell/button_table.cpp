@@ -23,6 +23,7 @@ constexpr ButtonRow kButtons[] = {
     button<kInfoCallbacks, kReasonNoCheck, list_callbacks>,
     button<kHealPath, kReasonHealPath, opens<"KXS::RoutingUI::HealPathUI">>,
     button<kAssignDiscontinuity, kReasonAssignCorner, opens<"KXS::RoutingUI::AssignDiscontinuity">>,
+    button<kDeletePath, kReasonDeletePath, delete_path>,
     button<kDeleteGap, kReasonAssignCorner, opens<"KXS::RoutingUI::DeleteGaps">>,
     button<kConnectPath, kReasonNoCheck, opens<"KXS::RoutingUI::ConnectPath">>,
     button<kEditPlacePart, kReasonEditPlacement, opens<"KXS::RoutingUI::EditPlacePart">>,

@@ -51,7 +51,7 @@ int ROUTE_execute_callbacks(RoutingCallbackReason reason, std::span<const Tag> o
                          host::labels_of({objects.begin(), objects.end()})));
   const auto [first, last] = host::current_view().callbacks.equal_range(reason);
   for (const std::string& name : std::ranges::subrange(first, last) | std::views::values) {
-    const auto callback = named_function<host::RoutingCallback>(name);
+    const auto callback = named_function<RoutingCallback>(name);
     if (!callback) {
       ERROR_lprintf(formatted("There is no routing callback named %s\n", name));
     } else if (const int result = callback(objects); result != 0) {

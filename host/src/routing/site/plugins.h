@@ -1,15 +1,11 @@
 // The stand-in's side of plug-ins and user callbacks.
 #pragma once
 
-#include <functional>
-#include <span>
 #include <string>
 
 #include "host/routing/plugins.h"
 
 namespace host {
-
-using ::RoutingCallback;
 
 // The texts of the two listings.
 std::string describe_plugins();

@@ -1,0 +1,14 @@
+// What the routing model's Transform Path builder takes as input.
+#include "host/routing/transform_path.h"
+
+#include "host/routing/control_points.h"
+#include "host/routing/route_objects.h"
+#include "host/routing/segments.h"
+#include "host/routing/stock.h"
+
+Tag KXS::Routing::TransformPathBuilder::FilterObjectForSelection(Tag object) {
+  const Tag own = ROUTE_ask_object_in_work(object);
+  if (own == kNullTag || OCC_is_part_occurrence(own)) return own;
+  if (OCC_is_occurrence(own)) return kNullTag;
+  return IsSegment(own) || IsControlPoint(own) ? own : ROUTE_ask_object_stock(own);
+}
