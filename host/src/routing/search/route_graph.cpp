@@ -1,0 +1,101 @@
+// The work part's routing as a graph.
+#include "routing/search/route_graph.h"
+
+#include "host/geometry/curves.h"
+#include "host/part/context.h"
+#include "host/part/entity_types.h"
+#include "host/part/occurrences.h"
+#include "host/routing/connections.h"
+#include "host/routing/control_points.h"
+#include "host/routing/ports.h"
+#include "host/routing/segments.h"
+#include "host/routing/stock.h"
+#include "host/system/objects.h"
+
+namespace host {
+namespace {
+
+using KXS::Routing::IsSegment;
+
+Tag control_point_at(Tag port) {
+  const Tag follower = ES_ROUTE_ask_rcp_on_port(port);
+  if (follower && om::read(follower).part() == CONTEXT_ask_work_part()) return follower;
+  return ROUTE_find_rcp_at_position(KXS::Routing::GetPositionInContext(port));
+}
+
+Tag component_port(Tag port) {
+  return ROUTE_ask_port_is_extracted(port) ? ROUTE_get_port_occ_from_port(port) : port;
+}
+
+}  // namespace
+
+RouteGraph::RouteGraph() {
+  const Tag work_part = CONTEXT_ask_work_part();
+  for (const Tag component : RM_cycle_entities_by_type(work_part, EntityType::kComponent)) {
+    add_component(component);
+  }
+}
+
+void RouteGraph::add_component(Tag component) {
+  TagSet inner_points;
+  for (const Tag segment : ROUTE_ask_part_interior_segs(component)) {
+    const SegmentEnds ends = ES_ROUTE_ask_segment_end_objs(segment);
+    if (inner_points.empty()) join(component, ends.start);
+    inner_points.insert({ends.start, ends.end});
+    fittings_[segment] = component;
+  }
+  for (const Tag port : ROUTE_find_port_occs(component)) {
+    const Tag rcp = control_point_at(port);
+    if (!inner_points.contains(rcp)) join(component, port);
+    if (rcp) {
+      join(port, rcp);
+    } else if (const Tag mate = ROUTE_ask_port_connected_port(port)) {
+      vertices_[port].neighbours.push_back(component_port(mate));  // the mate adds the way back
+    }
+  }
+}
+
+void RouteGraph::join(Tag first, Tag second) {
+  vertices_[first].neighbours.push_back(second);
+  vertices_[second].neighbours.push_back(first);
+}
+
+const RouteGraph::Vertex& RouteGraph::explore(Tag vertex) {
+  Vertex& known = vertices_[vertex];
+  if (std::exchange(known.explored, true)) return known;
+  if (IsSegment(vertex)) {
+    const SegmentEnds ends = ES_ROUTE_ask_segment_end_objs(vertex);
+    known.neighbours = {ends.start, ends.end};
+    known.length = EVC_initialize(vertex).length();
+  } else if (KXS::Routing::IsControlPoint(vertex)) {
+    for (const Tag segment : ES_ROUTE_ask_rcp_segments(vertex)) known.neighbours.push_back(segment);
+  }
+  return known;
+}
+
+const Tags& RouteGraph::neighbours(Tag vertex) { return explore(vertex).neighbours; }
+double RouteGraph::length(Tag vertex) { return explore(vertex).length; }
+
+Tag RouteGraph::fitting_of(Tag vertex) const {
+  const auto found = fittings_.find(vertex);
+  return found == fittings_.end() ? kNullTag : found->second;
+}
+
+Tags RouteGraph::vertices_of(Tag object) const {
+  if (!om::is_alive(object)) return {};
+  if (OCC_is_instance(object)) object = OCC_ask_part_occ_of_instance(object);
+  if (IsSegment(object) || KXS::Routing::IsControlPoint(object)) return {object};
+  if (KXS::Routing::IsPort(object)) {
+    const Tag port = component_port(object);
+    const Tag vertex = vertices_.contains(port) ? port : control_point_at(port);
+    return vertex ? Tags{vertex} : Tags{};
+  }
+  if (const Tag stock = ROUTE_ask_object_stock(object)) return ROUTE_stock_ask_segments(stock);
+
+  const Tag component = OCC_ask_part_occurrence(object);
+  if (!component) return {};
+  const Tags interior = ROUTE_ask_part_interior_segs(component);
+  return interior.empty() ? Tags{component} : interior;
+}
+
+}  // namespace host

@@ -1,0 +1,46 @@
+// The work part's routing as a graph whose vertices are its objects: a segment is joined to its
+// control points, and a component through its ports to the control points or ports that they meet.
+//
+// The way through a fitting that has interior segments is along those, so that it is one way only.
+#pragma once
+
+#include <unordered_map>
+
+#include "host/system/tag.h"
+
+namespace host {
+
+class RouteGraph {
+ public:
+  // Costs what the work part has of components; segments are looked at when they are reached.
+  RouteGraph();
+
+  const Tags& neighbours(Tag vertex);
+  // Of a segment; 0 for any other vertex.
+  double length(Tag vertex);
+  // The component that an interior segment runs through; null for any other vertex.
+  Tag fitting_of(Tag vertex) const;
+
+  // The vertices that a picked object stands for.
+  Tags vertices_of(Tag object) const;
+
+ private:
+  struct Vertex {
+    Tags neighbours;
+    double length = 0.0;
+    bool explored = false;
+  };
+
+  void add_component(Tag component);
+  void join(Tag first, Tag second);
+  const Vertex& explore(Tag vertex);
+
+  std::unordered_map<Tag, Vertex> vertices_;
+  std::unordered_map<Tag, Tag> fittings_;
+};
+
+// The ways from any of `starts` to any of `ends` that pass no vertex twice, shortest first.
+std::vector<Tags> shortest_paths(RouteGraph& graph, const Tags& starts, const Tags& ends,
+                                 std::size_t most);
+
+}  // namespace host

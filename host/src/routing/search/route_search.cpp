@@ -1,0 +1,142 @@
+// Finding paths, branches and routings, and putting a path's objects in order.
+#include <algorithm>
+#include <unordered_set>
+
+#include "host/geometry/curves.h"
+#include "host/geometry/view.h"
+#include "host/part/context.h"
+#include "host/part/entity_types.h"
+#include "host/routing/route_objects.h"
+#include "host/routing/segments.h"
+#include "routing/search/route_graph.h"
+
+namespace {
+
+using host::RouteGraph;
+using KXS::Routing::IsSegment;
+
+constexpr std::size_t kMostPaths = 16;
+
+// All that can be reached from `origins` through passable vertices, the nearest first.
+Tags flood(RouteGraph& graph, const Tags& origins, const std::function<bool(Tag)>& is_passable) {
+  Tags reached = origins;
+  std::unordered_set<Tag> seen{origins.begin(), origins.end()};
+  for (std::size_t i = 0; i < reached.size(); ++i) {
+    for (const Tag next : graph.neighbours(reached[i])) {
+      if (is_passable(next) && seen.insert(next).second) reached.push_back(next);
+    }
+  }
+  return reached;
+}
+
+// A segment brings its control points along, and the fitting that it runs through.
+TagSet objects_of(RouteGraph& graph, const Tags& vertices, RouteKinds kinds) {
+  TagSet objects;
+  const auto add = [&](Tag object) {
+    if (object && has_any(kinds, route_kind_of(RM_ask_entity_type(object)))) objects.insert(object);
+  };
+  for (const Tag vertex : vertices) {
+    add(vertex);
+    add(graph.fitting_of(vertex));
+    if (IsSegment(vertex)) std::ranges::for_each(graph.neighbours(vertex), add);
+  }
+  return objects;
+}
+
+std::vector<Tags> find_paths(RouteGraph& graph, const Tags& starts, const Tags& ends) {
+  std::vector<Tags> paths = host::shortest_paths(graph, starts, ends, kMostPaths);
+  for (Tags& path : paths) {
+    path.insert(path.end(), starts.begin(), starts.end());
+    path.insert(path.end(), ends.begin(), ends.end());
+  }
+  return paths;
+}
+
+Curve as_displayed(Tag segment) {
+  return EVC_initialize(segment).transformed(CONTEXT_ask_work_transform());
+}
+
+double distance_in_view(Tag segment, const Vec3& view_position) {
+  const Vec3 nearest = VIEW_ask_curve_pick(as_displayed(segment), view_position).point;
+  const Vec3 offset = MAP_model_to_view(nearest) - view_position;
+  return std::hypot(offset.x, offset.y);
+}
+
+std::vector<Tags> find_branches(RouteGraph& graph, Tags picked, const RouteSearch& search) {
+  std::erase_if(picked, std::not_fn(IsSegment));
+  if (picked.empty()) return {};
+  const Tag root = std::ranges::min(
+      picked, {}, [&](Tag segment) { return distance_in_view(segment, search.view_position); });
+
+  const SegmentEnds ends = ES_ROUTE_ask_segment_end_objs(root);
+  const bool at_start = VIEW_ask_nearer_curve_end(as_displayed(root), search.view_position).index == 0;
+  Tags sides{at_start ? ends.start : ends.end};
+  if (search.confirm_branch) sides.push_back(ends.opposite(sides.front()));
+
+  std::vector<Tags> branches;
+  for (const Tag side : sides) {
+    branches.push_back(flood(graph, {side}, [root](Tag vertex) { return vertex != root; }));
+    branches.back().push_back(root);
+  }
+  return branches;
+}
+
+std::vector<Tags> find_vertices(RouteGraph& graph, const RouteSearch& search) {
+  const Tags starts = graph.vertices_of(search.start);
+  switch (search.method) {
+    case RouteMethod::kPath:
+      return find_paths(graph, starts, graph.vertices_of(search.end));
+    case RouteMethod::kBranch:
+      return find_branches(graph, starts, search);
+    case RouteMethod::kRouting:
+      return {flood(graph, starts, [](Tag) { return true; })};
+    case RouteMethod::kStandard:
+      break;
+  }
+  return {starts};
+}
+
+}  // namespace
+
+std::vector<TagSet> ROUTE_find_route_objects(const RouteSearch& search) {
+  RouteGraph graph;
+  std::vector<TagSet> candidates;
+  for (const Tags& vertices : find_vertices(graph, search)) {
+    candidates.push_back(objects_of(graph, vertices, search.kinds));
+  }
+  return candidates;
+}
+
+void ROUTE_filter_path_lists(std::vector<TagSet>& candidates) {
+  std::vector<TagSet> kept;
+  for (TagSet& candidate : candidates) {
+    if (!candidate.empty() && std::ranges::find(kept, candidate) == kept.end()) {
+      kept.push_back(std::move(candidate));
+    }
+  }
+  candidates = std::move(kept);
+}
+
+Tags ROUTE_order_path(std::span<const Tag> objects, Tag start, Tag end) {
+  RouteGraph graph;
+  std::unordered_set<Tag> waiting{objects.begin(), objects.end()};
+  const auto is_passable = [&](Tag vertex) {
+    return waiting.contains(vertex) || !IsSegment(vertex);
+  };
+
+  // A start of several segments begins with the one that lies farthest from the end.
+  const Tags starts = graph.vertices_of(start);
+  const TagSet is_start{starts.begin(), starts.end()};
+  const Tags from_end = flood(graph, graph.vertices_of(end), is_passable);
+  const auto first = std::find_if(from_end.rbegin(), from_end.rend(),
+                                  [&](Tag vertex) { return is_start.contains(vertex); });
+  if (first == from_end.rend()) return {};
+
+  Tags ordered;
+  for (const Tag vertex : flood(graph, {*first}, is_passable)) {
+    for (const Tag object : {graph.fitting_of(vertex), vertex}) {
+      if (waiting.erase(object) != 0) ordered.push_back(object);
+    }
+  }
+  return ordered;
+}
