@@ -1,8 +1,7 @@
 // What the user does in the graphics window, and which object a selection gets for it.
 #include "ui/picking.h"
 
-#include "host/geometry/box.h"
-#include "host/geometry/curves.h"
+#include "host/display/object_display.h"
 #include "host/geometry/solids.h"
 #include "host/part/context.h"
 #include "host/part/layers.h"
@@ -63,16 +62,9 @@ bool is_in_scope(Tag object) {
   return OCC_is_part_occurrence(in_work) && OCC_is_root_part_occ(OCC_ask_parent_part_occ(in_work));
 }
 
-Vec3 middle_of(Tag object) {
-  if (EVC_is_curve(object)) return EVC_initialize(object).at_fraction(0.5).point;
-  Box box;
-  BOX_add_object(box, object);
-  return box.empty() ? OCC_ask_transform_of_occ(object).origin : box.centre();
-}
-
 SelectionCandidate candidate_for(Tag object, const Pointing& at, Reason reason) {
   SelectionCandidate candidate{SEL_initialize_selected_object(object), reason};
-  candidate.pick.position = at.position ? *at.position : middle_of(object);
+  candidate.pick.position = at.position ? *at.position : DSS_ask_label_position(object);
   return candidate;
 }
 

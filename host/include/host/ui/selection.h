@@ -23,6 +23,7 @@ enum class Gestures : unsigned {
   kMotion = 0x400,  // move the cursor
   kDrag = 0x18000,
   kSelectAll = 0x20000,
+  kNarrowTypes = 0x1000000,  // choose among the named filters of the mask
   kHover = 0x8001000,  // the callback hears of the object under the cursor
 
   kSingle = kSelect | kDeselect,

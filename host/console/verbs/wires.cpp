@@ -1,0 +1,25 @@
+// Verbs that build wires and harnesses.
+#include "console/verbs.h"
+#include "host/part/context.h"
+#include "routing/model/wire.h"
+
+namespace console {
+namespace {
+
+void new_wire(Words& words) {
+  host::Wire wire;
+  wire.stocks = {words.object()};
+  if (words.accept("in")) wire.harness = words.object();
+  words.name_if_asked(om::create(CONTEXT_ask_work_part(), wire));
+}
+
+const Verb kVerbs[] = {
+    {"harness", "[as NICKNAME]", "make an empty harness",
+     [](Words& words) {
+       words.name_if_asked(om::create(CONTEXT_ask_work_part(), host::Harness{}));
+     }},
+    {"wire", "STOCK [in HARNESS] [as NICKNAME]", "make a wire that a stock carries", new_wire},
+};
+
+}  // namespace
+}  // namespace console

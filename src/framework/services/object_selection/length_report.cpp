@@ -1,0 +1,84 @@
+// Decides which of the selected objects a length report lists, and in what order.
+#include "framework/services/object_selection/length_report.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "framework/services/object_selection/tracked_selection.h"
+#include "host/display/redraw.h"
+#include "host/part/entity_types.h"
+#include "host/routing/route_objects.h"
+#include "host/routing/segments.h"
+#include "host/routing/stock.h"
+#include "stock/length_listings.h"
+
+namespace {
+
+using KXS::Routing::IsSegment;
+
+void write(std::string_view header, const LengthListing& listing, ReportMode mode) {
+  UI_ROUTE_add_length_report_lines(header, mode == ReportMode::kDetail ? listing.lines : "",
+                                   listing.total);
+}
+
+void report_path(const Tags& selected, const std::optional<Tags>& ordered, ReportMode mode) {
+  if (ordered && ordered->empty()) return;
+  write("Path Length Report",
+        UI_ROUTE_report_path_lengths(ordered.value_or(selected), ordered.has_value()), mode);
+}
+
+// In the order of the objects, each once.
+Tags wanted_stocks_of(const Tags& objects, const ROUTE_sel_opt_s& options) {
+  Tags stocks;
+  std::unordered_set<Tag> seen;
+  const auto consider = [&](Tag stock) {
+    if (seen.insert(stock).second && is_stock_wanted(stock, options)) stocks.push_back(stock);
+  };
+  for (const Tag object : objects) {
+    if (RM_ask_entity_type(object) == EntityType::kStock) consider(object);
+    if (!IsSegment(object)) continue;
+    for (const Tag stock : ES_ROUTE_ask_segment_stock(object)) {
+      if (!ROUTE_is_stock_interior(stock, object)) consider(stock);
+    }
+  }
+  return stocks;
+}
+
+void report_stock(const Tags& selected, const std::optional<Tags>& ordered,
+                  const ROUTE_sel_opt_s& options, ReportMode mode) {
+  const bool in_order = ordered && !ordered->empty() &&
+                        std::ranges::count_if(*ordered, IsSegment) ==
+                            std::ranges::count_if(selected, IsSegment);
+  const Tags stocks = wanted_stocks_of(in_order ? *ordered : selected, options);
+  if (stocks.empty()) return;
+  write("Stock Length Report", UI_ROUTE_report_stock_lengths(stocks, in_order), mode);
+}
+
+}  // namespace
+
+bool is_stock_wanted(Tag stock, const ROUTE_sel_opt_s& options) {
+  return !options.specified_stock || ROUTE_find_specified_stock(stock, options.stock_definitions);
+}
+
+void write_length_report(TrackedSelection& selection, Scope scope, const ROUTE_sel_opt_s& options,
+                         ReportMode mode, const std::optional<PathEnds>& ends) {
+  DSS_refresh_display();
+  Tags objects = selection.collect(scope);
+  for (Tag& object : objects) {
+    if (OCC_is_instance(object)) object = ROUTE_ask_part_occ_of_instance(object);
+  }
+  const bool is_lone_component = objects.size() == 1 && OCC_is_part_occurrence(objects.front());
+  if (objects.empty() || is_lone_component) return;
+
+  std::optional<Tags> ordered;
+  if (ends) {
+    ordered = ROUTE_order_path(objects, ROUTE_ask_object_in_work(ends->start),
+                               ROUTE_ask_object_in_work(ends->end));
+  }
+  if (options.operation == SelectionOperation::kPathLength) {
+    report_path(objects, ordered, mode);
+  } else {
+    report_stock(objects, ordered, options, mode);
+  }
+  unhighlight_as_shown(stock_on_segments(objects));
+}

@@ -1,0 +1,106 @@
+// The objects selected in the routing object selection dialog, with the last action on them.
+#include "framework/services/object_selection/tracked_selection.h"
+
+#include <unordered_set>
+
+#include "framework/services/highlighting.h"
+#include "host/part/entity_types.h"
+#include "host/routing/route_objects.h"
+#include "host/routing/segments.h"
+#include "host/routing/stock.h"
+
+namespace {
+
+// Going one way cancels having gone the other.
+void note_move(Tag object, SEL_list_s& this_way, SEL_list_s& other_way) {
+  if (!SEL_find_and_remove_from_list(other_way, object)) {
+    SEL_add_to_list(this_way, SEL_selected_object_s{object});
+  }
+}
+
+}  // namespace
+
+void highlight_as_shown(std::span<const Tag> objects) {
+  UI_ROUTE_highlight_objects(objects, Highlight::kOn, HighlightMapping::kIntoWorkOccurrence);
+}
+
+void unhighlight_as_shown(std::span<const Tag> objects) {
+  UI_ROUTE_highlight_objects(objects, Highlight::kOff, HighlightMapping::kIntoWorkOccurrence);
+}
+
+Tags stock_on_segments(std::span<const Tag> objects) {
+  Tags stocks;
+  std::unordered_set<Tag> seen;
+  for (const Tag object : objects) {
+    if (!KXS::Routing::IsSegment(object)) continue;
+    for (const Tag stock : ES_ROUTE_ask_segment_stock(object)) {
+      if (seen.insert(stock).second) stocks.push_back(stock);
+    }
+  }
+  return stocks;
+}
+
+void TrackedSelection::add(std::span<const Tag> objects) {
+  Tags added;
+  for (const Tag object : objects) {
+    if (!SEL_add_to_list(list_, object)) continue;
+    note_move(object, current_.added, current_.removed);
+    added.push_back(object);
+  }
+  highlight_as_shown(added);
+}
+
+void TrackedSelection::remove(std::span<const Tag> objects) {
+  for (const Tag object : objects) {
+    if (SEL_find_and_remove_from_list(list_, object)) {
+      note_move(object, current_.removed, current_.added);
+    }
+  }
+  unhighlight_as_shown(objects);
+}
+
+void TrackedSelection::note(const SelectionEvent& event) {
+  for (const Tag object : event.selected) note_move(object, current_.added, current_.removed);
+  for (const Tag object : event.deselected) note_move(object, current_.removed, current_.added);
+}
+
+void TrackedSelection::clear() {
+  unhighlight_as_shown(stock_on_segments(list_.tags()));
+  SEL_free_list(list_);
+  current_ = last_ = {};
+}
+
+void TrackedSelection::take_back_last_action() {
+  const Change last = std::exchange(last_, {});
+  const Change unfinished = current_;
+  add(last.removed.tags());
+  remove(last.added.tags());
+  unhighlight_as_shown(stock_on_segments(last.added.tags()));
+  current_ = unfinished;
+}
+
+Tags TrackedSelection::collect(Scope scope) {
+  TagSet objects;
+  Tags out_of_scope;
+  for (const SEL_selected_object_s& entry : list_) {
+    const Tag object = ROUTE_scope_object(entry.object, scope);
+    if (!object) {
+      out_of_scope.push_back(entry.object);
+      continue;
+    }
+    const EntityType type = RM_ask_entity_type(object);
+    const bool stands_for_stock = type == EntityType::kSolid || type == EntityType::kFeature;
+    objects.insert(stands_for_stock ? ROUTE_ask_object_stock(object) : object);
+  }
+  objects.erase(kNullTag);
+  remove(out_of_scope);
+  return {objects.begin(), objects.end()};
+}
+
+void TrackedSelection::restore(Snapshot snapshot) {
+  SEL_free_list(list_);
+  list_ = std::move(snapshot.list);
+  highlight_as_shown(list_.tags());
+  current_ = std::move(snapshot.current);
+  last_ = std::move(snapshot.last);
+}

@@ -1,0 +1,60 @@
+// The objects selected in the routing object selection dialog, with the last action on them.
+#pragma once
+
+#include <span>
+
+#include "host/part/scope.h"
+#include "host/ui/selection.h"
+
+// Both take objects of the work part, or as they are shown.
+void highlight_as_shown(std::span<const Tag> objects);
+void unhighlight_as_shown(std::span<const Tag> objects);
+
+// The stock on those of `objects` that are segments, each once.
+Tags stock_on_segments(std::span<const Tag> objects);
+
+// Keeps the highlight in step with the list. Only changes are remembered, so that a pick costs the
+// same however much is selected.
+class TrackedSelection {
+ public:
+  struct Change {
+    SEL_list_s added;
+    SEL_list_s removed;
+
+    bool empty() const { return added.empty() && removed.empty(); }
+  };
+
+  struct Snapshot {
+    SEL_list_s list;
+    Change current;
+    Change last;
+  };
+
+  explicit TrackedSelection(SEL_list_s& list) : list_{list} {}
+
+  const SEL_list_s& list() const { return list_; }
+
+  void add(std::span<const Tag> objects);
+  void remove(std::span<const Tag> objects);
+  // Takes note of what the host has done to the list.
+  void note(const SelectionEvent& event);
+  // Forgets the last action too.
+  void clear();
+
+  // Makes all changes since the previous call the last action.
+  void end_action() { last_ = std::exchange(current_, {}); }
+  const Change& last_action() const { return last_; }
+  void take_back_last_action();
+
+  // The selection as objects of the work part, in order of tag: a body or a feature stands for its
+  // stock. What lies outside the scope is deselected.
+  Tags collect(Scope scope);
+
+  Snapshot save() const { return {list_, current_, last_}; }
+  void restore(Snapshot snapshot);
+
+ private:
+  SEL_list_s& list_;
+  Change current_;
+  Change last_;
+};

@@ -1,0 +1,88 @@
+// The entries of Specify Stock: the stock on some segments, grouped by kind and named.
+#include "stock/stock_entries.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "framework/services/object_selection/tracked_selection.h"
+#include "host/routing/characteristics.h"
+#include "host/routing/stock.h"
+#include "host/routing/wires.h"
+#include "host/system/natural_order.h"
+
+namespace {
+
+using Entry = ROUTE_specify_stock_entry_s;
+using KXS::Routing::GetStockData;
+
+std::vector<Entry> group_equal_stocks(const Tags& stocks) {
+  std::vector<Entry> entries;
+  std::unordered_map<Tag, std::vector<std::size_t>> by_stock_data;  // equal stocks share theirs
+  for (const Tag stock : stocks) {
+    std::vector<std::size_t>& alike = by_stock_data[GetStockData(stock)];
+    const auto equal = std::ranges::find_if(alike, [&](std::size_t index) {
+      return ROUTE_is_stock_equal(entries[index].stocks.front(), stock);
+    });
+    if (equal != alike.end()) {
+      entries[*equal].stocks.push_back(stock);
+    } else {
+      alike.push_back(entries.size());
+      entries.push_back({{stock}});
+    }
+  }
+  return entries;
+}
+
+// The part number, or else the harness's identifier, or else whatever identifies the part.
+std::optional<std::string> identifier_of(Tag stock, const CharxMap& charx) {
+  if (std::string number = ROUTE_FindPartNumberInCharx(charx); !number.empty()) return number;
+  if (const Tags harnesses = ROUTE_ask_stock_harness(stock); !harnesses.empty()) {
+    const auto id =
+        KXS::Routing::AttributesManager::GetAttribute(harnesses.front(), charx_title::kUniqueId);
+    if (id) return ROUTE_GetCharxValueStr(*id);
+  }
+  const std::optional<Characteristic> part_id = ROUTE_AskPartIdCharx(charx);
+  if (!part_id) return std::nullopt;
+  return part_id->first + ROUTE_GetCharxValueStr(part_id->second);
+}
+
+std::string name_of(Tag stock) {
+  const CharxMap charx = ROUTE_AskAllCharx(GetStockData(stock));
+  std::string name = ROUTE_FindAppInCharx(charx);
+  if (const auto identifier = identifier_of(stock, charx)) {
+    name += (name.empty() ? "" : ":") + *identifier;
+  }
+  return name;
+}
+
+ROUTE_stock_def_s definition_of(Tag stock) {
+  return {.wires = ES_ROUTE_ask_stock_wires(stock),
+          .charx = KXS::Routing::Routing_CopyUStringCharxMapToLegacy(ROUTE_AskAllCharx(stock)),
+          .stock_kind = ROUTE_ask_stock_kind(stock),
+          .stock_data = GetStockData(stock)};
+}
+
+void number_like_names(std::vector<Entry>& entries) {
+  for (auto first = entries.begin(); first != entries.end();) {
+    const auto last = std::find_if(first + 1, entries.end(), [&](const Entry& entry) {
+      return KX_STRING_compare_num(first->name, entry.name) != 0;
+    });
+    if (last - first > 1) {
+      for (auto entry = first; entry != last; ++entry) entry->name += formatted("(%d)", entry - first);
+    }
+    first = last;
+  }
+}
+
+}  // namespace
+
+std::vector<Entry> gather_stock_entries(std::span<const Tag> objects) {
+  std::vector<Entry> entries = group_equal_stocks(stock_on_segments(objects));
+  for (Entry& entry : entries) {
+    entry.name = name_of(entry.stocks.front());
+    entry.definition = definition_of(entry.stocks.front());
+  }
+  std::ranges::stable_sort(entries, {}, &Entry::name);
+  number_like_names(entries);
+  return entries;
+}
