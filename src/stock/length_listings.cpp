@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "framework/services/select_objects.h"
-#include "host/display/object_display.h"
+#include "host/display/labels.h"
 #include "host/display/temporary.h"
 #include "host/part/entity_types.h"
 #include "host/routing/characteristics.h"

@@ -157,6 +157,10 @@ void mtChangeSensWithinItem(Dialog& dialog, int item, int entry, bool sensitive)
   entry_at(dialog, item, entry).sensitive = sensitive;
 }
 
+void mtChangeLabelWithinItem(Dialog& dialog, int item, int entry, std::string label) {
+  entry_at(dialog, item, entry).label = std::move(label);
+}
+
 void MT_change_vis_within_item(Dialog& dialog, int item, int entry, bool visible) {
   entry_at(dialog, item, entry).visible = visible;
 }

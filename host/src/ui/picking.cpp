@@ -1,7 +1,7 @@
 // What the user does in the graphics window, and which object a selection gets for it.
 #include "ui/picking.h"
 
-#include "host/display/object_display.h"
+#include "host/display/labels.h"
 #include "host/geometry/solids.h"
 #include "host/part/context.h"
 #include "host/part/layers.h"

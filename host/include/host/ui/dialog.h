@@ -61,6 +61,7 @@ void mtChangeNavButtonSensitivity(Dialog& dialog, NavButton button, bool sensiti
 
 // For one option of a choice, or one button of a row.
 void mtChangeSensWithinItem(Dialog& dialog, int item, int entry, bool sensitive);
+void mtChangeLabelWithinItem(Dialog& dialog, int item, int entry, std::string label);
 void MT_change_vis_within_item(Dialog& dialog, int item, int entry, bool visible);
 // Also makes the first option the chosen one.
 void MT_change_option_menu_options(Dialog& dialog, int item, const Labels& options);

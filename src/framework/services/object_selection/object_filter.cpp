@@ -2,7 +2,7 @@
 #include "framework/services/object_selection/object_filter.h"
 
 #include "framework/services/picking.h"
-#include "host/display/object_display.h"
+#include "host/display/ports.h"
 #include "host/display/redraw.h"
 #include "host/part/context.h"
 #include "host/part/entity_types.h"
@@ -110,7 +110,7 @@ void RoutingObjectFilter::reveal_extracted_mates(Tag object) {
     if (mate && ROUTE_ask_port_is_extracted(mate)) has_grown |= extracted_ports_.insert(mate).second;
   }
   if (!has_grown) return;
-  const ForcedPortDisplay forced;
+  const PortsForcedVisible forced;
   regenerate(extracted_ports_);
 }
 

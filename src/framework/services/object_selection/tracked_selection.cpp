@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "framework/services/highlighting.h"
+#include "framework/services/picking.h"
 #include "host/part/entity_types.h"
 #include "host/routing/route_objects.h"
 #include "host/routing/segments.h"
@@ -52,10 +53,9 @@ void TrackedSelection::add(std::span<const Tag> objects) {
 
 void TrackedSelection::remove(std::span<const Tag> objects) {
   for (const Tag object : objects) {
-    if (SEL_find_and_remove_from_list(list_, object)) {
-      note_move(object, current_.removed, current_.added);
-    }
+    if (SEL_find_in_list(list_, object)) note_move(object, current_.removed, current_.added);
   }
+  UI_ROUTE_remove_tags_from_selection_list(objects, list_);
   unhighlight_as_shown(objects);
 }
 

@@ -1,0 +1,23 @@
+// The stored wires and harnesses.
+#pragma once
+
+#include "routing/model/route_object.h"
+
+namespace host {
+
+struct Harness : om::Stored<Harness, RouteObject> {
+  std::string describe() const override { return "harness"; }
+};
+
+struct Wire : om::Stored<Wire, RouteObject> {
+  Tags stocks;  // that carry it
+  Tag harness = kNullTag;
+
+  void links(om::Links& links) override {
+    links.uses(stocks);
+    links.uses(harness);
+  }
+  std::string describe() const override { return "wire"; }
+};
+
+}  // namespace host
