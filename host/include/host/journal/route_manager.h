@@ -20,6 +20,9 @@ class RouteManager : public KXS::JAM::Interface {
   // An object that has nothing but characteristics. The caller deletes it.
   Tag CreateAttributeHolder(Tag part) const;
   void SetDownDirection(Tag part, Tag direction) const;
+
+  // Of a segment, a component or a stock; oldest first.
+  Tags GetOwningRuns(Tag part, Tag object) const;
 };
 
 }  // namespace VQOpen::Routing

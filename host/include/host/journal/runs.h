@@ -1,0 +1,16 @@
+// The journaled run.
+#pragma once
+
+#include "host/journal/characteristics.h"
+
+namespace VQOpen::Routing {
+
+class Run : public KXS::JAM::Interface {
+ public:
+  static constexpr std::string_view kClassName = "VQOpen.Routing.Run";
+  using Interface::Interface;
+
+  CharacteristicList GetCharacteristics(Tag run) const;
+};
+
+}  // namespace VQOpen::Routing

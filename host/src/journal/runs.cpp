@@ -1,0 +1,32 @@
+// The journaled operations on runs.
+#include "host/journal/runs.h"
+
+#include "host/journal/route_manager.h"
+#include "host/routing/characteristics.h"
+#include "host/routing/runs.h"
+#include "host/routing/segments.h"
+#include "host/routing/stock.h"
+#include "journal/call_text.h"
+
+namespace VQOpen::Routing {
+
+CharacteristicList Run::GetCharacteristics(Tag run) const {
+  note(host::call_text("GetCharacteristics", run));
+  return CharacteristicList{ROUTE_AskAllCharx(run)};
+}
+
+Tags RouteManager::GetOwningRuns(Tag part, Tag object) const {
+  note(host::call_text("GetOwningRuns", part, object));
+  Tags runs = ROUTE_ask_segment_runs(object);
+  const Tag stock = ROUTE_ask_object_stock(object);
+  if (stock && !KXS::Routing::IsSegment(object)) {
+    TagSet along_stock;
+    for (const Tag segment : ROUTE_stock_ask_segments(stock)) {
+      for (const Tag run : ROUTE_ask_segment_runs(segment)) along_stock.insert(run);
+    }
+    runs.assign(along_stock.begin(), along_stock.end());
+  }
+  return runs;
+}
+
+}  // namespace VQOpen::Routing
