@@ -1,0 +1,51 @@
+// The path search on shapes that would defeat a walk through all ways, or a recursive one.
+#include "console/verbs.h"
+#include "host/routing/control_points.h"
+#include "host/routing/route_objects.h"
+#include "host/system/text.h"
+
+namespace {
+
+void draw(int x1, int y1, int x2, int y2) {
+  console::perform(formatted("path %d %d 0 %d %d 0", x1, y1, x2, y2));
+}
+
+std::vector<double> path_lengths(const Vec3& from, const Vec3& to) {
+  std::vector<TagSet> paths = ROUTE_find_route_objects({.start = ROUTE_find_rcp_at_position(from),
+                                                        .end = ROUTE_find_rcp_at_position(to),
+                                                        .kinds = RouteKinds::kSegments});
+  ROUTE_filter_path_lists(paths);
+  std::vector<double> lengths;
+  for (const TagSet& path : paths) {
+    lengths.push_back(ROUTE_compute_path_length(Tags{path.begin(), path.end()}).total);
+  }
+  return lengths;
+}
+
+void draw_ladder(int rungs) {
+  console::perform("new part ladder");
+  for (int x = 0; x < rungs; ++x) {
+    draw(x, 0, x, 1);
+    if (x > 0) draw(x - 1, 0, x, 0);
+    if (x > 0) draw(x - 1, 1, x, 1);
+  }
+}
+
+TEST(RouteSearch, FindsEveryWayOfASmallMeshShortestFirst) {
+  draw_ladder(4);  // one rung of four is crossed, or three
+  EXPECT_EQ(path_lengths({0, 0, 0}, {3, 1, 0}), (std::vector<double>{4, 4, 4, 4, 6, 6, 6, 6}));
+}
+
+TEST(RouteSearch, OffersAHandfulOfTheWaysOfALargeMesh) {
+  draw_ladder(60);
+  EXPECT_EQ(path_lengths({0, 0, 0}, {59, 1, 0}), std::vector<double>(16, 60));
+}
+
+TEST(RouteSearch, WalksALongChain) {
+  constexpr int kSegments = 5000;
+  console::perform("new part chain");
+  for (int x = 0; x < kSegments; ++x) draw(x, 0, x + 1, 0);
+  EXPECT_EQ(path_lengths({0, 0, 0}, {kSegments, 0, 0}), std::vector<double>{kSegments});
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// Selections that list what they are told, for the graphics window's own scenario.
+#include "console/verbs.h"
+#include "host/system/objects.h"
+#include "host/ui/dialog.h"
+#include "host/ui/messages.h"
+#include "host/ui/persistent_selection.h"
+#include "host/ui/selection_dialogs.h"
+
+namespace {
+
+using host::text_of;
+
+void list_event(const SelectionEvent& event) {
+  const Vec3& at = event.pick.position;
+  listUIfprintf("reason %d: %s at %s", event.reason, event.object ? om::label(event.object) : "nothing",
+                text_of({at.x, at.y, at.z}));
+}
+
+// Takes lines, straight edges and components; only points can be dragged.
+void listen(console::Words& words) {
+  GraphicsSelection selection;
+  SEL_set_defaults(selection, Gestures::kSingle | Gestures::kPosition | Gestures::kHover, {},
+                   list_event);
+  SEL_enable_rm_types(selection.mask, {EntityType::kLine, EntityType::kComponent});
+  SEL_enable_triples(selection.mask, {{EntityType::kSolid, kEdgeSubtype, MaskDetail::kStraightEdge}});
+  GIT_register_rub_callback(selection, [](const PickPoint&) { listUIaddLine("motion"); });
+  GIT_register_drag_filter_cb(
+      selection, [](SelectionCandidate& candidate) { return candidate.type == EntityType::kPoint; });
+
+  const SelectionScope scope{Scope{words.integer()}};
+  Dialog dialog{.title = "Listen", .items = {item::selection(selection)}};
+  mtDialogExtended(dialog);
+  SEL_free_list(selection.list);
+}
+
+void select_single(console::Words&) {
+  const SingleSelection result =
+      SEL_select_single_object("Pick", "Single", Scope::kAnyInAssembly, {{{EntityType::kLine}}});
+  listUIfprintf("response %d: %s", result.response, om::label(result.picked.object));
+}
+
+void select_components(console::Words&) {
+  const ComponentSelection result = MENU_select_components("Pick");
+  listUIfprintf("response %d: %d instances", result.response, result.instances.size());
+}
+
+void follow_preselected_lines(console::Words&) {
+  static const PscmClient client{{
+      [](Tag object) { return om::read(object).entity_type() == EntityType::kLine ? object : 0; },
+      [](PscmReason reason, Tag object) { listUIfprintf("client %d: %s", reason, om::label(object)); },
+  }};
+}
+
+const console::Verb kVerbs[] = {
+    {"listen", "SCOPE", "show a dialog that lists its selection events", listen},
+    {"select-single", "", "ask for one line", select_single},
+    {"select-components", "", "ask for components", select_components},
+    {"follow-preselection", "", "register a client for preselected lines", follow_preselected_lines},
+};
+
+}  // namespace
