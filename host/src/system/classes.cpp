@@ -21,7 +21,7 @@ ClassRegistrant::ClassRegistrant(ClassDescription description) {
 
 std::unique_ptr<NamedClassObject> CreateObject(std::string_view class_name) {
   const auto found = classes().find(class_name);
-  return found != classes().end() ? found->second.create() : nullptr;
+  return found != classes().end() && found->second.create ? found->second.create() : nullptr;
 }
 
 }  // namespace KXS::OM

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/services/easy_tree_node.h"
+#include "host/system/classes.h"
 #include "host/system/errors.h"
 #include "host/system/text.h"
 
@@ -13,6 +14,11 @@ namespace {
 constexpr double kIndent = 4.0;
 constexpr int kBeforeAllColumns = -1;
 constexpr unsigned kLastCheckState = 16;
+
+const OM::ClassRegistrant kClasses[] = {
+    OM::ClassRegistrant{{"KXS::ROUTE_EASYTL_app", 0x80000011, OM::kTransientClass}},
+    OM::ClassRegistrant{{"KXS::ROUTE_EASYTL_node", 0x80000012, OM::kTransientClass}},
+};
 
 TreeMenu translated(TreeMenu menu) {
   for (TL_menu_entry_s& entry : menu) {

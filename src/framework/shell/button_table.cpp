@@ -9,6 +9,8 @@
 #include "framework/shell/button_row.h"
 #include "framework/shell/iso_drawing.h"
 #include "framework/shell/penetration.h"
+#include "stock/information.h"
+#include "stock/length_listings.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ using KXS::Varik::IConnectionLibrary;
 // clang-format off
 constexpr ButtonRow kButtons[] = {
     button<kInfoObjects, kReasonNoCheck, opens_on_preselection<"KXS::RoutingUI::InfoObjects">>,
+    button<kInfoPathLength, kReasonNoCheck, UI_ROUTE_path_length>,
+    button<kInfoAppView, kReasonNoCheck, UI_ROUTE_info_app_view>,
     button<kInfoDesignRules, kReasonNoCheck, list_design_rules>,
     button<kInfoPlugins, kReasonNoCheck, list_plugins>,
     button<kInfoCallbacks, kReasonNoCheck, list_callbacks>,
@@ -29,6 +33,7 @@ constexpr ButtonRow kButtons[] = {
     button<kEditPlacePart, kReasonEditPlacement, opens<"KXS::RoutingUI::EditPlacePart">>,
     button<kAdoptionToDravo, kReasonNoCheck, adopt_to_next_gen, can_adopt_preselection,
            is_adoptable>,
+    button<kInfoStockLength, kReasonNoCheck, UI_ROUTE_stock_length>,
     button<kPlaceElbows, kReasonPlacePart, opens<"KXS::RoutingUI::PlaceElbows">>,
     button<kPlaceEndForm, kReasonPlacePart, opens_end_form<EndFormMode::kPlace>>,
     button<kRemoveEndForm, kReasonPlacePart, opens_end_form<EndFormMode::kRemove>>,

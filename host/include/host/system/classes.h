@@ -26,14 +26,14 @@ class IBaseOMInterface {
 
 /// The number of a class that part files never mention.
 inline constexpr std::uint32_t kUnnumberedClass = 0x80000000;
-/// The flag of a class whose objects are neither saved nor undone.
+/// The flag of a class whose objects are never saved.
 inline constexpr int kTransientClass = 4096;
 
 struct ClassDescription {
   std::string_view name;
   std::uint32_t number = kUnnumberedClass;
   int flags = 0;
-  std::function<std::unique_ptr<NamedClassObject>()> create;
+  std::function<std::unique_ptr<NamedClassObject>()> create;  ///< none for a class of the store
 };
 
 /// Define one at namespace scope.
@@ -41,7 +41,7 @@ struct ClassRegistrant {
   explicit ClassRegistrant(ClassDescription description);
 };
 
-/// Null when no class has that name.
+/// Null when no class that can be made by name has that one.
 std::unique_ptr<NamedClassObject> CreateObject(std::string_view class_name);
 
 }  // namespace KXS::OM
