@@ -152,8 +152,9 @@ bool ROUTE_is_stock_equal(Tag first, Tag second) {
 }
 
 bool ROUTE_is_object_flexed(Tag object) {
-  return host::has_flag(object, Flag::kFlexed) ||
-         host::has_flag(common_stock_of(object), Flag::kFlexed);
+  const Tag stock = KXS::Routing::IsSegment(object) ? ROUTE_ask_object_stock(object)
+                                                    : common_stock_of(object);
+  return host::has_flag(object, Flag::kFlexed) || host::has_flag(stock, Flag::kFlexed);
 }
 
 Tags ES_ROUTE_ask_stock_data_stocks(Tag stock_data) { return host::users_of<Stock>(stock_data); }
