@@ -1,9 +1,6 @@
 // Calls the exported routing object selection as a sibling library would, and lists its outcome.
 #include "console/verbs.h"
 #include "framework/services/host_arrays.h"
-#include "host/part/context.h"
-#include "host/routing/connections.h"
-#include "host/routing/ports.h"
 #include "host/system/objects.h"
 #include "host/ui/messages.h"
 #include "host/ui/selection_list.h"
@@ -41,20 +38,10 @@ void add_candidate(console::Words& words) {
   listUIfprintf("response %d, %s", response, host::labels_of(list.tags()));
 }
 
-void extract_port(console::Words& words) {
-  const Tag port = words.object();
-  const Tag mate = ROUTE_ask_port_connected_port(port);
-  const Tag extracted = ROUTE_extract_port(port);
-  KXS::Routing::CreatePortConnection(CONTEXT_ask_work_part(), extracted, mate);
-  words.name_if_asked(extracted);
-}
-
 const console::Verb kVerbs[] = {
     {"select-objects", "KIND_MASK OPERATION [OBJECT...]", "open the routing object selection",
      select_objects},
     {"add-candidate", "[OBJECT...]", "confirm one candidate, or none", add_candidate},
-    {"connect-extracted", "PORT [as NICKNAME]", "put a connected port's extract in its place",
-     extract_port},
 };
 
 }  // namespace

@@ -23,10 +23,6 @@ Tag control_point_at(Tag port) {
   return ROUTE_find_rcp_at_position(KXS::Routing::GetPositionInContext(port));
 }
 
-Tag component_port(Tag port) {
-  return ROUTE_ask_port_is_extracted(port) ? ROUTE_get_port_occ_from_port(port) : port;
-}
-
 }  // namespace
 
 RouteGraph::RouteGraph() {
@@ -50,7 +46,7 @@ void RouteGraph::add_component(Tag component) {
     if (rcp) {
       join(port, rcp);
     } else if (const Tag mate = ROUTE_ask_port_connected_port(port)) {
-      vertices_[port].neighbours.push_back(component_port(mate));  // the mate adds the way back
+      vertices_[port].neighbours.push_back(mate);  // the mate adds the way back
     }
   }
 }
@@ -86,8 +82,7 @@ Tags RouteGraph::vertices_of(Tag object) const {
   if (OCC_is_instance(object)) object = OCC_ask_part_occ_of_instance(object);
   if (IsSegment(object) || KXS::Routing::IsControlPoint(object)) return {object};
   if (KXS::Routing::IsPort(object)) {
-    const Tag port = component_port(object);
-    const Tag vertex = vertices_.contains(port) ? port : control_point_at(port);
+    const Tag vertex = vertices_.contains(object) ? object : control_point_at(object);
     return vertex ? Tags{vertex} : Tags{};
   }
   if (const Tag stock = ROUTE_ask_object_stock(object)) return ROUTE_stock_ask_segments(stock);
