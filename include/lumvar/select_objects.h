@@ -1,4 +1,5 @@
-// The dialog in which the user selects routing objects: singly, or a path, branch or routing at once.
+// The dialog in which the user selects routing objects: singly, or a path, branch or routing at
+// once.
 #pragma once
 
 #include <vector>

@@ -35,7 +35,8 @@ Tag label_object_of(Tag fitting) {
   const Tag shown = ASSY_get_occ_in_work_occ(fitting);
   if (const Tag part = OCC_ask_part_of_part_occ_tol(shown)) {
     for (const Tag solid : RM_cycle_entities_by_type(part, EntityType::kSolid)) {
-      if (RM_ask_entity_subtype(solid) == kBodySubtype) return OCC_establish_occurrence(shown, solid);
+      if (RM_ask_entity_subtype(solid) == kBodySubtype)
+        return OCC_establish_occurrence(shown, solid);
     }
   }
   return shown;

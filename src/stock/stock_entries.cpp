@@ -68,7 +68,8 @@ void number_like_names(std::vector<Entry>& entries) {
       return KX_STRING_compare_num(first->name, entry.name) != 0;
     });
     if (last - first > 1) {
-      for (auto entry = first; entry != last; ++entry) entry->name += formatted("(%d)", entry - first);
+      for (auto entry = first; entry != last; ++entry)
+        entry->name += formatted("(%d)", entry - first);
     }
     first = last;
   }

@@ -12,8 +12,8 @@ using host::text_of;
 
 void list_event(const SelectionEvent& event) {
   const Vec3& at = event.pick.position;
-  listUIfprintf("reason %d: %s at %s", event.reason, event.object ? om::label(event.object) : "nothing",
-                text_of({at.x, at.y, at.z}));
+  listUIfprintf("reason %d: %s at %s", event.reason,
+                event.object ? om::label(event.object) : "nothing", text_of({at.x, at.y, at.z}));
 }
 
 // Takes lines, straight edges and components; only points can be dragged.
@@ -22,10 +22,12 @@ void listen(console::Words& words) {
   SEL_set_defaults(selection, Gestures::kSingle | Gestures::kPosition | Gestures::kHover, {},
                    list_event);
   SEL_enable_rm_types(selection.mask, {EntityType::kLine, EntityType::kComponent});
-  SEL_enable_triples(selection.mask, {{EntityType::kSolid, kEdgeSubtype, MaskDetail::kStraightEdge}});
+  SEL_enable_triples(selection.mask,
+                     {{EntityType::kSolid, kEdgeSubtype, MaskDetail::kStraightEdge}});
   GIT_register_rub_callback(selection, [](const PickPoint&) { listUIaddLine("motion"); });
-  GIT_register_drag_filter_cb(
-      selection, [](SelectionCandidate& candidate) { return candidate.type == EntityType::kPoint; });
+  GIT_register_drag_filter_cb(selection, [](SelectionCandidate& candidate) {
+    return candidate.type == EntityType::kPoint;
+  });
 
   const SelectionScope scope{Scope{words.integer()}};
   Dialog dialog{.title = "Listen", .items = {item::selection(selection)}};
@@ -47,7 +49,9 @@ void select_components(console::Words&) {
 void follow_preselected_lines(console::Words&) {
   static const PscmClient client{{
       [](Tag object) { return om::read(object).entity_type() == EntityType::kLine ? object : 0; },
-      [](PscmReason reason, Tag object) { listUIfprintf("client %d: %s", reason, om::label(object)); },
+      [](PscmReason reason, Tag object) {
+        listUIfprintf("client %d: %s", reason, om::label(object));
+      },
   }};
 }
 
@@ -55,7 +59,8 @@ const console::Verb kVerbs[] = {
     {"listen", "SCOPE", "show a dialog that lists its selection events", listen},
     {"select-single", "", "ask for one line", select_single},
     {"select-components", "", "ask for components", select_components},
-    {"follow-preselection", "", "register a client for preselected lines", follow_preselected_lines},
+    {"follow-preselection", "", "register a client for preselected lines",
+     follow_preselected_lines},
 };
 
 }  // namespace

@@ -24,7 +24,7 @@ enum class Gestures : unsigned {
   kDrag = 0x18000,
   kSelectAll = 0x20000,
   kNarrowTypes = 0x1000000,  // choose among the named filters of the mask
-  kHover = 0x8001000,  // the callback hears of the object under the cursor
+  kHover = 0x8001000,        // the callback hears of the object under the cursor
 
   kSingle = kSelect | kDeselect,
 };

@@ -152,8 +152,8 @@ bool ROUTE_is_stock_equal(Tag first, Tag second) {
 }
 
 bool ROUTE_is_object_flexed(Tag object) {
-  const Tag stock = KXS::Routing::IsSegment(object) ? ROUTE_ask_object_stock(object)
-                                                    : common_stock_of(object);
+  const Tag stock =
+      KXS::Routing::IsSegment(object) ? ROUTE_ask_object_stock(object) : common_stock_of(object);
   return host::has_flag(object, Flag::kFlexed) || host::has_flag(stock, Flag::kFlexed);
 }
 

@@ -69,7 +69,8 @@ std::vector<Tags> find_branches(RouteGraph& graph, Tags picked, const RouteSearc
       picked, {}, [&](Tag segment) { return distance_in_view(segment, search.view_position); });
 
   const SegmentEnds ends = ES_ROUTE_ask_segment_end_objs(root);
-  const bool at_start = VIEW_ask_nearer_curve_end(as_displayed(root), search.view_position).index == 0;
+  const bool at_start =
+      VIEW_ask_nearer_curve_end(as_displayed(root), search.view_position).index == 0;
   Tags sides{at_start ? ends.start : ends.end};
   if (search.confirm_branch) sides.push_back(ends.opposite(sides.front()));
 

@@ -54,7 +54,8 @@ class WaySearch {
   double length_of(Tag vertex) { return vertex >= kSource ? 0.0 : graph_.length(vertex); }
 
   // Its length leaves out that of `origin`.
-  std::optional<Way> shortest_from(Tag origin, const Vertices& barred, const Vertices& taken_steps) {
+  std::optional<Way> shortest_from(Tag origin, const Vertices& barred,
+                                   const Vertices& taken_steps) {
     using Reached = std::pair<double, Tag>;
     std::priority_queue<Reached, std::vector<Reached>, std::greater<>> queue;
     std::unordered_map<Tag, Tag> predecessor{{origin, kNullTag}};

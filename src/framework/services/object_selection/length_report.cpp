@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "framework/services/object_selection/tracked_selection.h"
+#include "framework/services/object_selection/wanted_stock.h"
 #include "host/display/redraw.h"
 #include "host/part/entity_types.h"
 #include "host/routing/route_objects.h"
@@ -29,10 +30,11 @@ void report_path(const Tags& selected, const std::optional<Tags>& ordered, Repor
 
 // In the order of the objects, each once.
 Tags wanted_stocks_of(const Tags& objects, const ROUTE_sel_opt_s& options) {
+  const WantedStock wanted{options};
   Tags stocks;
   std::unordered_set<Tag> seen;
   const auto consider = [&](Tag stock) {
-    if (seen.insert(stock).second && is_stock_wanted(stock, options)) stocks.push_back(stock);
+    if (seen.insert(stock).second && wanted.contains(stock)) stocks.push_back(stock);
   };
   for (const Tag object : objects) {
     if (RM_ask_entity_type(object) == EntityType::kStock) consider(object);
@@ -46,19 +48,15 @@ Tags wanted_stocks_of(const Tags& objects, const ROUTE_sel_opt_s& options) {
 
 void report_stock(const Tags& selected, const std::optional<Tags>& ordered,
                   const ROUTE_sel_opt_s& options, ReportMode mode) {
-  const bool in_order = ordered && !ordered->empty() &&
-                        std::ranges::count_if(*ordered, IsSegment) ==
-                            std::ranges::count_if(selected, IsSegment);
+  const bool in_order =
+      ordered && !ordered->empty() &&
+      std::ranges::count_if(*ordered, IsSegment) == std::ranges::count_if(selected, IsSegment);
   const Tags stocks = wanted_stocks_of(in_order ? *ordered : selected, options);
   if (stocks.empty()) return;
   write("Stock Length Report", UI_ROUTE_report_stock_lengths(stocks, in_order), mode);
 }
 
 }  // namespace
-
-bool is_stock_wanted(Tag stock, const ROUTE_sel_opt_s& options) {
-  return !options.specified_stock || ROUTE_find_specified_stock(stock, options.stock_definitions);
-}
 
 void write_length_report(TrackedSelection& selection, Scope scope, const ROUTE_sel_opt_s& options,
                          ReportMode mode, const std::optional<PathEnds>& ends) {

@@ -20,9 +20,6 @@ constexpr bool is_length_report(SelectionOperation operation) {
          operation == SelectionOperation::kStockLength;
 }
 
-// Whether the user's choice of "All" or "Specified" takes this stock in.
-bool is_stock_wanted(Tag stock, const ROUTE_sel_opt_s& options);
-
 // With `ends`, the selection is one path and is reported from its start to its end.
 void write_length_report(TrackedSelection& selection, Scope scope, const ROUTE_sel_opt_s& options,
                          ReportMode mode, const std::optional<PathEnds>& ends = {});

@@ -107,7 +107,8 @@ void RoutingObjectFilter::reveal_extracted_mates(Tag object) {
   bool has_grown = false;
   for (const Tag port : ROUTE_ask_object_ports(object)) {
     const Tag mate = ROUTE_ask_port_connected_port(port);
-    if (mate && ROUTE_ask_port_is_extracted(mate)) has_grown |= extracted_ports_.insert(mate).second;
+    if (mate && ROUTE_ask_port_is_extracted(mate))
+      has_grown |= extracted_ports_.insert(mate).second;
   }
   if (!has_grown) return;
   const PortsForcedVisible forced;

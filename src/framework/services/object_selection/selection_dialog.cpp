@@ -2,12 +2,13 @@
 // Path, Branch and Routing the picks are the ends of a search, whose result takes their place.
 #include "framework/services/object_selection/selection_dialog.h"
 
-#include <algorithm>
+#include <tuple>
 
 #include "framework/services/object_selection/length_report.h"
 #include "framework/services/object_selection/object_filter.h"
 #include "framework/services/object_selection/path_confirmation.h"
 #include "framework/services/object_selection/tracked_selection.h"
+#include "framework/services/object_selection/wanted_stock.h"
 #include "host/routing/application_view.h"
 #include "host/ui/dialog.h"
 #include "host/ui/messages.h"
@@ -107,7 +108,9 @@ class ObjectSelectionDialog {
         item::choice("##22Stock", {"All", "Specified"}, stock_choice_)
             .visible_if(shows_stock)
             .on_change([this] { on_stock_choice_changed(); }),
-        item::button("Specify Stock").visible_if(shows_stock).sensitive_if(options_.specified_stock),
+        item::button("Specify Stock")
+            .visible_if(shows_stock)
+            .sensitive_if(options_.specified_stock),
         item::button_row({"Deselect Last", "Reselect"},
                          [this](int button) { button == kTakeBack ? take_back() : reselect(); }),
         item::separator().visible_if(is_report || assigns_stock),
@@ -264,7 +267,8 @@ class ObjectSelectionDialog {
       return;
     }
     history_.only_path.reset();
-    if (++history_.count == 1 && has_path) history_.only_path = {pick_.start.object, pick_.end.object};
+    if (++history_.count == 1 && has_path)
+      history_.only_path = {pick_.start.object, pick_.end.object};
     end_action();
   }
 
@@ -306,7 +310,8 @@ class ObjectSelectionDialog {
     std::vector<TagSet> candidates = ROUTE_find_route_objects(wanted);
     ROUTE_filter_path_lists(candidates);
     for (TagSet& candidate : candidates) {
-      std::erase_if(candidate, [&](Tag object) { return !ROUTE_scope_object(object, request_.scope); });
+      std::erase_if(candidate,
+                    [&](Tag object) { return !ROUTE_scope_object(object, request_.scope); });
     }
     return candidates;
   }
@@ -324,13 +329,13 @@ class ObjectSelectionDialog {
     if (!has_any(request_.kinds, RouteKinds::kStock) || options_.operation == kNoStockCompletion) {
       return;
     }
-    Tags wanted, unwanted;
+    const WantedStock wanted{options_};
+    Tags taken, dropped;
     for (const Tag stock : stock_on_segments(selection_.list().tags())) {
-      (is_stock_wanted(stock, options_) ? wanted : unwanted)
-          .push_back(ASSY_get_occ_in_work_occ(stock));
+      (wanted.contains(stock) ? taken : dropped).push_back(ASSY_get_occ_in_work_occ(stock));
     }
-    selection_.add(wanted);
-    selection_.remove(unwanted);
+    selection_.add(taken);
+    selection_.remove(dropped);
   }
 
   void on_stock_choice_changed() {
