@@ -4,11 +4,13 @@
 #include "framework/shell/button_table.h"
 
 #include "framework/services/button_ids.h"
+#include "framework/services/constraint_solver.h"
 #include "framework/shell/adoption.h"
 #include "framework/shell/button_commands.h"
 #include "framework/shell/button_row.h"
 #include "framework/shell/iso_drawing.h"
 #include "framework/shell/penetration.h"
+#include "stock/bend_report/bend_report.h"
 #include "stock/information.h"
 #include "stock/length_listings.h"
 
@@ -34,6 +36,8 @@ constexpr ButtonRow kButtons[] = {
     button<kAdoptionToDravo, kReasonNoCheck, adopt_to_next_gen, can_adopt_preselection,
            is_adoptable>,
     button<kInfoStockLength, kReasonNoCheck, UI_ROUTE_stock_length>,
+    button<kBendReport, kReasonNoCheck, route_bend_report,
+           all_of<validate_button_in_any_model, UI_ROUTE_check_constraint_solver>>,
     button<kPlaceElbows, kReasonPlacePart, opens<"KXS::RoutingUI::PlaceElbows">>,
     button<kPlaceEndForm, kReasonPlacePart, opens_end_form<EndFormMode::kPlace>>,
     button<kRemoveEndForm, kReasonPlacePart, opens_end_form<EndFormMode::kRemove>>,
