@@ -49,6 +49,7 @@ std::string ERROR_decode(ErrorCode code) {
     case kRouteInvalidCorner: return "The corner does not fit at this place";
     case kRouteNotOnePath: return "The segments do not form a single path";
     case kRouteNoApplicationView: return "There is no current application view";
+    case kRouteNoStockData: return "No stock data was found";
     case kRouteNoMatchingPart: return "No part of the library has these characteristics";
     case kRouteNoRequiredCharx: return "The object has none of the required characteristics";
     case kRouteInvalidCharxTitle: return "The title of the characteristic is not valid";

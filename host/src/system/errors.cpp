@@ -46,4 +46,7 @@ void ERROR_assert(bool condition, std::string_view text) {
   if (!condition && checking_level.value > 0) ERROR_assertion_failed(text);
 }
 
-void ERROR_lprintf(std::string_view text) { host::write_to(host::Log::kSystem, text); }
+void ERROR_lprintf(std::string_view text) {
+  if (text.ends_with('\n')) text.remove_suffix(1);
+  host::write_to(host::Log::kSystem, text);
+}

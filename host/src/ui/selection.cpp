@@ -62,7 +62,8 @@ Vec3 UIPOS_in_current_view(const Vec3& position) { return MAP_model_to_view(posi
 Vec3 UIPOS_in_wcs_plane_with_snap(const PickPoint& pick) {
   const Transform wcs = WCS_ask_frame();
   const Vec3 sight = VIEW_ask_orientation().z;
-  if (are_perpendicular(sight, wcs.axes.z)) return SKELETON_GRID_snap(pick.position);
-  const double reach = dot(wcs.origin - pick.position, wcs.axes.z) / dot(sight, wcs.axes.z);
-  return SKELETON_GRID_snap(pick.position + reach * sight);
+  const Vec3 towards = are_perpendicular(sight, wcs.axes.z) ? wcs.axes.z : sight;
+  const double reach = dot(wcs.origin - pick.position, wcs.axes.z) / dot(towards, wcs.axes.z);
+  const Vec3 in_plane = pick.position + reach * towards;
+  return SKELETON_GRID_is_snap_on() ? SKELETON_GRID_snap(in_plane) : in_plane;
 }

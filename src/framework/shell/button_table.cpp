@@ -13,6 +13,8 @@
 #include "stock/bend_report/bend_report.h"
 #include "stock/information.h"
 #include "stock/length_listings.h"
+#include "stock/bill_of_materials.h"
+#include "stock/design_rule_checks.h"
 
 namespace {
 
@@ -38,6 +40,10 @@ constexpr ButtonRow kButtons[] = {
     button<kInfoStockLength, kReasonNoCheck, UI_ROUTE_stock_length>,
     button<kBendReport, kReasonNoCheck, route_bend_report,
            all_of<validate_button_in_any_model, UI_ROUTE_check_constraint_solver>>,
+    button<kInteractiveCheck, kReasonNoCheck, UI_ROUTE_check_interactive,
+           validate_button_in_any_model>,
+    button<kBrowseViolations, kReasonNoCheck, route_browse_violations>,
+    button<kBom, kReasonNoCheck, route_bill_of_materials, can_create_bill_of_materials>,
     button<kPlaceElbows, kReasonPlacePart, opens<"KXS::RoutingUI::PlaceElbows">>,
     button<kPlaceEndForm, kReasonPlacePart, opens_end_form<EndFormMode::kPlace>>,
     button<kRemoveEndForm, kReasonPlacePart, opens_end_form<EndFormMode::kRemove>>,

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "framework/services/companions.h"
-#include "framework/shell/subsets.h"
+#include "framework/services/subsets.h"
 #include "host/journal/update.h"
 #include "host/part/attributes.h"
 #include "host/part/entity_types.h"

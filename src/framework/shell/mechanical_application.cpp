@@ -1,11 +1,11 @@
 // The mechanical routing application: piping, tubing and ducts.
 #include "framework/services/button_states.h"
 #include "framework/services/companions.h"
+#include "framework/services/subsets.h"
 #include "framework/shell/application.h"
 #include "framework/shell/button_registration.h"
 #include "framework/shell/mechanical_listeners.h"
 #include "framework/shell/stock_naming.h"
-#include "framework/shell/subsets.h"
 #include "host/part/context.h"
 #include "host/part/part.h"
 #include "host/routing/plugins.h"

@@ -53,7 +53,8 @@ namespace KXS::Routing::AttributesManager {
 // Where a value came from.
 enum class SourceCategory { kNone = 0, kPartLibrary = 1, kUserChoice = 2, kRouting = 3 };
 
-// The object that holds this one's own characteristics: the instance of a component, else itself.
+// The object that holds this one's own characteristics: the instance of a component, the stock
+// of a stock's body, else itself.
 Tag GetStorageTarget(Tag object);
 
 std::optional<CharxValue> GetAttribute(Tag object, std::string_view title);

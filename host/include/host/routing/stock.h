@@ -8,7 +8,11 @@
 #include <map>
 #include <optional>
 
+#include "host/geometry/update.h"
 #include "host/system/tag.h"
+
+// Routing objects are updated with all the others.
+inline void ROUTE_perform_update() { UPDATE_do_update(); }
 
 // The stock that the object is or belongs to: that of a body, face, edge, feature, stock port or
 // stock component, or the first one of a segment. The null tag when there is none.

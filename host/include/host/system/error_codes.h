@@ -45,6 +45,7 @@ enum class [[nodiscard]] ErrorCode{
     kRouteInvalidCorner = 1525014,
     kRouteNotOnePath = 1525015,
     kRouteNoApplicationView = 1525021,
+    kRouteNoStockData = 1525044,
     kRouteNoMatchingPart = 1525045,
     kRouteNoRequiredCharx = 1525062,
     kRouteInvalidCharxTitle = 1525063,

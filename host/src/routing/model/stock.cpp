@@ -7,13 +7,13 @@
 #include "host/geometry/update.h"
 #include "host/part/attributes.h"
 #include "host/routing/characteristics.h"
-#include "host/routing/part_library.h"
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "routing/model/control_point.h"
 #include "routing/model/path.h"
 #include "routing/model/port.h"
 #include "routing/model/segment.h"
+#include "routing/site/part_library.h"
 #include "system/store.h"
 
 namespace host {
@@ -204,24 +204,24 @@ void Stock::update() {
   if (was_interior && !interior) join_with_neighbours(tag());
 }
 
-Tag find_or_create_stock_data(Tag part, const CharxMap& charx) {
+Tag find_stock_data(Tag part, const CharxMap& charx) {
   for (const Tag data : om::objects_in<StockData>(part)) {
     if (ROUTE_AskAllCharx(data, CharxOption::kKeepReferences) == charx) return data;
   }
+  return kNullTag;
+}
+
+Tag find_or_create_stock_data(Tag part, const CharxMap& charx) {
+  if (const Tag found = find_stock_data(part, charx)) return found;
   const Tag data = om::create(part, StockData{});
   KXS::Routing::AttributesManager::SetAttribute(data, charx);
   return data;
 }
 
 Tag stock_data_for_part_number(Tag part, const std::string& part_number) {
-  const auto& library = KXS::Routing::ReuseLibraryDatabase::Get();
-  for (const auto* root : {&library.GetStockRoot(), &library.GetSpaceResRoot(),
-                           &library.GetFillerRoot(), &library.GetOverstockRoot()}) {
-    if (const auto* entry = root->FindByCharacteristic(charx_title::kPartNumber, part_number)) {
-      return find_or_create_stock_data(part, entry->GetCharacteristics());
-    }
-  }
-  return find_or_create_stock_data(part, {{charx_title::kPartNumber, part_number}});
+  const CharxMap* entry = find_library_entry(part_number);
+  return find_or_create_stock_data(
+      part, entry ? *entry : CharxMap{{charx_title::kPartNumber, part_number}});
 }
 
 Tag create_stock(std::span<const Tag> segments, Tag data, StockKind kind) {

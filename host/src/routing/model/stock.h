@@ -99,7 +99,8 @@ struct Feature : om::Stored<Feature, RouteObject> {
 
 Spellings<RouteFeatureKind> feature_spellings();
 
-// The part's stock data with just these characteristics; made when it has none.
+// The part's stock data with just these characteristics; null, or made, when it has none.
+Tag find_stock_data(Tag part, const CharxMap& charx);
 Tag find_or_create_stock_data(Tag part, const CharxMap& charx);
 
 // The same for an entry of the part library's stock, space reservations, fillers or overstock; a

@@ -5,6 +5,7 @@
 
 #include "host/part/attributes.h"
 #include "host/part/occurrences.h"
+#include "host/routing/stock.h"
 #include "host/system/objects.h"
 #include "routing/site/application_view.h"
 
@@ -24,8 +25,14 @@ KXS::Attr::Value attribute_value_of(const CharxValue& value) {
   return value.GetString();
 }
 
+// A stock's body stands for the stock.
+Tag subject_of(Tag object) {
+  const Tag stock = ROUTE_stock_body_ask_stock(object);
+  return stock != kNullTag ? stock : object;
+}
+
 std::optional<CharxValue> stored_value(Tag object, std::string_view title) {
-  const auto attribute = KXS::Attr::GetUserAttribute(object, title);
+  const auto attribute = KXS::Attr::GetUserAttribute(subject_of(object), title);
   if (!attribute) return std::nullopt;
   return value_of(*attribute);
 }
@@ -48,7 +55,8 @@ CharxMap common_values(std::span<const Tag> objects, const CharxMap& defined) {
 
 CharxMap ROUTE_AskAllCharx(Tag object, CharxOption option) {
   CharxMap charx;
-  for (const KXS::Attr::UserAttribute& attribute : KXS::Attr::GetUserAttributes(object)) {
+  for (const KXS::Attr::UserAttribute& attribute :
+       KXS::Attr::GetUserAttributes(subject_of(object))) {
     CharxValue value = value_of(attribute);
     if (option == CharxOption::kResolved) {
       value = ROUTE_DereferenceRefCharx(object, value).value_or(value);
@@ -123,7 +131,7 @@ CommonCharx ROUTE_AskCommonCharx(std::span<const Tag> objects) {
 }
 
 std::string ROUTE_ask_object_tile(Tag object) {
-  return KXS::Attr::GetStringAttribute(object, charx_title::kRoutingLevel);
+  return KXS::Attr::GetStringAttribute(subject_of(object), charx_title::kRoutingLevel);
 }
 
 void ROUTE_set_object_tile(Tag object, const std::string& level) {
@@ -140,7 +148,7 @@ namespace KXS::Routing::AttributesManager {
 Tag GetStorageTarget(Tag object) {
   const Tag instance =
       OCC_is_part_occurrence(object) ? OCC_ask_instance_of_part_occ(object) : kNullTag;
-  return instance != kNullTag ? instance : object;
+  return instance != kNullTag ? instance : subject_of(object);
 }
 
 std::optional<CharxValue> GetAttribute(Tag object, std::string_view title) {
@@ -151,7 +159,7 @@ std::optional<CharxValue> GetAttribute(Tag object, std::string_view title) {
 
 void SetAttribute(Tag object, const std::string& title, const CharxValue& value,
                   SourceCategory source, bool overwrite) {
-  if (!overwrite && Attr::HasUserAttribute(object, title)) return;
+  if (!overwrite && stored_value(object, title)) return;
   Attr::SetUserAttribute(GetStorageTarget(object),
                          {.title = title,
                           .value = attribute_value_of(value),

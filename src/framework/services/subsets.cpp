@@ -1,5 +1,5 @@
 // Worksets and their subsets, in which next-generation routing is done.
-#include "framework/shell/subsets.h"
+#include "framework/services/subsets.h"
 
 #include <algorithm>
 
