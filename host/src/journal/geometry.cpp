@@ -11,7 +11,8 @@ namespace VQOpen {
 namespace {
 
 AxisDefinition definition_of(Tag axis) {
-  const std::optional<AxisDefinition> definition = AXIS_ask_definition(axis);
+  const std::optional<AxisDefinition> definition =
+      AXIS_ask_definition(IP_ask_defining_entity_of_so(axis));
   if (!definition) ERROR_raise(ErrorCode::kInvalidArgument, "The axis has no point and direction");
   return *definition;
 }
@@ -132,12 +133,12 @@ Tag AxisCollection::CreateTransformedAxis(Tag part, Tag axis, Tag xform) const {
 
 void Axis::SetPoint(Tag axis, Tag point) const {
   note(host::call_text("SetPoint", axis, point));
-  AXIS_redefine(axis, point, definition_of(axis).direction);
+  AXIS_redefine(IP_ask_defining_entity_of_so(axis), point, definition_of(axis).direction);
 }
 
 void Axis::SetDirection(Tag axis, Tag direction) const {
   note(host::call_text("SetDirection", axis, direction));
-  AXIS_redefine(axis, definition_of(axis).point, direction);
+  AXIS_redefine(IP_ask_defining_entity_of_so(axis), definition_of(axis).point, direction);
 }
 
 Tag Axis::GetDirection(Tag axis) const { return definition_of(axis).direction; }

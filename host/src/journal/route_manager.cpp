@@ -1,6 +1,7 @@
 #include "host/journal/route_manager.h"
 
 #include "journal/call_text.h"
+#include "routing/model/qualification.h"
 #include "routing/site/design_rules.h"
 #include "routing/site/preferences.h"
 
@@ -29,6 +30,11 @@ DesignRuleCheckResult RouteManager::RunDesignRuleCheck(
 Tag RouteManager::CreateAttributeHolder(Tag part) const {
   note(host::call_text("CreateAttributeHolder"));
   return om::create(part, AttributeHolder{});
+}
+
+void RouteManager::SetDesignatedCsys(Tag part, Tag csys) const {
+  note(host::call_text("SetDesignatedCsys", csys));
+  host::designate_csys(part, csys);
 }
 
 void RouteManager::SetDownDirection(Tag part, Tag direction) const {

@@ -48,6 +48,9 @@ std::string ERROR_decode(ErrorCode code) {
     case kRouteSegmentIsFixed: return "The shape of the segment is controlled by another object";
     case kRouteInvalidCorner: return "The corner does not fit at this place";
     case kRouteNotOnePath: return "The segments do not form a single path";
+    case kRouteCrossSectionOpen: return "The cross section encloses no area";
+    case kRouteCrossSectionNotPlanar: return "The curves do not lie in one plane";
+    case kRouteCrossSectionOffset: return "An offset is too large for the curves";
     case kRouteNoApplicationView: return "There is no current application view";
     case kRouteNoStockData: return "No stock data was found";
     case kRouteNoMatchingPart: return "No part of the library has these characteristics";

@@ -92,7 +92,7 @@ class Axis : public KXS::JAM::Interface {
   static constexpr std::string_view kClassName = "VQOpen.Axis";
   using Interface::Interface;
 
-  // These are for an axis that is made of a point and a direction.
+  // For an axis of a point and a direction. A transformed axis passes them on to its source.
   void SetPoint(Tag axis, Tag point) const;
   void SetDirection(Tag axis, Tag direction) const;
   Tag GetDirection(Tag axis) const;

@@ -23,6 +23,8 @@ class RouteManager : public KXS::JAM::Interface {
 
   // Of a segment, a component or a stock; oldest first.
   Tags GetOwningRuns(Tag part, Tag object) const;
+  // In place of the part's earlier one; the null tag leaves it without.
+  void SetDesignatedCsys(Tag part, Tag csys) const;
 };
 
 }  // namespace VQOpen::Routing

@@ -2,7 +2,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "host/routing/characteristic_map.h"
 #include "host/routing/ports.h"
 
 enum class PortNumberId { kClockingAngle, kEngagement, kExtension, kBackExtension, kCutbackLength };
@@ -23,3 +27,9 @@ struct PortProperties {
 // Raises for anything but a live port or an occurrence of one.
 PortProperties ROUTE_ask_port_properties(Tag port);
 void ROUTE_set_port_allows_multiple_connections(Tag port, bool allowed);
+
+// The names that no terminal port has yet, in the order of their bytes.
+std::vector<std::string> ROUTE_ask_multiport_virtual_terminals(Tag multi_port);
+
+// Nothing unless the port has a characteristic of this title and type.
+std::optional<CharxValue> ROUTE_find_port_charx(std::string_view title, CharxType type, Tag port);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/geometry/math.h"
+#include "host/part/context.h"
 #include "host/part/occurrences.h"
 #include "host/part/scope.h"
 #include "host/system/tag.h"
@@ -15,6 +16,18 @@ inline Tag ROUTE_ask_object_in_work(Tag object) { return ASSY_get_occ_in_work_pa
 // The same, but also the null tag for an object beyond the scope. A component's ports and anchors
 // are in scope with the component, and a stock's bodies with the stock.
 Tag ROUTE_scope_object(Tag object, Scope scope);
+
+struct ExtractCheck {
+  Tag source = kNullTag;  // the prototype
+  Tag source_occ =
+      kNullTag;  // the component that shows it; null for an object that is no occurrence
+  bool needs_extract = false;  // that component is not the work part
+};
+inline ExtractCheck ROUTE_check_ip_extract(Tag object) {
+  const Tag component = OCC_ask_part_occurrence(object);
+  return {OCC_ask_prototype_of_occ(object), component,
+          component != kNullTag && component != CONTEXT_ask_work_occ()};
+}
 
 // True for control points, segments, ports, anchors, stock with its bodies and features, and for
 // components that have ports or a part manager.

@@ -44,6 +44,8 @@ inline constexpr int kStepsItemCount = 4;
 struct StepsDialog {
   // Its on_start, on_ok, on_apply and on_end are the framework's.
   Dialog dialog{.navigation = {.apply = NavState::kSensitive}};
+  // What the command is doing, such as "Moving part". It stands before each step's cue.
+  std::string activity;
   std::vector<SelectionStep> steps;
   Scope scope = Scope::kAnyInAssembly;
   // Makes each Apply a step of the undo button.

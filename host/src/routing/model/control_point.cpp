@@ -5,6 +5,7 @@
 
 #include "geometry/errors.h"
 #include "host/geometry/update.h"
+#include "host/part/attributes.h"
 #include "host/part/context.h"
 #include "host/routing/anchors.h"
 #include "host/routing/tolerance.h"
@@ -16,6 +17,7 @@
 namespace host {
 
 std::string Anchor::describe() const {
+  const std::string name = ROUTE_ask_anchor_name(tag());
   return "anchor " + (name.empty() ? "" : in_quotes(name) + ' ') + text_of(position);
 }
 
@@ -49,9 +51,10 @@ void move_rcp(Tag rcp, const Vec3& position) {
 Tag create_anchor(Tag part, const Vec3& position, std::string name, const Derivation& derivation) {
   Anchor anchor;
   anchor.position = finite(position);
-  anchor.name = std::move(name);
   anchor.derivation = derivation;
-  return om::create(part, std::move(anchor));
+  const Tag tag = om::create(part, std::move(anchor));
+  if (!name.empty()) KXS::Attr::UserName::Set(tag, name);
+  return tag;
 }
 
 }  // namespace host
@@ -71,7 +74,7 @@ Tag ES_ROUTE_ask_rcp_on_port(Tag port) {
 }
 
 std::string ROUTE_ask_anchor_name(Tag anchor) {
-  return host::read_prototype<host::Anchor>(anchor).name;
+  return om::UserObjectName(host::read_prototype<host::Anchor>(anchor).tag());
 }
 
 namespace KXS::Routing {

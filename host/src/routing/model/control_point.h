@@ -13,8 +13,6 @@ struct ControlPoint : om::Stored<ControlPoint, RoutePosition> {
 };
 
 struct Anchor : om::Stored<Anchor, RoutePosition> {
-  std::string name;
-
   EntityType entity_type() const override { return EntityType::kAnchor; }
   std::string describe() const override;
 };

@@ -7,7 +7,9 @@
 #include "host/geometry/directions.h"
 #include "host/geometry/points.h"
 #include "host/geometry/scalars.h"
+#include "host/routing/characteristics.h"
 #include "host/routing/connections.h"
+#include "host/routing/port_properties.h"
 #include "host/routing/stock.h"
 #include "host/system/text.h"
 #include "routing/model/control_point.h"
@@ -18,6 +20,7 @@
 namespace host {
 namespace {
 
+// By PortNumberId.
 constexpr PortValue Port::*kValues[] = {&Port::clock_increment, &Port::engagement, &Port::extension,
                                         &Port::back_extension, &Port::cut_back};
 
@@ -131,6 +134,29 @@ Tags ROUTE_ask_multiport_terminals(Tag multi_port) {
   Tags terminals = host::users_of<Port>(multi_port);
   std::erase_if(terminals, [](Tag port) { return !KXS::Routing::IsTerminalPort(port); });
   return terminals;
+}
+
+std::vector<std::string> ROUTE_ask_multiport_virtual_terminals(Tag multi_port) {
+  const auto& names = host::read_prototype<Port>(multi_port).virtual_terminals;
+  return {names.begin(), names.end()};
+}
+
+PortProperties ROUTE_ask_port_properties(Tag tag) {
+  const Port& port = host::read_prototype<Port>(tag);
+  PortProperties properties{{}, port.rotation_object, port.flow, port.allows_multiple_connections};
+  std::ranges::transform(host::kValues, properties.numbers.begin(), [&](auto member) {
+    return PortProperties::Number{(port.*member).value, (port.*member).scalar};
+  });
+  return properties;
+}
+
+void ROUTE_set_port_allows_multiple_connections(Tag port, bool allowed) {
+  om::edit<Port>(port)->allows_multiple_connections = allowed;
+}
+
+std::optional<CharxValue> ROUTE_find_port_charx(std::string_view title, CharxType type, Tag port) {
+  const std::optional<CharxValue> value = ROUTE_FindCharxByTitle(port, title);
+  return value && value->GetType() == type ? value : std::nullopt;
 }
 
 double ROUTE_ask_port_extension_length(Tag port) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 
 #include "host/routing/ports.h"
 #include "routing/model/route_object.h"
@@ -31,6 +32,8 @@ struct Port : om::Stored<Port, RoutePosition>, Directed {
   PortValue extension;
   PortValue back_extension;
   PortValue cut_back;
+  bool allows_multiple_connections = true;
+  std::set<std::string> virtual_terminals;  // of a multi-port
 
   EntityType entity_type() const override { return EntityType::kPort; }
   void links(om::Links& links) override;

@@ -118,7 +118,7 @@ void enter(StepsDialog& steps, int index) {
       item::choice("Filter", labels, step.method).visible_if(labels.size() > 1).on_change([&steps] {
         on_method_chosen(steps);
       });
-  steps.dialog.cue = step.cue;
+  steps.dialog.cue = steps.activity.empty() ? step.cue : steps.activity + ": " + step.cue;
   start_input(steps);
   call(steps.on_step_entered, index);
   UI_STEPS_control_menu(steps);
