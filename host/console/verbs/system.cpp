@@ -59,6 +59,12 @@ void store_named_text(Words& words) {
   store(name, optional_text(words));
 }
 
+// Tags are handed out in order, so a replay of the same actions finds the same object.
+const ObjectFinder kByTag{"numbered", "TAG", [](Words& words) {
+                            const auto tag = static_cast<Tag>(words.integer());
+                            return om::is_alive(tag) ? tag : kNullTag;
+                          }};
+
 const Verb kVerbs[] = {
     {"help", "[WORD]", "list the verbs, or those about WORD", list_verbs},
     {"env", "NAME [VALUE]", "set or unset an environment variable",

@@ -1,0 +1,15 @@
+// The stress drivers. Each prints what it finds, and gives the number of its findings.
+#pragma once
+
+#include <string>
+
+namespace stress {
+
+// Replays a scenario with the Nth change of each of its commands failing, for a sample of N.
+int fail_each_change(const std::string& scenario);
+
+// For each of `seeds` seeds, a user who does `actions` things at random. A finding is printed as a
+// scenario that replays it.
+int play_at_random(int first_seed, int seeds, int actions);
+
+}  // namespace stress

@@ -1,0 +1,150 @@
+#include "stress/trial.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+#include "console/verbs.h"
+#include "host/system/errors.h"
+#include "host/system/text.h"
+#include "system/store.h"
+
+namespace stress {
+namespace {
+
+constexpr unsigned kSecondsUntilHung = 100;
+constexpr int kMostStepsToBackOut = 200;
+
+// Takes back the line before: an action that made no sense has no place in a replay.
+constexpr std::string_view kWithdrawal = "withdrawn";
+
+int pipe_to_parent = -1;
+
+std::string read_all(int descriptor) {
+  std::string text;
+  std::array<char, 4096> buffer{};
+  for (ssize_t size; (size = read(descriptor, buffer.data(), buffer.size())) > 0;) {
+    text.append(buffer.data(), size);
+  }
+  return text;
+}
+
+std::string without_withdrawn_lines(const std::string& report) {
+  std::vector<std::string> lines;
+  for (const std::string& line : split(report, '\n')) {
+    if (line == kWithdrawal) {
+      lines.pop_back();
+    } else {
+      lines.push_back(line);
+    }
+  }
+  return joined(lines, "\n");
+}
+
+bool is_harm(std::string_view line) {
+  return line.starts_with("fatal:") || line.starts_with("assertion failed:") ||
+         line.starts_with("unbalanced:") || line.starts_with("dangling:");
+}
+
+}  // namespace
+
+Outcome in_child(const std::function<void()>& trial) {
+  std::array<int, 2> ends{};
+  std::fflush(nullptr);
+  const pid_t child = pipe(ends.data()) == 0 ? fork() : -1;
+  if (child < 0) ERROR_internal("Cannot start a trial");
+  if (child == 0) {
+    close(ends[0]);
+    pipe_to_parent = ends[1];
+    alarm(kSecondsUntilHung);
+    trial();
+    std::_Exit(EXIT_SUCCESS);
+  }
+
+  close(ends[1]);
+  Outcome outcome{.report = without_withdrawn_lines(read_all(ends[0]))};
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  outcome.survived = WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+  if (WIFSIGNALED(status)) outcome.report += formatted("# ended by signal %d\n", WTERMSIG(status));
+  return outcome;
+}
+
+void tell_parent(std::string_view line) {
+  dprintf(pipe_to_parent, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+void fail(std::string_view why) {
+  tell_parent(formatted("# %s", why));
+  std::_Exit(EXIT_FAILURE);
+}
+
+std::string model_state() {
+  using Kind = om::Links::Kind;
+  std::string state;
+  for (const Tag object : host::all_objects()) {
+    state += formatted("%d %s", object, om::read(object).describe());
+    for (const Kind kind : {Kind::kNeeds, Kind::kUses, Kind::kOwns}) {
+      for (const Tag target : host::linked_objects(object, kind)) state += formatted(" %d", target);
+    }
+    state += '\n';
+  }
+  return state;
+}
+
+WatchedUser::WatchedUser(std::function<void()> in_dialog) {
+  host::set_user(std::move(in_dialog));
+  host::set_notice_sink([this](std::string_view line) { on_notice(line); });
+}
+
+WatchedUser::Result WatchedUser::attempt(const std::string& action) {
+  tell_parent("> " + action);
+  try {
+    console::perform(action);
+    return Result::kDone;
+  } catch (const host::Refusal& refusal) {
+    last_words_ = refusal.reason;
+    return Result::kRefused;
+  } catch (const host::Mistake& mistake) {
+    last_words_ = mistake.what;
+    tell_parent(kWithdrawal);
+    return Result::kMistaken;
+  }
+}
+
+void WatchedUser::attempt_at_top(const std::string& action) {
+  steps_backing_out_ = 0;
+  state_at_press_ = action.starts_with("press ") ? std::optional{model_state()} : std::nullopt;
+  try {
+    attempt(action);
+  } catch (const std::exception& error) {
+    last_words_ = error.what();
+  }
+  host::collect_garbage();
+}
+
+void WatchedUser::back_out() {
+  if (++steps_backing_out_ > kMostStepsToBackOut) {
+    fail("there is no way out of " + host::top_interaction().title());
+  }
+  for (const std::string action : {"cancel", "close", "ok", "back"}) {
+    if (attempt(action) == Result::kDone) return;
+  }
+}
+
+void WatchedUser::on_notice(std::string_view line) {
+  last_words_ = line;
+  if (is_harm(line)) fail(line);
+  if (!line.starts_with("error \"Error Encountered\"")) return;
+
+  tell_parent("# the command failed: " + ERROR_ask_last_error());
+  if (state_at_press_ && model_state() != *state_at_press_) {
+    fail("the model is not as it was before the press");
+  }
+}
+
+}  // namespace stress

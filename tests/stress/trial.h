@@ -1,0 +1,53 @@
+// What the stress drivers share: a run in a process of its own, and the watch for harm in it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace stress {
+
+struct Outcome {
+  bool survived = false;
+  std::string report;  // what the trial told its parent: its actions, as a scenario, and remarks
+};
+
+// Runs `trial` on a copy of this process, so that neither a crash nor a hang ends the driver.
+Outcome in_child(const std::function<void()>& trial);
+void tell_parent(std::string_view line);
+// Ends the trial as a failure.
+[[noreturn]] void fail(std::string_view why);
+
+// Every object with its description and its links.
+std::string model_state();
+
+// Plays the user of a trial, and fails the trial at the first sign of harm: a fatal error, a failed
+// assertion, an unbalanced pair, a dangling reference, or a model that the executor left changed
+// after it reported a failure.
+class WatchedUser {
+ public:
+  // `in_dialog` takes the next action whenever a dialog waits for one.
+  explicit WatchedUser(std::function<void()> in_dialog);
+
+  enum class Result { kDone, kRefused, kMistaken };
+  Result attempt(const std::string& action);
+  // The same while no dialog is open; an error that reaches the host is shown and survived.
+  void attempt_at_top(const std::string& action);
+
+  // One more step towards closing whatever is open.
+  void back_out();
+
+  // What the console said last.
+  const std::string& last_words() const { return last_words_; }
+
+ private:
+  void on_notice(std::string_view line);
+
+  std::string last_words_;
+  std::optional<std::string> state_at_press_;
+  int steps_backing_out_ = 0;
+};
+
+}  // namespace stress
