@@ -10,6 +10,7 @@ void new_wire(Words& words) {
   host::Wire wire;
   wire.stocks = {words.object()};
   if (words.accept("in")) wire.harness = words.object();
+  while (words.accept("to")) wire.components.push_back(words.object());
   words.name_if_asked(om::create(CONTEXT_ask_work_part(), wire));
 }
 
@@ -18,7 +19,8 @@ const Verb kVerbs[] = {
      [](Words& words) {
        words.name_if_asked(om::create(CONTEXT_ask_work_part(), host::Harness{}));
      }},
-    {"wire", "STOCK [in HARNESS] [as NICKNAME]", "make a wire that a stock carries", new_wire},
+    {"wire", "STOCK [in HARNESS] [to COMPONENT]... [as NICKNAME]",
+     "make a wire that a stock carries", new_wire},
 };
 
 }  // namespace

@@ -27,6 +27,7 @@ Tag current_object = kNullTag;
 // Each is empty for an argument that is nothing.
 std::string describe(std::monostate) { return ""; }
 std::string describe(Tag object) { return object == kNullTag ? "" : om::label(object); }
+std::string describe(PickedObject*) { return ""; }
 std::string describe(int mode) { return formatted("mode %d", mode); }
 std::string describe(const Tags& objects) { return labels_of(objects); }
 std::string describe(const TagSet& objects) { return labels_of({objects.begin(), objects.end()}); }

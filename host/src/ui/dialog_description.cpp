@@ -57,8 +57,9 @@ std::string describe_content(const DialogItem& item, bool is_active_page) {
     case Kind::kReal:
       return formatted("real %s = %s", label, describe_number(item));
     case Kind::kScale:
-      return formatted("scale %s = %s of %s to %s", label, describe_number(item),
-                       text_of(item.least), text_of(item.most));
+      return formatted("scale %s = %s of %s to %s%s", label, describe_number(item),
+                       text_of(item.least), text_of(item.most),
+                       item.page_step > 0.0 ? " by " + text_of(item.page_step) : "");
     case Kind::kList:
       return formatted("list %s %s", label, describe_entries(item));
     case Kind::kTree:

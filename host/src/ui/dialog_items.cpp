@@ -188,6 +188,10 @@ void MT_set_active_property_page(Dialog& dialog, int page) {
   dialog.active_page = page;
 }
 
+void MT_set_scale_page_increment(Dialog& dialog, int item, int hundredths) {
+  dialog.items.at(item).page_step = hundredths / 100.0;
+}
+
 void MT_set_default_action(Dialog& dialog, std::optional<int> item) {
   dialog.default_action = item;
 }

@@ -8,6 +8,7 @@
 #include "host/part/occurrences.h"
 #include "host/part/part.h"
 #include "host/system/runtime_environment.h"
+#include "host/ui/assembly_ui.h"
 
 namespace Context = KXS::Part::Context;
 
@@ -33,5 +34,5 @@ void UI_ROUTE_set_work_part_to_subset() {
   const auto logical = std::ranges::find_if(subsets, Subset::IsLogicalDesignSubset);
   const Tag part_occ =
       OCC_ask_part_occ_of_instance(logical != subsets.end() ? *logical : subsets.front());
-  if (part_occ != kNullTag) CONTEXT_set_work_occ(part_occ);
+  if (part_occ != kNullTag) UI_ASSY_set_work_part(part_occ);
 }

@@ -10,11 +10,14 @@
 #include "framework/shell/button_row.h"
 #include "framework/shell/iso_drawing.h"
 #include "framework/shell/penetration.h"
+#include "parts/mate/clock_part.h"
+#include "parts/mate/lock_part.h"
+#include "parts/move/move_part.h"
 #include "stock/bend_report/bend_report.h"
-#include "stock/information.h"
-#include "stock/length_listings.h"
 #include "stock/bill_of_materials.h"
 #include "stock/design_rule_checks.h"
+#include "stock/information.h"
+#include "stock/length_listings.h"
 
 namespace {
 
@@ -37,6 +40,9 @@ constexpr ButtonRow kButtons[] = {
     button<kEditPlacePart, kReasonEditPlacement, opens<"KXS::RoutingUI::EditPlacePart">>,
     button<kAdoptionToDravo, kReasonNoCheck, adopt_to_next_gen, can_adopt_preselection,
            is_adoptable>,
+    button<kMovePart, kReasonMovePart, route_reposition_part>,
+    button<kClockPart, kReasonNoCheck, [] { route_component_clock(); }>,
+    button<kLockPart, kReasonNoCheck, [] { route_component_lock(); }>,
     button<kInfoStockLength, kReasonNoCheck, UI_ROUTE_stock_length>,
     button<kBendReport, kReasonNoCheck, route_bend_report,
            all_of<validate_button_in_any_model, UI_ROUTE_check_constraint_solver>>,

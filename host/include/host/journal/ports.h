@@ -105,6 +105,14 @@ class Port : public KXS::JAM::Interface {
   void SetFlowDirection(Tag port, PortFlow flow) const;
   // Makes the port agree with what it follows, ahead of the update.
   void CompleteEdit(Tag port) const;
+
+  // The null tag for a port that is not connected.
+  Tag GetConnection(Tag port) const;
+  std::pair<Tag, Tag> GetConnectionPorts(Tag connection) const;
+  void Disconnect(Tag port) const;
+  // Both connect the two ports and constrain them for the solver. A rotation lock engages too.
+  void LockEngagement(Tag port, Tag other) const;
+  void LockRotation(Tag port, Tag other) const;
 };
 
 // A virtual terminal is a name that no terminal port has yet.

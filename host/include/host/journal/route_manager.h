@@ -1,6 +1,7 @@
 // The journaled route manager: operations on the routing of a part as a whole.
 #pragma once
 
+#include "host/geometry/math.h"
 #include "host/journal/journal.h"
 #include "host/routing/design_rules.h"
 #include "host/system/tag.h"
@@ -20,6 +21,12 @@ class RouteManager : public KXS::JAM::Interface {
   // An object that has nothing but characteristics. The caller deletes it.
   Tag CreateAttributeHolder(Tag part) const;
   void SetDownDirection(Tag part, Tag direction) const;
+
+  // For a component of `part`, the work part. See host/routing/placement.h for what each does.
+  void RepositionPart(Tag part, Tag part_occ, const Transform& transform) const;
+  void SetPartInStock(Tag part, Tag part_occ) const;
+  void ConnectPart(Tag part, Tag part_occ) const;
+  void DisconnectPart(Tag part, Tag part_occ) const;
 
   // Of a segment, a component or a stock; oldest first.
   Tags GetOwningRuns(Tag part, Tag object) const;

@@ -28,6 +28,9 @@ std::optional<std::string> PART_find_file(std::string_view file_name);
 /// or faulty file raises an error that names the file and the fault, and changes nothing.
 Tag PART_load(std::string_view file_name);
 
+/// True for a part of which the session has nothing but the name.
+inline bool OM_is_stub(Tag part) { return PART_ask_load_state(part) == LoadState::kUnloaded; }
+
 /// Takes the part and its objects out of the session. Raises when it is the root part or a
 /// component.
 void PART_unload(Tag part);

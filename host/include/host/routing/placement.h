@@ -51,6 +51,15 @@ void ROUTE_disconnect_part(Tag part_occ);
 /// What moves along with a component: itself, its ports, and the paths inside it.
 Tags ROUTE_get_drag_objects_for_part(Tag part_occ);
 
+/// Control points, which then follow nothing any more. They are logged for update.
+void ROUTE_move_objects(const Tags& rcps, const Transform& motion);
+
+/// The turn about the line through `origin` that takes one point towards the other, in degrees.
+inline double ROUTE_determine_angle(const Vec3& axis, const Vec3& origin, const Vec3& from,
+                                    const Vec3& to) {
+  return to_degrees(signed_angle(from - origin, to - origin, axis));
+}
+
 /// The component, and whether it lies below the work part at all.
 struct RemappedOccurrence {
   Tag occurrence = kNullTag;  ///< as the work part knows it; as given, when it lies elsewhere

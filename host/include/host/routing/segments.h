@@ -36,6 +36,7 @@ Tags ROUTE_ask_part_interior_segs(Tag component);
 
 // Each of these is false for anything that is no segment.
 bool ES_ROUTE_is_segment_built_in_path(Tag segment);
+bool ES_ROUTE_is_segment_fixed_length(Tag segment);
 bool ROUTE_is_fold_segment(Tag segment);
 bool ROUTE_IsEccentricLineSegment(Tag segment);
 bool ROUTE_isSegmentValidForSimplifyPath(Tag segment);

@@ -5,3 +5,13 @@
 
 Tags ES_ROUTE_ask_stock_wires(Tag stock);
 Tags ROUTE_ask_stock_harness(Tag stock);
+
+// The wires that end at a component.
+Tags ELEC_ask_component_wires(Tag part_occ);
+// The device that owns a wire's stock, which is the wire itself.
+inline Tag ELEC_get_wire_stock_device(Tag wire) { return wire; }
+
+namespace KXS::Routing::Electrical {
+// Unroutes the devices. A stock that then carries no wire is logged for deletion.
+void ELEC_remove_stock(const Tags& devices);
+}  // namespace KXS::Routing::Electrical

@@ -23,9 +23,10 @@ struct PickedObject {
   Vec3 position;
 };
 
-/// A command's object or data. The null tag counts as nothing; an `int` is a mode of the command.
-using BlockArgument =
-    std::variant<std::monostate, Tag, int, TagSet, Tags, ROUTE_stock_browser_input_s, PickedObject>;
+/// A command's object or data. The null tag counts as nothing; an `int` is a mode of the command,
+/// and a pointer receives what the user picks in it.
+using BlockArgument = std::variant<std::monostate, Tag, int, TagSet, Tags,
+                                   ROUTE_stock_browser_input_s, PickedObject, PickedObject*>;
 
 Response UIFW_create_command(std::string_view class_name, const BlockArgument& object = {},
                              const BlockArgument& data = {});

@@ -66,6 +66,9 @@ void MT_change_vis_within_item(Dialog& dialog, int item, int entry, bool visible
 // Also makes the first option the chosen one.
 void MT_change_option_menu_options(Dialog& dialog, int item, const Labels& options);
 
+// In hundredths: how far a click beside the knob moves a slider.
+void MT_set_scale_page_increment(Dialog& dialog, int item, int hundredths);
+
 // Pages are known by their item index. Setting one runs no callback.
 int MT_ask_active_property_page(const Dialog& dialog);
 void MT_set_active_property_page(Dialog& dialog, int page);

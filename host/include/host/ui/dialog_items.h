@@ -88,6 +88,7 @@ struct DialogItem {
   bool selects_many = false;
   double least = -1e300;
   double most = 1e300;
+  double page_step = 0.0;         // of a scale; 0 leaves it to the toolkit
   std::function<void()> changed;  // or pushed
   std::function<void()> dragged;
   std::function<void(int)> entry_pushed;

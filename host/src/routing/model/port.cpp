@@ -60,6 +60,7 @@ void Port::update() {
   RoutePosition::update();
   if (derivation.object) align = derivation.direction().value_or(align);
   if (rotation_object) rotation = aim_of(rotation_object, position);
+  if (kind == PortKind::kStock) rotation = any_perpendicular(align);
   rotation = unit(project_on_plane(rotation, align));
   for (const auto member : kValues) {
     PortValue& number = this->*member;

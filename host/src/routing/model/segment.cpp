@@ -228,6 +228,13 @@ Tags ROUTE_ask_part_interior_segs(Tag component) {
 }
 
 bool ES_ROUTE_is_segment_built_in_path(Tag segment) { return segment_has(segment, Flag::kBuiltIn); }
+
+bool ES_ROUTE_is_segment_fixed_length(Tag segment) {
+  const Segment* stored = host::find_prototype<Segment>(segment);
+  const auto parms = stored ? SO_ask_parms(stored->follow_curve) : std::nullopt;
+  return parms && parms->kind == SmartKind::kFixedLengthSpline;
+}
+
 bool ROUTE_is_fold_segment(Tag segment) { return segment_has(segment, Flag::kFold); }
 bool ROUTE_IsEccentricLineSegment(Tag segment) { return segment_has(segment, Flag::kEccentric); }
 

@@ -12,10 +12,12 @@ struct Harness : om::Stored<Harness, RouteObject> {
 struct Wire : om::Stored<Wire, RouteObject> {
   Tags stocks;  // that carry it
   Tag harness = kNullTag;
+  Tags components;  // the part occurrences at its ends
 
   void links(om::Links& links) override {
     links.uses(stocks);
     links.uses(harness);
+    links.uses(components);
   }
   std::string describe() const override { return "wire"; }
 };

@@ -183,6 +183,10 @@ Tags ROUTE_get_drag_objects_for_part(Tag part_occ) {
   return {dragged.begin(), dragged.end()};
 }
 
+void ROUTE_move_objects(const Tags& rcps, const Transform& motion) {
+  for (const Tag rcp : rcps) host::move_rcp(rcp, motion.point(position_of(rcp)));
+}
+
 RemappedOccurrence ROUTE_remap_root_occ_to_work_occ(Tag occurrence) {
   const Tag remapped = ASSY_get_occ_in_work_part(occurrence);
   if (remapped == kNullTag || OCC_is_root_part_occ(remapped)) return {occurrence, false};

@@ -1,0 +1,12 @@
+// The host's own commands for assemblies.
+#pragma once
+
+#include "host/system/tag.h"
+#include "host/ui/response.h"
+
+/// Lets the user shift and turn a component; OK moves it.
+Response UI_ASSY_reposition_create_dialog(Tag part_occ);
+
+/// False, after telling the user why, when the component cannot become the work part.
+bool UI_ASSY_can_set_work_part_with_message(Tag part_occ);
+void UI_ASSY_set_work_part(Tag part_occ);

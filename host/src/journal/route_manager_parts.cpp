@@ -1,0 +1,31 @@
+// The route manager's operations on placed parts.
+#include "host/journal/route_manager.h"
+#include "host/routing/connections.h"
+#include "host/routing/placement.h"
+#include "journal/call_text.h"
+#include "system/settings.h"
+
+namespace VQOpen::Routing {
+
+void RouteManager::RepositionPart(Tag part, Tag part_occ, const Transform& transform) const {
+  note(host::call_text("RepositionPart", part, part_occ, transform.origin));
+  host::fault_point("RepositionPart");
+  ROUTE_reposition_part_occ(part_occ, transform);
+}
+
+void RouteManager::SetPartInStock(Tag part, Tag part_occ) const {
+  note(host::call_text("SetPartInStock", part, part_occ));
+  ROUTE_set_part_in_stock(part_occ);
+}
+
+void RouteManager::ConnectPart(Tag part, Tag part_occ) const {
+  note(host::call_text("ConnectPart", part, part_occ));
+  ROUTE_connect_part(part_occ);
+}
+
+void RouteManager::DisconnectPart(Tag part, Tag part_occ) const {
+  note(host::call_text("DisconnectPart", part, part_occ));
+  ROUTE_disconnect_part(part_occ);
+}
+
+}  // namespace VQOpen::Routing
