@@ -7,6 +7,7 @@
 #include "routing/site/part_library.h"
 #include "stock/bill_of_materials.h"
 #include "stock/characteristics/characteristic_search.h"
+#include "stock/characteristics/edit_characteristics.h"
 
 namespace {
 
@@ -24,6 +25,15 @@ void search(Words& words) {
   });
 }
 
+void edit(Words& words) {
+  const Tags objects = words.objects();
+  console::run_audited([&] {
+    std::string level = "stale";
+    const Response response = UI_ROUTE_edit_characteristics(objects, level);
+    host::notice(formatted("response %d, level %s", response, host::in_quotes(level)));
+  });
+}
+
 void summarize_violations(Words& words) {
   using KXS::Routing::DesignRuleManager::GetDesignRuleViolationsInPart;
   const Tags violations = GetDesignRuleViolationsInPart(CONTEXT_ask_work_part());
@@ -33,6 +43,7 @@ void summarize_violations(Words& words) {
 const console::Verb kVerbs[] = {
     {"characteristic-search", "KIND [like PART_NUMBER] [OBJECT...]", "run Characteristic Search",
      search},
+    {"edit-characteristics", "[OBJECT...]", "run Edit Characteristics", edit},
     {"check-concurrent", "REASON", "run the concurrent design-rule check",
      [](Words& words) {
        const JA_ROUTE_CM_design_rule_reason reason{words.integer()};

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "geometry/facets.h"
@@ -14,11 +15,17 @@ namespace host {
 inline std::string argument_text(Tag object) { return om::label(object); }
 inline std::string argument_text(const Tags& objects) { return labels_of(objects); }
 inline std::string argument_text(const Vec3& v) { return text_of(v); }
+inline std::string argument_text(int number) { return std::to_string(number); }
 inline std::string argument_text(double number) { return text_of(number); }
 inline std::string argument_text(bool flag) { return flag ? "true" : "false"; }
 inline std::string argument_text(std::string_view text) { return in_quotes(text); }
 inline std::string argument_text(Sense sense) {
   return sense == Sense::kForward ? "forward" : "reversed";
+}
+
+template <class Enum>
+requires std::is_enum_v<Enum> std::string argument_text(Enum value) {
+  return formatted("%d", value);
 }
 
 template <class... Arguments>

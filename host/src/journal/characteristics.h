@@ -13,3 +13,10 @@ std::string text_of(const CharxValue& value);
 std::string text_of(const VQOpen::Routing::CharacteristicList& list);
 
 }  // namespace host
+
+namespace VQOpen::Routing {
+
+// For call_text(), which finds it by its argument.
+inline std::string argument_text(const CharacteristicList& list) { return host::text_of(list); }
+
+}  // namespace VQOpen::Routing

@@ -3,37 +3,23 @@
 #include <algorithm>
 
 #include "host/system/errors.h"
+#include "journal/call_text.h"
 #include "journal/characteristics.h"
 #include "routing/site/application_view.h"
 #include "routing/site/preferences.h"
-#include "system/observation.h"
 
 namespace VQOpen::Preferences {
 namespace {
 
+using host::call_text;
 using host::preferences;
 
 AppView& view() { return host::edit_current_view(); }
 
-std::string argument(bool on) { return on ? "true" : "false"; }
-std::string argument(int number) { return std::to_string(number); }
-std::string argument(double number) { return host::text_of(number); }
-std::string argument(const std::string& text) { return host::in_quotes(text); }
-std::string argument(const Routing::CharacteristicList& list) { return host::text_of(list); }
-
-template <class Enum>
-requires std::is_enum_v<Enum> std::string argument(Enum value) { return formatted("%d", value); }
-
-// The journal's line for an operation.
-template <class... Arguments>
-std::string call(std::string_view operation, const Arguments&... arguments) {
-  return formatted("%s(%s)", operation, joined(std::vector{argument(arguments)...}, ", "));
-}
-
 }  // namespace
 
 ErrorCode RoutingApplicationView::LoadAppView(const std::string& file) const {
-  note(call("LoadAppView", file));
+  note(call_text("LoadAppView", file));
   try {
     AppView* loaded = host::find_loaded_view(file);
     ROUTE_set_current_app_view(loaded ? loaded : ROUTE_load_application_view(file));
@@ -44,7 +30,7 @@ ErrorCode RoutingApplicationView::LoadAppView(const std::string& file) const {
 }
 
 void RoutingApplicationView::SetCurrentDiscipline(const std::string& discipline) const {
-  note(call("SetCurrentDiscipline", discipline));
+  note(call_text("SetCurrentDiscipline", discipline));
   auto& disciplines = view().disciplines;
   const auto found = std::ranges::find(disciplines, discipline, &host::LibrarySelection::name);
   ROUTE_set_app_view_current_discipline(
@@ -52,7 +38,7 @@ void RoutingApplicationView::SetCurrentDiscipline(const std::string& discipline)
 }
 
 void RoutingApplicationView::SetCurrentSpecification(const std::string& specification) const {
-  note(call("SetCurrentSpecification", specification));
+  note(call_text("SetCurrentSpecification", specification));
   KXS::Routing::ReuseLibraryDatabase::Get().UpdateSpecificationChanged(specification);
 }
 
@@ -69,7 +55,7 @@ void RoutingPath::SetChainableCurveTypes(std::span<const CurveType> types) const
 
 void RoutingPart::SetPreferredPortByAttribute(const std::string& title,
                                               const std::string& value) const {
-  note(call("SetPreferredPortByAttribute", title, value));
+  note(call_text("SetPreferredPortByAttribute", title, value));
   PreferredPortPlacement& placement = view().port_placement;
   placement.method = PreferredPortPlacement::Method::kAttribute;
   placement.attribute = title;
@@ -77,7 +63,7 @@ void RoutingPart::SetPreferredPortByAttribute(const std::string& title,
 }
 
 void RoutingPart::SetPreferredPortByName(const std::string& name) const {
-  note(call("SetPreferredPortByName", name));
+  note(call_text("SetPreferredPortByName", name));
   PreferredPortPlacement& placement = view().port_placement;
   placement.method = PreferredPortPlacement::Method::kName;
   placement.value = name;
@@ -90,19 +76,19 @@ Routing::CharacteristicList RoutingPartLibrary::CreateCriteria() const {
 
 void RoutingCharacteristics::SetDefaultStockCharacteristics(
     const Routing::CharacteristicList& applied) const {
-  note(call("SetDefaultStockCharacteristics", applied));
+  note(call_text("SetDefaultStockCharacteristics", applied));
   ROUTE_EditCharxEnvironment(LibraryKind::kStock, applied.GetCharacteristics());
 }
 
 // The plain writers: one row each, with the place where the value is kept.
 #define WRITER(Class, Operation, Type, place)                         \
   void Class::Operation(Type value) const {                           \
-    note(call(#Operation, value));                                    \
+    note(call_text(#Operation, value));                               \
     place = static_cast<std::remove_cvref_t<decltype(place)>>(value); \
   }
 #define STOCK_WRITER(Operation, place)                                         \
   void RoutingStock::Operation(const List& entry, const List& applied) const { \
-    note(call(#Operation, entry, applied));                                    \
+    note(call_text(#Operation, entry, applied));                               \
     place = {entry.GetCharacteristics(), applied.GetCharacteristics()};        \
   }
 

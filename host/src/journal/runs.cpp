@@ -15,6 +15,11 @@ CharacteristicList Run::GetCharacteristics(Tag run) const {
   return CharacteristicList{ROUTE_AskAllCharx(run)};
 }
 
+void Run::MakeInactive(Tag run) const {
+  note(host::call_text("MakeInactive", run));
+  ROUTE_run_set_active(run, false);
+}
+
 Tags RouteManager::GetOwningRuns(Tag part, Tag object) const {
   note(host::call_text("GetOwningRuns", part, object));
   Tags runs = ROUTE_ask_segment_runs(object);

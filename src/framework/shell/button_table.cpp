@@ -18,6 +18,7 @@
 #include "stock/design_rule_checks.h"
 #include "stock/information.h"
 #include "stock/length_listings.h"
+#include "stock/preferences/preferences.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ using KXS::Varik::IConnectionLibrary;
 
 // clang-format off
 constexpr ButtonRow kButtons[] = {
+    button<kPreferences, kReasonNoCheck, route_preferences, validate_button_in_any_model>,
     button<kInfoObjects, kReasonNoCheck, opens_on_preselection<"KXS::RoutingUI::InfoObjects">>,
     button<kInfoPathLength, kReasonNoCheck, UI_ROUTE_path_length>,
     button<kInfoAppView, kReasonNoCheck, UI_ROUTE_info_app_view>,

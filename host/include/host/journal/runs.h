@@ -11,6 +11,7 @@ class Run : public KXS::JAM::Interface {
   using Interface::Interface;
 
   CharacteristicList GetCharacteristics(Tag run) const;
+  void MakeInactive(Tag run) const;
 };
 
 }  // namespace VQOpen::Routing

@@ -1,0 +1,4 @@
+// The Routing Preferences command.
+#pragma once
+
+void route_preferences();
