@@ -9,6 +9,7 @@
 #include "host/part/attributes.h"
 #include "host/part/entity_types.h"
 #include "host/part/occurrences.h"
+#include "host/system/errors.h"
 #include "host/system/help.h"
 #include "host/ui/dialog.h"
 #include "parts/qualify/editors.h"
@@ -51,14 +52,18 @@ class AnchorDialog {
                     set_filter();
                   }),
                   points_.menu("Point Method"), item::selection(selection_)},
-        .navigation = {.ok = NavState::kInsensitive},
+        .navigation = {.ok = NavState::kInsensitive, .apply = NavState::kSensitive},
         .on_start = [this] { on_start(); },
         .on_end = [this] { stop_picking(); },
     };
   }
 
   Response run() {
-    const Response response = mtDialogExtended(dialog_);
+    Response response = mtDialogExtended(dialog_);
+    while (response == Response::kApply) {  // which has nothing to apply: a pick acts at once
+      ERROR_assert(false, "false");
+      response = mtDialogExtended(dialog_);
+    }
     if (response == Response::kOk && is_name_edited_) UI_ENAV_ja_set_object_name(anchor_, name_);
     remembered_filter = filter_;
     remembered_point_method = point_method_;

@@ -20,14 +20,17 @@ void edit(Words& words, const std::function<Response(Tag&)>& editor) {
   });
 }
 
-// The nickname goes to the last port.
+// The nickname goes to the last port; the first of several is called "first".
 void edit_port(Words& words) {
   const RoutePortKind kind = words.accept("fixture") ? RoutePortKind::kFixture
                              : words.accept("multi") ? RoutePortKind::kMulti
                                                      : RoutePortKind::kFitting;
   edit(words, [kind](Tag& port) {
     const auto [response, ports] = route_create_port(port, kind);
-    if (ports.size() > 1) host::notice(formatted("%d ports", ports.size()));
+    if (ports.size() > 1) {
+      host::notice(formatted("%d ports", ports.size()));
+      host::set_nickname(ports.front(), "first");
+    }
     port = ports.empty() ? kNullTag : ports.back();
     return response;
   });

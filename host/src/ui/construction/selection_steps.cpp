@@ -132,6 +132,15 @@ bool apply(StepsDialog& steps) {
   return is_applied;
 }
 
+// The dialog is not brought up to date for the moment that it has left.
+bool apply_before_closing(StepsDialog& steps) {
+  steps.is_open = false;
+  const bool is_applied = apply(steps);
+  steps.is_open = !is_applied;
+  UI_STEPS_control_menu(steps);
+  return is_applied;
+}
+
 void open(StepsDialog& steps) {
   call(steps.on_start);
   steps.is_open = true;
@@ -164,7 +173,7 @@ Response UI_STEPS_run_application(StepsDialog& steps) {
   const SelectionScope scope{steps.scope};
   Dialog& dialog = steps.dialog;
   dialog.on_start = [&steps] { open(steps); };
-  dialog.on_ok = [&steps] { return apply(steps); };
+  dialog.on_ok = [&steps] { return apply_before_closing(steps); };
   if (steps.on_apply) dialog.on_apply = [&steps] { apply(steps); };
   dialog.on_end = [&steps] { close(steps); };
 

@@ -295,11 +295,6 @@ class PortDialog {
     }
     const bool has_vector = step == kAlignStep ? record_.align_defined : record_.rotation_defined;
     mtChangeItemSensitivity(dialog, kCycleDirection, has_vector);
-    if (step == kRotationStep && has_vector) {
-      MT_set_default_action(dialog, kCycleDirection);
-    } else {
-      MT_set_default_action(dialog, std::nullopt);
-    }
   }
 
   void cycle_direction() {
@@ -361,7 +356,6 @@ class PortDialog {
     record_.origin_object = record_.point_object = record_.direction_object = kNullTag;
     record_.origin_defined = record_.align_defined = record_.rotation_defined = false;
     record_.align_given = record_.rotation_given = false;
-    record_.cycle_count = 0;
     record_.lines.leave();
   }
 

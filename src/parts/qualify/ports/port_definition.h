@@ -40,7 +40,6 @@ struct route_port_definition_s {
   // The user picked the vector, rather than its coming with the origin or being proposed.
   bool align_given = false;
   bool rotation_given = false;
-  int cycle_count = 0;  // how often the align vector was cycled
 
   // What the origin was picked on, and how.
   Tag origin_object = kNullTag;

@@ -175,13 +175,18 @@ void derive_from_object(Record& record, const ResolvedObject& origin) {
                        xform == kNullTag ? axis : axes.CreateTransformedAxis(part, axis, xform)};
 }
 
-// Cycle Direction has reversed the align vector, but not yet the direction object.
-void apply_cycling(Record& record) {
+// Cycle Direction, or a later pick, may have changed the align vector since the direction was made.
+void turn_direction_to_align(Record& record) {
+  const Tag part = CONTEXT_ask_work_part();
+  const double tolerance = ROUTE_ask_length_tolerance();
   Tag& direction = record.direction_object;
-  if (!SO_is_so(direction)) {
-    direction = directions().CreateDirection(CONTEXT_ask_work_part(), record.origin, record.align);
+  const Vec3 present = direction == kNullTag ? Vec3{} : DIRR_ask_direction(direction);
+  if (coincide(present, record.align, tolerance)) return;
+
+  if (!SO_is_so(direction) || !coincide(present, -record.align, tolerance)) {
+    direction = directions().CreateDirection(part, record.origin, record.align);
   } else if (!DIRR_flip_direction(direction)) {
-    direction = directions().CreateReversedDirection(CONTEXT_ask_work_part(), direction);
+    direction = directions().CreateReversedDirection(part, direction);
   }
 }
 
@@ -189,11 +194,7 @@ void apply_cycling(Record& record) {
 
 void route_port_axis_from_point_and_direction(Record& record) {
   const Tag part = CONTEXT_ask_work_part();
-  if (record.direction_object == kNullTag) {
-    record.direction_object = directions().CreateDirection(part, record.origin, record.align);
-  } else if (record.cycle_count % 2 != 0) {
-    apply_cycling(record);
-  }
+  turn_direction_to_align(record);
   if (record.point_object == kNullTag) {
     if (record.lines.active) return;  // the centre of the lines is yet to be built
     record.point_object = points().CreatePoint(part, record.origin);

@@ -134,7 +134,6 @@ void route_port_load(Record& record) {
   for (PortNumber& number : record.numbers) number.accepted = false;
   record.rotation_given = false;
   record.origin_marker = kNullTag;
-  record.cycle_count = 0;
 }
 
 void route_port_load_derivation(Record& record, Tag port) {

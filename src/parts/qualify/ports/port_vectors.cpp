@@ -48,7 +48,6 @@ void set_align_from_direction(Record& record, Tag direction) {
   record.align = DIRR_ask_direction(direction);
   record.direction_object = direction;
   record.align_given = record.align_defined = true;
-  record.cycle_count = 0;
 }
 
 void set_rotation_from_pick(Record& record, Tag picked, const PointSource& source) {
@@ -88,7 +87,6 @@ void review_rotation(Record& record) {
 }
 
 void cycle_align(Record& record) {
-  ++record.cycle_count;
   const std::optional<Matrix3> axes = origin_csys_axes(record);
   if (!axes) {
     record.align = -record.align;
