@@ -1,4 +1,4 @@
-// The routing preferences as their dialog holds them: read at its opening, written by its OK.
+// The routing preferences as their dialog holds them: read at its opening, written by OK or Apply.
 #pragma once
 
 #include <string>

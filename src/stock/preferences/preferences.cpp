@@ -134,6 +134,7 @@ class PreferencesDialog {
     }
     dialog_.on_start = [this] { refresh(); };
     dialog_.on_ok = [this] { return route_prefs_apply(values_); };
+    dialog_.on_apply = [this] { route_prefs_apply(values_); };
     dialog_.on_page_change = [this](int) {
       remembered_page = MT_ask_active_property_page(dialog_);
     };
@@ -368,7 +369,9 @@ class PreferencesDialog {
 
   const AppView& view_;
   PreferenceValues values_;
-  Dialog dialog_{.title = "Routing Preferences", .cue = "Set routing preferences"};
+  Dialog dialog_{.title = "Routing Preferences",
+                 .cue = "Set routing preferences",
+                 .navigation = {.apply = NavState::kSensitive}};
 };
 
 // Trying out a stock loads its data into the work part.
