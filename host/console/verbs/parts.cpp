@@ -1,6 +1,7 @@
 // Verbs that build parts and assemblies, choose the work part, and list what a part holds.
 #include <algorithm>
 
+#include "console/fixtures.h"
 #include "console/verbs.h"
 #include "host/geometry/update.h"
 #include "host/part/attributes.h"
@@ -24,13 +25,11 @@ const std::map<std::string, LayerState> kLayerStates{{"work", LayerState::kWork}
                                                      {"visible", LayerState::kVisibleOnly},
                                                      {"invisible", LayerState::kInvisible}};
 
-Vec3 vector_of(Words& words) { return host::to_vec3(words.position()); }
-
 /// [at X Y Z] [z X Y Z] [x X Y Z]
 Transform placement_of(Words& words) {
-  const Vec3 origin = words.accept("at") ? vector_of(words) : Vec3{};
-  const Vec3 z = words.accept("z") ? vector_of(words) : kZAxis;
-  const Vec3 x = words.accept("x") ? vector_of(words) : kXAxis;
+  const Vec3 origin = words.accept("at") ? vec3(words) : Vec3{};
+  const Vec3 z = words.accept("z") ? vec3(words) : kZAxis;
+  const Vec3 x = words.accept("x") ? vec3(words) : kXAxis;
   if (is_zero(z) || is_zero(x)) throw Mistake{"an axis must not be zero"};
   return {origin, Matrix3::from_zx(z, x)};
 }
@@ -40,11 +39,6 @@ Tag part_of(Words& words) {
   const Tag part = OCC_ask_prototype_of_occ(words.object());
   if (!PART_is_part(part)) throw Mistake{om::label(part) + " is no part"};
   return part;
-}
-
-Tag work_part() {
-  if (CONTEXT_ask_work_part() == kNullTag) throw host::Refusal{"there is no work part"};
-  return CONTEXT_ask_work_part();
 }
 
 void new_part(Words& words) {

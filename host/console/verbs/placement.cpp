@@ -1,7 +1,7 @@
 // Verbs that seat components in stock, and that build and list what holds a component.
 #include "host/routing/placement.h"
+#include "console/fixtures.h"
 #include "console/verbs.h"
-#include "host/part/context.h"
 #include "host/part/occurrences.h"
 #include "host/routing/mates.h"
 #include "routing/model/part_manager.h"
@@ -59,9 +59,10 @@ void twist(Words& words) {
 }
 
 template <class T>
-void list(Words&) {
+void list(Words& words) {
+  const Tag part = words.accept("of") ? words.object() : work_part();
   std::vector<std::string> lines;
-  for (const Tag object : om::objects_in<T>(CONTEXT_ask_work_part())) {
+  for (const Tag object : om::objects_in<T>(part)) {
     lines.push_back(om::read(object).describe());
   }
   print_all(lines);
@@ -78,8 +79,9 @@ const Verb kVerbs[] = {
      attach},
     {"twist", "CURVE DEGREES LENGTH [offset LENGTH] [backward]",
      "twist the formboard ribbon of a curve evenly over a length", twist},
-    {"show mates", "", "list the work part's port mates", list<host::PortMate>},
-    {"show constraints", "", "list the work part's solver constraints", list<host::Constraint>},
+    {"show mates", "[of PART]", "list the work part's port mates", list<host::PortMate>},
+    {"show constraints", "[of PART]", "list the work part's solver constraints",
+     list<host::Constraint>},
 };
 
 }  // namespace

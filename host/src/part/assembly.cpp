@@ -10,6 +10,7 @@
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "part/model.h"
+#include "system/store.h"
 
 using host::Instance;
 using host::instance_of;
@@ -38,10 +39,33 @@ void check_addable(Tag assembly, Tag part) {
   if (PART_ask_enforce_piece_part(assembly)) ERROR_raise(ErrorCode::kPiecePartEnforced);
 }
 
-void ensure_root_occurrence(Tag assembly) {
-  if (om::read<Part>(assembly).root_occurrence != kNullTag) return;
-  const Tag root = om::create(assembly, PartOccurrence{});
-  om::edit<Part>(assembly)->root_occurrence = root;
+void count_component(Tag assembly, int change) {
+  if (om::read<Part>(assembly).root_occurrence == kNullTag) {
+    const Tag root = om::create(assembly, PartOccurrence{});
+    om::edit<Part>(assembly)->root_occurrence = root;
+  }
+  om::edit<PartOccurrence>(om::read<Part>(assembly).root_occurrence)->components += change;
+}
+
+const Registration kCountsRemovals = host::object_deleting().add([](Tag object) {
+  if (OCC_is_instance(object)) count_component(om::read(object).part(), -1);
+});
+
+const Registration kNewPortsOccur = host::object_created().add([](Tag object) {
+  if (RM_ask_entity_type(object) != EntityType::kPort || OCC_is_occurrence(object)) return;
+  for (const Tag part_occ : host::occurrences_of_part(om::read(object).part())) {
+    OCC_establish_occurrence(part_occ, object);
+  }
+});
+
+// An edit, even an empty one, has the store file them under their new positions.
+void refile_ports(Tag instance) {
+  const Tag part_occ = OCC_ask_part_occ_of_instance(instance);
+  for (const Tag occurrence : om::referrers<host::EntityOccurrence>(part_occ)) {
+    if (RM_ask_entity_type(occurrence) == EntityType::kPort) {
+      const auto refiled = om::edit<host::EntityOccurrence>(occurrence);
+    }
+  }
 }
 
 // Ports occur from the start, so that their tags outlast an undo of whatever first asked for them.
@@ -74,7 +98,7 @@ Tag ASSY_add_component(Tag assembly, Tag part, const Transform& transform,
     instance.serial = ++om::edit<Part>(part)->times_added;
   }
 
-  ensure_root_occurrence(assembly);
+  count_component(assembly, +1);
   const Tag added = om::create(assembly, instance);
   for (const Tag parent : host::occurrences_of_part(assembly)) grow_occurrences(parent, added);
   return OCC_ask_part_occ_of_instance(added);
@@ -94,6 +118,7 @@ void ASSY_set_transform_of_instance(Tag component, const Transform& transform) {
   // Rounding errors would otherwise add up over many moves, and the axes cease to be rigid.
   om::edit<Instance>(instance)->transform = {transform.origin,
                                              Matrix3::from_xy(transform.axes.x, transform.axes.y)};
+  refile_ports(instance);
   UPDATE_log_entity_to_update(instance);
 }
 

@@ -57,6 +57,7 @@ struct Instance : om::Stored<Instance> {
 struct PartOccurrence : om::Stored<PartOccurrence>, Proxy {
   Tag instance = kNullTag;
   Tag parent = kNullTag;
+  int components = 0;  // of a root: how many instances its assembly has
 
   EntityType entity_type() const override { return EntityType::kComponent; }
   int subtype() const override;
@@ -80,6 +81,8 @@ struct EntityOccurrence : om::Stored<EntityOccurrence>, Proxy {
     links.needs(part_occurrence);
     links.needs(entity);
   }
+  /// The ports of immediate components are found by position, as the assembly's own are.
+  std::optional<om::Position> indexed_position() const override;
   Tag proxied() const override { return entity; }
   Transform placement() const override { return OCC_ask_transform_of_part_occ(part_occurrence); }
   std::string describe() const override;

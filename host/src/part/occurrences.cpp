@@ -5,6 +5,7 @@
 #include "host/part/occurrences.h"
 
 #include <algorithm>
+#include <map>
 #include <unordered_set>
 
 #include "host/part/context.h"
@@ -31,13 +32,15 @@ Tag follow(Tag part_occ, std::span<const Tag> instances) {
 
 Tag establish_entity(Tag part_occ, Tag entity) {
   if (OCC_is_root_part_occ(part_occ)) return entity;
-  for (const Tag occurrence : om::referrers<EntityOccurrence>(part_occ)) {
-    if (om::read<EntityOccurrence>(occurrence).entity == entity) return occurrence;
-  }
+  // Tags are never reused, so an entry is right for as long as its occurrence is alive.
+  static std::map<std::pair<Tag, Tag>, Tag> established;
+  Tag& known = established[{part_occ, entity}];
+  if (om::is_alive(known)) return known;
+
   EntityOccurrence occurrence;
   occurrence.part_occurrence = part_occ;
   occurrence.entity = entity;
-  return om::create(om::read(part_occ).part(), occurrence);
+  return known = om::create(om::read(part_occ).part(), occurrence);
 }
 
 /// What `occurrence` stands for, seen through `part_occ` in place of its own part occurrence.
@@ -72,6 +75,14 @@ std::string EntityOccurrence::describe() const {
   const std::string inner = om::label(entity);
   if (inner == om::read(entity).describe()) return inner + " in " + om::label(part_occurrence);
   return path_label(part_occurrence, entity);
+}
+
+std::optional<om::Position> EntityOccurrence::indexed_position() const {
+  if (entity_type() != EntityType::kPort ||
+      !OCC_is_root_part_occ(OCC_ask_parent_part_occ(part_occurrence))) {
+    return std::nullopt;
+  }
+  return to_position(placement().point(om::read<Located>(entity).location()));
 }
 
 Tag instance_of(Tag component) {
@@ -130,7 +141,8 @@ Tags OCC_ask_occurrences_of_entity(Tag prototype) {
 }
 
 Tag OCC_ask_root_of_occ_part(Tag part) {
-  return om::objects_in<Instance>(part).empty() ? kNullTag : root_of(part);
+  const auto* root = om::find<PartOccurrence>(PART_is_part(part) ? root_of(part) : kNullTag);
+  return root && root->components > 0 ? root->tag() : kNullTag;
 }
 
 Tag OCC_ask_parent_part_occ(Tag part_occ) { return om::read<PartOccurrence>(part_occ).parent; }

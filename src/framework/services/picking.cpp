@@ -43,13 +43,26 @@ bool is_in_scope(Tag object, Scope scope) {
                                    : is_anywhere_in(work_occ, object);
 }
 
+// The stock of a picked occurrence lies in that occurrence's part, or in an assembly above it.
+Tag as_seen_through(Tag picked, Tag stock) {
+  for (Tag above = OCC_ask_part_occurrence(picked); above != kNullTag;
+       above = OCC_ask_parent_part_occ(above)) {
+    if (OCC_ask_prototype_of_occ(above) == PART_ask_part_of_object(stock)) {
+      return OCC_establish_occurrence(above, stock);
+    }
+  }
+  return stock;
+}
+
 bool filter(Tag& object, TypeAndSubtype kind, Scope scope) {
   const bool is_body = kind.type == EntityType::kSolid && kind.subtype == kBodySubtype;
-  if (is_body || kind.type == EntityType::kFeature) {
-    const Tag stock = ROUTE_ask_object_stock(object);
-    if (stock == kNullTag && !OCC_is_occurrence(object)) return false;
-    object = stock != kNullTag ? stock : OCC_ask_part_occurrence(object);
+  if (!is_body && kind.type != EntityType::kFeature) return is_in_scope(object, scope);
+
+  if (const Tag stock = ROUTE_ask_object_stock(object)) {
+    return is_in_scope(as_seen_through(std::exchange(object, stock), stock), scope);
   }
+  if (!OCC_is_occurrence(object)) return false;
+  object = OCC_ask_part_occurrence(object);
   return is_in_scope(object, scope);
 }
 

@@ -54,19 +54,14 @@ Tags components_of(Tag part) {
   return root ? OCC_ask_children_of_part_occ(root) : Tags{};
 }
 
-// Those of the part itself and of its components that lie at `position`. It makes no occurrence
-// of a port that lies elsewhere.
+// Those of the part itself and of its immediate components that lie at `position`.
 Tags ports_at(Tag part, const Vec3& position) {
-  const double tolerance = ROUTE_ask_length_tolerance(part);
-  Tags ports = om::objects_near<host::Port>(part, host::to_position(position), tolerance);
-  for (const Tag component : components_of(part)) {
-    const Tag inside = OCC_ask_prototype_of_occ(component);
-    const auto local = host::to_position(OCC_untransform_point(component, position));
-    for (const Tag port : om::objects_near<host::Port>(inside, local, tolerance)) {
-      if (KXS::Routing::IsStockPort(port)) continue;
-      ports.push_back(OCC_establish_occurrence(component, port));
-    }
-  }
+  Tags ports =
+      om::objects_near(part, host::to_position(position), ROUTE_ask_length_tolerance(part));
+  std::erase_if(ports, [](Tag port) {
+    return !KXS::Routing::IsPort(port) ||
+           (OCC_is_occurrence(port) && KXS::Routing::IsStockPort(port));
+  });
   return ports;
 }
 
