@@ -54,6 +54,7 @@ class StockOffsetPointDialog {
     if (is_editing_) offset_ = POINT_route_offset_ask_data(point);
     add_items();
     steps_.dialog.title = "Stock Offset Point";
+    steps_.layout_file = "sop_sel_steps.ubm";
     steps_.activity = "Creating Stock Offset Point";
     steps_.allow_undo = true;
     steps_.on_start = [this] { show_picks(); };

@@ -133,6 +133,7 @@ void show_expressions(Words&) {
     if (!EXP_ask_string_value_of_exp(expression) && !parse_real(EXP_ask_formula(expression))) {
       line += formatted(" (%s)", host::text_of(EXP_ask_value_of_exp(expression)));
     }
+    if (EXP_ask_measure(expression) == MeasureKind::kAngle) line += " degrees";
     lines.push_back(line);
   }
   print_all(lines);

@@ -44,8 +44,6 @@ Tag SCALAR_ask_exp(Tag scalar) {
   return parents.empty() ? kNullTag : parents[0];
 }
 
-ScalarDimension SCALAR_ask_dimension(Tag scalar) { return om::read<Scalar>(scalar).dimension; }
-
 void SCALAR_set_double(Tag scalar, double value) {
   host::set_plain_value<Scalar>(scalar, finite_value(value));
 }

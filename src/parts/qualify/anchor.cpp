@@ -47,13 +47,13 @@ class AnchorDialog {
     dialog_ = {
         .title = std::move(title),
         .cue = "Select Position for Anchor",
-        .items = {item::text("Name", name_).on_change([this] { on_name_changed(); }),
+        .items = {item::text("Name", name_).on_change([this] { route_anchor_name_changed(); }),
                   item::choice("Filter", filter_labels(), filter_).on_change([this] {
-                    set_filter();
+                    route_anchor_set_filter();
                   }),
                   points_.menu("Point Method"), item::selection(selection_)},
         .navigation = {.ok = NavState::kInsensitive, .apply = NavState::kSensitive},
-        .on_start = [this] { on_start(); },
+        .on_start = [this] { route_anchor_init(); },
         .on_end = [this] { stop_picking(); },
     };
   }
@@ -71,9 +71,9 @@ class AnchorDialog {
   }
 
  private:
-  void on_start() {
+  void route_anchor_init() {
     points_.set_method(point_method_);
-    set_filter();
+    route_anchor_set_filter();
   }
 
   void stop_picking() {
@@ -88,10 +88,11 @@ class AnchorDialog {
 
   bool start_point_picking(std::string cue) {
     points_.set_method(point_method_);
-    return points_.activate(std::move(cue), [this](Tag point) { on_point_picked(point); });
+    return points_.activate(std::move(cue),
+                            [this](Tag point) { route_anchor_point_picked(point); });
   }
 
-  void set_filter() {
+  void route_anchor_set_filter() {
     stop_picking();
     const bool picks_points = filter_ == OriginMethod::kPoint;
     mtChangeItemSensitivity(dialog_, kSelection, !picks_points);
@@ -105,12 +106,13 @@ class AnchorDialog {
     const auto accepts = [this](SelectionCandidate& candidate) {
       return !lines_.active || route_port_is_coplanar_line(candidate.object, lines_);
     };
-    SEL_set_defaults(selection_, Gestures::kSingle, accepts,
-                     [this](const SelectionEvent& event) { on_object_picked(event.object); });
+    SEL_set_defaults(selection_, Gestures::kSingle, accepts, [this](const SelectionEvent& event) {
+      route_anchor_object_picked(event.object);
+    });
     selection_.mask = origin_mask(filter_);
   }
 
-  void on_name_changed() {
+  void route_anchor_name_changed() {
     name_ = truncated(name_, kMaxFieldText);
     is_name_edited_ = true;
     // A name alone confirms nothing but the anchor of a stock part.
@@ -123,7 +125,7 @@ class AnchorDialog {
     if (lacks_name) mtPromptArea("Anchor must be named for use in a stock part.");
   }
 
-  void on_point_picked(Tag point) {
+  void route_anchor_point_picked(Tag point) {
     if (points_.method() != PointMethod::kConstructor) point_method_ = points_.method();
     points_.deactivate();
     move_to_point(point);
@@ -146,7 +148,7 @@ class AnchorDialog {
     move_to(ES_ask_coordinates_of_point(point));
   }
 
-  void on_object_picked(Tag picked) {
+  void route_anchor_object_picked(Tag picked) {
     SEL_free_list(selection_.list);
     if (filter_ == OriginMethod::kCsys) {
       move_to(position_in_work(picked));

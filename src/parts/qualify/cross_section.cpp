@@ -45,10 +45,10 @@ class CrossSectionDialog {
         .title = style == StockStyle::kSimple ? "Simple Cross Section" : "Detail Cross Section",
         .cue = "Specify offsets for cross section",
         .items = {offset_item("Offset 1", offsets_[0]), offset_item("Offset 2", offsets_[1]),
-                  item::button("Selection Tool", [this] { on_select_curves(); })},
+                  item::button("Selection Tool", [this] { route_cross_section_select_curves(); })},
         .navigation = {.ok = NavState::kInsensitive, .apply = NavState::kInsensitive},
-        .on_ok = [this] { return apply(); },
-        .on_apply = [this] { apply(); },
+        .on_ok = [this] { return route_cross_section_apply(); },
+        .on_apply = [this] { route_cross_section_apply(); },
         .on_end = [this] { highlight_curves(Highlight::kOff); },
     };
   }
@@ -79,11 +79,11 @@ class CrossSectionDialog {
 
   DialogItem offset_item(std::string label, OffsetField& offset) {
     return item::text(std::move(label), offset.text).on_change([this, &offset] {
-      on_offset_changed(offset);
+      route_cross_section_offset_changed(offset);
     });
   }
 
-  void on_offset_changed(OffsetField& offset) {
+  void route_cross_section_offset_changed(OffsetField& offset) {
     offset.text = truncated(offset.text, kMaxFieldText);
     if (!KXS::Routing::IsValidExpressionSyntax(CONTEXT_ask_work_part(), offset.text)) {
       return report_invalid_expression();
@@ -92,7 +92,7 @@ class CrossSectionDialog {
     allow_applying(!curves_.empty());
   }
 
-  void on_select_curves() {
+  void route_cross_section_select_curves() {
     highlight_curves(Highlight::kOff);
     curves_ =
         select_curves("Select curves of Cross Section", "Cross Section", curves_).value_or(curves_);
@@ -100,7 +100,7 @@ class CrossSectionDialog {
     allow_applying(!curves_.empty());
   }
 
-  bool apply() {
+  bool route_cross_section_apply() {
     highlight_curves(Highlight::kOff);
     journaled<VQOpen::Session>().SetUndoMark(MarkVisibility::kVisible, dialog_.title);
     const ErrorCode fault =

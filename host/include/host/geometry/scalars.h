@@ -13,7 +13,6 @@ Tag SCALAR_create_exp(Tag part, Tag expression, ScalarDimension dimension = Scal
 double SCALAR_ask_double(Tag scalar);
 /// The null tag for a scalar that no expression drives, and for the null tag.
 Tag SCALAR_ask_exp(Tag scalar);
-ScalarDimension SCALAR_ask_dimension(Tag scalar);
 
 /// A smart scalar stops following its parents. The scalar is logged for update.
 void SCALAR_set_double(Tag scalar, double value);

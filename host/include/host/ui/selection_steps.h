@@ -46,6 +46,7 @@ struct StepsDialog {
   Dialog dialog{.navigation = {.apply = NavState::kSensitive}};
   // What the command is doing, such as "Moving part". It stands before each step's cue.
   std::string activity;
+  std::string layout_file;  // holds the icons of the steps
   std::vector<SelectionStep> steps;
   Scope scope = Scope::kAnyInAssembly;
   // Makes each Apply a step of the undo button.

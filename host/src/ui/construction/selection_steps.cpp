@@ -171,6 +171,7 @@ void UI_STEPS_setup_steps(StepsDialog& steps, std::vector<SelectionStep> definit
 
 Response UI_STEPS_run_application(StepsDialog& steps) {
   const SelectionScope scope{steps.scope};
+  if (!steps.layout_file.empty()) framework_item(steps, kStepChoice).icons = {steps.layout_file};
   Dialog& dialog = steps.dialog;
   dialog.on_start = [&steps] { open(steps); };
   dialog.on_ok = [&steps] { return apply_before_closing(steps); };

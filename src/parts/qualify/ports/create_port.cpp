@@ -174,6 +174,7 @@ class PortDialog {
                             {.label = "##186Vector", .direction_tool = &rotation_vectors_}}}});
 
     steps_.dialog.title = title_of(record_.kind, record_.editing);
+    steps_.layout_file = "rt_create_port.ubm";
     steps_.activity = record_.editing ? "Modifying Port" : "Creating Port";
     steps_.on_start = [this] { on_start(); };
     steps_.on_selected = [this](int step, Tag picked) { on_selected(step, picked); };
