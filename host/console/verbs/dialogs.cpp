@@ -41,6 +41,10 @@ const Verb kVerbs[] = {
        const std::string scale = words.text();
        host::top_dialog().slide(scale, words.text());
      }},
+    {"resume", "", "come back to the dialog after changing preferences",
+     [](Words&) {
+       if (const auto callback = host::top_dialog().dialog().on_resume) callback();
+     }},
     {"middle-click", "", "take the dialog's default action",
      [](Words&) { host::top_dialog().push_default_action(); }},
     {"show dialog", "[TEXT...]", "list the items of the dialog, or those that hold a TEXT",

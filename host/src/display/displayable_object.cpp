@@ -12,6 +12,11 @@ void DisplayableObject::RedisplayObject(Tag object) const {
   DSS_REGEN_regen_object(om::read(object).tag());
 }
 
+void DisplayableObject::SetLineFont(Tag object, LineFont font) const {
+  note(formatted("SetLineFont(%s, %d)", om::label(object), font));
+  DSS_REGEN_regen_object(object);
+}
+
 void DisplayableObject::Blank(Tag object) const {
   note(formatted("Blank(%s)", om::label(object)));
   gt314(object);

@@ -5,6 +5,7 @@
 #include "host/routing/ports.h"
 #include "journal/call_text.h"
 #include "routing/model/control_point.h"
+#include "routing/placement/default_elbow.h"
 
 namespace VQOpen::Routing {
 namespace {
@@ -65,6 +66,11 @@ PlacedRcp ControlPointCollection::CreateLinked(Tag part, Tag rcp_occurrence,
                                                CheckExisting check) const {
   note(host::call_text("CreateLinked", rcp_occurrence));
   return derive(part, DerivationKind::kControlPoint, rcp_occurrence, check);
+}
+
+Tag ControlPoint::AssignDefaultElbow(Tag rcp) const {
+  note(host::call_text("AssignDefaultElbow", rcp));
+  return host::place_default_elbow(rcp);
 }
 
 }  // namespace VQOpen::Routing

@@ -3,12 +3,15 @@
 #include "host/routing/tolerance.h"
 #include "host/system/errors.h"
 #include "journal/call_text.h"
+#include "routing/model/control_point.h"
 #include "routing/model/segment.h"
 
 namespace VQOpen::Routing {
 
 Tag SegmentManager::CreateLineSegment(Tag part, Tag start_rcp, Tag end_rcp) const {
   note(host::call_text("CreateLineSegment", start_rcp, end_rcp));
+  const double length = distance(host::position_of(start_rcp), host::position_of(end_rcp));
+  if (length <= ROUTE_ask_length_tolerance(part)) return kNullTag;
   return host::create_line_segment(part, start_rcp, end_rcp);
 }
 

@@ -13,6 +13,7 @@
 #include "parts/mate/clock_part.h"
 #include "parts/mate/lock_part.h"
 #include "parts/move/move_part.h"
+#include "paths/create_path/create_path.h"
 #include "stock/bend_report/bend_report.h"
 #include "stock/bill_of_materials.h"
 #include "stock/design_rule_checks.h"
@@ -34,6 +35,8 @@ constexpr ButtonRow kButtons[] = {
     button<kInfoDesignRules, kReasonNoCheck, list_design_rules>,
     button<kInfoPlugins, kReasonNoCheck, list_plugins>,
     button<kInfoCallbacks, kReasonNoCheck, list_callbacks>,
+    button<kCreatePath, kReasonCreatePath, route_create_path,
+           all_of<UI_ROUTE_validate_button, can_create_path>>,
     button<kHealPath, kReasonHealPath, opens<"KXS::RoutingUI::HealPathUI">>,
     button<kAssignDiscontinuity, kReasonAssignCorner, opens<"KXS::RoutingUI::AssignDiscontinuity">>,
     button<kDeletePath, kReasonDeletePath, delete_path>,

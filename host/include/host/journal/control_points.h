@@ -36,6 +36,16 @@ class ControlPointCollection : public KXS::JAM::Interface {
   PlacedRcp CreateLinked(Tag part, Tag rcp_occurrence, CheckExisting check) const;
 };
 
+class ControlPoint : public KXS::JAM::Interface {
+ public:
+  static constexpr std::string_view kClassName = "VQOpen.Routing.ControlPoint";
+  using Interface::Interface;
+
+  // Places the application view's default elbow on the corner at `rcp`, and answers the component;
+  // the null tag when it does not fit there.
+  Tag AssignDefaultElbow(Tag rcp) const;
+};
+
 }  // namespace VQOpen::Routing
 
 inline VQOpen::Routing::CheckExisting JAUTL_ROUTE_RCPC_convert_LGL_to_CE(bool merge) {

@@ -6,12 +6,15 @@
 
 namespace VQOpen {
 
+enum class LineFont { kSolid = 1 };
+
 class DisplayableObject : public KXS::JAM::Interface {
  public:
   static constexpr std::string_view kClassName = "VQOpen.DisplayableObject";
   using Interface::Interface;
 
   void RedisplayObject(Tag object) const;
+  void SetLineFont(Tag object, LineFont font) const;
   void Blank(Tag object) const;
   void Unblank(Tag object) const;
 };

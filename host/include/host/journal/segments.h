@@ -19,6 +19,7 @@ class SegmentManager : public KXS::JAM::Interface {
   static constexpr std::string_view kClassName = "VQOpen.Routing.SegmentManager";
   using Interface::Interface;
 
+  // The null tag for two control points that lie at one place.
   Tag CreateLineSegment(Tag part, Tag start_rcp, Tag end_rcp) const;
   // Follows a curve of the user's between two control points that lie on it.
   Tag CreateSegmentOnCurve(Tag part, Tag curve, Tag first_rcp, Tag second_rcp) const;

@@ -37,6 +37,8 @@ struct Dialog {
   std::function<void()> on_apply;
   // The user has turned to another page; told the item index of the one that was left.
   std::function<void(int)> on_page_change;
+  // The user has come back to the dialog from the preferences.
+  std::function<void()> on_resume;
   // On every way out of the loop, an error's too.
   std::function<void()> on_end;
 
