@@ -113,7 +113,9 @@ std::array<double, 3> Words::position() { return {real(), real(), real()}; }
 
 Tag Words::object() {
   const std::string word = text();
-  Tag object = host::find_nicknamed(word);
+  // "flange/weld" is the port of a component called flange rather than that of the part.
+  Tag object = word.find('/') != std::string::npos ? host::find_by_path(word) : kNullTag;
+  if (!object) object = host::find_nicknamed(word);
   const auto finder = ObjectFinder::all().find(word);
   if (!object && finder != ObjectFinder::all().end()) object = finder->second->find(*this);
   if (!object) object = host::find_by_path(word);

@@ -1,5 +1,6 @@
 // The selection-steps dialog of Move Part.
 #include "parts/move/move_steps.h"
+#include "host/undo/undo.h"
 
 #include <algorithm>
 #include <array>
@@ -60,7 +61,6 @@ class MoveStepsDialog {
  public:
   explicit MoveStepsDialog(Tag preselected) {
     steps_.dialog.title = "Move Part";
-    steps_.allow_undo = true;
     add_items();
     steps_.on_start = [this, preselected] { start_with(preselected); };
     steps_.on_selected = [this](int step, Tag object) { on_selected(step, object); };
@@ -78,7 +78,10 @@ class MoveStepsDialog {
     };
   }
 
-  Response run() { return UI_STEPS_run_application(steps_); }
+  Response run() {
+    const UndoButtonScope undo_allowed{UndoButton::kUnlocked};
+    return UI_STEPS_run_application(steps_);
+  }
 
   MoveRequest request() const {
     const Tag component = picks_[kComponentStep];
