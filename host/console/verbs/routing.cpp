@@ -153,6 +153,7 @@ Tag make_feature(Tag part, Words& words) {
     if (KXS::Routing::IsPort(owner)) feature.port = owner;
     feature.stock = feature.port ? ROUTE_ask_object_stock(owner) : owner;
   }
+  if (words.accept("on")) feature.inputs = objects(words);
   return om::create(part, feature);
 }
 
@@ -229,7 +230,7 @@ const Verb kVerbs[] = {
     {"anchor", "X Y Z [name NAME] [of STOCK_DATA] [as NICKNAME]", "make an anchor",
      maker(make_anchor)},
     {"run", "NICKNAME [forward|backward] SEGMENT|STOCK|COMPONENT...", "make a run", make_run},
-    {"feature", "KIND [of STOCK|STOCK_PORT] [as NICKNAME]",
+    {"feature", "KIND [of STOCK|STOCK_PORT] [on OBJECT...] [as NICKNAME]",
      "make a routing feature such as a sweep or an end-treatment", maker(make_feature)},
     {"flag", "OBJECT FLAG [on|off]",
      "set a flag of a routing object or a part, such as flexed, active or port-conversion-pending",

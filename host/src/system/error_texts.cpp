@@ -16,6 +16,9 @@ std::string ERROR_decode(ErrorCode code) {
     case kMalformedFile: return "The file is malformed";
     case kInjectedFault: return "Injected fault";
 
+    case kPartFileNameNotValid: return "The name is not valid for a part file";
+    case kPartFileExists: return "A part file of that name already exists";
+
     case kPartNameInUse: return "A part of that name is already open";
     case kPartInUse: return "The part is displayed or is a component";
     case kPartNotLoaded: return "The part is not loaded";
@@ -52,6 +55,7 @@ std::string ERROR_decode(ErrorCode code) {
     case kRouteCrossSectionNotPlanar: return "The curves do not lie in one plane";
     case kRouteCrossSectionOffset: return "An offset is too large for the curves";
     case kRouteNoApplicationView: return "There is no current application view";
+    case kRouteNoInstanceNames: return "There are no instance names to look up";
     case kRouteNoStockData: return "No stock data was found";
     case kRouteNoMatchingPart: return "No part of the library has these characteristics";
     case kRouteNoRequiredCharx: return "The object has none of the required characteristics";

@@ -34,6 +34,10 @@ const host::BlockCommand kPlacementObjectSelection{"KXS::RoutingUI::PlacementObj
 
 }  // namespace
 
+bool UI_ASSY__any_components() {
+  return !ASSY_find_immediate_old_comps(CONTEXT_ask_root_part()).empty();
+}
+
 Response UI_ASSY_reposition_create_dialog(Tag part_occ) {
   Vec3 shift;
   double degrees = 0.0;

@@ -28,6 +28,10 @@ class RouteManager : public KXS::JAM::Interface {
   void ConnectPart(Tag part, Tag part_occ) const;
   void DisconnectPart(Tag part, Tag part_occ) const;
 
+  // Each answers a message for the user when it had nothing to do, and otherwise none.
+  std::string CopyOverstock(Tag part) const;
+  std::string RecreateStockComponents(Tag part) const;
+
   // Of a segment, a component or a stock; oldest first.
   Tags GetOwningRuns(Tag part, Tag object) const;
   // In place of the part's earlier one; the null tag leaves it without.

@@ -48,6 +48,11 @@ std::string ROUTE_ask_object_tile(Tag object);
 void ROUTE_set_object_tile(Tag object, const std::string& level);
 std::string ROUTE_ask_current_tile();
 
+namespace KXS::Routing {
+// The title under which an attribute of routing's own is stored: with the site's prefix, if any.
+std::string GetFullAttributeName(std::string_view name);
+}  // namespace KXS::Routing
+
 namespace KXS::Routing::AttributesManager {
 
 // Where a value came from.

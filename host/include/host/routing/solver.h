@@ -50,6 +50,9 @@ namespace KXS::Routing {
 inline Tags GetReferencingConstraints(Tag object) { return ROUTE_zrk3_get_all_constraints(object); }
 }  // namespace KXS::Routing
 
+/// True for geometry that the solver may move, because a constraint holds it.
+bool COMPOS_is_movable_geometry(Tag object);
+
 /// A preference: a component that routing controls is not moved at its own level of the assembly.
 bool COMPOS_exclude_routing_from_lowest_level_moves();
 /// True for a component that is set in stock or connected.

@@ -12,6 +12,9 @@ enum class [[nodiscard]] ErrorCode{
     kMalformedFile = 1005,
     kInjectedFault = 1006,
 
+    kPartFileNameNotValid = 641034,
+    kPartFileExists = 641096,
+
     kPartNameInUse = 720001,
     kPartInUse = 720002,
     kPartNotLoaded = 720003,
@@ -48,6 +51,7 @@ enum class [[nodiscard]] ErrorCode{
     kRouteCrossSectionNotPlanar = 1525017,
     kRouteCrossSectionOffset = 1525018,
     kRouteNoApplicationView = 1525021,
+    kRouteNoInstanceNames = 1525042,
     kRouteNoStockData = 1525044,
     kRouteNoMatchingPart = 1525045,
     kRouteNoRequiredCharx = 1525062,

@@ -4,6 +4,9 @@
 #include "host/system/tag.h"
 #include "host/ui/response.h"
 
+/// Whether the displayed part has components.
+bool UI_ASSY__any_components();
+
 /// Lets the user shift and turn a component; OK moves it.
 Response UI_ASSY_reposition_create_dialog(Tag part_occ);
 

@@ -22,6 +22,8 @@ enum class Flag {
   kGapArc,
   kLegacySpline,
   kTerminal,
+  // Control points and features
+  kSplice,
   // Corners
   kConstrained,
   // Ports

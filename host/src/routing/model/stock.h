@@ -88,11 +88,13 @@ struct Feature : om::Stored<Feature, RouteObject> {
   RouteFeatureKind kind = RouteFeatureKind::kSweep;
   Tag stock = kNullTag;  // or fitting overstock
   Tag port = kNullTag;   // of an end treatment
+  Tags inputs;           // what else it is built on, such as the plates of a platform
 
   EntityType entity_type() const override { return EntityType::kFeature; }
   void links(om::Links& links) override {
     links.needs(stock);
     links.needs(port);
+    links.uses(inputs);
   }
   std::string describe() const override;
 };

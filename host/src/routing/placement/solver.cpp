@@ -137,3 +137,7 @@ bool COMPOS_is_routing_controlled(Tag part_occ) {
   return !ROUTE_ask_part_interior_segs(part_occ).empty() ||
          std::ranges::any_of(ROUTE_find_port_occs(part_occ), KXS::Routing::GetPortConnection);
 }
+
+bool COMPOS_is_movable_geometry(Tag object) {
+  return !ROUTE_zrk3_get_all_constraints(object).empty();
+}
