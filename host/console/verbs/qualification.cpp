@@ -7,7 +7,10 @@
 #include "host/routing/port_properties.h"
 #include "host/system/text.h"
 #include "routing/model/control_point.h"
+#include "routing/model/part_descriptor.h"
+#include "routing/model/part_manager.h"
 #include "routing/model/port.h"
+#include "routing/model/stock.h"
 
 namespace console {
 namespace {
@@ -44,7 +47,34 @@ void list_in_work_part(Words&) {
   print_all(lines);
 }
 
+void add_terminal_names(Words& words) {
+  const auto port = om::edit<host::Port>(words.object());
+  for (const std::string& name : words.rest()) port->virtual_terminals.insert(name);
+}
+
+void show_part_type(Words&) {
+  const auto* manager = om::find<host::PartManager>(KXS::Routing::GetPartManager(work_part()));
+  host::notice(manager ? host::word_for(host::part_type_spellings(), manager->type)
+                       : "no routing part");
+}
+
+void show_stock_data(Words&) {
+  std::vector<std::string> lines;
+  for (const Tag tag : om::objects_in<host::StockData>(work_part())) {
+    const auto& data = om::read<host::StockData>(tag);
+    lines.push_back(formatted("%s, cross sections: %d, anchors: %d", data.describe(),
+                              data.cross_sections.size(), data.anchors.size()));
+  }
+  print_all(lines);
+}
+
 const Verb kVerbs[] = {
+    {"terminals", "MULTI_PORT NAME...", "give a multi-port terminals that have no port yet",
+     add_terminal_names},
+    {"show part-type", "", "tell the work part's routing type", show_part_type},
+    {"show stock-data", "", "list the work part's stock data", show_stock_data},
+    {"show descriptors", "", "list the work part's descriptors",
+     list_in_work_part<host::Descriptor>},
     {"show port", "PORT", "describe a port with its values", show_port},
     {"show qualification", "",
      "list the work part's anchors, built-in paths, cross sections and designated csys",

@@ -177,6 +177,7 @@ const TL_menu_entry_s* choose(const TreeMenu& menu, Words& words) {
 
 void row_menu(Words& words) {
   const Row row = take_row(words);
+  if (!row.tree.IsSelected(row.item)) row.tree.DeselectAll();
   const TreeMenu menu = row.node().GetContextMenu(row.tree, take_cell(row, words));
   const auto* entry = choose(menu, words);
   if (entry && row.is_alive()) {

@@ -3,6 +3,7 @@
 #include "journal/call_text.h"
 #include "routing/model/control_point.h"
 #include "routing/model/part_manager.h"
+#include "routing/model/port_feature.h"
 #include "routing/model/qualification.h"
 
 namespace VQOpen::Routing {
@@ -59,6 +60,11 @@ void CrossSection::SetOffsetExpressions(Tag cross_section,
                                         const CrossSectionOffsets& offsets) const {
   note(host::call_text("SetOffsetExpressions", cross_section, offsets[0], offsets[1]));
   om::edit<host::CrossSection>(cross_section)->offsets = offsets;
+}
+
+void PortCollection::CreatePortFeatures(Tag part) const {
+  note(host::call_text("CreatePortFeatures", part));
+  host::create_port_features(part);
 }
 
 }  // namespace VQOpen::Routing

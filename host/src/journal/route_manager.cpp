@@ -1,6 +1,7 @@
 #include "host/journal/route_manager.h"
 
 #include "journal/call_text.h"
+#include "routing/model/part_manager.h"
 #include "routing/model/qualification.h"
 #include "routing/site/design_rules.h"
 #include "routing/site/preferences.h"
@@ -30,6 +31,11 @@ DesignRuleCheckResult RouteManager::RunDesignRuleCheck(
 Tag RouteManager::CreateAttributeHolder(Tag part) const {
   note(host::call_text("CreateAttributeHolder"));
   return om::create(part, AttributeHolder{});
+}
+
+void RouteManager::SetRoutePartType(Tag part, RoutePartType type) const {
+  note(formatted("SetRoutePartType(%s)", host::word_for(host::part_type_spellings(), type)));
+  host::set_route_part_type(part, type);
 }
 
 void RouteManager::SetDesignatedCsys(Tag part, Tag csys) const {

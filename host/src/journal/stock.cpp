@@ -1,11 +1,25 @@
 #include "host/journal/stock.h"
 
-#include "host/routing/preferences.h"
 #include "host/routing/stock.h"
+#include "host/routing/stock_data.h"
 #include "journal/call_text.h"
+#include "routing/model/control_point.h"
+#include "routing/model/qualification.h"
 #include "routing/model/stock.h"
+#include "system/settings.h"
 
 namespace VQOpen::Routing {
+namespace {
+
+template <class T>
+Tags without_stock_data(Tag part) {
+  Tags objects = om::objects_in<T>(part);
+  std::erase_if(objects,
+                [](Tag object) { return !om::referrers<host::StockData>(object).empty(); });
+  return objects;
+}
+
+}  // namespace
 
 void StockCollection::Refresh(Tag part) const {
   note(host::call_text("Refresh", part));
@@ -14,15 +28,26 @@ void StockCollection::Refresh(Tag part) const {
 
 void StockDataCollection::DeleteUnused(Tag part) const {
   note(host::call_text("DeleteUnused", part));
-  const Tag preferred = host::find_stock_data(part, ROUTE_AskPrefsStock().entry);
-  for (const Tag data : om::objects_in<host::StockData>(part)) {
-    const auto& stock_data = om::read<host::StockData>(data);
-    const bool is_needed = data == preferred || !stock_data.cross_sections.empty() ||
-                           !om::referrers<host::CommonStock>(data).empty();
-    if (is_needed) continue;
-    om::destroy(Tags{stock_data.anchors});
-    om::destroy(data);
-  }
+  ROUTE_remove_unused_stock_data(part);
+}
+
+Tag StockDataCollection::CreateStockData(Tag part) const {
+  note(host::call_text("CreateStockData", part));
+  if (host::scripted_failure("create-stock-data") != ErrorCode::kOk) return kNullTag;
+  host::StockData data;
+  data.cross_sections = without_stock_data<host::CrossSection>(part);
+  data.anchors = without_stock_data<host::Anchor>(part);
+  return om::create(part, data);
+}
+
+void StockData::SetCrossSections(Tag stock_data, const Tags& cross_sections) const {
+  note(host::call_text("SetCrossSections", stock_data, cross_sections));
+  om::edit<host::StockData>(stock_data)->cross_sections = cross_sections;
+}
+
+void StockData::SetAnchors(Tag stock_data, const Tags& anchors) const {
+  note(host::call_text("SetAnchors", stock_data, anchors));
+  om::edit<host::StockData>(stock_data)->anchors = anchors;
 }
 
 }  // namespace VQOpen::Routing

@@ -69,6 +69,8 @@ std::string ERROR_decode(ErrorCode code) {
     case kRouteSpecificationNotFound: return "The specification is not in the part library";
     case kRouteDataNotLoaded: return "The part is minimally loaded";
     case kRouteOperationRefused: return "The routing model does not allow this operation";
+    case kRouteInvalidName: return "The name is not valid";
+    case kRouteTerminalBelongsToArray: return "The terminal port is named by its terminal port array";
     case kRouteQuorexBundlesPresent: return "The work part holds bundle stocks from Quorex";
 
     case kNextGenNeedsPdmLibrary: return "5HX routing needs the part library in the PDM system";

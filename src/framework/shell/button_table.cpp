@@ -13,6 +13,7 @@
 #include "parts/mate/clock_part.h"
 #include "parts/mate/lock_part.h"
 #include "parts/move/move_part.h"
+#include "parts/qualify/qualify_part.h"
 #include "paths/create_path/create_path.h"
 #include "stock/bend_report/bend_report.h"
 #include "stock/bill_of_materials.h"
@@ -43,6 +44,8 @@ constexpr ButtonRow kButtons[] = {
     button<kDeleteGap, kReasonAssignCorner, opens<"KXS::RoutingUI::DeleteGaps">>,
     button<kConnectPath, kReasonNoCheck, opens<"KXS::RoutingUI::ConnectPath">>,
     button<kEditPlacePart, kReasonEditPlacement, opens<"KXS::RoutingUI::EditPlacePart">>,
+    button<kQualifyPart, kReasonQualifyPart, route_qualify_part, validate_qualification>,
+    button<kEditQualifyPart, kReasonQualifyPart, route_qualify_part>,
     button<kAdoptionToDravo, kReasonNoCheck, adopt_to_next_gen, can_adopt_preselection,
            is_adoptable>,
     button<kMovePart, kReasonMovePart, route_reposition_part>,

@@ -9,7 +9,7 @@
 // What a text field holds, in bytes.
 inline constexpr std::size_t kMaxFieldText = 399;
 
-inline void report_invalid_input(std::string_view fault) {
+inline void report_invalid_input(const MessageText& fault) {
   mtErrorDialog("Input Validation", fault);
 }
 

@@ -1,4 +1,5 @@
-// The journaled classes that create and change anchors, built-in paths and cross sections.
+// The journaled classes that create and change anchors, built-in paths, cross sections and port
+// features.
 #pragma once
 
 #include "host/geometry/math.h"
@@ -46,8 +47,18 @@ class CrossSection : public KXS::JAM::Interface {
   static constexpr std::string_view kClassName = "VQOpen.Routing.CrossSection";
   using Interface::Interface;
 
+  Tags GetCurves(Tag cross_section) const { return ES_ROUTE_ask_cross_curves(cross_section); }
   void SetCurves(Tag cross_section, const Tags& curves) const;
   void SetOffsetExpressions(Tag cross_section, const CrossSectionOffsets& offsets) const;
+};
+
+class PortCollection : public KXS::JAM::Interface {
+ public:
+  static constexpr std::string_view kClassName = "VQOpen.Routing.PortCollection";
+  using Interface::Interface;
+
+  // For all of the part's ports that have none.
+  void CreatePortFeatures(Tag part) const;
 };
 
 }  // namespace VQOpen::Routing

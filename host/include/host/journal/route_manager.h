@@ -4,6 +4,7 @@
 #include "host/geometry/math.h"
 #include "host/journal/journal.h"
 #include "host/routing/design_rules.h"
+#include "host/routing/part_manager.h"
 #include "host/system/tag.h"
 
 namespace VQOpen::Routing {
@@ -34,6 +35,7 @@ class RouteManager : public KXS::JAM::Interface {
 
   // Of a segment, a component or a stock; oldest first.
   Tags GetOwningRuns(Tag part, Tag object) const;
+  void SetRoutePartType(Tag part, RoutePartType type) const;
   // In place of the part's earlier one; the null tag leaves it without.
   void SetDesignatedCsys(Tag part, Tag csys) const;
 };

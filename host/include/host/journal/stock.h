@@ -41,9 +41,20 @@ class StockDataCollection : public KXS::JAM::Interface {
   static constexpr std::string_view kClassName = "VQOpen.Routing.StockDataCollection";
   using Interface::Interface;
 
-  // Deletes the stock data that no stock uses. That of the default stock stays, and so does any
-  // that the part defines with cross sections of its own.
+  // It adopts the part's cross sections and anchors that no other stock data has. The null tag when
+  // it cannot be made.
+  Tag CreateStockData(Tag part) const;
+  // As ROUTE_remove_unused_stock_data().
   void DeleteUnused(Tag part) const;
+};
+
+class StockData : public KXS::JAM::Interface {
+ public:
+  static constexpr std::string_view kClassName = "VQOpen.Routing.StockData";
+  using Interface::Interface;
+
+  void SetCrossSections(Tag stock_data, const Tags& cross_sections) const;
+  void SetAnchors(Tag stock_data, const Tags& anchors) const;
 };
 
 }  // namespace VQOpen::Routing

@@ -65,6 +65,8 @@ enum class [[nodiscard]] ErrorCode{
     kRouteSpecificationNotFound = 1525156,
     kRouteDataNotLoaded = 1525141,
     kRouteOperationRefused = 1525395,
+    kRouteInvalidName = 1525433,
+    kRouteTerminalBelongsToArray = 1525481,
     kRouteQuorexBundlesPresent = 1525510,
 
     kNextGenNeedsPdmLibrary = 4230025,

@@ -8,7 +8,9 @@ namespace host {
 
 struct PartManager : om::Stored<PartManager, RouteObject> {
   RoutePartType type = RoutePartType::kNone;
+  Tags overstock_faces;
 
+  void links(om::Links& links) override { links.uses(overstock_faces); }
   std::string describe() const override { return "part manager"; }
 };
 

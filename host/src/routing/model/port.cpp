@@ -142,6 +142,24 @@ std::vector<std::string> ROUTE_ask_multiport_virtual_terminals(Tag multi_port) {
   return {names.begin(), names.end()};
 }
 
+std::string ROUTE_ask_terminal_name(Tag terminal_port) {
+  const auto name = ROUTE_FindCharxByTitle(terminal_port, charx_title::kUniqueId);
+  return name ? name->GetString() : "";
+}
+
+std::optional<Tag> ROUTE_find_terminal_port(Tag multi_port, const std::string& name) {
+  for (const Tag terminal : ROUTE_ask_multiport_terminals(multi_port)) {
+    if (ROUTE_ask_terminal_name(terminal) == name) return terminal;
+  }
+  if (host::read_prototype<Port>(multi_port).virtual_terminals.contains(name)) return kNullTag;
+  return std::nullopt;
+}
+
+PortType ROUTE_ask_port_type(Tag port) {
+  if (host::has_flag<Port>(port, host::Flag::kInternal)) return PortType::kInternal;
+  return is_port_of_kind(port, PortKind::kFitting) ? PortType::kFitting : PortType::kOther;
+}
+
 PortProperties ROUTE_ask_port_properties(Tag tag) {
   const Port& port = host::read_prototype<Port>(tag);
   PortProperties properties{{}, port.rotation_object, port.flow, port.allows_multiple_connections};

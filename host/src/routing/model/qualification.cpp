@@ -5,9 +5,11 @@
 
 #include "host/geometry/curves.h"
 #include "host/geometry/expressions.h"
+#include "host/part/layers.h"
 #include "host/routing/tolerance.h"
 #include "host/system/text.h"
 #include "routing/model/part_manager.h"
+#include "routing/model/stock.h"
 #include "system/observation.h"
 
 namespace host {
@@ -59,7 +61,54 @@ bool are_closed(const std::vector<Curve>& curves, double tolerance) {
   });
 }
 
+std::vector<Curve> shapes_of(std::span<const Tag> curves) {
+  std::vector<Curve> shapes;
+  for (const Tag curve : curves) shapes.push_back(EVC_initialize(curve));
+  return shapes;
+}
+
+// Of a closed outline that consists of just these.
+CrossSectionShape shape_of(const std::vector<Vec3>& sides, const std::vector<ArcShape>& arcs,
+                           double tolerance) {
+  const auto is_like_first = [&](const ArcShape& arc) {
+    return coincide(arc.centre(), arcs[0].centre(), tolerance);
+  };
+  if (sides.empty() && std::ranges::all_of(arcs, is_like_first)) {
+    return CrossSectionShape::kCircular;
+  }
+
+  const auto is_square = [&](const Vec3& side) {
+    return std::abs(dot(side, sides[0])) < kZeroAngle;
+  };
+  const auto is_along = [&](const Vec3& side) {
+    return length(cross(side, sides[0])) < kZeroAngle;
+  };
+  const auto is_half = [](const ArcShape& arc) {
+    return std::abs(arc.angles.span() - kPi) < kZeroAngle;
+  };
+  if (std::ranges::count_if(sides, is_along) != 2) return CrossSectionShape::kOther;
+  if (arcs.empty() && sides.size() == 4 && std::ranges::count_if(sides, is_square) == 2) {
+    return CrossSectionShape::kRectangular;
+  }
+  const bool is_oval = sides.size() == 2 && arcs.size() == 2 && std::ranges::all_of(arcs, is_half);
+  return is_oval ? CrossSectionShape::kFlatOval : CrossSectionShape::kOther;
+}
+
+void set_hidden(Tag curve, bool hidden) {
+  RM_set_condemned_state(curve, hidden);
+  ES_write_blank_status(curve, hidden);
+}
+
 }  // namespace
+
+Tags ES_ROUTE_ask_stock_data_cross(Tag stock_data) {
+  return host::read_prototype<host::StockData>(stock_data).cross_sections;
+}
+
+Tags ROUTE_ask_overstock_faces(Tag part) {
+  const auto* manager = om::find<host::PartManager>(KXS::Routing::GetPartManager(part));
+  return manager ? manager->overstock_faces : Tags{};
+}
 
 CrossSectionOffsets ES_ROUTE_ask_cross_offsets(Tag cross_section) {
   return host::read_prototype<host::CrossSection>(cross_section).offsets;
@@ -77,9 +126,7 @@ namespace KXS::Routing {
 
 ErrorCode ValidateCrossSectionCurves(std::span<const Tag> curves, double offset1, double offset2) {
   const double tolerance = ROUTE_ask_length_tolerance();
-  std::vector<Curve> shapes;
-  for (const Tag curve : curves) shapes.push_back(EVC_initialize(curve));
-
+  const std::vector<Curve> shapes = shapes_of(curves);
   if (shapes.empty()) return ErrorCode::kRouteCrossSectionOpen;
   if (!lie_in_one_plane(shapes, tolerance)) return ErrorCode::kRouteCrossSectionNotPlanar;
   if (!are_closed(shapes, tolerance) && std::abs(offset1 - offset2) <= tolerance) {
@@ -91,6 +138,23 @@ ErrorCode ValidateCrossSectionCurves(std::span<const Tag> curves, double offset1
   return std::ranges::any_of(shapes, collapses) ? ErrorCode::kRouteCrossSectionOffset
                                                 : ErrorCode::kOk;
 }
+
+CrossSectionShape GetCrossSectionShape(Tag cross_section) {
+  const double tolerance = ROUTE_ask_length_tolerance();
+  const std::vector<Curve> shapes = shapes_of(ES_ROUTE_ask_cross_curves(cross_section));
+  if (shapes.empty() || !are_closed(shapes, tolerance)) return CrossSectionShape::kOther;
+
+  std::vector<Vec3> sides;
+  std::vector<ArcShape> arcs;
+  for (const Curve& shape : shapes) {
+    if (shape.spline()) return CrossSectionShape::kOther;
+    shape.arc() ? arcs.push_back(*shape.arc()) : sides.push_back(unit(shape.end() - shape.start()));
+  }
+  return shape_of(sides, arcs, tolerance);
+}
+
+void Routing_CondemnBlankEntity(Tag curve) { set_hidden(curve, true); }
+void Routing_UncondemnUnblankEntity(Tag curve) { set_hidden(curve, false); }
 
 bool DoesCSysHaveDesignation(Tag csys) {
   return !host::users_of<host::CsysDesignation>(csys).empty();

@@ -5,6 +5,7 @@
 #include "host/part/entity_types.h"
 #include "host/part/files.h"
 #include "host/routing/anchors.h"
+#include "host/routing/part_manager.h"
 #include "routing/model/control_point.h"
 #include "routing/model/stock.h"
 #include "system/observation.h"
@@ -25,6 +26,13 @@ Tags copy_anchors(Tag profile, Tag part) {
   return copies;
 }
 
+bool defines_stock(Tag part) {
+  using enum RoutePartType;
+  const RoutePartType type =
+      KXS::Routing::PartManager::GetPartType(KXS::Routing::GetPartManager(part));
+  return type == kStock || type == kOverstock || type == kFiller;
+}
+
 }  // namespace
 
 Tag ROUTE_FindStockData(const CharxMap& stock) {
@@ -43,4 +51,23 @@ Tag ROUTE_RetrieveStockData(const CharxMap& stock, const std::string& anchor, St
   const Tag data = host::find_or_create_stock_data(part, stock);
   om::edit<host::StockData>(data)->anchors = anchors;
   return data;
+}
+
+Tags ROUTE_ask_stock_data_using(Tag object) { return host::users_of<host::StockData>(object); }
+
+bool ROUTE_is_stock_data_in_use(Tag stock_data) {
+  return !host::users_of<host::CommonStock>(stock_data).empty();
+}
+
+void ROUTE_remove_unused_stock_data(Tag part) {
+  if (defines_stock(part)) return;
+  const Tag preferred = host::find_stock_data(part, ROUTE_AskPrefsStock().entry);
+  for (const Tag data : om::objects_in<host::StockData>(part)) {
+    const auto& stock_data = om::read<host::StockData>(data);
+    const bool is_needed =
+        data == preferred || !stock_data.cross_sections.empty() || ROUTE_is_stock_data_in_use(data);
+    if (is_needed) continue;
+    om::destroy(Tags{stock_data.anchors});
+    om::destroy(data);
+  }
 }

@@ -1,0 +1,11 @@
+// The two dialogs of Qualify Part that edit characteristics.
+#pragma once
+
+#include "host/system/tag.h"
+#include "host/ui/response.h"
+
+// The characteristics of one object. Answers kOk, or kCancel after taking every change back.
+Response route_assign_port_charx(Tag object);
+
+// The work part's descriptors. What was applied or deleted stays, whatever the answer.
+Response route_descriptor_charx_dialog();
