@@ -33,13 +33,6 @@ void take_off_multi_port(const QualifyNode& terminal) {
 }
 
 void delete_leaf(QualifyTree& tree, const QualifyNode& node) {
-  if (node.kind == NodeKind::kTerminalPort && route_count_port_array_users(node.object) > 0) {
-    mtInformationDialog("Routing Delete Port",
-                        {"This terminal port is part of a terminal port array.",
-                         "Use the instance array functionality to delete it.",
-                         formatted("Terminal Name: %s\n", ROUTE_ask_terminal_name(node.object))});
-    return;
-  }
   if (node.is_terminal()) take_off_multi_port(node);
   log_for_deletion(node);
   tree.remove(node.id);

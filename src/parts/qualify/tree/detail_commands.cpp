@@ -29,12 +29,8 @@ bool route_qualify_assign_terminals_cb(QualifySession& session) {
   bool changed = false;
   Tags expanded;
   for (const Tag port : ports_to_assign(session)) {
-    const Response response = uses_classic_editors()
-                                  ? route_qualify_assign_terminals(port)
-                                  : UIFW_edit_with_undo_command(kTerminalsCommand, port);
-    changed |= is_change(response);
-    // The classic dialog keeps its changes even when it is cancelled.
-    if (!is_change(response) && !uses_classic_editors()) continue;
+    if (!is_change(UIFW_edit_with_undo_command(kTerminalsCommand, port))) continue;
+    changed = true;
     const NodeId id = tree.node_of(port)->id;
     if (tree.list().ask_node_expanded(id)) expanded.push_back(port);
     tree.remove(id);

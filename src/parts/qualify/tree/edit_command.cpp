@@ -1,7 +1,4 @@
 // Edit: opens the editor of each selected row, in the order of their labels.
-#include "framework/services/object_edits.h"
-#include "host/journal/displayable_object.h"
-#include "host/journal/ports.h"
 #include "host/part/context.h"
 #include "host/routing/qualification.h"
 #include "parts/qualify/editors.h"
@@ -21,22 +18,6 @@ Response edit_port(QualifyTree& tree, QualifyNode node, RoutePortKind kind) {
     tree.remove(node.id);
     tree.route_qualify_add_port_nodes();
   }
-  return response;
-}
-
-void replace_name_by_port(const QualifyNode& terminal, Tag port) {
-  UI_ELEC_ja_set_string_characteristic(port, charx_title::kUniqueId, terminal.label);
-  const auto multi_ports = journaled<VQOpen::Routing::MultiPort>();
-  multi_ports.RemoveVirtualTerminals(terminal.multi_port, {&terminal.label, 1});
-  multi_ports.AddTerminalPorts(terminal.multi_port, {port});
-  journaled<VQOpen::DisplayableObject>().RedisplayObject(port);
-}
-
-Response place_terminal(QualifyTree& tree, QualifyNode node) {
-  Tag port = node.object;
-  const Response response = route_place_terminal_port(node.label, node.multi_port, port);
-  if (port && node.kind == NodeKind::kTerminalName) replace_name_by_port(node, port);
-  tree.set_object(node.id, port);
   return response;
 }
 
@@ -150,8 +131,7 @@ Response edit_row(QualifySession& session, const QualifyNode& node) {
       return edit_port(tree, node, RoutePortKind::kMulti);
     case NodeKind::kTerminalName:
     case NodeKind::kTerminalPort:
-      return uses_classic_editors() ? place_terminal(tree, node)
-                                    : edit_all_terminals(tree, node.multi_port);
+      return edit_all_terminals(tree, node.multi_port);
     case NodeKind::kBuiltInPath:
       return edit_path(tree, node);
     case NodeKind::kAnchor:
@@ -182,8 +162,7 @@ bool route_qualify_edit_cb(QualifySession& session) {
     const bool is_terminal = session.tree.node(id).is_terminal();
     const Response response = edit_row(session, session.tree.node(id));
     changed |= is_change(response);
-    if (is_terminal && !uses_classic_editors()) break;          // that command covers all terminals
-    if (is_terminal && response == Response::kBack) next -= 2;  // to the row before this one
+    if (is_terminal) break;  // that command covers all terminals
   }
   return changed;
 }

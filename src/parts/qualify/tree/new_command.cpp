@@ -1,7 +1,6 @@
 // New: creates an object in each selected category.
 #include "host/part/context.h"
 #include "host/part/entity_types.h"
-#include "lumvar/highlighting.h"
 #include "parts/qualify/editors.h"
 #include "parts/qualify/tree/editor_choice.h"
 #include "parts/qualify/tree/tree_commands.h"
@@ -30,12 +29,6 @@ Creation create_by_dialog(const std::function<Response(Tag&)>& dialog) {
   return {response, created != kNullTag};
 }
 
-void assign_first_terminals(Tag multi_port) {
-  UI_ROUTE_highlight_tag(multi_port);
-  const ScopeExit unhighlight{[multi_port] { UI_ROUTE_unhighlight_tag(multi_port); }};
-  route_qualify_assign_terminals(multi_port);
-}
-
 Creation create_ports(const QualifySession& session, RoutePortKind kind) {
   if (!session.is_fitting() &&
       !is_wanted_anyway("Port in Stock Part", {"Stock parts should not contain ports.",
@@ -47,9 +40,6 @@ Creation create_ports(const QualifySession& session, RoutePortKind kind) {
     return create_by_command(kPortCommand, EntityType::kPort, mode);
   }
   const auto [response, ports] = route_create_port(kNullTag, kind);
-  if (is_change(response) && kind == RoutePortKind::kMulti) {
-    for (const Tag port : ports) assign_first_terminals(port);
-  }
   return {response, !ports.empty()};
 }
 

@@ -24,9 +24,6 @@ bool can_take(const QualifyNode& node, const std::string& name) {
     return refuse(ErrorCode::kRouteInvalidName);
   }
   if (node.is_terminal() && ROUTE_find_terminal_port(node.multi_port, name)) return false;
-  if (node.kind == NodeKind::kTerminalPort && route_count_port_array_users(node.object) > 0) {
-    return refuse(ErrorCode::kRouteTerminalBelongsToArray);
-  }
   return true;
 }
 
