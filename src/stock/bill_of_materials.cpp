@@ -3,7 +3,6 @@
 
 #include "framework/services/companions.h"
 #include "framework/services/plugin_call.h"
-#include "framework/services/validation.h"
 #include "host/geometry/update.h"
 #include "host/part/context.h"
 #include "host/part/entity_types.h"
@@ -137,12 +136,6 @@ void create_and_place() {
 }
 
 }  // namespace
-
-bool can_create_bill_of_materials(const Button& button) {
-  if (!UI_ROUTE_validate_button(button)) return false;
-  const AppView* view = ROUTE_ask_current_app_view();
-  return !(view ? ROUTE_ask_app_view_bom_format_part(view) : GetBomTemplateName()).empty();
-}
 
 void UI_ROUTE_BOM_create() {
   if (PLIST_update_symbols_with_plist_state_in_on() && has_parts_list(CONTEXT_ask_work_part())) {

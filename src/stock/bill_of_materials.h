@@ -2,11 +2,6 @@
 // it, and then calls the site's plug-in.
 #pragma once
 
-#include "framework/services/button_callback.h"
-
-// Refuses, without a word, when the site names no format part.
-bool can_create_bill_of_materials(const Button& button);
-
 void UI_ROUTE_BOM_create();
 void UI_ROUTE_BOM_call_plugin();
 

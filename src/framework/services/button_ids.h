@@ -11,7 +11,10 @@ enum : int {
   kExportConnectionsToPdm = 25633,
   kImportComponentsFromPdm = 25659,
   kExportComponentsToPdm = 25662,
+  kVariantOptions = 25673,
+  kVariantConditions = 25674,
   kImportFromQuorex = 25697,
+  kPlaceSplice = 25698,
   kRestoreContextDiagram = 25699,
   kUnlinkContextDiagram = 25700,
   kDeleteBundleSolids = 25701,
@@ -119,6 +122,10 @@ enum : int {
   kSchematicsNavigateToPidSymbol = 26737,
   kPenetrationCreate = 26738,
   kPenetrationVerify = 26739,
+
+  // Run navigator
+  kActivateRun = 26807,
+  kDeactivateRun = 26808,
 };
 
 }  // namespace buttons

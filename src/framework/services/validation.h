@@ -22,7 +22,3 @@ bool UI_ROUTE_check_quorex_bundle_stocks(const KXS::UString& title);
 
 /// For the commands that also work in a subset: its mask in 5HX routing, else the default.
 bool validate_button_in_any_model(const Button& button);
-
-inline bool validate_qualification(const Button& button) {
-  return UI_ROUTE_validate_button_operation(button, CheckMask::kQualify);
-}

@@ -4,6 +4,7 @@
 #include "framework/services/button_ids.h"
 #include "framework/services/button_states.h"
 #include "framework/services/companions.h"
+#include "framework/shell/context/context_operations.h"
 #include "host/part/context.h"
 #include "host/routing/design_rules.h"
 #include "host/routing/part_library.h"
@@ -117,6 +118,7 @@ void set_up(ApplicationKind kind) {
   UI_ROUTE_set_active_discipline(ROUTE_ask_current_app_view(), kind);
   UI_ROUTE_ask_rovatcomp_functions().InitializeReuseNavigator();
   set_button_availability(kind);
+  UI_ROUTE_register_context_operations(kind);
 
   if (!users_selection_settings) users_selection_settings = SelectionSettings::current();
   kRoutingSelectionSettings.apply();

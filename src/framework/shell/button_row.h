@@ -8,8 +8,8 @@
 #include <type_traits>
 
 #include "framework/services/button_callback.h"
-#include "framework/services/preselection.h"
 #include "framework/services/validation.h"
+#include "framework/shell/preconditions/preselection.h"
 #include "host/ui/block_commands.h"
 
 using AvailabilityTest = bool (*)(const Button&);
@@ -77,4 +77,16 @@ void opens() {
 template <ClassName name>
 void opens_on_preselection(const Button& button) {
   UIFW_create_command(name.text, UI_ROUTE_gather_preselected_objects(button));
+}
+
+/// The same, for a command that takes them as its data.
+template <ClassName name>
+void opens_with_preselection(const Button& button) {
+  UIFW_create_command(name.text, {}, UI_ROUTE_gather_preselected_objects(button));
+}
+
+/// Opens a block command on the accepted object, if just one is preselected.
+template <ClassName name>
+void opens_on_one(const Button& button) {
+  UIFW_create_command(name.text, UI_ROUTE_ask_single_preselected_object(button));
 }

@@ -1,8 +1,6 @@
 // The two penetration buttons, whose commands belong to a separately licensed gadget.
-#include "framework/shell/penetration.h"
+#include "framework/shell/commands/penetration.h"
 
-#include "framework/services/validation.h"
-#include "host/system/runtime_environment.h"
 #include "host/ui/block_commands.h"
 #include "host/ui/brackets.h"
 #include "host/ui/toolbars.h"
@@ -16,12 +14,6 @@ void open_in_gadget(std::string_view class_name) {
 }
 
 }  // namespace
-
-bool can_manage_penetrations(const Button& button) {
-  return validate_button_in_any_model(button) &&
-         (RTENV_is_5hx_routing_enabled() ||
-          UI_ROUTE_check_quorex_bundle_stocks(UI_ROUTE_ask_button_label(button)));
-}
 
 bool UI_ROUTE_activate_penetration_gadget() {
   constexpr std::string_view kGadget = "VQ_PENETRATION_GADGET";

@@ -1,14 +1,8 @@
 // Adoption: the conversion is another library's, but the user is warned here.
-#include "framework/shell/adoption.h"
+#include "framework/shell/commands/adoption.h"
 
-#include "framework/services/companions.h"
-#include "framework/services/preselection.h"
-#include "host/part/occurrences.h"
-#include "host/routing/route_objects.h"
-#include "host/siblings/mechanical_services.h"
 #include "host/ui/block_commands.h"
 #include "host/ui/messages.h"
-#include "host/ui/persistent_selection.h"
 
 namespace {
 
@@ -20,18 +14,6 @@ KXS::UString warning_text(std::string_view key, std::string_view english) {
 }
 
 }  // namespace
-
-bool can_adopt_preselection(const Button&) {
-  if (SEL_PSCM_ask_persistent_count() != 1) return false;
-  const Tag part = UI_ROUTE_ask_part_of_occurrence(SEL_PSCM_ask_tags_in_persistent_list().front());
-  return part != kNullTag &&
-         sibling<KXS::Routing::Mechanical::ServiceFactory>().GetAdoptionService().CanAdopt(part);
-}
-
-bool is_adoptable(Tag object) {
-  return ROUTE_ask_object_in_work(object) != kNullTag &&
-         (OCC_is_occ_part(object) || OCC_is_part_occurrence(object));
-}
 
 bool UI_ROUTE_confirm_adoption_to_dravo() {
   static const KXS::UString title = warning_text("AdoptionStartWarning", "Advance to Pellivane");

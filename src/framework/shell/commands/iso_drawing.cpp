@@ -1,5 +1,5 @@
 // ISO Drawing: isometric drawings are made by a site's own plug-in.
-#include "framework/shell/iso_drawing.h"
+#include "framework/shell/commands/iso_drawing.h"
 
 #include "framework/services/plugin_call.h"
 

@@ -1,13 +1,13 @@
 // The commands that are little more than one call into the host.
-#include "framework/shell/button_commands.h"
+#include "framework/shell/commands/small_commands.h"
 
-#include "framework/services/preselection.h"
 #include "host/part/context.h"
 #include "host/routing/design_rules.h"
 #include "host/routing/part_manager.h"
 #include "host/routing/plugins.h"
-#include "host/routing/transform_path.h"
+#include "host/system/errors.h"
 #include "host/system/text.h"
+#include "host/ui/block_commands.h"
 #include "host/ui/messages.h"
 
 void list_design_rules() {
@@ -16,12 +16,13 @@ void list_design_rules() {
 void list_plugins() { KXS::Routing::PluginRegistry::GetInstance().ListPlugins(); }
 void list_callbacks() { KXS::Routing::CallbackRegistry::GetInstance().ListCallbacks(); }
 
-void delete_path(const Button& button) {
-  TagSet objects = UI_ROUTE_gather_preselected_objects(button);
-  std::erase_if(objects, [](Tag object) {
-    return KXS::Routing::TransformPathBuilder::FilterObjectForSelection(object) == kNullTag;
-  });
-  UIFW_create_command("KXS::RoutingUI::DeleteObjects", objects);
+void look_up_instance_names() {
+  try {
+    UIFW_create_command("KXS::RoutingUI::InstanceNameLookup");
+  } catch (const std::exception& caught) {
+    const auto error = KXS::Error::Severe::Convert(caught);
+    if (error.askCode() != ErrorCode::kRouteNoInstanceNames) error.Rethrow();
+  }
 }
 
 void UI_ROUTE_refresh_stock_definitions() {
