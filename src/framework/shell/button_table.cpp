@@ -23,6 +23,7 @@
 #include "paths/create_path/create_path.h"
 #include "stock/bend_report/bend_report.h"
 #include "stock/bill_of_materials.h"
+#include "stock/convert_stock.h"
 #include "stock/design_rule_checks.h"
 #include "stock/information.h"
 #include "stock/length_listings.h"
@@ -69,6 +70,7 @@ constexpr ButtonRow kButtons[] = {
     button<kConnectPath, kReasonNoCheck, opens<"KXS::RoutingUI::ConnectPath">>,
     button<kUnifyPath, kReasonUnifyPath, opens_on_preselection<"KXS::RoutingUI::UnifyPath">,
            UI_ROUTE_validate_button, is_unifiable>,
+    button<kConvertStock, kReasonNoCheck, UI_ROUTE_convert_stock_to_components>,
     button<kEditPlacePart, kReasonEditPlacement, opens<"KXS::RoutingUI::EditPlacePart">>,
     button<kCreateFabrication, kReasonCreateFabrication, create_fabrication>,
     button<kQualifyPart, kReasonQualifyPart, route_qualify_part, can_qualify_part>,

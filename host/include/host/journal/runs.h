@@ -11,6 +11,8 @@ class Run : public KXS::JAM::Interface {
   using Interface::Interface;
 
   CharacteristicList GetCharacteristics(Tag run) const;
+  // A temporary VQOpen::ObjectList of the members of each spool.
+  Tags GetSpools(Tag run) const;
   void MakeInactive(Tag run) const;
 };
 

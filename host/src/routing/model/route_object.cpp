@@ -30,6 +30,7 @@ Spellings<Flag> flag_spellings() {
       {Flag::kNotRound, "not-round"},
       {Flag::kActive, "active"},
       {Flag::kLogical, "logical"},
+      {Flag::kPermanent, "permanent"},
       {Flag::kPortConversionPending, "port-conversion-pending"},
       {Flag::kStockConversionPending, "stock-conversion-pending"},
   };

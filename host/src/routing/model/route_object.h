@@ -41,6 +41,7 @@ enum class Flag {
   kActive,
   // Part managers
   kLogical,
+  kPermanent,
   kPortConversionPending,
   kStockConversionPending,
 };
