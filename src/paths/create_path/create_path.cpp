@@ -12,6 +12,7 @@
 #include "paths/create_path/point_input.h"
 #include "paths/create_path/segments.h"
 #include "paths/create_path/session.h"
+#include "paths/create_path/simple_spline.h"
 #include "stock/preferences/curve_chaining.h"
 
 namespace create_path {
@@ -104,7 +105,6 @@ Response show_dialog(Session& session) {
   if (!session.is_on(Page::kShape) || session.shape.operation != ShapeOperation::kEditPoints) {
     session.shape.mode = ShapeMode::kMovePoints;
   }
-  MT_set_active_property_page(session.dialog, static_cast<int>(session.record.current_page));
   const Response response = mtDialogExtended(session.dialog);
   session.simple.port = kNullTag;
   return response;
@@ -141,8 +141,13 @@ void delete_newest_mark() {
 // Finished segments stay.
 void take_back_unfinished_piece(Session& session) {
   session.simple.stock_start_object = kNullTag;
-  if (!session.is_on(Page::kSimple) || !session.record.last_rcp) return;
-  CP_abandon_last_rcp(session);
+  if (is_spline_in_progress(session)) {
+    CP_take_back_simple_spline(session);
+  } else if (session.is_on(Page::kSimple) && session.record.last_rcp) {
+    CP_abandon_last_rcp(session);
+  } else {
+    return;
+  }
   delete_newest_mark();
 }
 

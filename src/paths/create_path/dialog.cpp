@@ -6,6 +6,7 @@
 #include "paths/create_path/segments.h"
 #include "paths/create_path/session.h"
 #include "paths/create_path/simple_page.h"
+#include "paths/create_path/simple_spline.h"
 
 namespace create_path {
 namespace {
@@ -137,6 +138,7 @@ void enter_settings_page(Session& session) {
 }
 
 void enter_page(Session& session) {
+  MT_set_active_property_page(session.dialog, static_cast<int>(session.record.current_page));
   for (const NavButton button : {NavButton::kOk, NavButton::kApply}) {
     mtChangeNavButtonSensitivity(session.dialog, button, !session.is_on(Page::kSettings));
   }
@@ -152,6 +154,7 @@ void enter_page(Session& session) {
 
 void leave_simple_page(Session& session, Page next) {
   if (session.is_in(SimpleMode::kSpecifyPoints)) session.simple_points.deactivate();
+  if (is_spline_in_progress(session)) CP_finish_simple_spline(session);
   if (next != Page::kSettings) {
     CP_abandon_last_rcp(session);
     MT_set_default_action(session.dialog, std::nullopt);
@@ -181,7 +184,9 @@ void switch_page(Session& session) {
 
 void apply(Session& session) {
   SEL_free_list(session.selection.list);
-  if (session.is_on(Page::kSimple) && !session.settings.generate_splines) CP_apply_offset(session);
+  if (!session.is_on(Page::kSimple)) return;
+  if (session.settings.generate_splines) return CP_finish_simple_spline(session);
+  CP_apply_offset(session);
 }
 
 }  // namespace

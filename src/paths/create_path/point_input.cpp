@@ -8,6 +8,7 @@
 #include "paths/create_path/segments.h"
 #include "paths/create_path/simple_page.h"
 #include "paths/create_path/simple_selection.h"
+#include "paths/create_path/simple_spline.h"
 
 namespace create_path {
 namespace {
@@ -15,20 +16,28 @@ namespace {
 PointConstructorState specify_points_constructor;
 PointConstructorState axis_parallel_constructor;
 
-void add_point(Session& session, const GivenPoint& given) {
+void add_point(Session& session, const GivenPoint& given, bool may_offset) {
   CP_set_undo_mark(session);
   CP_mark_logical_part();
+  const bool splines = session.settings.generate_splines;
   if (KXS::Routing::IsControlPoint(given.tag)) {
-    CP_continue_path(session, rcp_in_work_part(given.tag));
-  } else {
-    CP_continue_path(session, CP_create_rcp_on_point(session, CP_bring_into_work_part(given)));
+    const PlacedRcp placed = rcp_in_work_part(given.tag);
+    if (splines) return CP_add_simple_spline_point(session, {placed.rcp}, may_offset);
+    return CP_continue_path(session, placed);
   }
+  const GivenPoint point = CP_bring_into_work_part(given);
+  if (splines) return CP_add_simple_spline_point(session, point, may_offset);
+  CP_continue_path(session, CP_create_rcp_on_point(session, point));
+}
+
+void add_constructed_point(Session& session, const GivenPoint& given) {
+  add_point(session, given, /*may_offset=*/false);
 }
 
 void on_point_picked(Session& session, Tag picked) {
   session.simple_points.deactivate();
   if (RM_ask_entity_type(picked) != EntityType::kDisplayHandle) {
-    add_point(session, point_from(session.simple_points, picked));
+    add_point(session, point_from(session.simple_points, picked), /*may_offset=*/true);
     CP_update_sensitivities(session);
   }
   CP_start_point_selection(session);
@@ -75,7 +84,7 @@ ConstructedPoint CP_construct_point(PointTool& tool, PointConstructorState& kept
 
 void CP_run_point_constructor(Session& session) {
   if (session.is_in(SimpleMode::kSpecifyPoints)) {
-    construct_until_done(session, specify_points_constructor, add_point);
+    construct_until_done(session, specify_points_constructor, add_constructed_point);
   } else if (CP_is_axis_parallel(session)) {
     construct_until_done(session, axis_parallel_constructor, add_axis_parallel_point);
   } else if (session.is_in(SimpleMode::kDynamicAxis)) {

@@ -11,6 +11,7 @@
 #include "paths/create_path/axis_parallel.h"
 #include "paths/create_path/control_points.h"
 #include "paths/create_path/segments.h"
+#include "paths/create_path/simple_spline.h"
 #include "paths/create_path/slope.h"
 
 namespace create_path {
@@ -33,6 +34,7 @@ void start_new_path(Session& session) {
   CP_abandon_last_rcp(session);
   simple.port = simple.stock_start_object = kNullTag;
   simple.axis_vector = {};
+  if (is_spline_in_progress(session)) CP_finish_simple_spline(session);
   if (!session.is_in(kAxisParallel) && !session.is_in(kDynamicAxis)) {
     return CP_update_sensitivities(session);
   }

@@ -12,6 +12,7 @@
 #include "paths/create_path/point_input.h"
 #include "paths/create_path/segments.h"
 #include "paths/create_path/simple_page.h"
+#include "paths/create_path/simple_spline.h"
 
 namespace create_path {
 namespace {
@@ -20,8 +21,9 @@ constexpr Gestures kGestures = Gestures::kPosition | Gestures::kSingle | Gesture
 
 // Shows the segments that a click would make.
 void draw_rubber_band(Session& session, const PickPoint& cursor) {
-  if (!session.record.last_rcp || session.settings.generate_splines) return;
   const Vec3 target = CP_ask_pick_position(cursor);
+  if (session.settings.generate_splines) return CP_stretch_simple_spline(session, target);
+  if (!session.record.last_rcp) return;
   Vec3 from = shown_position(session.record.last_rcp);
   for (const Vec3& to : CP_is_axis_parallel(session) ? CP_axis_parallel_positions(session, target)
                                                      : Positions{target}) {

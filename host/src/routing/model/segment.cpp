@@ -62,6 +62,13 @@ Tag create_rcp_inside(const Segment& segment, double parameter) {
   return create_rcp_on_curve(segment.part(), segment.follow_curve, fraction);
 }
 
+// Points and control points that lie at a fraction of the segment would slide when it is cut.
+void release_places_on(Tag segment) {
+  for (const Tag child : SO_ask_children(segment)) {
+    if (om::is_a<Located>(child) && !om::is_a<Directed>(child)) SO_delete_parms(child);
+  }
+}
+
 }  // namespace
 
 void Segment::links(om::Links& links) {
@@ -147,6 +154,7 @@ Tag subdivide(Tag segment, double parameter) {
   require_geometry(first.shape.length() > ROUTE_ask_length_tolerance(segment),
                    "A segment must have a length");
 
+  release_places_on(segment);
   const Tag piece = store(whole.part(), second);
   *om::edit<Segment>(segment) = first;
   UPDATE_log_entity_to_update(segment);

@@ -1,0 +1,200 @@
+#include "paths/create_path/simple_spline.h"
+
+#include "framework/services/ui_helpers.h"
+#include "host/display/temporary.h"
+#include "host/geometry/directions.h"
+#include "host/geometry/expressions.h"
+#include "host/geometry/points.h"
+#include "host/geometry/update.h"
+#include "host/part/context.h"
+#include "host/part/occurrences.h"
+#include "host/part/part.h"
+#include "host/routing/control_points.h"
+#include "host/routing/line_geometry.h"
+#include "host/routing/offset_points.h"
+#include "host/routing/ports.h"
+#include "host/routing/spline_ends.h"
+#include "host/routing/tolerance.h"
+#include "paths/create_path/definition_points.h"
+#include "paths/create_path/segments.h"
+#include "paths/create_path/simple_page.h"
+
+namespace create_path {
+namespace {
+
+// Two of the user's, and the one that follows the cursor.
+constexpr std::size_t kFewestPoints = 3;
+
+Vec3 position_in_work_part(Tag point) { return in_work_part(shown_position(point)); }
+
+bool is_on_part_port(Tag point) {
+  const Tag port = CP_ask_port_of_point(point);
+  return port && !KXS::Routing::IsStockPort(port);
+}
+
+// The null tag for a point that is not on a face, nor a copy of such a point.
+Tag create_surface_normal(Tag point) {
+  const std::optional<ExtractData> extract = IP_ask_data_of_extract_so(point);
+  const Tag source = extract ? extract->source : point;
+  if (extract) PART_ensure_parts_fully_loaded(PART_ask_part_of_object(source));
+  if (!POINT_is_on_surface(source)) return kNullTag;
+  const Tag normal = DIRR_create_on_surf_at_point(source);
+  return extract ? DIRR_create_extract(CONTEXT_ask_work_part(), normal, extract->xform) : normal;
+}
+
+// Far enough from `given` for the stock to clear it; `given` itself when there is no way to tell.
+GivenPoint stock_offset_point(Session& session, const GivenPoint& given) {
+  SimpleData& simple = session.simple;
+  if (!EXP_is_valid_syntax(CONTEXT_ask_work_part(), simple.stock_offset_expression)) return given;
+  if (const Tag normal = create_surface_normal(given.tag)) {
+    simple.stock_offset_vector = normal;
+    CP_simple_page_layout(session);
+  }
+  const Tag vector = simple.stock_offset_vector;
+  if (!vector) return given;
+
+  DSS_TEMP_display_simple_conehead(shown_position(given.tag), shown_direction(vector));
+  const Tag offset = POINT_create_route_offset({given.tag, vector, simple.stock_offset_expression});
+  if (ROUTE_is_descendent_of_parent(offset, given.tag) ||
+      ROUTE_is_descendent_of_parent(offset, vector)) {
+    UPDATE_log_entity_to_delete(offset);
+    return given;
+  }
+  return {offset, true};
+}
+
+GivenPoint as_definition_point(Session& session, GivenPoint given, bool may_offset) {
+  if (KXS::Routing::IsControlPoint(given.tag)) {
+    return CP_replace_by_plain_point({given.tag}, position_in_work_part(given.tag));
+  }
+  if (is_on_part_port(given.tag)) return given;
+  if (!session.settings.create_smart_rcps && SO_is_so(given.tag)) {
+    given = CP_replace_by_plain_point(given, position_in_work_part(given.tag));
+  }
+  const bool offsets =
+      may_offset && session.simple.create_stock_offset_points && !CP_ask_port_of_point(given.tag);
+  return offsets ? stock_offset_point(session, given) : given;
+}
+
+// The direction in which the spline goes on smoothly from the segment that `point` is defined on;
+// the null tag when there is none. A segment that the point lies inside is cut there.
+Tag CP_spline_end_direction(Session& session, SplineEnd end, Tag point) {
+  const std::optional<ExtractData> extract = IP_ask_data_of_extract_so(point);
+  const Tag source = extract ? extract->source : point;
+  std::optional<POINT_on_curve_parms> on = POINT_ask_on_curve_parms(source);
+  if (const auto at_end = POINT_ask_at_segment_end_parms(source)) {
+    on = {at_end->segment, static_cast<double>(at_end->end)};
+  }
+  if (!on || !KXS::Routing::IsSegment(on->curve)) return kNullTag;
+
+  const double tolerance = ROUTE_ask_length_tolerance();
+  SegmentPlace place = SegmentPlace::kInside;
+  if (std::abs(on->t) <= tolerance) place = SegmentPlace::kStart;
+  if (std::abs(on->t - 1.0) <= tolerance) place = SegmentPlace::kEnd;
+  if (place == SegmentPlace::kInside && is_in_work_occurrence(on->curve)) {
+    CP_subdivide_segment(session, on->curve, ROUTE_denormalize_parm(on->curve, on->t));
+  }
+  const Tag direction = ROUTE_get_slp_from_object_and_assoc(on->curve, source, place, end);
+  return extract ? DIRR_create_extract(CONTEXT_ask_work_part(), direction, extract->xform)
+                 : direction;
+}
+
+void continue_segment_at(Session& session, SplineEnd end, DefinitionPoint& at) {
+  const Tag direction = CP_spline_end_direction(session, end, at.point);
+  if (!direction) return;
+  at.extension.direction = direction;
+  if (const Tag spline = session.simple.curr_spline) {
+    BCURVE_fixed_length_set_extension(spline, at.point, at.extension);
+  }
+}
+
+// Drops the point that followed the cursor, and settles how the spline meets what lies at its ends.
+void complete_spline(Session& session) {
+  BCURVE_fixed_length_data_s& data = session.record.spline_data;
+  UPDATE_log_entity_to_delete(data.points.back().point);
+  data.points.pop_back();
+
+  const Tag last_port = CP_ask_port_of_point(data.points.back().point);
+  continue_segment_at(session, SplineEnd::kFirst, data.points.front());
+  session.record.last_rcp = kNullTag;
+  if (!last_port) continue_segment_at(session, SplineEnd::kLast, data.points.back());
+
+  Tag& spline = session.simple.curr_spline;
+  if (!spline) spline = BCURVE_create_fixed_length(CONTEXT_ask_work_part(), data);
+  UPDATE_do_delete_no_update();
+  if (last_port) ROUTE_prevent_spline_overshoot(spline, last_port, data.points.back().extension);
+  UPDATE_log_entity_to_update(spline);
+  UPDATE_do_update();
+}
+
+Tag create_end_rcp(Tag spline, double fraction, Tag definition_point) {
+  const PlacedRcp placed = rcp_on_object(spline, fraction);
+  if (const Tag port = CP_ask_port_of_point(definition_point)) ROUTE_set_rcp_port(placed.rcp, port);
+  CP_show_new_rcp(placed);
+  return placed.rcp;
+}
+
+void forget_spline(Session& session) {
+  CP_erase_point_display(session);
+  CP_end_animation(session);
+  CP_reset_spline_data(session.record);
+  session.simple.curr_spline = kNullTag;
+  session.record.marks.simple_spline = kNoMark;
+}
+
+}  // namespace
+
+void CP_add_simple_spline_point(Session& session, GivenPoint given, bool may_offset) {
+  given = as_definition_point(session, given, may_offset);
+  Marks& marks = session.record.marks;
+  if (marks.simple_spline == kNoMark) marks.simple_spline = marks.latest;
+  if (CP_add_definition_point(session, given)) CP_display_definition_point(session, given.tag);
+}
+
+void CP_stretch_simple_spline(Session& session, const Vec3& cursor) {
+  const BCURVE_fixed_length_data_s& data = session.record.spline_data;
+  if (data.points.size() < 2) return;
+  POINT_set_coordinates(data.points.back().point, in_work_part(cursor));
+
+  const Vec3 previous = shown_position(data.points[data.points.size() - 2].point);
+  if (!coincide(cursor, previous, ROUTE_ask_length_tolerance())) {
+    Tag& spline = session.simple.curr_spline;
+    if (spline) {
+      BCURVE_fixed_length__update(spline);
+    } else {
+      spline = BCURVE_create_fixed_length(CONTEXT_ask_work_part(), data);
+    }
+    CP_animate_spline(session, spline);
+  }
+  CP_update_point_display(session);
+}
+
+void CP_take_back_simple_spline(Session& session) {
+  if (const MarkId mark = session.record.marks.simple_spline) UNDO_KX_undo_to_mark_no_status(mark);
+  forget_spline(session);
+}
+
+void CP_finish_simple_spline(Session& session) {
+  const auto& points = session.record.spline_data.points;
+  if (points.size() < kFewestPoints) return CP_take_back_simple_spline(session);
+  CP_erase_point_display(session);
+  CP_end_animation(session);
+  complete_spline(session);
+
+  const Tag spline = session.simple.curr_spline;
+  const Tag start = create_end_rcp(spline, 0.0, points.front().point);
+  const Tag end = create_end_rcp(spline, 1.0, points.back().point);
+  if (start == end) {
+    CP_refuse_closed_curve(start);
+    return CP_take_back_simple_spline(session);
+  }
+  const Tag segment = ROUTE_create_segment_on_follow(spline, start, end);
+
+  Marks& marks = session.record.marks;
+  UI_ROUTE_hide_next_undo_mark(marks.simple_spline);
+  marks.latest = marks.simple_spline;
+  forget_spline(session);
+  CP_finish_new_segment(session, segment);
+}
+
+}  // namespace create_path
