@@ -5,6 +5,8 @@
 #include "journal/call_text.h"
 #include "routing/model/control_point.h"
 #include "routing/model/qualification.h"
+#include "host/routing/characteristics.h"
+#include "host/routing/offset_points.h"
 #include "routing/model/stock.h"
 #include "system/settings.h"
 
@@ -24,6 +26,28 @@ Tags without_stock_data(Tag part) {
 void StockCollection::Refresh(Tag part) const {
   note(host::call_text("Refresh", part));
   ROUTE_perform_update();
+}
+
+void StockCollection::SetSourceObject(Tag object) const {
+  note(host::call_text("SetSourceObject", object));
+}
+
+StockStyle StockCollection::GetStockStyle() const { return ROUTE_ask_prefs_stock_style(); }
+
+ErrorCode StockCollection::AddStock(Tag segment, const CharacteristicList& entry,
+                                    const CharacteristicList& applied, StockStyle style,
+                                    std::string_view tile) const {
+  note(host::call_text("AddStock", segment, style, tile));
+  if (const ErrorCode error = host::scripted_failure("AddStock"); error != ErrorCode::kOk) return error;
+  const Tag data = host::find_or_create_stock_data(om::read(segment).part(), entry.GetCharacteristics());
+  KXS::Routing::AttributesManager::SetAttribute(host::assign_stock(segment, data),
+                                                applied.GetCharacteristics());
+  // How far an offset point stands off may depend on the stock that runs through it.
+  constexpr int kLevelsToPoints = 2;
+  for (const Tag parent : SO_ask_parents(segment, kLevelsToPoints)) {
+    if (POINT_is_route_offset(parent)) UPDATE_log_entity_to_update(parent);
+  }
+  return ErrorCode::kOk;
 }
 
 void StockDataCollection::DeleteUnused(Tag part) const {

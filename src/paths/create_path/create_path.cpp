@@ -12,7 +12,10 @@
 #include "paths/create_path/point_input.h"
 #include "paths/create_path/segments.h"
 #include "paths/create_path/session.h"
-#include "paths/create_path/simple_spline.h"
+#include "paths/create_path/splines/simple_spline.h"
+#include "paths/create_path/splines/adoption.h"
+#include "paths/create_path/splines/point_display.h"
+#include "paths/create_path/splines/shape_edits.h"
 #include "stock/preferences/curve_chaining.h"
 
 namespace create_path {
@@ -111,25 +114,27 @@ Response show_dialog(Session& session) {
 }
 
 Response construct_stock_offset_vector(Session& session) {
-  UI_DIRR_deactivate_selection(session.directions);
-  const auto [response, direction] = UI_DIRR_construct(session.directions);
+  const auto [response, direction] = CP_construct_direction(session);
   if (direction) session.simple.stock_offset_vector = direction;
   return response;
 }
 
-// Does what the dialog was left for. False when the user cancels the whole command from there.
-bool serve_request(Session& session, Response request) {
-  if (request == response_of(kStockOffsetVector)) {
-    return construct_stock_offset_vector(session) != Response::kCancel;
-  }
+// Does what the dialog was left for. Cancel is the answer that ends the whole command.
+Response serve_request(Session& session, Response request) {
+  if (request == response_of(kStockOffsetVector)) return construct_stock_offset_vector(session);
+  if (request == response_of(kStockOffsetPoint)) return CP_run_stock_offset_point(session);
+  if (request == response_of(kExtensionDirection)) return CP_construct_extension_direction(session);
+  if (request == response_of(kSpecifySlackDirection)) return CP_specify_slack_direction(session);
+
   if (request == response_of(kPointConstructor) || request == Response::kPointConstructor) {
-    if (session.is_on(Page::kSimple)) CP_run_point_constructor(session);
+    if (session.is_on(Page::kShape)) return CP_construct_shape_point(session);
+    CP_run_point_constructor(session);
   } else if (request == Response::kVectorDialog) {
     MANIP_show_vector_dialog(session.manipulator);
   } else {
     ERROR_assert(false, "Create Path: unexpected response of the dialog");
   }
-  return true;
+  return Response::kOk;
 }
 
 void delete_newest_mark() {
@@ -160,12 +165,15 @@ void run_dialog(Session& session) {
       undo_listener.reset();
       return take_back_unfinished_piece(session);
     }
-    if (!serve_request(session, response)) return;
+    if (serve_request(session, response) == Response::kCancel) return;
   }
 }
 
 void finish(Session& session) {
   MANIP_destroy_anim_object(session.manipulator);
+  if (is_spline_in_progress(session)) CP_take_back_simple_spline(session);
+  CP_release_adopted_spline(session.record);
+  CP_end_animation(session.record);
   update_to_newest_mark();
   Marks& marks = session.record.marks;
   UI_ROUTE_hide_next_undo_mark(marks.first);
@@ -177,6 +185,11 @@ void finish(Session& session) {
 
 Session::Session(Record& kept)
     : record{kept}, simple_points{toolbar_methods()}, shape_points{toolbar_methods()} {}
+
+Construction CP_construct_direction(Session& session, const Vec3& initial) {
+  UI_DIRR_deactivate_selection(session.directions);
+  return UI_DIRR_construct(session.directions, initial);
+}
 
 void CP_reset_spline_data(Record& record) {
   record.spline_data = {.method = record.settings.spline_method,

@@ -6,54 +6,14 @@
 #include "paths/create_path/segments.h"
 #include "paths/create_path/session.h"
 #include "paths/create_path/simple_page.h"
-#include "paths/create_path/simple_spline.h"
+#include "paths/create_path/splines/dragging.h"
+#include "paths/create_path/splines/shape_page.h"
+#include "paths/create_path/splines/simple_spline.h"
 
 namespace create_path {
 namespace {
 
 using Items = std::vector<DialogItem>;
-
-Items shape_page_items(Session& session) {
-  ShapeData& shape = session.shape;
-  const auto choose_point_type = [&session] {
-    const bool smart = session.shape.create_smart_points;
-    session.shape_points.type = smart ? PointType::kSmart : PointType::kPlain;
-  };
-  choose_point_type();
-  return {
-      item::page("Shape"),
-      item::choice("", {"Edit Points", "Delete Points", "Lock/Unlock Length", "Assign Slack"},
-                   shape.operation)
-          .with_icons({"spline_points_move", "delete", "lock", "rt_spline_slack"})
-          .insensitive(),
-      UI_POINT_show_toolbar(session.shape_points),
-      item::choice("##45Mode", {"Move Points", "Add Points", "Edit Position", "Edit Extensions"},
-                   shape.mode)
-          .insensitive(),
-      item::toggle("Create Smart Points", shape.create_smart_points)
-          .on_change(choose_point_type)
-          .hidden(),
-      item::button("Stock Offset Point").hidden(),
-      UI_DIRR_add_menu(session.directions, "Extension Direction", response_of(kExtensionDirection))
-          .hidden(),
-      item::text("##03Forward", shape.forward_extension).insensitive().hidden(),
-      item::text("##43Back", shape.back_extension).insensitive().hidden(),
-      item::button("Reverse Extension Direction").hidden(),
-      item::choice("Delete", {"##398Point", "Extension"}, shape.delete_choice).hidden(),
-      item::label("Minimum Length").hidden(),
-      item::label(shape.minimum_length_text).hidden(),
-      item::text("Length", shape.length).hidden(),
-      item::toggle("Lock Length", shape.lock_length).hidden(),
-      item::label("Current Length").hidden(),
-      item::label(shape.current_length).hidden(),
-      item::choice("##46Mode", {"% Segment Length", "Distance"}, shape.slack_mode).hidden(),
-      item::text("Value", shape.slack_value).hidden(),
-      item::button("Specify Slack Direction").hidden(),
-      item::button("Reset Slack Direction").hidden(),
-      item::separator(),
-      item::page_end(),
-  };
-}
 
 bool has_default_elbow() {
   return !ROUTE_ask_app_view_default_elbow_node_identifier(ROUTE_ask_current_app_view()).empty();
@@ -119,17 +79,6 @@ void enter_simple_page(Session& session) {
   CP_simple_page_layout(session);
 }
 
-void enter_shape_page(Session& session) {
-  session.help.emplace("route_create_path_shape");
-  if (!session.record.allows_splines()) {
-    mtPromptArea("Cannot choose Shape functions as splines are not allowed");
-    SEL_disable_all_types(session.selection.mask);
-    return;
-  }
-  mtPromptArea("Select segment to adopt");
-  CP_restart_selection(session);
-}
-
 void enter_settings_page(Session& session) {
   session.help.emplace("route_create_path_settings");
   mtPromptArea("Set path creation options");
@@ -146,7 +95,7 @@ void enter_page(Session& session) {
     case Page::kSimple:
       return enter_simple_page(session);
     case Page::kShape:
-      return enter_shape_page(session);
+      return CP_enter_shape_page(session);
     case Page::kSettings:
       return enter_settings_page(session);
   }
@@ -168,6 +117,7 @@ void switch_page(Session& session) {
   const Page next = Page{MT_ask_active_property_page(session.dialog)};
   mtClearStatusArea();
   if (left == Page::kSimple) leave_simple_page(session, next);
+  if (left == Page::kShape) CP_leave_shape_page(session);
   if (left == Page::kSettings && next == Page::kShape) {
     MANIP_destroy_anim_object(session.manipulator);
     session.record.last_rcp = kNullTag;
@@ -184,7 +134,7 @@ void switch_page(Session& session) {
 
 void apply(Session& session) {
   SEL_free_list(session.selection.list);
-  if (!session.is_on(Page::kSimple)) return;
+  if (session.is_on(Page::kShape)) return CP_apply_shape_page(session);
   if (session.settings.generate_splines) return CP_finish_simple_spline(session);
   CP_apply_offset(session);
 }
@@ -196,7 +146,7 @@ void CP_build_dialog(Session& session) {
   dialog.title = "Create Path";
   dialog.cue = kRcpCue;
   for (const Items& page :
-       {CP_simple_page_items(session), shape_page_items(session), settings_page_items(session)}) {
+       {CP_simple_page_items(session), CP_shape_page_items(session), settings_page_items(session)}) {
     dialog.items.insert(dialog.items.end(), page.begin(), page.end());
   }
   dialog.items.push_back(item::selection(session.selection));
@@ -218,6 +168,9 @@ void CP_build_dialog(Session& session) {
     SEL_free_list(session.selection.list);
   };
   CP_set_up_simple_tools(session);
+  CP_allow_dragging(session, session.simple_points);
+  CP_allow_dragging(session, session.shape_points);
+  CP_allow_dragging(session, session.directions);
 }
 
 }  // namespace create_path

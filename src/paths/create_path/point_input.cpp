@@ -8,7 +8,7 @@
 #include "paths/create_path/segments.h"
 #include "paths/create_path/simple_page.h"
 #include "paths/create_path/simple_selection.h"
-#include "paths/create_path/simple_spline.h"
+#include "paths/create_path/splines/simple_spline.h"
 
 namespace create_path {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/geometry/fixed_length_spline.h"
+#include "host/routing/fixed_length_spline.h"
 #include "host/geometry/math.h"
 #include "host/routing/application_view.h"
 #include "host/undo/undo.h"
@@ -55,18 +55,33 @@ enum class ShapeOperation { kEditPoints, kDeletePoints, kLockLength, kAssignSlac
 enum class ShapeMode { kMovePoints, kAddPoints, kEditPosition, kEditExtensions };
 enum class DeleteChoice { kPoint, kExtension };
 
+// The text of a field, and the last one that stood there unrefused.
+struct CheckedText {
+  CheckedText(const char* initial) : text{initial}, accepted{initial} {}
+  CheckedText& operator=(const std::string& shown) {
+    text = accepted = shown;
+    return *this;
+  }
+
+  void accept() { accepted = text; }
+  void restore() { text = accepted; }
+
+  std::string text;
+  std::string accepted;
+};
+
 struct ShapeData {
   ShapeOperation operation = ShapeOperation::kEditPoints;
   ShapeMode mode = ShapeMode::kMovePoints;
   bool create_smart_points = true;
-  std::string forward_extension = "0.00000";
-  std::string back_extension = "0.00000";
+  CheckedText forward_extension = "0.00000";
+  CheckedText back_extension = "0.00000";
   DeleteChoice delete_choice = DeleteChoice::kPoint;
-  std::string length = "0.00000";
+  CheckedText length = "0.00000";
   bool lock_length = false;
   std::string current_length = "0.0000";
   SlackType slack_mode = SlackType::kPercent;
-  std::string slack_value = "0.0000";
+  CheckedText slack_value = "0.0000";
   double minimum_length = 0.0;
   std::string minimum_length_text = "0";
 

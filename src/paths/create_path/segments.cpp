@@ -12,6 +12,7 @@
 #include "host/routing/tolerance.h"
 #include "host/system/errors.h"
 #include "host/ui/messages.h"
+#include "paths/create_path/default_stock.h"
 #include "lumvar/paths.h"
 
 using VQOpen::Routing::SegmentManager;
@@ -72,7 +73,8 @@ void CP_show_new_rcp(const PlacedRcp& placed) {
   if (!placed.found) show_and_hand_over(placed.rcp);
 }
 
-void CP_finish_new_segment(Session&, Tag segment) {
+void CP_finish_new_segment(Session& session, Tag segment) {
+  CP_assign_default_stock(session, segment);
   if (ROUTE_is_object_in_logical_part(segment)) {
     const SegmentEnds ends = ES_ROUTE_ask_segment_end_objs(segment);
     CP_redisplay_object(ends.start);

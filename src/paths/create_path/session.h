@@ -9,6 +9,7 @@
 #include "host/ui/manipulator.h"
 #include "host/ui/point_tool.h"
 #include "host/ui/selection.h"
+#include "host/display/display_objects.h"
 #include "paths/create_path/record.h"
 
 namespace create_path {
@@ -77,6 +78,13 @@ enum Item {
 
 inline constexpr char kRcpCue[] = "Select location for routing control point";
 
+// The drag that is under way.
+struct Drag {
+  Vec3 cursor;  // a shown position, at the previous step
+  Vec3 origin;  // where the dragged point lay in the work part
+  bool is_refused = false;
+};
+
 struct Session {
   explicit Session(Record& kept);
 
@@ -91,6 +99,8 @@ struct Session {
   PointTool shape_points;
   DirectionTool directions{PortAlignment::kOffered};
   Manipulator manipulator;
+  DisplayObjectScope display_objects;
+  Drag drag;
   std::optional<HelpContext> help;  // of the page that is shown
 
   bool is_on(Page page) const { return record.current_page == page; }
@@ -108,6 +118,9 @@ void CP_build_dialog(Session& session);
 void CP_restart_selection(Session& session);
 // Of the current application view, unless that has none or an invalid one.
 void CP_read_default_stock_offset(Session& session);
+
+// Runs the vector constructor, whose fields start at `initial`.
+Construction CP_construct_direction(Session& session, const Vec3& initial = kZAxis);
 
 // Empties the spline data, and gives it the defaults for a new spline.
 void CP_reset_spline_data(Record& record);

@@ -2,7 +2,6 @@
 #include "paths/create_path/simple_page.h"
 
 #include "host/display/temporary.h"
-#include "host/geometry/directions.h"
 #include "host/geometry/expressions.h"
 #include "host/part/context.h"
 #include "host/routing/tolerance.h"
@@ -11,7 +10,8 @@
 #include "paths/create_path/axis_parallel.h"
 #include "paths/create_path/control_points.h"
 #include "paths/create_path/segments.h"
-#include "paths/create_path/simple_spline.h"
+#include "paths/create_path/splines/simple_spline.h"
+#include "paths/create_path/splines/extensions.h"
 #include "paths/create_path/slope.h"
 
 namespace create_path {
@@ -58,9 +58,7 @@ void check_stock_offset_expression(const Session& session) {
 void cycle_offset_vector(Session& session) {
   Tag& vector = session.simple.stock_offset_vector;
   if (!vector) return;
-  if (!SO_is_so(vector) || !DIRR_flip_direction(vector)) {
-    vector = DIRR_reverse_dirr(CONTEXT_ask_work_part(), vector);
-  }
+  vector = CP_reversed(vector);
   // The spline's very last point is the one that follows the cursor.
   const auto& points = session.record.spline_data.points;
   const Vec3 at = points.size() < 2 ? Vec3{} : shown_position(points[points.size() - 2].point);

@@ -12,7 +12,9 @@
 #include "paths/create_path/point_input.h"
 #include "paths/create_path/segments.h"
 #include "paths/create_path/simple_page.h"
-#include "paths/create_path/simple_spline.h"
+#include "paths/create_path/connected_curves.h"
+#include "paths/create_path/splines/shape_selection.h"
+#include "paths/create_path/splines/simple_spline.h"
 
 namespace create_path {
 namespace {
@@ -38,7 +40,11 @@ void on_selection(Session& session, const SelectionEvent& event) {
   if (is_select(event.reason)) {
     SEL_free_list(session.selection.list);
     CP_set_undo_mark(session);
-    if (!chains_curves) CP_handle_simple_pick(session, event);
+    if (chains_curves) {
+      CP_create_connected_curves(session, event.object);
+    } else {
+      CP_handle_simple_pick(session, event);
+    }
     CP_update_sensitivities(session);
   } else if (event.reason == SelectionReason::kPosition && !chains_curves) {
     CP_set_undo_mark(session);
@@ -67,12 +73,6 @@ void show_handle_at_last_rcp(Session& session) {
   handle.frame.axes = WCS_ask_frame().axes;
   MANIP_init_selection(handle, session.selection);
   MANIP_create_anim_object(handle);
-}
-
-void admit_chainable_curves(const ROUTE_chain_input_s& chain, SelectionMask& mask) {
-  if (chain.allow_lines) SEL_enable_rm_types(mask, {EntityType::kLine});
-  if (chain.allow_arcs) SEL_enable_rm_types(mask, {EntityType::kArc});
-  if (chain.allow_splines) SEL_enable_rm_types(mask, {EntityType::kSpline});
 }
 
 }  // namespace
@@ -110,7 +110,9 @@ void CP_set_up_simple_selection(Session& session) {
   GIT_register_rub_callback(selection, session.simple_points.on_motion);
 
   if (session.is_in(SimpleMode::kConnectedCurves)) {
-    admit_chainable_curves(session.simple.chain_input, selection.mask);
+    for (const EntityType type : CP_chainable_types(session.simple.chain_input)) {
+      SEL_enable_rm_types(selection.mask, {type});
+    }
   } else if (session.is_in(SimpleMode::kSpecifyPoints)) {
     CP_start_point_selection(session);
   } else {
@@ -121,6 +123,7 @@ void CP_set_up_simple_selection(Session& session) {
 void CP_restart_selection(Session& session) {
   if (session.is_on(Page::kSimple)) return CP_set_up_simple_selection(session);
   MANIP_destroy_anim_object(session.manipulator);
+  if (session.is_on(Page::kShape)) return CP_set_up_shape_selection(session);
   SEL_set_defaults(session.selection, Gestures::kSingle);
 }
 

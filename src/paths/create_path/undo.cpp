@@ -5,6 +5,9 @@
 #include "host/journal/session.h"
 #include "host/system/errors.h"
 #include "paths/create_path/session.h"
+#include "paths/create_path/splines/point_display.h"
+#include "paths/create_path/splines/shape_page.h"
+#include "paths/create_path/splines/spline_data.h"
 #include "paths/create_path/simple_page.h"
 
 namespace create_path {
@@ -35,7 +38,12 @@ bool is_own_mark(MarkId mark) {
 void catch_up_with_record(Session& session) {
   if (session.record.marks.first == kNoMark) lock_undo_button();
   MT_set_active_property_page(session.dialog, static_cast<int>(session.record.current_page));
-  if (session.is_on(Page::kSimple)) CP_simple_page_layout(session);
+  SEL_free_list(session.selection.list);
+  CP_shape_read_spline_data(session);
+  if (session.is_on(Page::kSimple)) return CP_simple_page_layout(session);
+  CP_shape_page_refresh(session);
+  // Deleting or replacing a point erases the handles before it sets its mark.
+  if (!session.record.point_display) CP_display_definition_points(session.record);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "host/journal/journal.h"
+#include "host/journal/characteristics.h"
+#include "host/routing/preferences.h"
+#include "host/system/error_codes.h"
 #include "host/system/tag.h"
 
 namespace VQOpen::Routing {
@@ -34,6 +37,13 @@ class StockCollection : public KXS::JAM::Interface {
 
   // Brings the stock that is logged for update up to date.
   void Refresh(Tag part) const;
+
+  // The object from which the next stock takes its anchor and its rotation.
+  void SetSourceObject(Tag object) const;
+  StockStyle GetStockStyle() const;
+  // Gives the segment the stock that `entry` describes, with the characteristics `applied`.
+  ErrorCode AddStock(Tag segment, const CharacteristicList& entry, const CharacteristicList& applied,
+                     StockStyle style, std::string_view tile) const;
 };
 
 class StockDataCollection : public KXS::JAM::Interface {

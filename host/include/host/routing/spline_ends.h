@@ -10,6 +10,6 @@ enum class SegmentPlace { kInside = 2, kStart = 10, kEnd = 18 };
 // segment it makes the spline carry on from it without a kink.
 Tag ROUTE_get_slp_from_object_and_assoc(Tag segment, Tag point, SegmentPlace place, SplineEnd end);
 
-// Makes a control point of the work part follow the port that it lies at. A stock's port follows its
-// control point instead, and is passed over.
+// Says that the control point at a spline's end lies at `port`, which holds until the two part. A
+// stock's port, and one outside the work part, is passed over.
 void ROUTE_set_rcp_port(Tag rcp, Tag port);

@@ -12,9 +12,26 @@
 #include "routing/model/part_manager.h"
 #include "routing/model/port.h"
 #include "routing/model/segment.h"
+#include "host/geometry/points.h"
 #include "system/observation.h"
 
 namespace host {
+
+void ControlPoint::links(om::Links& links) {
+  RoutePosition::links(links);
+  links.uses(port);
+}
+
+void ControlPoint::lose_parent(Tag parent) {
+  if (parent != port) drop_parms();
+}
+
+void ControlPoint::update() {
+  RoutePosition::update();
+  const bool has_left_port = port && !coincide(position, ES_ask_coordinates_of_point(port),
+                                               ROUTE_ask_length_tolerance(part()));
+  if (has_left_port) port = kNullTag;
+}
 
 std::string Anchor::describe() const {
   const std::string name = ROUTE_ask_anchor_name(tag());

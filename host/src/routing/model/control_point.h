@@ -8,8 +8,14 @@
 namespace host {
 
 struct ControlPoint : om::Stored<ControlPoint, RoutePosition> {
+  Tag port = kNullTag;  // at which it lies while it follows a spline
+
   EntityType entity_type() const override { return EntityType::kControlPoint; }
+  void links(om::Links& links) override;
   std::string describe() const override { return "rcp " + text_of(position); }
+
+  void lose_parent(Tag parent) override;
+  void update() override;
 };
 
 struct Anchor : om::Stored<Anchor, RoutePosition> {

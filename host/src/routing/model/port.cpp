@@ -96,8 +96,9 @@ bool is_port_of_kind(Tag object, PortKind kind) {
 
 // The port that the control point follows, and those of the stocks that end there.
 void add_ports_at(Tag rcp, Tags& ports) {
-  const host::Derivation& derivation = om::read<host::ControlPoint>(rcp).derivation;
-  if (derivation.kind == DerivationKind::kPort) ports.push_back(derivation.object);
+  const auto& stored = om::read<host::ControlPoint>(rcp);
+  if (stored.derivation.kind == DerivationKind::kPort) ports.push_back(stored.derivation.object);
+  if (stored.port) ports.push_back(stored.port);
   for (const Tag segment : om::referrers<host::Segment>(rcp)) {
     for (const Tag port : om::referrers<Port>(segment)) {
       if (ES_ROUTE_ask_rcp_on_port(port) == rcp) ports.push_back(port);

@@ -14,6 +14,9 @@
 #include "routing/model/corner.h"
 #include "routing/model/path.h"
 #include "routing/model/run.h"
+#include "geometry/smart_object.h"
+#include "host/routing/fixed_length_spline.h"
+#include "routing/splines/conversion.h"
 #include "routing/model/stock.h"
 
 namespace host {
@@ -62,10 +65,29 @@ Tag create_rcp_inside(const Segment& segment, double parameter) {
   return create_rcp_on_curve(segment.part(), segment.follow_curve, fraction);
 }
 
-// Points and control points that lie at a fraction of the segment would slide when it is cut.
-void release_places_on(Tag segment) {
-  for (const Tag child : SO_ask_children(segment)) {
-    if (om::is_a<Located>(child) && !om::is_a<Directed>(child)) SO_delete_parms(child);
+// A point on the segment goes to the piece on which it lies.
+void hand_point_over(Tag point, Tag first, Tag second, double cut) {
+  const SO_parms parms = *SO_ask_parms(point);
+  const double before = SCALAR_ask_double(parms.parents.back());
+  const bool is_beyond = before > cut + kZeroLength;
+  const Tag piece = is_beyond ? second : first;
+  const Tag fraction = SCALAR_create_double(om::read(point).part(),
+                                            is_beyond ? (before - cut) / (1.0 - cut) : before / cut);
+  om::edit<Point>(point)->define({parms.kind, {piece, fraction}, parms.option}, [=] {
+    return EVC_initialize(piece).at_fraction(SCALAR_ask_double(fraction)).point;
+  });
+}
+
+// What lies at a fraction of a segment would slide when that is cut, at the fraction `cut`.
+void keep_places_on(Tag first, Tag second, double cut) {
+  for (const Tag child : SO_ask_children(first)) {
+    const SO_parms parms = *SO_ask_parms(child);
+    const bool is_point = parms.kind == SmartKind::kPointOnCurve || parms.kind == SmartKind::kPointAtSegmentEnd;
+    if (is_point && parms.parents.front() == first) {
+      hand_point_over(child, first, second, cut);
+    } else if (om::is_a<Located>(child) && !om::is_a<Directed>(child)) {
+      SO_delete_parms(child);
+    }
   }
 }
 
@@ -154,11 +176,11 @@ Tag subdivide(Tag segment, double parameter) {
   require_geometry(first.shape.length() > ROUTE_ask_length_tolerance(segment),
                    "A segment must have a length");
 
-  release_places_on(segment);
   const Tag piece = store(whole.part(), second);
   *om::edit<Segment>(segment) = first;
   UPDATE_log_entity_to_update(segment);
 
+  keep_places_on(segment, piece, whole.shape.normalize(parameter));
   for (const Tag stock : whole.stocks) pass_stock_end(stock, {segment, false}, {piece, false});
   for (const Tag item : om::referrers<RunItem>(segment)) copy_run_item(item, piece);
   for (const Tag path : om::referrers<Path>(segment))
@@ -224,7 +246,7 @@ Interval ES_ROUTE_ask_segment_follow_parms(Tag segment) {
 int ES_ROUTE_ask_seg_guide_layer() { return kLastLayer; }
 
 Tags ES_ROUTE_ask_rcp_segments(Tag rcp) { return host::users_of<Segment>(rcp); }
-Tags ES_ROUTE_ask_curve_segments(Tag curve) { return host::users_of<Segment>(curve); }
+Tags ES_ROUTE_ask_curve_segments(Tag curve) { return KXS::Routing::GetReferencingSegments(curve); }
 
 bool ES_ROUTE_is_segment_interior(Tag segment) {
   return host::read_prototype<Segment>(segment).interior_to != kNullTag;
@@ -239,8 +261,7 @@ bool ES_ROUTE_is_segment_built_in_path(Tag segment) { return segment_has(segment
 
 bool ES_ROUTE_is_segment_fixed_length(Tag segment) {
   const Segment* stored = host::find_prototype<Segment>(segment);
-  const auto parms = stored ? SO_ask_parms(stored->follow_curve) : std::nullopt;
-  return parms && parms->kind == SmartKind::kFixedLengthSpline;
+  return stored && BCURVE_is_fixed_length(stored->follow_curve);
 }
 
 bool ROUTE_is_fold_segment(Tag segment) { return segment_has(segment, Flag::kFold); }
@@ -263,6 +284,9 @@ ErrorCode ROUTE_validate_subseg_segment(Tag segment) {
 }
 
 Tag ROUTE_create_segment_on_follow(Tag curve, Tag first_rcp, Tag second_rcp) {
+  for (const Tag rcp : {first_rcp, second_rcp}) {
+    if (BCURVE_is_fixed_length(curve) && !SO_is_so(rcp)) host::hang_on_spline(rcp, curve);
+  }
   return host::create_segment_on_curve(om::read(first_rcp).part(), curve, first_rcp, second_rcp);
 }
 
@@ -296,7 +320,11 @@ bool IsTerminalSegment(Tag object) { return segment_has(object, Flag::kTerminal)
 
 Tag GetFollowCurve(Tag segment) { return host::read_prototype<Segment>(segment).follow_curve; }
 
-Tags GetReferencingSegments(Tag object) { return host::users_of<Segment>(object); }
+// A segment of an assembly may follow the occurrence of a component's curve.
+Tags GetReferencingSegments(Tag object) {
+  const Tags own = om::referrers<Segment>(object);
+  return own.empty() ? host::users_of<Segment>(object) : own;
+}
 
 Tags GetReferencingLineSegments(Tag object) {
   return referencing_segments_if(object, [](const Segment& s) { return s.shape.line(); });

@@ -114,7 +114,10 @@ Tag join_with_neighbours(Tag stock) {
     const StockEnd far_end = absorbed.ends[1 - side_at(absorbed, joint)];
     replace_stock(om::referrers<Segment>(stock), stock, neighbour);
     const auto lengthened = om::edit<Stock>(neighbour);
-    set_end(*lengthened, side_at(*lengthened, joint), far_end);
+    const int side = side_at(*lengthened, joint);
+    // The port goes to the far end; what was made on it stays at the joint.
+    for (const Tag child : SO_ask_children(lengthened->ports.at(side))) SO_delete_parms(child);
+    set_end(*lengthened, side, far_end);
     om::destroy(std::exchange(stock, neighbour));
   }
   return stock;

@@ -7,7 +7,41 @@
 #include "host/routing/stock.h"
 #include "host/routing/wires.h"
 #include "routing/model/stock.h"
+#include "host/routing/characteristics.h"
+#include "host/routing/connections.h"
+#include "host/routing/ports.h"
+#include "host/routing/segments.h"
 #include "routing/model/wire.h"
+
+namespace {
+
+// The segments that the object is, or that end at it.
+Tags segments_at(Tag object) {
+  if (KXS::Routing::IsSegment(object)) return {object};
+  if (KXS::Routing::IsControlPoint(object)) return ES_ROUTE_ask_rcp_segments(object);
+  Tags segments;
+  for (const Tag port : ROUTE_ask_object_ports(object)) {
+    for (const Tag side : {port, ROUTE_ask_port_connected_port(port)}) {
+      const Tag rcp = side ? ES_ROUTE_ask_rcp_on_port(side) : kNullTag;
+      if (rcp) std::ranges::copy(ES_ROUTE_ask_rcp_segments(rcp), std::back_inserter(segments));
+    }
+  }
+  return segments;
+}
+
+}  // namespace
+
+UF_EPLIB_part_lib_part_s ROUTE_guess_stock_from_object(Tag object) {
+  for (const Tag segment : segments_at(object)) {
+    for (const Tag tag : ES_ROUTE_ask_segment_stock(segment)) {
+      const auto& stock = om::read<host::Stock>(tag);
+      if (stock.kind != host::StockKind::kOrdinary) continue;
+      return KXS::Routing::Routing_CopyUStringCharxMapToLegacy(
+          ROUTE_AskAllCharx(stock.data, CharxOption::kKeepReferences));
+    }
+  }
+  return {};
+}
 
 int ROUTE_ask_stock_kind(Tag stock) {
   const auto* along_segments = om::find<host::Stock>(OCC_ask_prototype_of_occ(stock));

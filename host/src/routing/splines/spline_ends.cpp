@@ -13,6 +13,6 @@ Tag ROUTE_get_slp_from_object_and_assoc(Tag segment, Tag point, SegmentPlace pla
 
 void ROUTE_set_rcp_port(Tag rcp, Tag port) {
   if (KXS::Routing::IsStockPort(port)) return;
-  om::edit<host::ControlPoint>(rcp)->derivation =
-      host::Derivation::from_pick(DerivationKind::kPort, port);
+  const auto edited = om::edit<host::ControlPoint>(rcp);
+  if (edited->derivation.kind != DerivationKind::kPort) edited->port = ROUTE_extract_port(port);
 }

@@ -1,4 +1,6 @@
-#include "paths/create_path/simple_spline.h"
+#include "paths/create_path/splines/simple_spline.h"
+
+#include <algorithm>
 
 #include "framework/services/ui_helpers.h"
 #include "host/display/temporary.h"
@@ -15,8 +17,9 @@
 #include "host/routing/ports.h"
 #include "host/routing/spline_ends.h"
 #include "host/routing/tolerance.h"
-#include "paths/create_path/definition_points.h"
 #include "paths/create_path/segments.h"
+#include "paths/create_path/splines/extensions.h"
+#include "paths/create_path/splines/point_display.h"
 #include "paths/create_path/simple_page.h"
 
 namespace create_path {
@@ -76,6 +79,33 @@ GivenPoint as_definition_point(Session& session, GivenPoint given, bool may_offs
   return offsets ? stock_offset_point(session, given) : given;
 }
 
+bool is_at_last_fixed_point(const BCURVE_fixed_length_data_s& data, const Vec3& shown) {
+  return !data.points.empty() && coincide(shown_position(data.points[data.points.size() - 2].point),
+                                          shown, ROUTE_ask_length_tolerance());
+}
+
+// The list always ends with one more point, which follows the cursor. False, with nothing added, for
+// a point at the place of the previous one.
+bool CP_add_definition_point(Session& session, const GivenPoint& given) {
+  BCURVE_fixed_length_data_s& data = session.record.spline_data;
+  if (is_at_last_fixed_point(data, shown_position(given.tag))) {
+    if (given.is_temporary) UPDATE_log_entity_to_delete(given.tag);
+    return false;
+  }
+  const Tag spline = session.simple.curr_spline;
+  DefinitionPoint added{given.tag};
+  CP_take_port_extension(spline, added);
+  if (data.points.empty()) {
+    UPDATE_log_entity_to_delete(std::exchange(added.extension.back, kNullTag));
+    data.points.push_back({ES_create_point_in_part_condemn(CONTEXT_ask_work_part(), {})});
+  }
+  data.points.insert(data.points.end() - 1, added);
+  data.degree = std::min(static_cast<int>(data.points.size()) - 1, kCubic);
+  data.slack_scalar = kNullTag;
+  if (spline) KXS::BCURVE_fixed_length_parms{spline}.SetData(data);
+  return true;
+}
+
 // The direction in which the spline goes on smoothly from the segment that `point` is defined on;
 // the null tag when there is none. A segment that the point lies inside is cut there.
 Tag CP_spline_end_direction(Session& session, SplineEnd end, Tag point) {
@@ -104,7 +134,7 @@ void continue_segment_at(Session& session, SplineEnd end, DefinitionPoint& at) {
   if (!direction) return;
   at.extension.direction = direction;
   if (const Tag spline = session.simple.curr_spline) {
-    BCURVE_fixed_length_set_extension(spline, at.point, at.extension);
+    KXS::BCURVE_fixed_length_parms{spline}.SetExtension(at.point, at.extension);
   }
 }
 
@@ -135,8 +165,8 @@ Tag create_end_rcp(Tag spline, double fraction, Tag definition_point) {
 }
 
 void forget_spline(Session& session) {
-  CP_erase_point_display(session);
-  CP_end_animation(session);
+  CP_erase_point_display(session.record);
+  CP_end_animation(session.record);
   CP_reset_spline_data(session.record);
   session.simple.curr_spline = kNullTag;
   session.record.marks.simple_spline = kNoMark;
@@ -148,7 +178,7 @@ void CP_add_simple_spline_point(Session& session, GivenPoint given, bool may_off
   given = as_definition_point(session, given, may_offset);
   Marks& marks = session.record.marks;
   if (marks.simple_spline == kNoMark) marks.simple_spline = marks.latest;
-  if (CP_add_definition_point(session, given)) CP_display_definition_point(session, given.tag);
+  if (CP_add_definition_point(session, given)) CP_display_definition_point(session.record, given.tag);
 }
 
 void CP_stretch_simple_spline(Session& session, const Vec3& cursor) {
@@ -156,17 +186,16 @@ void CP_stretch_simple_spline(Session& session, const Vec3& cursor) {
   if (data.points.size() < 2) return;
   POINT_set_coordinates(data.points.back().point, in_work_part(cursor));
 
-  const Vec3 previous = shown_position(data.points[data.points.size() - 2].point);
-  if (!coincide(cursor, previous, ROUTE_ask_length_tolerance())) {
+  if (!is_at_last_fixed_point(data, cursor)) {
     Tag& spline = session.simple.curr_spline;
     if (spline) {
       BCURVE_fixed_length__update(spline);
     } else {
       spline = BCURVE_create_fixed_length(CONTEXT_ask_work_part(), data);
     }
-    CP_animate_spline(session, spline);
+    CP_animate_spline(session.record, spline);
   }
-  CP_update_point_display(session);
+  CP_update_point_display(session.record);
 }
 
 void CP_take_back_simple_spline(Session& session) {
@@ -177,8 +206,8 @@ void CP_take_back_simple_spline(Session& session) {
 void CP_finish_simple_spline(Session& session) {
   const auto& points = session.record.spline_data.points;
   if (points.size() < kFewestPoints) return CP_take_back_simple_spline(session);
-  CP_erase_point_display(session);
-  CP_end_animation(session);
+  CP_erase_point_display(session.record);
+  CP_end_animation(session.record);
   complete_spline(session);
 
   const Tag spline = session.simple.curr_spline;

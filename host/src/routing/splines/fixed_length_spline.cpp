@@ -1,0 +1,215 @@
+// The stored fixed-length spline and its parameters.
+#include "host/routing/fixed_length_spline.h"
+
+#include <algorithm>
+
+#include "geometry/errors.h"
+#include "geometry/graph.h"
+#include "geometry/smart_object.h"
+#include "host/geometry/directions.h"
+#include "host/geometry/points.h"
+#include "host/part/occurrences.h"
+#include "host/routing/ports.h"
+#include "host/routing/spline_ends.h"
+#include "host/routing/tolerance.h"
+#include "routing/splines/port_direction.h"
+#include "routing/splines/slack_curve.h"
+
+namespace {
+
+using Data = BCURVE_fixed_length_data_s;
+using host::Station;
+
+double length_of(Tag scalar) { return scalar ? std::max(SCALAR_ask_double(scalar), 0.0) : 0.0; }
+
+Station station_of(const DefinitionPoint& defined) {
+  const auto [direction, forward, back] = defined.extension;
+  const Vec3 position = ES_ask_coordinates_of_point(defined.point);
+  if (!direction) return {position};
+  return {position, DIRR_ask_direction(direction), length_of(back), length_of(forward)};
+}
+
+// The curve stops at an end point, so the extension there lies inside whichever side it is given on.
+Station end_station_of(const DefinitionPoint& defined, SplineEnd end) {
+  Station station = station_of(defined);
+  const bool is_first = end == SplineEnd::kFirst;
+  double& inner = is_first ? station.forward : station.back;
+  const double outer = std::exchange(is_first ? station.back : station.forward, 0.0);
+  if (inner == 0.0 && outer > 0.0) {
+    inner = outer;
+    station.heading = -station.heading;
+  }
+  const auto [port, outward] = host::port_behind(defined.extension.direction);
+  if (port && !KXS::Routing::IsFixturePort(port)) station.heading = is_first ? outward : -outward;
+  return station;
+}
+
+host::SlackCurve curve_of(const Data& data) {
+  host::require_geometry(data.points.size() >= 2, "A spline needs at least two points");
+  std::vector<Station> stations;
+  std::ranges::transform(data.points, std::back_inserter(stations), station_of);
+  stations.front() = end_station_of(data.points.front(), SplineEnd::kFirst);
+  stations.back() = end_station_of(data.points.back(), SplineEnd::kLast);
+  return {stations, data.method, data.degree};
+}
+
+double wanted_length(const Data& data) {
+  if (data.length_locked && data.length_scalar) return length_of(data.length_scalar);
+  const double slack = length_of(data.slack_scalar);
+  const bool is_percent = data.slack_type == SlackType::kPercent;
+  return data.minimum_length + (is_percent ? data.minimum_length * slack / 100.0 : slack);
+}
+
+template <class DataOrConst>
+void for_each_reference(DataOrConst& data, auto visit) {
+  for (auto& [point, extension] : data.points) {
+    for (auto* tag : {&point, &extension.direction, &extension.forward, &extension.back}) visit(*tag);
+  }
+  for (auto* tag : {&data.length_scalar, &data.slack_direction, &data.slack_scalar}) visit(*tag);
+}
+
+// It is a plain curve once it has no definition points.
+struct FixedLengthSpline : om::Stored<FixedLengthSpline, host::WireCurve> {
+  Data data;
+
+  void links(om::Links& links) override {
+    for_each_reference(data, [&](Tag& tag) { links.uses(tag); });
+  }
+
+  std::optional<SO_parms> parms() const override {
+    if (data.points.empty()) return std::nullopt;
+    SO_parms parms{SmartKind::kFixedLengthSpline};
+    for_each_reference(data, [&](Tag tag) { parms.parents.push_back(tag); });
+    std::erase(parms.parents, kNullTag);
+    return parms;
+  }
+  void drop_parms() override { data = {}; }
+
+  void lose_parent(Tag parent) override {
+    std::erase_if(data.points, [=](const DefinitionPoint& each) { return each.point == parent; });
+    if (data.points.size() < 2) drop_parms();
+  }
+
+  // The minimum length is renewed even when the locked one no longer reaches it.
+  void update() override {
+    if (data.points.empty()) return;
+    const host::SlackCurve curve = curve_of(data);
+    data.minimum_length = curve.minimum_length();
+    const double length = wanted_length(data);
+    host::require_geometry(length >= data.minimum_length - ROUTE_ask_length_tolerance(part()),
+                           "The spline is locked to less than its minimum length");
+    value = curve.with_length(length, data.slack_direction ? DIRR_ask_direction(data.slack_direction) : -kZAxis);
+  }
+};
+
+bool try_update(FixedLengthSpline& spline) {
+  try {
+    spline.update();
+    return true;
+  } catch (const KXS::Error::Severe& error) {
+    if (error.askCode() != ErrorCode::kDegenerateGeometry) throw;
+    return false;
+  }
+}
+
+// False when there is a point at that place already.
+bool insert_into_nearest_span(std::vector<DefinitionPoint>& points, const DefinitionPoint& added) {
+  const Vec3 position = ES_ask_coordinates_of_point(added.point);
+  const double tolerance = ROUTE_ask_length_tolerance(added.point);
+  std::vector<Vec3> places;
+  for (const DefinitionPoint& each : points) places.push_back(ES_ask_coordinates_of_point(each.point));
+  if (std::ranges::any_of(places, [&](const Vec3& at) { return coincide(at, position, tolerance); })) {
+    return false;
+  }
+  std::vector<double> detours;
+  for (std::size_t i = 1; i < places.size(); ++i) {
+    detours.push_back(distance(places[i - 1], position) + distance(position, places[i]) -
+                      distance(places[i - 1], places[i]));
+  }
+  points.insert(points.begin() + 1 + (std::ranges::min_element(detours) - detours.begin()), added);
+  return true;
+}
+
+om::Edit<FixedLengthSpline> edit(Tag spline) { return om::edit<FixedLengthSpline>(spline); }
+
+}  // namespace
+
+Tag BCURVE_create_fixed_length(Tag part, const Data& data) {
+  FixedLengthSpline spline;
+  spline.data = data;
+  spline.update();
+  return om::create(part, std::move(spline));
+}
+
+bool BCURVE_is_fixed_length(Tag object) {
+  const auto* spline = om::find<FixedLengthSpline>(OCC_ask_prototype_of_occ(object));
+  return spline && !spline->data.points.empty();
+}
+
+SplineUpdate BCURVE_fixed_length__update(Tag spline) {
+  return try_update(*edit(spline)) ? SplineUpdate::kDone : SplineUpdate::kOutOfDate;
+}
+
+bool BCURVE_fixed_length_add_points(Tag spline, const std::vector<DefinitionPoint>& points) {
+  FixedLengthSpline trial = om::read<FixedLengthSpline>(spline);
+  for (const DefinitionPoint& point : points) {
+    if (!insert_into_nearest_span(trial.data.points, point)) return false;
+  }
+  trial.data.degree = kCubic;
+  if (!try_update(trial)) return false;
+  *edit(spline) = std::move(trial);
+  UPDATE_log_entity_to_update(spline);
+  UPDATE_do_update();
+  return true;
+}
+
+Tags ROUTE_find_part_port_related_splines(Tag component) {
+  TagSet splines;
+  for (const Tag port : ROUTE_get_extracted_ports_of_part_occ(component)) {
+    for (const Tag follower : host::reachable(port, kAllLevels, host::followers_of)) {
+      if (om::is_a<FixedLengthSpline>(follower)) splines.insert(follower);
+    }
+  }
+  return {splines.begin(), splines.end()};
+}
+
+namespace KXS {
+
+const Data& BCURVE_fixed_length_parms::AskData() const {
+  return om::read<FixedLengthSpline>(spline_).data;
+}
+
+void BCURVE_fixed_length_parms::SetData(const Data& data) const { edit(spline_)->data = data; }
+
+SplineExtension BCURVE_fixed_length_parms::AskExtension(Tag point) const {
+  const auto& points = AskData().points;
+  const auto found = std::ranges::find(points, point, &DefinitionPoint::point);
+  return found == points.end() ? SplineExtension{} : found->extension;
+}
+
+void BCURVE_fixed_length_parms::SetExtension(Tag point, const SplineExtension& extension) const {
+  const auto spline = edit(spline_);
+  for (DefinitionPoint& each : spline->data.points) {
+    if (each.point == point) each.extension = extension;
+  }
+}
+
+void BCURVE_fixed_length_parms::LockLength(Tag length_scalar) const {
+  const auto spline = edit(spline_);
+  spline->data.length_locked = true;
+  spline->data.length_scalar = length_scalar;
+}
+
+void BCURVE_fixed_length_parms::UnlockLength() const { edit(spline_)->data.length_locked = false; }
+
+void BCURVE_fixed_length_parms::SetSlack(SlackType type, Tag slack_scalar) const {
+  const auto spline = edit(spline_);
+  spline->data.slack_type = type;
+  spline->data.slack_scalar = slack_scalar;
+}
+
+void BCURVE_fixed_length_parms::SetSlackDirection(Tag direction) const {
+  edit(spline_)->data.slack_direction = direction;
+}
+
+}  // namespace KXS
