@@ -33,8 +33,9 @@ std::string describe(const DefinitionPoint& defined) {
 
 std::string describe(Tag spline, const BCURVE_fixed_length_data_s& data) {
   const Curve shape = EVC_initialize(spline);
-  std::string text = formatted("spline by %s, length %.2f",
-                               data.method == SplineMethod::kByPoints ? "points" : "poles", shape.length());
+  std::string text =
+      formatted("spline by %s, length %.2f",
+                data.method == SplineMethod::kByPoints ? "points" : "poles", shape.length());
   if (data.length_locked) text += ", locked";
   if (shape.length() > data.minimum_length + kReach && data.slack_direction) {
     text += formatted(", %.2f slack towards %s", shape.length() - data.minimum_length,

@@ -8,7 +8,8 @@
 
 Tags OM_ask_referencing_top_objects(Tag object) {
   Tags users = om::referrers(object);
-  std::erase_if(users, [](Tag user) { return !om::read(user).part() || om::is_a<host::Proxy>(user); });
+  std::erase_if(users,
+                [](Tag user) { return !om::read(user).part() || om::is_a<host::Proxy>(user); });
   return users;
 }
 

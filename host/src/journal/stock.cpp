@@ -1,12 +1,13 @@
 #include "host/journal/stock.h"
 
+#include "host/routing/characteristics.h"
+#include "host/routing/offset_points.h"
+#include "host/routing/preferences.h"
 #include "host/routing/stock.h"
 #include "host/routing/stock_data.h"
 #include "journal/call_text.h"
 #include "routing/model/control_point.h"
 #include "routing/model/qualification.h"
-#include "host/routing/characteristics.h"
-#include "host/routing/offset_points.h"
 #include "routing/model/stock.h"
 #include "system/settings.h"
 
@@ -38,8 +39,10 @@ ErrorCode StockCollection::AddStock(Tag segment, const CharacteristicList& entry
                                     const CharacteristicList& applied, StockStyle style,
                                     std::string_view tile) const {
   note(host::call_text("AddStock", segment, style, tile));
-  if (const ErrorCode error = host::scripted_failure("AddStock"); error != ErrorCode::kOk) return error;
-  const Tag data = host::find_or_create_stock_data(om::read(segment).part(), entry.GetCharacteristics());
+  if (const ErrorCode error = host::scripted_failure("AddStock"); error != ErrorCode::kOk)
+    return error;
+  const Tag data =
+      host::find_or_create_stock_data(om::read(segment).part(), entry.GetCharacteristics());
   KXS::Routing::AttributesManager::SetAttribute(host::assign_stock(segment, data),
                                                 applied.GetCharacteristics());
   // How far an offset point stands off may depend on the stock that runs through it.

@@ -31,7 +31,8 @@ class CandidateTest {
  private:
   std::vector<LayerState> states_ = base_Layer_AskStates();
   // On which the assembly shows all of the work part; 0 when its objects keep their own.
-  int work_layer_ = CONTEXT_ask_in_context() ? OCC_ask_part_occ_layer_mode(CONTEXT_ask_work_occ()) : 0;
+  int work_layer_ =
+      CONTEXT_ask_in_context() ? OCC_ask_part_occ_layer_mode(CONTEXT_ask_work_occ()) : 0;
 };
 
 CP_chain_curve_s CP_ask_chain_curve_ends(Tag object) {
@@ -89,8 +90,9 @@ std::optional<int> CP_create_chain_segments(Session& session, const Tags& chain)
         CP_refuse_closed_curve(ends->start);
         break;
       }
-      finish_with_corners(session, journaled<VQOpen::Routing::SegmentManager>().CreateSegmentOnCurve(
-                                       CONTEXT_ask_work_part(), curve, ends->start, ends->end));
+      finish_with_corners(session,
+                          journaled<VQOpen::Routing::SegmentManager>().CreateSegmentOnCurve(
+                              CONTEXT_ask_work_part(), curve, ends->start, ends->end));
     } else {
       fill_gaps(session, curve);
     }
@@ -113,7 +115,8 @@ void CP_create_connected_curves(Session& session, Tag picked) {
   const Tag curve = ROUTE_ask_object_in_work(picked);
   if (!curve) return;
   mtStatusAreaImmediate("Generating potential curves...");
-  const std::vector<CP_chain_curve_s> candidates = CP_gather_chain_curves(session.simple.chain_input);
+  const std::vector<CP_chain_curve_s> candidates =
+      CP_gather_chain_curves(session.simple.chain_input);
   mtStatusArea("Finding connected curves...");
   const Tags chain = CP_chain_connected_curves(candidates, curve, ROUTE_ask_length_tolerance());
   if (const std::optional<int> count = CP_create_chain_segments(session, chain)) {

@@ -12,10 +12,10 @@
 #include "paths/create_path/point_input.h"
 #include "paths/create_path/segments.h"
 #include "paths/create_path/session.h"
-#include "paths/create_path/splines/simple_spline.h"
 #include "paths/create_path/splines/adoption.h"
 #include "paths/create_path/splines/point_display.h"
 #include "paths/create_path/splines/shape_edits.h"
+#include "paths/create_path/splines/simple_spline.h"
 #include "stock/preferences/curve_chaining.h"
 
 namespace create_path {

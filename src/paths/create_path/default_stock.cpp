@@ -62,7 +62,8 @@ void CP_assign_default_stock(Session& session, Tag segment) {
   const auto [start, end] = ES_ROUTE_ask_segment_end_objs(segment);
   for (const Tag changed : {segment, start, end}) UPDATE_log_entity_to_update(changed);
   update_to_newest_mark();
-  if (error != ErrorCode::kOk) ERROR_raise(ErrorCode::kRouteInternal, "Cannot assign default stock");
+  if (error != ErrorCode::kOk)
+    ERROR_raise(ErrorCode::kRouteInternal, "Cannot assign default stock");
 }
 
 }  // namespace create_path

@@ -145,8 +145,8 @@ void CP_build_dialog(Session& session) {
   Dialog& dialog = session.dialog;
   dialog.title = "Create Path";
   dialog.cue = kRcpCue;
-  for (const Items& page :
-       {CP_simple_page_items(session), CP_shape_page_items(session), settings_page_items(session)}) {
+  for (const Items& page : {CP_simple_page_items(session), CP_shape_page_items(session),
+                            settings_page_items(session)}) {
     dialog.items.insert(dialog.items.end(), page.begin(), page.end());
   }
   dialog.items.push_back(item::selection(session.selection));

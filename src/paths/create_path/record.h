@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "host/routing/fixed_length_spline.h"
 #include "host/geometry/math.h"
 #include "host/routing/application_view.h"
+#include "host/routing/fixed_length_spline.h"
 #include "host/undo/undo.h"
 
 namespace create_path {

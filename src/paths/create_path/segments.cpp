@@ -12,8 +12,8 @@
 #include "host/routing/tolerance.h"
 #include "host/system/errors.h"
 #include "host/ui/messages.h"
-#include "paths/create_path/default_stock.h"
 #include "lumvar/paths.h"
+#include "paths/create_path/default_stock.h"
 
 using VQOpen::Routing::SegmentManager;
 

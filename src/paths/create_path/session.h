@@ -3,13 +3,13 @@
 
 #include <optional>
 
+#include "host/display/display_objects.h"
 #include "host/system/help.h"
 #include "host/ui/dialog.h"
 #include "host/ui/direction_tool.h"
 #include "host/ui/manipulator.h"
 #include "host/ui/point_tool.h"
 #include "host/ui/selection.h"
-#include "host/display/display_objects.h"
 #include "paths/create_path/record.h"
 
 namespace create_path {

@@ -10,9 +10,9 @@
 #include "paths/create_path/axis_parallel.h"
 #include "paths/create_path/control_points.h"
 #include "paths/create_path/segments.h"
-#include "paths/create_path/splines/simple_spline.h"
-#include "paths/create_path/splines/extensions.h"
 #include "paths/create_path/slope.h"
+#include "paths/create_path/splines/extensions.h"
+#include "paths/create_path/splines/simple_spline.h"
 
 namespace create_path {
 namespace {

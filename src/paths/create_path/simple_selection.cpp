@@ -7,12 +7,12 @@
 #include "host/routing/tolerance.h"
 #include "host/ui/application_id.h"
 #include "paths/create_path/axis_parallel.h"
+#include "paths/create_path/connected_curves.h"
 #include "paths/create_path/filters.h"
 #include "paths/create_path/picks.h"
 #include "paths/create_path/point_input.h"
 #include "paths/create_path/segments.h"
 #include "paths/create_path/simple_page.h"
-#include "paths/create_path/connected_curves.h"
 #include "paths/create_path/splines/shape_selection.h"
 #include "paths/create_path/splines/simple_spline.h"
 

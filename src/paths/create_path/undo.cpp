@@ -5,10 +5,10 @@
 #include "host/journal/session.h"
 #include "host/system/errors.h"
 #include "paths/create_path/session.h"
+#include "paths/create_path/simple_page.h"
 #include "paths/create_path/splines/point_display.h"
 #include "paths/create_path/splines/shape_page.h"
 #include "paths/create_path/splines/spline_data.h"
-#include "paths/create_path/simple_page.h"
 
 namespace create_path {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/journal/journal.h"
 #include "host/journal/characteristics.h"
+#include "host/journal/journal.h"
 #include "host/routing/preferences.h"
 #include "host/system/error_codes.h"
 #include "host/system/tag.h"
@@ -42,8 +42,9 @@ class StockCollection : public KXS::JAM::Interface {
   void SetSourceObject(Tag object) const;
   StockStyle GetStockStyle() const;
   // Gives the segment the stock that `entry` describes, with the characteristics `applied`.
-  ErrorCode AddStock(Tag segment, const CharacteristicList& entry, const CharacteristicList& applied,
-                     StockStyle style, std::string_view tile) const;
+  ErrorCode AddStock(Tag segment, const CharacteristicList& entry,
+                     const CharacteristicList& applied, StockStyle style,
+                     std::string_view tile) const;
 };
 
 class StockDataCollection : public KXS::JAM::Interface {

@@ -23,6 +23,6 @@ bool ROUTE_is_same_stock_def(const ROUTE_stock_def_s& first, const ROUTE_stock_d
 // Whether one of the definitions describes the stock.
 bool ROUTE_find_specified_stock(Tag stock, std::span<const ROUTE_stock_def_s> definitions);
 
-// The characteristics of the ordinary stock that lies on a segment, or that ends at a control point,
-// a port or a component. Empty when there is none.
+// The characteristics of the ordinary stock that lies on a segment, or that ends at a control
+// point, a port or a component. Empty when there is none.
 UF_EPLIB_part_lib_part_s ROUTE_guess_stock_from_object(Tag object);

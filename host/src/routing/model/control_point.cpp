@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "geometry/errors.h"
+#include "host/geometry/points.h"
 #include "host/geometry/update.h"
 #include "host/part/attributes.h"
 #include "host/part/context.h"
@@ -12,7 +13,6 @@
 #include "routing/model/part_manager.h"
 #include "routing/model/port.h"
 #include "routing/model/segment.h"
-#include "host/geometry/points.h"
 #include "system/observation.h"
 
 namespace host {

@@ -4,20 +4,20 @@
 #include <algorithm>
 
 #include "geometry/errors.h"
+#include "geometry/smart_object.h"
 #include "host/geometry/curves.h"
 #include "host/geometry/update.h"
 #include "host/part/context.h"
 #include "host/part/layers.h"
 #include "host/routing/corners.h"
+#include "host/routing/fixed_length_spline.h"
 #include "host/routing/tolerance.h"
 #include "routing/model/control_point.h"
 #include "routing/model/corner.h"
 #include "routing/model/path.h"
 #include "routing/model/run.h"
-#include "geometry/smart_object.h"
-#include "host/routing/fixed_length_spline.h"
-#include "routing/splines/conversion.h"
 #include "routing/model/stock.h"
+#include "routing/splines/conversion.h"
 
 namespace host {
 namespace {
@@ -71,8 +71,8 @@ void hand_point_over(Tag point, Tag first, Tag second, double cut) {
   const double before = SCALAR_ask_double(parms.parents.back());
   const bool is_beyond = before > cut + kZeroLength;
   const Tag piece = is_beyond ? second : first;
-  const Tag fraction = SCALAR_create_double(om::read(point).part(),
-                                            is_beyond ? (before - cut) / (1.0 - cut) : before / cut);
+  const Tag fraction = SCALAR_create_double(
+      om::read(point).part(), is_beyond ? (before - cut) / (1.0 - cut) : before / cut);
   om::edit<Point>(point)->define({parms.kind, {piece, fraction}, parms.option}, [=] {
     return EVC_initialize(piece).at_fraction(SCALAR_ask_double(fraction)).point;
   });
@@ -82,7 +82,8 @@ void hand_point_over(Tag point, Tag first, Tag second, double cut) {
 void keep_places_on(Tag first, Tag second, double cut) {
   for (const Tag child : SO_ask_children(first)) {
     const SO_parms parms = *SO_ask_parms(child);
-    const bool is_point = parms.kind == SmartKind::kPointOnCurve || parms.kind == SmartKind::kPointAtSegmentEnd;
+    const bool is_point =
+        parms.kind == SmartKind::kPointOnCurve || parms.kind == SmartKind::kPointAtSegmentEnd;
     if (is_point && parms.parents.front() == first) {
       hand_point_over(child, first, second, cut);
     } else if (om::is_a<Located>(child) && !om::is_a<Directed>(child)) {
@@ -121,6 +122,10 @@ void Segment::update() {
                     fraction_of(ends.end, whole, follow_range.end)};
     shape =
         whole.trimmed({whole.denormalize(follow_range.start), whole.denormalize(follow_range.end)});
+    if (BCURVE_is_fixed_length(follow_curve)) {
+      pull_free_end(ends.start, shape.start());
+      pull_free_end(ends.end, shape.end());
+    }
   } else {
     shape = stretched(shape, position_of(ends.start), position_of(ends.end));
   }

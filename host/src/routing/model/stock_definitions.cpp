@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "host/part/occurrences.h"
-#include "host/routing/stock.h"
-#include "host/routing/wires.h"
-#include "routing/model/stock.h"
 #include "host/routing/characteristics.h"
 #include "host/routing/connections.h"
 #include "host/routing/ports.h"
 #include "host/routing/segments.h"
+#include "host/routing/stock.h"
+#include "host/routing/wires.h"
+#include "routing/model/stock.h"
 #include "routing/model/wire.h"
 
 namespace {

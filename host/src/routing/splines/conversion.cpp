@@ -39,12 +39,14 @@ std::vector<Vec3> defining_places(const Curve& shape, SplineMethod method) {
 // A point that follows what a control point has followed so far.
 Tag point_like(Tag part, const Derivation& derivation) {
   const Tag object = derivation.object;
-  const Tag point = derivation.kind == DerivationKind::kCurve
-                        ? POINT_create_on_curve(part, object, SCALAR_create_double(part, derivation.fraction))
-                    : derivation.kind == DerivationKind::kCentre ? POINT_create_at_centre(part, object)
-                                                                 : POINT_create_at_object(part, object);
+  const Tag point =
+      derivation.kind == DerivationKind::kCurve
+          ? POINT_create_on_curve(part, object, SCALAR_create_double(part, derivation.fraction))
+      : derivation.kind == DerivationKind::kCentre ? POINT_create_at_centre(part, object)
+                                                   : POINT_create_at_object(part, object);
   if (!derivation.context) return point;
-  return POINT_create_extract(part, point, XFORM_assy_context_parms_create(part, derivation.context, kNullTag));
+  return POINT_create_extract(part, point,
+                              XFORM_assy_context_parms_create(part, derivation.context, kNullTag));
 }
 
 // An end of the spline takes over the attachment of the control point there, which will follow the
@@ -87,6 +89,15 @@ void host::hang_on_spline(Tag rcp, Tag spline) {
                               : shape.normalize(shape.closest_to(edited->position).parameter);
   edited->derivation = {DerivationKind::kCurve, spline, fraction};
   UPDATE_log_entity_to_update(rcp);
+}
+
+void host::pull_free_end(Tag rcp, const Vec3& end_of_spline) {
+  if (SO_is_so(rcp) || coincide(position_of(rcp), end_of_spline, ROUTE_ask_length_tolerance(rcp)))
+    return;
+  if (std::ranges::count_if(ES_ROUTE_ask_rcp_segments(rcp), ES_ROUTE_is_segment_fixed_length) ==
+      1) {
+    move_rcp(rcp, end_of_spline);
+  }
 }
 
 SplineConversion ROUTE_segment_make_fixed_length(Tag segment, SplineMethod method) {

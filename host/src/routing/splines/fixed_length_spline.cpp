@@ -29,7 +29,8 @@ Station station_of(const DefinitionPoint& defined) {
   return {position, DIRR_ask_direction(direction), length_of(back), length_of(forward)};
 }
 
-// The curve stops at an end point, so the extension there lies inside whichever side it is given on.
+// The curve stops at an end point, so the extension there lies inside whichever side it is given
+// on.
 Station end_station_of(const DefinitionPoint& defined, SplineEnd end) {
   Station station = station_of(defined);
   const bool is_first = end == SplineEnd::kFirst;
@@ -63,7 +64,8 @@ double wanted_length(const Data& data) {
 template <class DataOrConst>
 void for_each_reference(DataOrConst& data, auto visit) {
   for (auto& [point, extension] : data.points) {
-    for (auto* tag : {&point, &extension.direction, &extension.forward, &extension.back}) visit(*tag);
+    for (auto* tag : {&point, &extension.direction, &extension.forward, &extension.back})
+      visit(*tag);
   }
   for (auto* tag : {&data.length_scalar, &data.slack_direction, &data.slack_scalar}) visit(*tag);
 }
@@ -98,7 +100,8 @@ struct FixedLengthSpline : om::Stored<FixedLengthSpline, host::WireCurve> {
     const double length = wanted_length(data);
     host::require_geometry(length >= data.minimum_length - ROUTE_ask_length_tolerance(part()),
                            "The spline is locked to less than its minimum length");
-    value = curve.with_length(length, data.slack_direction ? DIRR_ask_direction(data.slack_direction) : -kZAxis);
+    value = curve.with_length(
+        length, data.slack_direction ? DIRR_ask_direction(data.slack_direction) : -kZAxis);
   }
 };
 
@@ -117,8 +120,10 @@ bool insert_into_nearest_span(std::vector<DefinitionPoint>& points, const Defini
   const Vec3 position = ES_ask_coordinates_of_point(added.point);
   const double tolerance = ROUTE_ask_length_tolerance(added.point);
   std::vector<Vec3> places;
-  for (const DefinitionPoint& each : points) places.push_back(ES_ask_coordinates_of_point(each.point));
-  if (std::ranges::any_of(places, [&](const Vec3& at) { return coincide(at, position, tolerance); })) {
+  for (const DefinitionPoint& each : points)
+    places.push_back(ES_ask_coordinates_of_point(each.point));
+  if (std::ranges::any_of(places,
+                          [&](const Vec3& at) { return coincide(at, position, tolerance); })) {
     return false;
   }
   std::vector<double> detours;

@@ -37,7 +37,8 @@ std::vector<Vec3> slopes_of(const Stretch& stretch) {
   std::vector<Vec3> slopes(points.size(), unit(chord(0)));
   for (std::size_t i = 1; i < last; ++i) {
     const double before = length(chord(i - 1));
-    slopes[i] = interpolate(unit(chord(i - 1)), unit(chord(i)), before / (before + length(chord(i))));
+    slopes[i] =
+        interpolate(unit(chord(i - 1)), unit(chord(i)), before / (before + length(chord(i))));
   }
   const bool start_is_free = is_zero(stretch.start_heading);
   const bool end_is_free = is_zero(stretch.end_heading);
@@ -77,7 +78,8 @@ void add_by_poles(const Stretch& stretch, int degree, Pieces& pieces) {
     if (span.span() <= 0.0) continue;
     const CurveSample from = sample_spline(spline, span.start);
     const CurveSample to = sample_spline(spline, span.end);
-    pieces.push_back({from.point, span.span() * from.derivative, to.point, span.span() * to.derivative});
+    pieces.push_back(
+        {from.point, span.span() * from.derivative, to.point, span.span() * to.derivative});
   }
 }
 
@@ -135,7 +137,8 @@ Curve SlackCurve::sagged(double depth, const Vec3& down) const {
     const Vec3 chord = piece.end - piece.start;
     const Vec3 way = are_parallel(chord, down) ? any_perpendicular(chord) : unit(down);
     const Vec3 drop = piece.is_rigid ? Vec3{} : depth * length(chord) * way;
-    const Vec3 middle = midpoint(piece.start, piece.end) + (piece.start_rate - piece.end_rate) / 8.0;
+    const Vec3 middle =
+        midpoint(piece.start, piece.end) + (piece.start_rate - piece.end_rate) / 8.0;
     const Vec3 middle_rate = 1.5 * chord - (piece.start_rate + piece.end_rate) / 4.0;
     pieces.push_back({piece.start, piece.start_rate / 2.0, middle + drop, middle_rate / 2.0});
     pieces.push_back({middle + drop, middle_rate / 2.0, piece.end, piece.end_rate / 2.0});
@@ -157,7 +160,8 @@ Curve SlackCurve::with_length(double length, const Vec3& down) const {
   }
   double deeper = 2.0 * depth;
   double deeper_excess = excess_at(deeper);
-  for (int step = 0; step < kMaxSteps && excess > kLengthAccuracy && deeper_excess > excess; ++step) {
+  for (int step = 0; step < kMaxSteps && excess > kLengthAccuracy && deeper_excess > excess;
+       ++step) {
     const double next = depth - excess * (deeper - depth) / (deeper_excess - excess);
     deeper = std::exchange(depth, next);
     deeper_excess = std::exchange(excess, excess_at(depth));

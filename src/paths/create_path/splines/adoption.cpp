@@ -18,7 +18,8 @@ namespace {
 using KXS::Routing::GetFollowCurve;
 
 bool user_agrees(std::string_view title, const MessageText& text) {
-  return mtWarningDialog(title, text, {{"OK", Response::kOk}, {"Cancel", Response::kCancel}}) == Response::kOk;
+  return mtWarningDialog(title, text, {{"OK", Response::kOk}, {"Cancel", Response::kCancel}}) ==
+         Response::kOk;
 }
 
 bool may_lose_associativity() {
@@ -60,10 +61,11 @@ void offer_to_unlock_if_too_short(Session& session) {
   const BCURVE_fixed_length_data_s& data = session.record.spline_data;
   const double length = EVC_initialize(session.shape.spline).length();
   if (!data.length_locked || data.minimum_length - ROUTE_ask_length_tolerance() <= length) return;
-  if (!user_agrees("Segment Out Of Date",
-                   {"Positional constraints require that the segment's\n"
-                    "fixed-length follow curve be longer than its locked length.\n",
-                    "Choose OK to unlock the follow curve length or \nCancel to retain current state."})) {
+  if (!user_agrees(
+          "Segment Out Of Date",
+          {"Positional constraints require that the segment's\n"
+           "fixed-length follow curve be longer than its locked length.\n",
+           "Choose OK to unlock the follow curve length or \nCancel to retain current state."})) {
     return;
   }
   session.shape.lock_length = false;

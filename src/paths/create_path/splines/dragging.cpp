@@ -34,13 +34,13 @@ bool has_unloaded_references(const AssemblyMatingCondition& condition) {
 void offer_to_load_mated_parts(Tag component) {
   const Tag mate = ROUTE_ask_component_mating_condition(component);
   if (!has_unloaded_references(ASSY_ask_assy_mc_of_occ_mc(mate))) return;
-  const Response answer = mtWarningDialog(
-      "Load Parts for Drag",
-      {"Some components have a mating condition containing references\n"
-       "to objects in parts that are not loaded. Drag or transform will not\n"
-       "update correctly until these objects are present.",
-       "Do you want to load the parts containing the referenced objects?"},
-      {{"&Yes", Response::kYes}, {"&No", Response::kNo}});
+  const Response answer =
+      mtWarningDialog("Load Parts for Drag",
+                      {"Some components have a mating condition containing references\n"
+                       "to objects in parts that are not loaded. Drag or transform will not\n"
+                       "update correctly until these objects are present.",
+                       "Do you want to load the parts containing the referenced objects?"},
+                      {{"&Yes", Response::kYes}, {"&No", Response::kNo}});
   if (answer == Response::kYes) OCC_load_condition_ref_path(mate);
 }
 
@@ -82,7 +82,8 @@ void put_point_back(Session& session, Tag point) {
 bool drag_point(Session& session, const SelectionEvent& event, const Vec3& cursor) {
   const Tag spline = CP_current_spline(session);
   const Tag point = CP_ask_point_of_handle(event.object);
-  POINT_set_coordinates(point, in_work_part(dragged_position(event.object, session.drag.cursor, cursor)));
+  POINT_set_coordinates(point,
+                        in_work_part(dragged_position(event.object, session.drag.cursor, cursor)));
   if (!spline) return true;
 
   if (BCURVE_fixed_length__update(spline) == SplineUpdate::kOutOfDate) {
@@ -92,7 +93,8 @@ bool drag_point(Session& session, const SelectionEvent& event, const Vec3& curso
   if (event.reason == SelectionReason::kDragEnded && session.is_on(Page::kShape)) {
     CP_end_animation(session.record);
     using KXS::Routing::StockAsComponentHandler::ShouldCreateComponentStockForPart;
-    update_spline(spline, ShouldCreateComponentStockForPart(PART_ask_part_of_object(spline)).create);
+    update_spline(spline,
+                  ShouldCreateComponentStockForPart(PART_ask_part_of_object(spline)).create);
   } else {
     CP_animate_spline(session.record, spline);
   }
@@ -110,8 +112,8 @@ bool CP_drag_comp(Tag component, const Vec3& from, const Vec3& cursor) {
   ROUTE_reposition_part_occ(component, motion * OCC_ask_transform_in_work(component));
   UPDATE_do_update();
 
-  const bool is_torn =
-      std::ranges::any_of(ROUTE_find_part_port_related_splines(component), RM_ask_out_of_date_state);
+  const bool is_torn = std::ranges::any_of(ROUTE_find_part_port_related_splines(component),
+                                           RM_ask_out_of_date_state);
   if (is_torn) UNDO_KX_undo_to_mark_no_status(mark);
   UNDO_KX_delete_mark(mark);
   return !is_torn;
@@ -130,19 +132,22 @@ bool is_draggable(const Session& session, Tag object) {
 }
 
 SelectionFilter drag_filter_of(const Session& session) {
-  return [&session](SelectionCandidate& candidate) { return is_draggable(session, candidate.object); };
+  return
+      [&session](SelectionCandidate& candidate) { return is_draggable(session, candidate.object); };
 }
 
 }  // namespace
 
 void CP_drag(Session& session, const SelectionEvent& event) {
   const Vec3 cursor = CP_ask_pick_position(event.pick);
-  if (event.reason == SelectionReason::kDragStarted) return start_drag(session, event.object, cursor);
+  if (event.reason == SelectionReason::kDragStarted)
+    return start_drag(session, event.object, cursor);
   Drag& drag = session.drag;
   if (drag.is_refused) return;
 
-  drag.is_refused = CP_ask_point_of_handle(event.object) ? !drag_point(session, event, cursor)
-                                                         : !CP_drag_comp(event.object, drag.cursor, cursor);
+  drag.is_refused = CP_ask_point_of_handle(event.object)
+                        ? !drag_point(session, event, cursor)
+                        : !CP_drag_comp(event.object, drag.cursor, cursor);
   drag.cursor = cursor;
   CP_update_point_display(session.record);
   CP_shape_read_spline_data(session);

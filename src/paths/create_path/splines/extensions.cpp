@@ -22,7 +22,8 @@ using KXS::Routing::IsStockPort;
 // A port outside the work part is followed where it is shown, and the result brought in.
 Tag direction_along(Tag port, Sense sense) {
   const Tag part = CONTEXT_ask_work_part();
-  if (const Tag own = ROUTE_extract_port(port)) return DIRR_create_from_port_align(part, own, sense);
+  if (const Tag own = ROUTE_extract_port(port))
+    return DIRR_create_from_port_align(part, own, sense);
   const Tag xform = XFORM_assy_context_parms_create(part, CONTEXT_ask_work_occ(), kNullTag,
                                                     UpdateOption::kAfterParents);
   return DIRR_create_extract(part, DIRR_create_from_port_align(part, port, sense), xform);
@@ -32,7 +33,8 @@ Tag direction_along(Tag port, Sense sense) {
 void take_lengths_of_port(Tag port, SplineExtension& extension) {
   const Tag part = CONTEXT_ask_work_part();
   extension.forward = SCALAR_create_port_extension(part, port, ExtensionSide::kForward);
-  if (IsFixturePort(port)) extension.back = SCALAR_create_port_extension(part, port, ExtensionSide::kBack);
+  if (IsFixturePort(port))
+    extension.back = SCALAR_create_port_extension(part, port, ExtensionSide::kBack);
 }
 
 bool runs_against(Tag spline, Tag point, const Vec3& vector) {
@@ -44,7 +46,8 @@ bool opposes_port(const DefinitionPoint& end) {
   const Tag direction = end.extension.direction;
   Tag port = CP_ask_port_of_point(end.point);
   if (!port) port = ROUTE_ask_port_of_direction(direction);
-  if (!port || (!IsStockPort(port) && !ROUTE_is_descendent_of_parent(port, direction))) return false;
+  if (!port || (!IsStockPort(port) && !ROUTE_is_descendent_of_parent(port, direction)))
+    return false;
   return !coincide(shown_direction(direction), shown_direction(port), ROUTE_ask_length_tolerance());
 }
 
@@ -53,7 +56,8 @@ bool has_length(Tag scalar) {
 }
 
 // The new side has a length only at a port, which is then the port's.
-void move_to_other_side(Tag point, Tag& from, CheckedText& from_text, Tag& to, CheckedText& to_text) {
+void move_to_other_side(Tag point, Tag& from, CheckedText& from_text, Tag& to,
+                        CheckedText& to_text) {
   const Tag port = CP_ask_port_of_point(point);
   double length = port && !IsStockPort(port) ? ROUTE_ask_port_extension_length(port) : 0.0;
   if (length > ROUTE_ask_length_tolerance()) {
@@ -77,7 +81,8 @@ void swap_sides(ShapeData& shape, DefinitionPoint& defined) {
 
 void write_length(Tag& scalar, CheckedText& field, bool is_editable) {
   if (!is_editable) field = CP_text_of(0.0);
-  if (CP_value_of(field.text) > -ROUTE_ask_length_tolerance()) scalar = CP_write_scalar(scalar, field.text);
+  if (CP_value_of(field.text) > -ROUTE_ask_length_tolerance())
+    scalar = CP_write_scalar(scalar, field.text);
 }
 
 }  // namespace
@@ -86,9 +91,11 @@ void CP_take_port_extension(Tag spline, DefinitionPoint& defined) {
   const Tag port = CP_ask_port_of_point(defined.point);
   if (!port) return;
   if (!defined.extension.direction) {
-    const bool is_reversed = IsFixturePort(port) &&
-                             runs_against(spline, defined.point, KXS::Routing::GetAlignVectorInContext(port));
-    defined.extension.direction = direction_along(port, is_reversed ? Sense::kReversed : Sense::kForward);
+    const bool is_reversed =
+        IsFixturePort(port) &&
+        runs_against(spline, defined.point, KXS::Routing::GetAlignVectorInContext(port));
+    defined.extension.direction =
+        direction_along(port, is_reversed ? Sense::kReversed : Sense::kForward);
   }
   take_lengths_of_port(port, defined.extension);
 }

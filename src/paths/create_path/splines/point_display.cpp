@@ -13,9 +13,11 @@ namespace {
 constexpr DisplayOwner kOwner = DisplayOwner::kCreatePath;
 constexpr double kArrowLength = 0.3;
 
-Tag show_at_point(DisplayKind kind, HandleStyle style, Tag parent, Tag point, const Vec3& vector = {}) {
-  return DISP_OBJ_create_object({kOwner, kind, style, parent, point,
-                                 [=] { return DisplayGeometry{shown_position(point), vector}; }});
+Tag show_at_point(DisplayKind kind, HandleStyle style, Tag parent, Tag point,
+                  const Vec3& vector = {}) {
+  return DISP_OBJ_create_object({kOwner, kind, style, parent, point, [=] {
+                                   return DisplayGeometry{shown_position(point), vector};
+                                 }});
 }
 
 void display_plain_point(Tag group, Tag point) {
@@ -34,8 +36,9 @@ DisplayGeometry line_to_base_of(Tag point) {
 
 void display_smart_point(Tag group, Tag point) {
   const bool is_offset = POINT_is_route_offset(point);
-  const Tag handle = show_at_point(DisplayKind::kSmartHandle,
-                                   is_offset ? HandleStyle::kOffset : HandleStyle::kAttached, group, point);
+  const Tag handle =
+      show_at_point(DisplayKind::kSmartHandle,
+                    is_offset ? HandleStyle::kOffset : HandleStyle::kAttached, group, point);
   if (!is_offset) return;
   DISP_OBJ_create_object({kOwner, DisplayKind::kLine, HandleStyle::kNone, handle, point,
                           [point] { return line_to_base_of(point); }});
@@ -69,7 +72,8 @@ void CP_update_point_display(const Record& record) {
 
 Tag CP_ask_point_of_handle(Tag object) {
   const DisplayAttributes handle = DISP_OBJ_ask_object_attr(object);
-  const bool is_handle = handle.kind == DisplayKind::kHandle || handle.kind == DisplayKind::kSmartHandle;
+  const bool is_handle =
+      handle.kind == DisplayKind::kHandle || handle.kind == DisplayKind::kSmartHandle;
   return handle.owner == kOwner && is_handle ? handle.object : kNullTag;
 }
 

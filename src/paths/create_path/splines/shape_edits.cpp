@@ -54,7 +54,8 @@ void apply_length(Session& session) {
 
 void apply_slack(Session& session) {
   const ShapeData& shape = session.shape;
-  const Tag scalar = CP_write_scalar(session.record.spline_data.slack_scalar, shape.slack_value.text);
+  const Tag scalar =
+      CP_write_scalar(session.record.spline_data.slack_scalar, shape.slack_value.text);
   CP_adopted_parms(session).SetSlack(shape.slack_mode, scalar);
   CP_update_and_check(session);
 }
@@ -75,7 +76,8 @@ void add_point(Session& session, const GivenPoint& given) {
   CP_take_port_extension(spline, added);
   if (!BCURVE_fixed_length_add_points(spline, {added})) {
     mtStatusArea("Cannot add selected point to the spline");
-    if (point.is_temporary && OM_count_referencing_top_objects(point.tag) == 0) delete_without_update(point.tag);
+    if (point.is_temporary && OM_count_referencing_top_objects(point.tag) == 0)
+      delete_without_update(point.tag);
     return;
   }
   CP_shape_read_spline_data(session);

@@ -62,7 +62,8 @@ void change_operation(Session& session) {
 }
 
 void choose_point_type(Session& session) {
-  session.shape_points.type = session.shape.create_smart_points ? PointType::kSmart : PointType::kPlain;
+  session.shape_points.type =
+      session.shape.create_smart_points ? PointType::kSmart : PointType::kPlain;
 }
 
 void reverse_extension(Session& session) {
@@ -118,18 +119,25 @@ std::vector<DialogItem> CP_shape_page_items(Session& session) {
   choose_point_type(session);
   return {
       item::page("Shape"),
-      item::choice("", {"Edit Points", "Delete Points", "Lock/Unlock Length", "Assign Slack"}, shape.operation)
+      item::choice("", {"Edit Points", "Delete Points", "Lock/Unlock Length", "Assign Slack"},
+                   shape.operation)
           .with_icons({"spline_points_move", "delete", "lock", "rt_spline_slack"})
           .on_change(runs(change_operation))
           .insensitive(),
       UI_POINT_show_toolbar(session.shape_points),
-      item::choice("##45Mode", {"Move Points", "Add Points", "Edit Position", "Edit Extensions"}, shape.mode)
+      item::choice("##45Mode", {"Move Points", "Add Points", "Edit Position", "Edit Extensions"},
+                   shape.mode)
           .on_change(runs(CP_shape_page_refresh))
           .insensitive(),
-      item::toggle("Create Smart Points", shape.create_smart_points).on_change(runs(choose_point_type)).hidden(),
+      item::toggle("Create Smart Points", shape.create_smart_points)
+          .on_change(runs(choose_point_type))
+          .hidden(),
       item::button("Stock Offset Point").hidden(),
-      UI_DIRR_add_menu(session.directions, "Extension Direction", response_of(kExtensionDirection)).hidden(),
-      item::text("##03Forward", shape.forward_extension.text).on_change(runs(check_forward)).hidden(),
+      UI_DIRR_add_menu(session.directions, "Extension Direction", response_of(kExtensionDirection))
+          .hidden(),
+      item::text("##03Forward", shape.forward_extension.text)
+          .on_change(runs(check_forward))
+          .hidden(),
       item::text("##43Back", shape.back_extension.text).on_change(runs(check_back)).hidden(),
       item::button("Reverse Extension Direction", runs(reverse_extension)).hidden(),
       item::choice("Delete", {"##398Point", "Extension"}, shape.delete_choice).hidden(),
@@ -202,7 +210,8 @@ void CP_shape_page_refresh(Session& session) {
   for (const Item item : {kShapeOperation, kShapeMode, kReverseExtension}) {
     mtChangeItemSensitivity(dialog, item, has_spline);
   }
-  for (const Item item : {kSlackMode, kSlackValue}) mtChangeItemSensitivity(dialog, item, !shape.lock_length);
+  for (const Item item : {kSlackMode, kSlackValue})
+    mtChangeItemSensitivity(dialog, item, !shape.lock_length);
   for (int item = kShapeMode; item <= kResetSlackDirection; ++item) {
     mtChangeItemVisibility(dialog, item, has_spline && is_item_shown(shape, item));
   }

@@ -34,7 +34,8 @@ bool is_pickable(const Session& session, const SelectionCandidate& candidate) {
   const Tag object = candidate.object;
   if (has_blocking_miter(object)) return false;
   if (!is_select(candidate.reason)) return true;
-  return IsSegment(object) ? can_be_adopted(object) : CP_is_handle_of_adopted_spline(session, object);
+  return IsSegment(object) ? can_be_adopted(object)
+                           : CP_is_handle_of_adopted_spline(session, object);
 }
 
 void on_selection(Session& session, const SelectionEvent& event) {
@@ -46,7 +47,8 @@ void on_selection(Session& session, const SelectionEvent& event) {
   } else if (is_select(event.reason)) {
     CP_select_definition_point(session, event.object);
   } else if (is_deselect(event.reason)) {
-    if (CP_ask_point_of_handle(event.object) == shape.selected_point) shape.selected_point = kNullTag;
+    if (CP_ask_point_of_handle(event.object) == shape.selected_point)
+      shape.selected_point = kNullTag;
   } else if (shape.spline) {
     CP_drag(session, event);
   }
@@ -88,7 +90,9 @@ void start_direction_selection(Session& session) {
   if (is_work_axis(tool.method()) || tool.method() == DirectionMethod::kConstructor) {
     tool.set_method(DirectionMethod::kInferred);
   }
-  if (tool.activate(kExtensionCue, [&session](Tag picked) { on_direction_picked(session, picked); })) return;
+  if (tool.activate(kExtensionCue,
+                    [&session](Tag picked) { on_direction_picked(session, picked); }))
+    return;
   UI_DIRR_deactivate_selection(tool);
   mtEndDialog(session.dialog, response_of(kExtensionDirection));
 }
@@ -97,9 +101,11 @@ void start_direction_selection(Session& session) {
 
 bool CP_is_handle_of_adopted_spline(const Session& session, Tag object) {
   const ShapeOperation operation = session.shape.operation;
-  if (operation != ShapeOperation::kEditPoints && operation != ShapeOperation::kDeletePoints) return false;
-  return session.shape.spline && std::ranges::count(session.record.spline_data.points,
-                                                    CP_ask_point_of_handle(object), &DefinitionPoint::point);
+  if (operation != ShapeOperation::kEditPoints && operation != ShapeOperation::kDeletePoints)
+    return false;
+  return session.shape.spline &&
+         std::ranges::count(session.record.spline_data.points, CP_ask_point_of_handle(object),
+                            &DefinitionPoint::point);
 }
 
 void CP_select_definition_point(Session& session, Tag handle) {

@@ -18,9 +18,9 @@
 #include "host/routing/spline_ends.h"
 #include "host/routing/tolerance.h"
 #include "paths/create_path/segments.h"
+#include "paths/create_path/simple_page.h"
 #include "paths/create_path/splines/extensions.h"
 #include "paths/create_path/splines/point_display.h"
-#include "paths/create_path/simple_page.h"
 
 namespace create_path {
 namespace {
@@ -84,8 +84,8 @@ bool is_at_last_fixed_point(const BCURVE_fixed_length_data_s& data, const Vec3& 
                                           shown, ROUTE_ask_length_tolerance());
 }
 
-// The list always ends with one more point, which follows the cursor. False, with nothing added, for
-// a point at the place of the previous one.
+// The list always ends with one more point, which follows the cursor. False, with nothing added,
+// for a point at the place of the previous one.
 bool CP_add_definition_point(Session& session, const GivenPoint& given) {
   BCURVE_fixed_length_data_s& data = session.record.spline_data;
   if (is_at_last_fixed_point(data, shown_position(given.tag))) {
@@ -178,7 +178,8 @@ void CP_add_simple_spline_point(Session& session, GivenPoint given, bool may_off
   given = as_definition_point(session, given, may_offset);
   Marks& marks = session.record.marks;
   if (marks.simple_spline == kNoMark) marks.simple_spline = marks.latest;
-  if (CP_add_definition_point(session, given)) CP_display_definition_point(session.record, given.tag);
+  if (CP_add_definition_point(session, given))
+    CP_display_definition_point(session.record, given.tag);
 }
 
 void CP_stretch_simple_spline(Session& session, const Vec3& cursor) {

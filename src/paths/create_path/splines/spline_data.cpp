@@ -50,7 +50,8 @@ Tag CP_current_spline(const Session& session) {
 
 DefinitionPoint* CP_selected_point(Session& session) {
   auto& points = session.record.spline_data.points;
-  const auto found = std::ranges::find(points, session.shape.selected_point, &DefinitionPoint::point);
+  const auto found =
+      std::ranges::find(points, session.shape.selected_point, &DefinitionPoint::point);
   return found == points.end() ? nullptr : &*found;
 }
 
