@@ -38,6 +38,11 @@ std::string ERROR_decode_translated(ErrorCode code) { return nat110(ERROR_decode
 
 std::string ERROR_ask_last_error() { return last_error; }
 
+void ERROR_report_internal(std::string_view text) {
+  ERROR_lprintf(formatted("Internal error: %s", text));
+  host::notice("internal error: " + host::on_one_line(text));
+}
+
 void ERROR_assertion_failed(std::string_view text) {
   host::notice("assertion failed: " + host::on_one_line(text));
 }

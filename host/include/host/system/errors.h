@@ -52,6 +52,10 @@ std::string ERROR_decode(ErrorCode code);  // empty for ErrorCode::kOk
 std::string ERROR_decode_translated(ErrorCode code);
 std::string ERROR_ask_last_error();  // the text of the last error raised
 
+// Tells the user of an internal error that the operation survives, and returns: the caller goes
+// on with what it has.
+void ERROR_report_internal(std::string_view text);
+
 // Reports a broken assumption and returns: the caller carries a fallback.
 void ERROR_assertion_failed(std::string_view text);
 // The same unless `condition` holds, but only while the checking level is above 0.

@@ -118,7 +118,7 @@ Build builder_for(Tag object) {
   return is_round ? &AxisBuilder::on_arc : &AxisBuilder::on_curve;
 }
 
-void report_unknown_type() { ERROR_assertion_failed("Unknown type of picked object."); }
+void report_unknown_type() { ERROR_report_internal("Unknown type of picked object."); }
 
 bool follows_port(const Record& record, Tag object) {
   return record.port != kNullTag &&
