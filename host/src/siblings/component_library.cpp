@@ -3,6 +3,7 @@
 #include "host/siblings/component_library.h"
 
 #include "host/system/errors.h"
+#include "siblings/component_placement.h"
 #include "siblings/part_chooser.h"
 #include "system/modules.h"
 #include "system/settings.h"
@@ -23,6 +24,24 @@ class ComponentLibrary final : public IComponentLibrary {
     applied = choice->applied;
     if (origin) *origin = choice->origin;
     return true;
+  }
+
+  // The kind and the place of the choice make no difference to how a part is placed here.
+  Response PlacePart(LibraryKind, CharxMap entry, Tag replaced,
+                     std::span<const Tag> placement_objects, const CharxMap& applied,
+                     const std::string& name, bool automatic, TagSet& placed,
+                     ChoiceOrigin) override {
+    if (replaced != kNullTag) {
+      bool routing_placement = true;
+      return replace_component(entry, replaced, applied, name, routing_placement, placed);
+    }
+    return place_component(entry, placement_objects, applied, name, automatic, placed);
+  }
+
+  Response ReplacePart(LibraryKind, CharxMap entry, Tag replaced, std::span<const Tag>,
+                       const CharxMap& applied, const std::string& name, int,
+                       bool& routing_placement, TagSet& placed, ChoiceOrigin) override {
+    return replace_component(entry, replaced, applied, name, routing_placement, placed);
   }
 
   void FillCharacteristicList(const CharxMap& characteristics,

@@ -10,6 +10,9 @@
 #include "host/ui/dialog.h"
 #include "host/ui/messages.h"
 #include "host/ui/selection_dialogs.h"
+#include "routing/placement/attached_routing.h"
+#include "system/observation.h"
+#include "system/settings.h"
 #include "ui/block_commands.h"
 
 namespace {
@@ -61,3 +64,9 @@ bool UI_ASSY_can_set_work_part_with_message(Tag part_occ) {
 }
 
 void UI_ASSY_set_work_part(Tag part_occ) { CONTEXT_set_work_occ(part_occ); }
+
+void UI_FLEX_deform_part_occ_in_work_part(Tag part_occ, bool) {
+  host::fault_point("deform");
+  host::record("deform " + host::labels_of({part_occ}));
+  host::attach_to_component(part_occ, host::ComponentAttachment::Kind::kFlexFeature);
+}

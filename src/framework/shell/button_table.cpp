@@ -19,6 +19,7 @@
 #include "parts/mate/clock_part.h"
 #include "parts/mate/lock_part.h"
 #include "parts/move/move_part.h"
+#include "parts/place/place_part.h"
 #include "parts/qualify/qualify_part.h"
 #include "paths/create_path/create_path.h"
 #include "stock/bend_report/bend_report.h"
@@ -71,6 +72,7 @@ constexpr ButtonRow kButtons[] = {
     button<kUnifyPath, kReasonUnifyPath, opens_on_preselection<"KXS::RoutingUI::UnifyPath">,
            UI_ROUTE_validate_button, is_unifiable>,
     button<kConvertStock, kReasonNoCheck, UI_ROUTE_convert_stock_to_components>,
+    button<kPlacePart, kReasonPlacePart, [] { route_place_part(nullptr, {}, false); }>,
     button<kEditPlacePart, kReasonEditPlacement, opens<"KXS::RoutingUI::EditPlacePart">>,
     button<kCreateFabrication, kReasonCreateFabrication, create_fabrication>,
     button<kQualifyPart, kReasonQualifyPart, route_qualify_part, can_qualify_part>,

@@ -8,6 +8,7 @@
 #include "framework/shell/stock_naming.h"
 #include "host/part/context.h"
 #include "host/part/part.h"
+#include "host/routing/application_view.h"
 #include "host/routing/plugins.h"
 #include "host/routing/session.h"
 #include "host/siblings/mechanical_ui.h"
@@ -19,6 +20,7 @@
 #include "host/system/text.h"
 #include "host/ui/messages.h"
 #include "host/ui/toolbars.h"
+#include "parts/place/place_part.h"
 
 namespace {
 
@@ -166,5 +168,7 @@ void UI_ROUTE_init_application(void*, void*, APP_application_record_t* record) {
   FTABLE_register_function("PIPING_PLACE_PART_CALLBACK",
                            RoutingCallback{PIPE_directMountForPlacedPart});
   FTABLE_register_function("STOCK_COMPONENT_NAME", &UI_ROUTE_name_stock_component);
+  static const Registration free_placement_presets =
+      CALLBACK_add_function(ROUTE_app_view_changed_reason(), [] { route_place_part_free_charx(); });
   initialized = true;
 }
