@@ -1,3 +1,4 @@
+// Calls a site's plug-in and logs what goes wrong in it.
 #include "framework/services/plugin_call.h"
 
 #include "host/system/errors.h"
@@ -12,8 +13,8 @@ constexpr std::string_view kRegisteredPluginFailed =
 
 }  // namespace
 
-std::optional<PluginAnswer> call_plugin(PluginReason reason, PluginData& data,
-                                        PluginErrors errors) {
+std::optional<PluginAnswer> call_plugin(PluginReason reason, PluginData& data, PluginErrors errors,
+                                        PluginEnvironment environment) {
   const auto& registry = KXS::Routing::PluginRegistry::GetInstance();
   const std::string name = registry.GetApvPluginName(reason);
   const ResolvedPlugin named = name.empty() ? ResolvedPlugin{} : ROUTE_resolve_plugin(name);
@@ -21,7 +22,8 @@ std::optional<PluginAnswer> call_plugin(PluginReason reason, PluginData& data,
   if (!plugin) return std::nullopt;
 
   try {
-    const KXS::Routing::PluginSetup setup{named.internal};
+    const KXS::Routing::PluginSetup setup{environment == PluginEnvironment::kAsResolved &&
+                                          named.internal};
     return PluginAnswer{.result = plugin(data), .is_named_by_view = static_cast<bool>(named)};
   } catch (const std::exception& caught) {
     const auto error = KXS::Error::Severe::Convert(caught);

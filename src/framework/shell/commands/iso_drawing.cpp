@@ -6,5 +6,5 @@
 void UI_ROUTE_run_iso_drawing_plugin() {
   constexpr int kDrawingRequest = 2;
   PluginData data{.request = kDrawingRequest};
-  call_plugin(PluginReason::kIsoDrawing, data, PluginErrors::kDrop);
+  call_plugin(PluginReason::kIsoDrawing, data, PluginErrors::kDrop, PluginEnvironment::kOwn);
 }
