@@ -28,3 +28,7 @@ void UPDATE_do_delete_no_update();
 
 /// True when the last attempt to recompute `object` failed.
 bool RM_ask_out_of_date_state(Tag object);
+
+namespace KXS::Routing {
+inline bool IsLoggedToDelete(Tag object) { return UPDATE_is_logged_for_delete(object); }
+}  // namespace KXS::Routing
