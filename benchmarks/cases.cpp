@@ -1,0 +1,99 @@
+#include "cases.h"
+
+#include "host/system/text.h"
+#include "host/undo/undo.h"
+#include "models.h"
+#include "player.h"
+
+namespace bench {
+namespace {
+
+using Steps = std::vector<Step>;
+
+// Runs `body` on the model of the benchmark's size.
+std::function<void(benchmark::State&)> timed(const std::string& model, const Builder& build,
+                                             std::function<void(benchmark::State&, int)> body) {
+  return [=](benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    use_model(model, size, build);
+    body(state, size);
+  };
+}
+
+// Repeats `steps` as the timed work.
+std::function<void(benchmark::State&, int)> each_time(std::function<Steps(int)> steps) {
+  return [=](benchmark::State& state, int size) {
+    const Steps once = steps(size);
+    for (auto _ : state) play(once);
+  };
+}
+
+// Undoes what the steps did with the undo button, as a user would after each try.
+Steps then_undone(Steps steps, int presses) {
+  for (int i = 0; i < presses; ++i) steps.emplace_back("undo");
+  return steps;
+}
+
+Steps create_a_segment(int) {
+  return then_undone(
+      {"default-stock P25", "press KX_ROUTE_CREATE_PATH", "push Settings",
+       "set \"Assign Stock\" Default", "push Simple", "click -500 0 0", "click -500 100 0", "ok"},
+      1);
+}
+
+Steps path_length_of_chain(int segments) {
+  return {"press KX_ROUTE_INFO_PATH_LEN", "pick segment-at 50 50 0 " + chain_end(segments), "ok"};
+}
+
+Steps path_across_ladder(int rungs) {
+  return {"press KX_ROUTE_INFO_PATH_LEN", "pick segment-at 0 50 0 " + ladder_far_corner(rungs),
+          "push Accept", "ok"};
+}
+
+Steps stock_length_of_all(int) {
+  return {"press KX_ROUTE_INFO_STOCK_LEN", "set Method Standard", "pick all", "ok"};
+}
+
+Steps connected_curves_from(std::string first) {
+  return then_undone({"press KX_ROUTE_CREATE_PATH", "set Mode \"Connected Curves\"",
+                      "pick curve-at " + first, "cancel"},
+                     1);
+}
+
+void clock_one_step(benchmark::State& state, int) {
+  bool turned = false;
+  const auto drag = [&] {
+    for (auto _ : state) {
+      play({turned ? "slide @3 0" : "slide @3 45"});
+      turned = !turned;
+    }
+  };
+  play({"press KX_ROUTE_CLOCK_PRT", "pick ball0/inlet", drag, "cancel"});
+}
+
+}  // namespace
+
+std::vector<Case> all_cases() {
+  return {
+      {"Press a button that does nothing", 1'000, 100'000, 2,
+       timed("plant", build_plant,
+             each_time([](int) -> Steps { return {"press KX_ROUTE_SCHEMATICS_CASCADE"}; }))},
+      {"Create Path: a segment with stock, undone", 1'000, 100'000, 2,
+       timed("plant", build_plant, each_time(create_a_segment))},
+      {"Clock Part: one drag step", 100, 10'000, 2,
+       timed("valves", build_valve_pairs, clock_one_step)},
+      {"Path Length from end to end", 10'000, 100'000, 15,
+       timed("chain", build_chain, each_time(path_length_of_chain))},
+      {"Path selection across a ladder", 30, 300, 15,
+       timed("ladder", build_ladder, each_time(path_across_ladder))},
+      {"Stock Length of everything", 2'000, 20'000, 15,
+       timed("stocks", build_stocks, each_time(stock_length_of_all))},
+      {"Connected Curves, one pick, along X", 2'000, 20'000, 15,
+       timed("row", build_row, each_time([](int) { return connected_curves_from("50 0 0"); }))},
+      {"Connected Curves, one pick, along Y", 2'000, 20'000, 15,
+       timed("column", build_column,
+             each_time([](int) { return connected_curves_from("0 50 0"); }))},
+  };
+}
+
+}  // namespace bench

@@ -1,0 +1,93 @@
+#include "models.h"
+
+#include <set>
+
+#include "host/system/text.h"
+#include "player.h"
+
+namespace bench {
+namespace {
+
+constexpr int kSegmentsPerStock = 10;
+constexpr double kStep = 100;
+
+std::string point(double x, double y, double z) { return formatted(" %g %g %g", x, y, z); }
+
+}  // namespace
+
+void use_model(const std::string& name, int size, const Builder& build) {
+  static std::set<std::string> built;
+  const std::string part = formatted("%s_%d", name, size);
+  if (built.insert(part).second) {
+    perform("new part " + part);
+    perform("enter mechanical");
+    build(size);
+  } else {
+    perform("open " + part);
+  }
+}
+
+void build_plant(int segments) {
+  for (int line = 0; line < segments / kSegmentsPerStock; ++line) {
+    std::string path = "path";
+    for (int i = 0; i <= kSegmentsPerStock; ++i) {
+      path += point(kStep * (i / 2), kStep * ((i + 1) / 2), kStep * line);
+    }
+    perform(path + " stock P25");
+  }
+}
+
+void build_chain(int segments) {
+  std::string path = "path";
+  for (int i = 0; i <= segments; ++i) path += point(kStep * i, i % 2 == 0 ? 0 : kStep, 0);
+  perform(path);
+}
+
+std::string chain_end(int segments) {
+  const double x = kStep * (segments - 0.5);
+  return "segment-at" + point(x, kStep / 2, 0);
+}
+
+void build_ladder(int rungs) {
+  for (const double y : {0.0, kStep}) {
+    std::string rail = "path";
+    for (int i = 0; i < rungs; ++i) rail += point(kStep * i, y, 0);
+    perform(rail);
+  }
+  for (int i = 0; i < rungs; ++i) {
+    perform("path" + point(kStep * i, 0, 0) + point(kStep * i, kStep, 0));
+  }
+}
+
+std::string ladder_far_corner(int rungs) {
+  return "segment-at" + point(kStep * (rungs - 1), kStep / 2, 0);
+}
+
+void build_stocks(int stocks) {
+  for (int i = 0; i < stocks; ++i) {
+    perform("path" + point(kStep * i, 0, 0) + point(kStep * i, kStep, 0) + " stock P25");
+  }
+}
+
+void build_row(int lines) {
+  for (int i = 0; i < lines; ++i) {
+    perform("line" + point(kStep * i, 0, 0) + point(kStep * (i + 1), 0, 0));
+  }
+}
+
+void build_column(int lines) {
+  for (int i = 0; i < lines; ++i) {
+    perform("line" + point(0, kStep * i, 0) + point(0, kStep * (i + 1), 0));
+  }
+}
+
+void build_valve_pairs(int valves) {
+  for (int pair = 0; pair < valves / 2; ++pair) {
+    const double x = 1000.0 * pair;
+    perform(formatted("component gate_valve at %g 0 0 as gate%d", x, pair));
+    perform(formatted("component ball_valve at %g 0 60 as ball%d", x, pair));
+    perform(formatted("mate ball%d/inlet gate%d/outlet clocked", pair, pair));
+  }
+}
+
+}  // namespace bench

@@ -1,0 +1,25 @@
+// Plays the user for the benchmarks: a list of console actions, of which a dialog takes the next
+// whenever it waits for one. A step may also be code, such as the timing loop itself.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace bench {
+
+using Step = std::variant<std::string, std::function<void()>>;
+
+// Performs the steps in order; inside a step, before the steps that were still to come. What the
+// console would print is kept, not shown; a refusal, a mistake, an error or a finding of the
+// console's audit ends the whole run with its text.
+void play(std::vector<Step> steps);
+
+// The same for actions that open nothing, such as those that build a model.
+void perform(const std::string& action);
+
+// The lines that the console printed during the last play().
+std::vector<std::string> take_printed();
+
+}  // namespace bench
