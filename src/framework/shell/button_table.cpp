@@ -21,6 +21,7 @@
 #include "parts/move/move_part.h"
 #include "parts/place/place_part.h"
 #include "parts/qualify/qualify_part.h"
+#include "parts/remove/remove_part.h"
 #include "paths/create_path/create_path.h"
 #include "stock/bend_report/bend_report.h"
 #include "stock/bill_of_materials.h"
@@ -80,6 +81,7 @@ constexpr ButtonRow kButtons[] = {
     button<kAdoptionToNgr, kReasonNoCheck, opens<"KXS::RoutingUI::Adoption">, can_adopt_to_5hx>,
     button<kAdoptionToDravo, kReasonNoCheck, adopt_to_next_gen, can_adopt_preselection,
            is_adoptable>,
+    button<kRemovePart, kReasonRemovePart, route_remove_part>,
     button<kMovePart, kReasonMovePart, route_reposition_part, can_move_part>,
     button<kClockPart, kReasonNoCheck, [] { route_component_clock(); }, can_clock_part>,
     button<kLockPart, kReasonNoCheck, [] { route_component_lock(); }, can_lock_part>,

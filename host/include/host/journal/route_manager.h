@@ -1,10 +1,13 @@
 // The journaled route manager: operations on the routing of a part as a whole.
 #pragma once
 
+#include <span>
+
 #include "host/geometry/math.h"
 #include "host/journal/journal.h"
 #include "host/routing/design_rules.h"
 #include "host/routing/part_manager.h"
+#include "host/system/error_codes.h"
 #include "host/system/tag.h"
 
 namespace VQOpen::Routing {
@@ -28,6 +31,9 @@ class RouteManager : public KXS::JAM::Interface {
   void SetPartInStock(Tag part, Tag part_occ) const;
   void ConnectPart(Tag part, Tag part_occ) const;
   void DisconnectPart(Tag part, Tag part_occ) const;
+  // Disconnects each component, lets the paths run through where they were cut for it, and
+  // removes it. Answers the error of the first that is no component of `part`; the others go.
+  ErrorCode RemoveParts(Tag part, std::span<const Tag> part_occs) const;
 
   // Each answers a message for the user when it had nothing to do, and otherwise none.
   std::string CopyOverstock(Tag part) const;

@@ -54,6 +54,9 @@ bool ES_ROUTE_ask_stock_data_is_bundle(Tag stock_data);
 // True for stock data that the model keeps for a purpose of its own; users do not edit its stock.
 bool ROUTE_is_stock_data_internal(Tag stock_data);
 
+// Whether a control point at one of the component's ports bounds an overstock along an interval.
+bool ROUTE_part_has_overstockdefining_dependent_rcps(Tag part_occ);
+
 namespace KXS::Routing {
 
 bool IsStock(Tag object);

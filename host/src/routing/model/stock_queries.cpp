@@ -4,7 +4,9 @@
 #include "geometry/solids.h"
 #include "host/part/part.h"
 #include "host/routing/characteristics.h"
+#include "host/routing/control_points.h"
 #include "host/routing/features.h"
+#include "host/routing/ports.h"
 #include "host/routing/stock.h"
 #include "routing/model/port.h"
 #include "routing/model/segment.h"
@@ -174,6 +176,32 @@ bool ROUTE_is_stock_data_internal(Tag stock_data) {
 RouteFeatureKind ROUTE_ask_feature_kind(Tag object) {
   const Feature* feature = find_prototype<Feature>(object);
   return feature ? feature->kind : RouteFeatureKind::kNone;
+}
+
+namespace {
+
+bool defines_interval_overstock(Tag rcp) {
+  for (const Tag segment : om::referrers<host::Segment>(rcp)) {
+    for (const Tag stock : om::read<host::Segment>(segment).stocks) {
+      if (!KXS::Routing::IsIntervalOverstock(stock)) continue;
+      const auto& ends = om::read<Stock>(stock).ends;
+      if (std::ranges::any_of(ends, [rcp](const auto& end) { return end.rcp() == rcp; })) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ROUTE_part_has_overstockdefining_dependent_rcps(Tag part_occ) {
+  return std::ranges::any_of(ROUTE_find_port_occs(part_occ), [](Tag port) {
+    // Seating a component puts control points at its ports without having them follow the ports.
+    Tag rcp = ES_ROUTE_ask_rcp_on_port(port);
+    if (rcp == kNullTag) rcp = ROUTE_find_rcp_at_position(KXS::Routing::GetPositionInContext(port));
+    return rcp != kNullTag && defines_interval_overstock(rcp);
+  });
 }
 
 namespace KXS::Routing {

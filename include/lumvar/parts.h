@@ -1,0 +1,9 @@
+// The part commands that the host and sibling libraries call.
+#pragma once
+
+#include "host/system/tag.h"
+#include "lumvar/export.h"
+
+/// Warns that control points which define overstock are about to be simplified; the user may
+/// suppress the warning by its id.
+LUMVAR_API void UI_ROUTE_simplify_deletes_overstock_message(const char* id, const char* title);
