@@ -111,6 +111,7 @@ LengthListing UI_ROUTE_report_path_lengths(Tags objects, bool ordered) {
   return listing;
 }
 
+// An error is reported here, and leaves nothing to list.
 LengthListing UI_ROUTE_report_stock_lengths(Tags stocks, bool ordered) try {
   std::vector<double> lengths;
   for (const Tag stock : stocks) lengths.push_back(length_of_stock(stock));
@@ -123,7 +124,10 @@ LengthListing UI_ROUTE_report_stock_lengths(Tags stocks, bool ordered) try {
   }
   return listing;
 } catch (const std::exception& error) {
-  throw KXS::Error::Severe::Convert(error);
+  const KXS::Error::Severe severe = KXS::Error::Severe::Convert(error);
+  if (severe.ShouldRethrow()) severe.Rethrow();
+  severe.Report();
+  return {};
 }
 
 void UI_ROUTE_add_length_report_lines(std::string_view header, std::string_view lines,

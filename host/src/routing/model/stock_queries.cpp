@@ -11,6 +11,7 @@
 #include "routing/model/port.h"
 #include "routing/model/segment.h"
 #include "routing/model/stock.h"
+#include "system/settings.h"
 
 using host::CommonStock;
 using host::Feature;
@@ -139,6 +140,7 @@ std::optional<double> ROUTE_ask_stock_dia(Tag stock) {
 }
 
 double ROUTE_compute_stock_length(Tag stock) {
+  host::fault_point("ROUTE_compute_stock_length");
   double length = 0.0;
   for (const Tag segment : host::users_of<host::Segment>(stock)) {
     if (ROUTE_is_stock_interior(stock, segment)) continue;
