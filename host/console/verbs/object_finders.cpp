@@ -85,6 +85,7 @@ const ObjectFinder kFinders[] = {
     {"stock-at", "X Y Z", find_stock},
     {"curve-at", "X Y Z", find_at<is_plain_curve>},
     {"point-at", "X Y Z", find_at<is_of_type<EntityType::kPoint>>},
+    {"annotation-at", "X Y Z", find_at<is_of_type<EntityType::kDraftingEntity>>},
     {"component-at", "X Y Z", find_at<is_component>},
     {"port-of", "OBJECT X Y Z", find_port},
 };
