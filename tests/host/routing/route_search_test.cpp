@@ -36,9 +36,10 @@ TEST(RouteSearch, FindsEveryWayOfASmallMeshShortestFirst) {
   EXPECT_EQ(path_lengths({0, 0, 0}, {3, 1, 0}), (std::vector<double>{4, 4, 4, 4, 6, 6, 6, 6}));
 }
 
+// Every way leaves every other at many places, and a search for each would cost the square.
 TEST(RouteSearch, OffersAHandfulOfTheWaysOfALargeMesh) {
-  draw_ladder(60);
-  EXPECT_EQ(path_lengths({0, 0, 0}, {59, 1, 0}), std::vector<double>(16, 60));
+  draw_ladder(1000);
+  EXPECT_EQ(path_lengths({0, 0, 0}, {999, 1, 0}), std::vector<double>(16, 1000));
 }
 
 TEST(RouteSearch, WalksALongChain) {

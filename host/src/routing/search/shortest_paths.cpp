@@ -1,8 +1,15 @@
 // The few shortest ways through the routing graph, by Yen's method: each further way is the best
 // that leaves an earlier one somewhere. Its cost is polynomial where listing all ways is not.
+//
+// A way has a detour at each of its vertices, and working one out is a search of its own. So each
+// starts as a lower bound, from the distances to the ends that one backward search gives, and is
+// worked out only when that bound could beat the best way known. Mostly the way onward that those
+// distances give is the detour itself, and a search is not needed at all.
 #include <algorithm>
 #include <limits>
 #include <queue>
+#include <set>
+#include <tuple>
 #include <unordered_set>
 
 #include "routing/search/route_graph.h"
@@ -13,6 +20,7 @@ namespace {
 // Two vertices more, one before all starts and one after all ends, make it a search between two.
 constexpr Tag kSink = std::numeric_limits<Tag>::max();
 constexpr Tag kSource = kSink - 1;
+constexpr double kNoWay = std::numeric_limits<double>::infinity();
 
 using Vertices = std::unordered_set<Tag>;
 
@@ -24,19 +32,39 @@ struct Way {
   auto operator<=>(const Way&) const = default;
 };
 
+// A detour from vertex `fork` of the found way `way`, not yet worked out.
+struct Detour {
+  double bound = 0.0;   // no shorter than this
+  double before = 0.0;  // the length of the way up to the fork
+  std::size_t way = 0;
+  std::size_t fork = 0;
+  Vertices taken_steps;  // the steps from the fork that earlier ways take
+
+  bool operator>(const Detour& other) const {
+    return std::tie(bound, way, fork) > std::tie(other.bound, other.way, other.fork);
+  }
+};
+
 class WaySearch {
  public:
   WaySearch(RouteGraph& graph, const Tags& starts, const Tags& ends)
       : graph_{graph},
         starts_{starts},
         is_start_{starts.begin(), starts.end()},
-        is_end_{ends.begin(), ends.end()} {}
+        is_end_{ends.begin(), ends.end()} {
+    measure_distances_to_ends();
+  }
 
   std::vector<Way> find(std::size_t most) {
     if (auto first = shortest_from(kSource, {}, {})) candidates_.insert(std::move(*first));
-    while (!candidates_.empty() && found_.size() < most) {
+    while (found_.size() < most) {
+      work_out_detours_that_may_be_shorter();
+      if (candidates_.empty()) break;
       found_.push_back(std::move(candidates_.extract(candidates_.begin()).value()));
-      if (found_.size() < most) add_detours(found_.back(), most - found_.size());
+      if (found_.size() < most) add_detours(found_.size() - 1);
+      while (candidates_.size() > most - found_.size()) {
+        candidates_.erase(std::prev(candidates_.end()));
+      }
     }
     return std::move(found_);
   }
@@ -52,6 +80,42 @@ class WaySearch {
   }
 
   double length_of(Tag vertex) { return vertex >= kSource ? 0.0 : graph_.length(vertex); }
+
+  double distance_to_ends(Tag vertex) const {
+    const auto known = onward_.find(vertex);
+    return known == onward_.end() ? kNoWay : known->second.first;
+  }
+
+  // For every vertex that a way can pass, the length of the shortest way on from it and its next
+  // step there. The search runs backwards from the ends over the steps that the ways can take.
+  void measure_distances_to_ends() {
+    std::unordered_map<Tag, Tags> steps_to;
+    Tags reached{kSource};
+    Vertices seen{kSource};
+    for (std::size_t i = 0; i < reached.size(); ++i) {
+      for (const Tag step : steps_from(reached[i])) {
+        steps_to[step].push_back(reached[i]);
+        if (seen.insert(step).second) reached.push_back(step);
+      }
+    }
+
+    using Reached = std::pair<double, Tag>;
+    std::priority_queue<Reached, std::vector<Reached>, std::greater<>> queue;
+    onward_[kSink] = {0.0, kNullTag};
+    queue.emplace(0.0, kSink);
+    while (!queue.empty()) {
+      const auto [length, vertex] = queue.top();
+      queue.pop();
+      if (length > onward_[vertex].first) continue;
+      const double through = length + length_of(vertex);
+      for (const Tag before : steps_to[vertex]) {
+        const auto [known, is_new] = onward_.try_emplace(before, through, vertex);
+        if (!is_new && through >= known->second.first) continue;
+        known->second = {through, vertex};
+        queue.emplace(through, before);
+      }
+    }
+  }
 
   // Its length leaves out that of `origin`.
   std::optional<Way> shortest_from(Tag origin, const Vertices& barred,
@@ -77,7 +141,18 @@ class WaySearch {
     return way;
   }
 
-  void add_detours(const Way& way, std::size_t still_wanted) {
+  // The step from `vertex` with the shortest way on, of those that the detour may take.
+  std::pair<double, Tag> best_step(Tag vertex, const Vertices& barred, const Vertices& taken) {
+    std::pair<double, Tag> best{kNoWay, kNullTag};
+    for (const Tag step : steps_from(vertex)) {
+      if (barred.contains(step) || taken.contains(step)) continue;
+      best = std::min(best, {length_of(step) + distance_to_ends(step), step});
+    }
+    return best;
+  }
+
+  void add_detours(std::size_t index) {
+    const Way& way = found_[index];
     std::vector<const Way*> alike;  // those that run with `way` so far
     for (const Way& other : found_) alike.push_back(&other);
     Vertices passed;
@@ -91,20 +166,53 @@ class WaySearch {
 
       Vertices taken_steps;
       for (const Way* other : alike) taken_steps.insert(other->vertices[i + 1]);
-      std::optional<Way> detour = shortest_from(vertex, passed, taken_steps);
-      if (!detour) continue;
-      detour->vertices.insert(detour->vertices.begin(), way.vertices.data(), &way.vertices[i]);
-      candidates_.insert({length + detour->length, std::move(detour->vertices), i});
-      if (candidates_.size() > still_wanted) candidates_.erase(std::prev(candidates_.end()));
+      const double onward = best_step(vertex, passed, taken_steps).first;
+      if (onward < kNoWay) {
+        detours_.push({length + onward, length, index, i, std::move(taken_steps)});
+      }
     }
+  }
+
+  // Until the best way known is no longer than any detour could be.
+  void work_out_detours_that_may_be_shorter() {
+    while (!detours_.empty() &&
+           (candidates_.empty() || detours_.top().bound < candidates_.begin()->length)) {
+      const Detour detour = detours_.top();
+      detours_.pop();
+      if (std::optional<Way> way = work_out(detour)) candidates_.insert(std::move(*way));
+    }
+  }
+
+  std::optional<Way> work_out(const Detour& detour) {
+    const Way& way = found_[detour.way];
+    const auto fork = way.vertices.begin() + static_cast<std::ptrdiff_t>(detour.fork);
+    const Vertices passed{way.vertices.begin(), fork + 1};
+    Way detoured{detour.bound, {way.vertices.begin(), fork}, detour.fork};
+
+    Tags onward{*fork};
+    for (Tag step = best_step(*fork, passed, detour.taken_steps).second; step != kNullTag;
+         step = onward_.at(step).second) {
+      if (passed.contains(step)) {
+        std::optional<Way> searched = shortest_from(*fork, passed, detour.taken_steps);
+        if (!searched) return std::nullopt;
+        detoured.length = detour.before + searched->length;
+        onward = std::move(searched->vertices);
+        break;
+      }
+      onward.push_back(step);
+    }
+    detoured.vertices.insert(detoured.vertices.end(), onward.begin(), onward.end());
+    return detoured;
   }
 
   RouteGraph& graph_;
   const Tags& starts_;
   const Vertices is_start_;
   const Vertices is_end_;
+  std::unordered_map<Tag, std::pair<double, Tag>> onward_;  // length on, and the next step
   std::vector<Way> found_;
   std::set<Way> candidates_;
+  std::priority_queue<Detour, std::vector<Detour>, std::greater<>> detours_;
 };
 
 }  // namespace
