@@ -12,15 +12,10 @@
 namespace host {
 namespace {
 
-struct Operation {
-  ButtonId button;
-  std::vector<GS_button_registration> uses;  // never empty, and no two alike
-};
+std::vector<ContextOperation> operations;
 
-std::vector<Operation> operations;
-
-Operation* find_operation(ButtonId button) {
-  const auto found = std::ranges::find(operations, button, &Operation::button);
+ContextOperation* find_operation(ButtonId button) {
+  const auto found = std::ranges::find(operations, button, &ContextOperation::button);
   return found != operations.end() ? &*found : nullptr;
 }
 
@@ -80,13 +75,17 @@ std::vector<ContextMenuItem> items_of(ButtonId button, const GS_button_registrat
 
 }  // namespace
 
+const std::vector<ContextOperation>& context_operations() { return operations; }
+
 std::vector<ContextMenuItem> context_menu(const Tags& selected) {
   std::map<GS_button_registration::Kind, std::vector<ContextMenuItem>> sections;
   for (const auto& [button, uses] : operations) {
-    const auto use =
-        std::ranges::find_if(uses, [&](auto& each) { return applies(each, selected); });
+    const auto use = std::ranges::find_if(uses, [&](const ContextOperation::Use& each) {
+      return applies(each.registration, selected);
+    });
     if (use == uses.end()) continue;
-    std::ranges::move(items_of(button, *use, selected), std::back_inserter(sections[use->kind]));
+    std::ranges::move(items_of(button, use->registration, selected),
+                      std::back_inserter(sections[use->registration.kind]));
   }
   std::vector<ContextMenuItem> menu;
   for (auto& [kind, items] : sections) std::ranges::move(items, std::back_inserter(menu));
@@ -98,16 +97,23 @@ std::vector<ContextMenuItem> context_menu(const Tags& selected) {
 bool GS_is_registered(ButtonId button) { return host::find_operation(button) != nullptr; }
 
 void GS_register_operation(ButtonId button, const GS_button_registration& registration) {
-  if (host::Operation* operation = host::find_operation(button)) {
-    operation->uses = {registration};
+  if (host::ContextOperation* operation = host::find_operation(button)) {
+    operation->uses = {{registration}};
   } else {
-    host::operations.push_back({button, {registration}});
+    host::operations.push_back({button, {{registration}}});
   }
 }
 
 void GS_add_reuse_of_operation(ButtonId button, const GS_button_registration& registration) {
-  host::Operation* operation = host::find_operation(button);
+  host::ContextOperation* operation = host::find_operation(button);
   if (!operation) ERROR_raise(ErrorCode::kInvalidArgument, "The operation is not registered");
-  // Applications register anew at each enter, which must not make the menu any slower.
-  if (!std::ranges::count(operation->uses, registration)) operation->uses.push_back(registration);
+  // Applications register anew at each enter, which must not make the menu any slower: a reuse
+  // like an earlier one is counted, not kept twice.
+  const auto same =
+      std::ranges::find(operation->uses, registration, &host::ContextOperation::Use::registration);
+  if (same != operation->uses.end()) {
+    ++same->times;
+  } else {
+    operation->uses.push_back({registration});
+  }
 }

@@ -8,6 +8,19 @@
 
 namespace host {
 
+struct ContextOperation {
+  struct Use {
+    GS_button_registration registration;
+    int times = 1;  // it was registered, and then added again as a reuse
+  };
+
+  ButtonId button = kNoButton;
+  std::vector<Use> uses;  // never empty, and no two alike
+};
+
+// In order of registration.
+const std::vector<ContextOperation>& context_operations();
+
 struct ContextMenuItem {
   ButtonId button = kNoButton;
   std::string label;  // in a sub-menu, after that of the sub-menu
