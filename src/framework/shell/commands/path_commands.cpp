@@ -5,6 +5,7 @@
 #include "framework/shell/preconditions/object_kinds.h"
 #include "framework/shell/preconditions/preselection.h"
 #include "host/part/context.h"
+#include "host/part/entity_types.h"
 #include "host/routing/control_points.h"
 #include "host/routing/corners.h"
 #include "host/routing/segments.h"
@@ -28,13 +29,17 @@ PickedObject take_single_pick(const Button& button) {
   return pick;
 }
 
-// The first control point, or segment of a corner, decides: even a corner that has no apex.
+// The first control point, or segment of a corner, decides: even a corner whose control point is
+// gone, which leaves nothing to edit.
 Tag corner_place_among(const TagSet& objects) {
   for (const Tag object : objects) {
     if (IsControlPoint(object)) return object;
     if (!IsSegment(object)) continue;
     const Tags corners = UI_ROUTE_ask_segment_corners(object);
-    if (!corners.empty()) return ROUTE_ask_tag_corner_info(corners.front())->rcp;
+    if (corners.empty()) continue;
+    const auto corner = ROUTE_ask_tag_corner_info(corners.front());
+    const Tag rcp = corner ? corner->rcp : kNullTag;
+    return RM_ask_alive_state(rcp) ? rcp : kNullTag;
   }
   return kNullTag;
 }

@@ -81,6 +81,7 @@ bool to_path_object(Tag selected) {
     case EntityType::kArc:
     case EntityType::kSpline:
       return IsSegment(object);
+    case EntityType::kComponent:
     case EntityType::kControlPoint:
     case EntityType::kPort:
       return true;

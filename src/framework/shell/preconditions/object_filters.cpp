@@ -77,8 +77,9 @@ bool is_editable_spline(Tag selected) {
   return IsBCurveSegment(object) && !BuiltInPathUpdater::IsBuiltInPathGeometry(object) &&
          !KXS::Formboard::FormboardAPI::GetInterface().IsFormboardSegment(object) &&
          !IsTerminalSegment(object) &&
-         PART_ask_part_of_object(OCC_ask_prototype_of_occ(selected)) ==
-             KXS::Part::Context::GetCoreWorkPartTag();
+         (!OCC_is_occurrence(selected) ||
+          PART_ask_part_of_object(OCC_ask_prototype_of_occ(selected)) ==
+              KXS::Part::Context::GetCoreWorkPartTag());
 }
 
 bool is_point_or_control_point(Tag selected) {
