@@ -122,7 +122,10 @@ Tags ROUTE_stock_ask_segments(Tag stock) {
 
 Tag ROUTE_stock_ask_first_segment(Tag stock) {
   const Stock* stored = find_prototype<Stock>(stock);
-  if (stored && stored->ends[0].segment) return stored->ends[0].segment;
+  if (!stored) return kNullTag;
+  // The end is known from the last update, unless the segments have changed since.
+  const auto* first = om::find<host::Segment>(stored->ends[0].segment);
+  if (first && std::ranges::count(first->stocks, stored->tag()) > 0) return stored->ends[0].segment;
   return first_of(ROUTE_stock_ask_segments(stock));
 }
 
