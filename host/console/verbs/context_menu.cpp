@@ -35,12 +35,10 @@ const char* word_for(GS_button_registration::Kind kind) {
   return kind == kEdit ? "edit" : kind == kDelete ? "delete" : "information";
 }
 
-// The id, the name where the menus know the button, and what differs from the defaults.
+// The button's id, which need not be known to the menus, and what differs from the defaults.
 std::string describe(ButtonId button, const host::ContextOperation::Use& use) {
   const GS_button_registration& registration = use.registration;
-  std::string line = std::to_string(button);
-  if (const std::string name = MB_ask_button_name(button); !name.empty()) line += " " + name;
-  line += std::string{": "} + word_for(registration.kind);
+  std::string line = std::to_string(button) + ": " + word_for(registration.kind);
   for (const ObjectClass each : registration.classes) line += std::string{" "} + word_for(each);
   if (registration.applies_to) line += ", tested";
   if (registration.for_several) line += ", several";
