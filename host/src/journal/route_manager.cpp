@@ -33,6 +33,11 @@ Tag RouteManager::CreateAttributeHolder(Tag part) const {
   return om::create(part, AttributeHolder{});
 }
 
+SplineConversionReport RouteManager::ConvertSplines(Tag part) const {
+  note(host::call_text("ConvertSplines", part));
+  return ROUTE_convert_legacy_splines(part);
+}
+
 void RouteManager::SetRoutePartType(Tag part, RoutePartType type) const {
   note(formatted("SetRoutePartType(%s)", host::word_for(host::part_type_spellings(), type)));
   host::set_route_part_type(part, type);

@@ -18,6 +18,10 @@ double ask_clock_seconds() {
   return std::chrono::duration<double>{std::chrono::system_clock::now().time_since_epoch()}.count();
 }
 
+ClockTimer CLOCK_create_timer() { return {ask_clock_seconds()}; }
+
+double CLOCK_read_timer(const ClockTimer& timer) { return ask_clock_seconds() - timer.started; }
+
 PerformanceMark::PerformanceMark(std::string_view name)
     : name_{name}, start_{ask_clock_seconds()} {}
 

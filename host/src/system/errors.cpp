@@ -51,6 +51,8 @@ void ERROR_assert(bool condition, std::string_view text) {
   if (!condition && checking_level.value > 0) ERROR_assertion_failed(text);
 }
 
+int ERROR_ask_checking_level() { return checking_level.value; }
+
 void ERROR_lprintf(std::string_view text) {
   if (text.ends_with('\n')) text.remove_suffix(1);
   host::write_to(host::Log::kSystem, text);

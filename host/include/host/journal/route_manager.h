@@ -6,6 +6,7 @@
 #include "host/geometry/math.h"
 #include "host/journal/journal.h"
 #include "host/routing/design_rules.h"
+#include "host/routing/fixed_length_spline.h"
 #include "host/routing/part_manager.h"
 #include "host/system/error_codes.h"
 #include "host/system/tag.h"
@@ -38,6 +39,9 @@ class RouteManager : public KXS::JAM::Interface {
   // Each answers a message for the user when it had nothing to do, and otherwise none.
   std::string CopyOverstock(Tag part) const;
   std::string RecreateStockComponents(Tag part) const;
+
+  // See ROUTE_convert_legacy_splines.
+  SplineConversionReport ConvertSplines(Tag part) const;
 
   // Of a segment, a component or a stock; oldest first.
   Tags GetOwningRuns(Tag part, Tag object) const;

@@ -78,6 +78,16 @@ enum class SplineConversion { kLengthKept = 0, kLengthChanged = 2 };
 // curve that they followed is logged for deletion.
 SplineConversion ROUTE_segment_make_fixed_length(Tag segment, SplineMethod method);
 
+// The spline segments that were converted, with their lengths before and after, in one order.
+struct SplineConversionReport {
+  Tags splines;
+  std::vector<double> lengths_before;
+  std::vector<double> lengths_after;
+};
+// Gives each spline segment of the part that is flagged as of the legacy model a fixed-length
+// spline to follow, as segments of the present model have, and updates the model.
+SplineConversionReport ROUTE_convert_legacy_splines(Tag part);
+
 // The fixed-length splines that follow a port of the component.
 Tags ROUTE_find_part_port_related_splines(Tag component);
 

@@ -53,6 +53,13 @@ namespace KXS::Routing {
 
 bool IsSegment(Tag object);
 bool IsBCurveSegment(Tag object);
+
+// Where the segment starts and ends, in its part's coordinates.
+struct SegmentEndPoints {
+  Vec3 start;
+  Vec3 end;
+};
+SegmentEndPoints GetEndPoints(Tag segment);
 bool IsTerminalSegment(Tag object);
 
 // The null tag for a segment that follows no curve.

@@ -9,6 +9,14 @@
 // Seconds since the start of 1970.
 double ask_clock_seconds();
 
+// Times an operation: a timer is created when it starts and read when it ends.
+struct ClockTimer {
+  double started = 0.0;
+};
+ClockTimer CLOCK_create_timer();
+// The seconds since the timer was created.
+double CLOCK_read_timer(const ClockTimer& timer);
+
 // Writes to the system log how long its scope took.
 class [[nodiscard]] PerformanceMark : Guard {
  public:

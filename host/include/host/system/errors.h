@@ -60,6 +60,8 @@ void ERROR_report_internal(std::string_view text);
 void ERROR_assertion_failed(std::string_view text);
 // The same unless `condition` holds, but only while the checking level is above 0.
 void ERROR_assert(bool condition, std::string_view text);
+// Above 0 the host checks its assumptions and commands may tell more, for diagnosis.
+int ERROR_ask_checking_level();
 
 // Writes to the system log.
 void ERROR_lprintf(std::string_view text);

@@ -323,6 +323,11 @@ bool IsBCurveSegment(Tag object) {
 
 bool IsTerminalSegment(Tag object) { return segment_has(object, Flag::kTerminal); }
 
+SegmentEndPoints GetEndPoints(Tag segment) {
+  const Curve& shape = host::read_prototype<Segment>(segment).shape;
+  return {shape.start(), shape.end()};
+}
+
 Tag GetFollowCurve(Tag segment) { return host::read_prototype<Segment>(segment).follow_curve; }
 
 // A segment of an assembly may follow the occurrence of a component's curve.

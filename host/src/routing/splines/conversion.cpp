@@ -75,6 +75,28 @@ Tag create_spline_like(Tag part, Tag old, const TagSet& rcps, SplineMethod metho
 
 }  // namespace
 
+SplineConversionReport ROUTE_convert_legacy_splines(Tag part) {
+  SplineConversionReport report;
+  for (const Tag segment : om::objects_in<Segment>(part)) {
+    const Segment& stored = om::read<Segment>(segment);
+    if (!stored.flags.has(host::Flag::kLegacySpline) || !stored.shape.spline()) continue;
+    report.splines.push_back(segment);
+    report.lengths_before.push_back(stored.shape.length());
+  }
+  for (const Tag segment : report.splines) {
+    om::edit<Segment>(segment)->flags.set(host::Flag::kLegacySpline, false);
+    // Segments that follow one curve are converted together.
+    if (!BCURVE_is_fixed_length(ES_ROUTE_ask_segment_guide_crv(segment))) {
+      ROUTE_segment_make_fixed_length(segment, SplineMethod::kByPoints);
+    }
+  }
+  UPDATE_do_update();
+  for (const Tag segment : report.splines) {
+    report.lengths_after.push_back(EVC_initialize(segment).length());
+  }
+  return report;
+}
+
 void host::hang_on_spline(Tag rcp, Tag spline) {
   if (ROUTE_is_descendent_of_parent(rcp, spline)) return;
   const Curve shape = EVC_initialize(spline);
