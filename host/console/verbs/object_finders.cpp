@@ -86,6 +86,7 @@ const ObjectFinder kFinders[] = {
     {"curve-at", "X Y Z", find_at<is_plain_curve>},
     {"point-at", "X Y Z", find_at<is_of_type<EntityType::kPoint>>},
     {"annotation-at", "X Y Z", find_at<is_of_type<EntityType::kDraftingEntity>>},
+    {"port-at", "X Y Z", find_at<is_of_type<EntityType::kPort>>},
     {"component-at", "X Y Z", find_at<is_component>},
     {"port-of", "OBJECT X Y Z", find_port},
 };

@@ -68,6 +68,7 @@ std::string ERROR_decode(ErrorCode code) {
     case kRouteWorkPartIsWorkset: return "The work part is a workset";
     case kRouteSpecificationNotFound: return "The specification is not in the part library";
     case kRouteDataNotLoaded: return "The part is minimally loaded";
+    case kRouteNotATerminalPort: return "The port is not a terminal port";
     case kRouteOperationRefused: return "The routing model does not allow this operation";
     case kRouteInvalidName: return "The name is not valid";
     case kRouteTerminalBelongsToArray: return "The terminal port is named by its terminal port array";

@@ -2,6 +2,8 @@
 // the null tag, and edits it otherwise.
 #pragma once
 
+#include <string>
+
 #include "host/routing/preferences.h"
 #include "host/system/tag.h"
 #include "host/ui/response.h"
@@ -24,3 +26,13 @@ Response route_cross_section(Tag& cross_section, StockStyle style);
 // These two answer kOk or kBack, and never kCancel.
 Response route_built_in_path(Tag& path);
 Response route_coordinate_system(Tag& csys);
+
+// Lists, names, generates and places the terminals of a multi-port. What it changes stays, also on
+// Cancel.
+Response route_qualify_assign_terminals(Tag multi_port);
+
+// Places the terminal `name` of the multi-port, or moves `terminal` when it is given. Afterwards
+// `terminal` is the terminal port, or what it was when the user gave up.
+Response route_place_terminal_port(const std::string& name, Tag multi_port, Tag& terminal);
+// The user passed over the terminal.
+inline constexpr Response kPlaceTerminalSkip{4};

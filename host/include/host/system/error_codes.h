@@ -64,6 +64,7 @@ enum class [[nodiscard]] ErrorCode{
     kRouteWorkPartIsWorkset = 1525073,
     kRouteSpecificationNotFound = 1525156,
     kRouteDataNotLoaded = 1525141,
+    kRouteNotATerminalPort = 1525348,
     kRouteOperationRefused = 1525395,
     kRouteInvalidName = 1525433,
     kRouteTerminalBelongsToArray = 1525481,

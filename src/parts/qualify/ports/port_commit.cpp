@@ -17,14 +17,6 @@ using namespace VQOpen::Routing;
 
 namespace {
 
-MarkId set_commit_mark() {
-  try {
-    return journaled<VQOpen::Session>().SetUndoMark(MarkVisibility::kVisible, "Create Port");
-  } catch (const KXS::Error::Severe& error) {
-    ERROR_raise(error.askCode(), "UNDO_KX_set_mark fatal error");
-  }
-}
-
 void build_geometry(Record& record) {
   const ResolvedObject origin = rt_qualify_resolve_object(record.origin_object);
   const OwnGeometryScope scope{origin};
@@ -121,8 +113,16 @@ void set_properties(Record& record) {
 
 }  // namespace
 
+MarkId route_set_port_mark(std::string_view name) {
+  try {
+    return journaled<VQOpen::Session>().SetUndoMark(MarkVisibility::kVisible, name);
+  } catch (const KXS::Error::Severe& error) {
+    ERROR_raise(error.askCode(), "UNDO_KX_set_mark fatal error");
+  }
+}
+
 void route_port_commit(Record& record) {
-  const MarkId mark = set_commit_mark();
+  const MarkId mark = route_set_port_mark("Create Port");
   build_geometry(record);
   for (PortNumber& number : record.numbers) {
     write_as_expression(number, &number == &record.number(PortNumberId::kClockingAngle));

@@ -4,11 +4,13 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "host/geometry/surface.h"
 #include "host/routing/control_points.h"
 #include "host/routing/port_properties.h"
 #include "host/ui/point_tool.h"
+#include "host/undo/undo.h"
 #include "parts/qualify/ports/two_lines.h"
 
 enum class RoutePortKind { kFitting = 1, kFixture = 2, kMulti = 3, kVirtual = 4, kTerminal = 5 };
@@ -67,6 +69,9 @@ struct route_port_definition_s {
 void route_port_load(route_port_definition_s& record);
 // Takes the point and direction objects from what `port` follows.
 void route_port_load_derivation(route_port_definition_s& record, Tag port);
+
+// A visible undo mark, set through the journal. A failure to set one ends the command.
+MarkId route_set_port_mark(std::string_view name);
 
 // Creates the port or edits it, under an undo mark of its own. Afterwards the record holds it.
 void route_port_commit(route_port_definition_s& record);

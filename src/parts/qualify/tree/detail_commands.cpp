@@ -29,8 +29,12 @@ bool route_qualify_assign_terminals_cb(QualifySession& session) {
   bool changed = false;
   Tags expanded;
   for (const Tag port : ports_to_assign(session)) {
-    if (!is_change(UIFW_edit_with_undo_command(kTerminalsCommand, port))) continue;
-    changed = true;
+    // The classic dialog keeps its changes on Cancel too, so its rows are always built anew.
+    const bool is_classic = uses_classic_editors();
+    const Response response = is_classic ? route_qualify_assign_terminals(port)
+                                         : UIFW_edit_with_undo_command(kTerminalsCommand, port);
+    changed |= is_change(response);
+    if (!is_classic && !is_change(response)) continue;
     const NodeId id = tree.node_of(port)->id;
     if (tree.list().ask_node_expanded(id)) expanded.push_back(port);
     tree.remove(id);

@@ -1,4 +1,9 @@
 // Edit: opens the editor of each selected row, in the order of their labels.
+#include <span>
+
+#include "framework/services/object_edits.h"
+#include "host/journal/displayable_object.h"
+#include "host/journal/ports.h"
 #include "host/part/context.h"
 #include "host/routing/qualification.h"
 #include "parts/qualify/editors.h"
@@ -18,6 +23,21 @@ Response edit_port(QualifyTree& tree, QualifyNode node, RoutePortKind kind) {
     tree.remove(node.id);
     tree.route_qualify_add_port_nodes();
   }
+  return response;
+}
+
+// A terminal name that gets a port becomes that port's row.
+Response edit_terminal(QualifyTree& tree, QualifyNode node) {
+  Tag terminal = node.object;
+  const Response response = route_place_terminal_port(node.label, node.multi_port, terminal);
+  if (terminal == kNullTag || node.kind != NodeKind::kTerminalName) return response;
+
+  const auto multi_ports = journaled<VQOpen::Routing::MultiPort>();
+  UI_ELEC_ja_set_string_characteristic(terminal, charx_title::kUniqueId, node.label);
+  multi_ports.RemoveVirtualTerminals(node.multi_port, std::span{&node.label, 1});
+  multi_ports.AddTerminalPorts(node.multi_port, {terminal});
+  tree.set_object(node.id, terminal);
+  journaled<VQOpen::DisplayableObject>().RedisplayObject(terminal);
   return response;
 }
 
@@ -131,6 +151,7 @@ Response edit_row(QualifySession& session, const QualifyNode& node) {
       return edit_port(tree, node, RoutePortKind::kMulti);
     case NodeKind::kTerminalName:
     case NodeKind::kTerminalPort:
+      if (uses_classic_editors()) return edit_terminal(tree, node);
       return edit_all_terminals(tree, node.multi_port);
     case NodeKind::kBuiltInPath:
       return edit_path(tree, node);
@@ -162,7 +183,8 @@ bool route_qualify_edit_cb(QualifySession& session) {
     const bool is_terminal = session.tree.node(id).is_terminal();
     const Response response = edit_row(session, session.tree.node(id));
     changed |= is_change(response);
-    if (is_terminal) break;  // that command covers all terminals
+    if (is_terminal && !uses_classic_editors()) break;          // that command covers all terminals
+    if (is_terminal && response == Response::kBack) next -= 2;  // to the one before, if any
   }
   return changed;
 }

@@ -1,4 +1,5 @@
 // New: creates an object in each selected category.
+#include "framework/services/highlighting.h"
 #include "host/part/context.h"
 #include "host/part/entity_types.h"
 #include "parts/qualify/editors.h"
@@ -40,6 +41,13 @@ Creation create_ports(const QualifySession& session, RoutePortKind kind) {
     return create_by_command(kPortCommand, EntityType::kPort, mode);
   }
   const auto [response, ports] = route_create_port(kNullTag, kind);
+  if (kind == RoutePortKind::kMulti && is_change(response)) {
+    for (const Tag port : ports) {
+      UI_ROUTE_highlight_tag(port);
+      route_qualify_assign_terminals(port);
+      UI_ROUTE_unhighlight_tag(port);
+    }
+  }
   return {response, !ports.empty()};
 }
 
