@@ -1,13 +1,14 @@
 // A dialog with an easy tree list that lists every callback it gets.
 #include "console/verbs.h"
 #include "framework/services/easy_tree_list.h"
+#include "framework/services/ui_helpers.h"
 #include "host/ui/dialog.h"
 #include "host/ui/messages.h"
 
 namespace {
 
 enum Key : Tag { kPumps = 1, kLeft, kRight, kValves };
-enum Command { kRename, kRemove, kSort };
+enum Command { kRename, kRemove, kSort, kExpandAll };
 
 TreeMenu menu_of(const EasyTree&, Tag key, void*) {
   if (key == kValves) return {};
@@ -21,9 +22,13 @@ TreeMenu menu_of(const EasyTree&, Tag key, void*) {
 ROUTE_EASYTL_fns_s listing_callbacks() {
   return {
       .background_menu = [](auto&, void*) -> TreeMenu {
-        return {{kSort, "Sort"}};
+        return {{kSort, "Sort"}, {kExpandAll, "Expand All"}};
       },
-      .background_command = [](const EasyTree& tree, int, void*) { tree.sort_by_column(0); },
+      .background_command =
+          [](const EasyTree& tree, int command, void*) {
+            if (command == kSort) tree.sort_by_column(0);
+            if (command == kExpandAll) UI_ROUTE_expand_all_tree_items(&tree.AskTree());
+          },
       .item_menu = menu_of,
       .cell_menu = [](auto&, Tag, int column, void*) -> TreeMenu {
         return {{kSort, formatted("Column %d", column)}};
