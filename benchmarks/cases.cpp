@@ -60,6 +60,11 @@ Steps connected_curves_from(std::string first) {
                      1);
 }
 
+Steps predict_conversion(int) {
+  return {"press KX_ROUTE_CONVERT_STOCK", "set \"Convert Subcomponents\" on",
+          "push \"Predict Results\"", "cancel"};
+}
+
 void clock_one_step(benchmark::State& state, int) {
   bool turned = false;
   const auto drag = [&] {
@@ -93,6 +98,8 @@ std::vector<Case> all_cases() {
       {"Connected Curves, one pick, along Y", 2'000, 20'000, 15,
        timed("column", build_column,
              each_time([](int) { return connected_curves_from("0 50 0"); }))},
+      {"Convert Stock: predict over shared sub-assemblies", 12, 24, 4,
+       timed("levels", build_shared_levels, each_time(predict_conversion))},
   };
 }
 

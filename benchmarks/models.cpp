@@ -90,4 +90,16 @@ void build_valve_pairs(int valves) {
   }
 }
 
+void build_shared_levels(int levels) {
+  const auto level_name = [&](int level) { return formatted("level_%d_of_%d", level, levels); };
+  const std::string top = formatted("levels_%d", levels);
+  for (int level = levels; level >= 1; --level) {
+    perform(level == 1 ? "open " + top : "new part " + level_name(level - 1));
+    perform("path 0 0 0  100 0 0 stock P25");
+    if (level == levels) continue;
+    perform(formatted("component %s at 0 0 100", level_name(level)));
+    perform(formatted("component %s at 0 0 200", level_name(level)));
+  }
+}
+
 }  // namespace bench

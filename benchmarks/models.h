@@ -25,6 +25,10 @@ void build_column(int lines);
 // `size` valves in pairs, a ball valve mated on the outlet of a gate valve in each.
 void build_valve_pairs(int valves);
 
+// An assembly `size` levels deep in which each part holds a stock and two instances of the part
+// of the next level: a part shared along many routes.
+void build_shared_levels(int levels);
+
 // Where the benchmarks of a builder find what they act on.
 std::string chain_end(int segments);  // the last segment of build_chain
 std::string ladder_far_corner(int rungs);
