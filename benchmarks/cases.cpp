@@ -41,23 +41,32 @@ Steps create_a_segment(int) {
       1);
 }
 
+Steps place_a_valve(int segments) {
+  return then_undone({"press KX_ROUTE_PLACE_PRT", "set Item GV-25", "ok",
+                      formatted("pick line0_%d.1 at 0 30 0", segments)},
+                     1);
+}
+
 Steps path_length_of_chain(int segments) {
-  return {"press KX_ROUTE_INFO_PATH_LEN", "pick segment-at 50 50 0 " + chain_end(segments), "ok"};
+  return {"press KX_ROUTE_INFO_PATH_LEN",
+          formatted("pick chain_%d.1 chain_%d.%d", segments, segments, segments), "ok"};
 }
 
 Steps path_across_ladder(int rungs) {
-  return {"press KX_ROUTE_INFO_PATH_LEN", "pick segment-at 0 50 0 " + ladder_far_corner(rungs),
-          "push Accept", "ok"};
+  return {"press KX_ROUTE_INFO_PATH_LEN",
+          formatted("pick rung0_%d rung%d_%d", rungs, rungs - 1, rungs), "push Accept", "ok"};
 }
 
 Steps stock_length_of_all(int) {
   return {"press KX_ROUTE_INFO_STOCK_LEN", "set Method Standard", "pick all", "ok"};
 }
 
-Steps connected_curves_from(std::string first) {
-  return then_undone({"press KX_ROUTE_CREATE_PATH", "set Mode \"Connected Curves\"",
-                      "pick curve-at " + first, "cancel"},
-                     1);
+std::function<Steps(int)> connected_curves_from(std::string first) {
+  return [=](int lines) {
+    return then_undone({"press KX_ROUTE_CREATE_PATH", "set Mode \"Connected Curves\"",
+                        formatted("pick %s_%d", first, lines), "cancel"},
+                       1);
+  };
 }
 
 Steps predict_conversion(int) {
@@ -65,7 +74,7 @@ Steps predict_conversion(int) {
           "push \"Predict Results\"", "cancel"};
 }
 
-void clock_one_step(benchmark::State& state, int) {
+void clock_one_step(benchmark::State& state, int valves) {
   bool turned = false;
   const auto drag = [&] {
     for (auto _ : state) {
@@ -73,7 +82,7 @@ void clock_one_step(benchmark::State& state, int) {
       turned = !turned;
     }
   };
-  play({"press KX_ROUTE_CLOCK_PRT", "pick ball0/inlet", drag, "cancel"});
+  play({"press KX_ROUTE_CLOCK_PRT", formatted("pick ball0_%d/inlet", valves), drag, "cancel"});
 }
 
 }  // namespace
@@ -85,6 +94,8 @@ std::vector<Case> all_cases() {
              each_time([](int) -> Steps { return {"press KX_ROUTE_SCHEMATICS_CASCADE"}; }))},
       {"Create Path: a segment with stock, undone", 1'000, 100'000, 2,
        timed("plant", build_plant, each_time(create_a_segment))},
+      {"Place a valve on the path, undone", 1'000, 100'000, 2,
+       timed("plant", build_plant, each_time(place_a_valve))},
       {"Clock Part: one drag step", 100, 10'000, 2,
        timed("valves", build_valve_pairs, clock_one_step)},
       {"Path Length from end to end", 10'000, 100'000, 15,
@@ -94,10 +105,9 @@ std::vector<Case> all_cases() {
       {"Stock Length of everything", 2'000, 20'000, 15,
        timed("stocks", build_stocks, each_time(stock_length_of_all))},
       {"Connected Curves, one pick, along X", 2'000, 20'000, 15,
-       timed("row", build_row, each_time([](int) { return connected_curves_from("50 0 0"); }))},
+       timed("row", build_row, each_time(connected_curves_from("row")))},
       {"Connected Curves, one pick, along Y", 2'000, 20'000, 15,
-       timed("column", build_column,
-             each_time([](int) { return connected_curves_from("0 50 0"); }))},
+       timed("column", build_column, each_time(connected_curves_from("column")))},
       {"Convert Stock: predict over shared sub-assemblies", 12, 24, 4,
        timed("levels", build_shared_levels, each_time(predict_conversion))},
   };

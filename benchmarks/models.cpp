@@ -33,19 +33,14 @@ void build_plant(int segments) {
     for (int i = 0; i <= kSegmentsPerStock; ++i) {
       path += point(kStep * (i / 2), kStep * ((i + 1) / 2), kStep * line);
     }
-    perform(path + " stock P25");
+    perform(path + formatted(" stock P25 as line%d_%d", line, segments));
   }
 }
 
 void build_chain(int segments) {
   std::string path = "path";
   for (int i = 0; i <= segments; ++i) path += point(kStep * i, i % 2 == 0 ? 0 : kStep, 0);
-  perform(path);
-}
-
-std::string chain_end(int segments) {
-  const double x = kStep * (segments - 0.5);
-  return "segment-at" + point(x, kStep / 2, 0);
+  perform(path + formatted(" as chain_%d", segments));
 }
 
 void build_ladder(int rungs) {
@@ -55,12 +50,9 @@ void build_ladder(int rungs) {
     perform(rail);
   }
   for (int i = 0; i < rungs; ++i) {
-    perform("path" + point(kStep * i, 0, 0) + point(kStep * i, kStep, 0));
+    perform("path" + point(kStep * i, 0, 0) + point(kStep * i, kStep, 0) +
+            formatted(" as rung%d_%d", i, rungs));
   }
-}
-
-std::string ladder_far_corner(int rungs) {
-  return "segment-at" + point(kStep * (rungs - 1), kStep / 2, 0);
 }
 
 void build_stocks(int stocks) {
@@ -71,22 +63,26 @@ void build_stocks(int stocks) {
 
 void build_row(int lines) {
   for (int i = 0; i < lines; ++i) {
-    perform("line" + point(kStep * i, 0, 0) + point(kStep * (i + 1), 0, 0));
+    perform("line" + point(kStep * i, 0, 0) + point(kStep * (i + 1), 0, 0) +
+            (i == 0 ? formatted(" as row_%d", lines) : ""));
   }
 }
 
 void build_column(int lines) {
   for (int i = 0; i < lines; ++i) {
-    perform("line" + point(0, kStep * i, 0) + point(0, kStep * (i + 1), 0));
+    perform("line" + point(0, kStep * i, 0) + point(0, kStep * (i + 1), 0) +
+            (i == 0 ? formatted(" as column_%d", lines) : ""));
   }
 }
 
 void build_valve_pairs(int valves) {
   for (int pair = 0; pair < valves / 2; ++pair) {
     const double x = 1000.0 * pair;
-    perform(formatted("component gate_valve at %g 0 0 as gate%d", x, pair));
-    perform(formatted("component ball_valve at %g 0 60 as ball%d", x, pair));
-    perform(formatted("mate ball%d/inlet gate%d/outlet clocked", pair, pair));
+    const std::string gate = formatted("gate%d_%d", pair, valves);
+    const std::string ball = formatted("ball%d_%d", pair, valves);
+    perform(formatted("component gate_valve at %g 0 0 as %s", x, gate));
+    perform(formatted("component ball_valve at %g 0 60 as %s", x, ball));
+    perform(formatted("mate %s/inlet %s/outlet clocked", ball, gate));
   }
 }
 

@@ -1,4 +1,5 @@
-// The models that the benchmarks work on, each built once for each size in a part of its own.
+// The models that the benchmarks work on, each built once for each size in a part of its own. Their
+// objects have nicknames that end in the size, N below, since nicknames are the session's.
 #pragma once
 
 #include <functional>
@@ -11,26 +12,25 @@ using Builder = std::function<void(int size)>;
 // Displays the part of the model that `build` makes for `size`, building it the first time.
 void use_model(const std::string& name, int size, const Builder& build);
 
-// Staircases of ten segments, each with a stock, side by side: `size` segments in all.
+// Staircases of ten segments, each with a stock, side by side: `size` segments in all. The first
+// stock is line0_N, its first segment line0_N.1, from (0, 0, 0) to (0, 100, 0).
 void build_plant(int segments);
-// One path of `size` straight segments in a zigzag along X, without stock.
+// One path of `size` straight segments in a zigzag along X, without stock: chain_N.1 to chain_N.N.
 void build_chain(int segments);
-// Two rails joined by `size` rungs, without stock.
+// Two rails joined by `size` rungs, rung0_N to rungN-1_N, without stock.
 void build_ladder(int rungs);
 // `size` stocks of one segment each.
 void build_stocks(int stocks);
-// `size` lines that meet end to end, in a row along X or in a column along Y.
+// `size` lines that meet end to end, in a row along X or in a column along Y; the first is row_N or
+// column_N.
 void build_row(int lines);
 void build_column(int lines);
-// `size` valves in pairs, a ball valve mated on the outlet of a gate valve in each.
+// `size` valves in pairs, a ball valve ballK_N mated on the outlet of
+// a gate valve gateK_N in each.
 void build_valve_pairs(int valves);
 
 // An assembly `size` levels deep in which each part holds a stock and two instances of the part
 // of the next level: a part shared along many routes.
 void build_shared_levels(int levels);
-
-// Where the benchmarks of a builder find what they act on.
-std::string chain_end(int segments);  // the last segment of build_chain
-std::string ladder_far_corner(int rungs);
 
 }  // namespace bench
