@@ -108,7 +108,7 @@ std::vector<Case> all_cases() {
        timed("row", build_row, each_time(connected_curves_from("row")))},
       {"Connected Curves, one pick, along Y", 2'000, 20'000, 15,
        timed("column", build_column, each_time(connected_curves_from("column")))},
-      {"Convert Stock: predict over shared sub-assemblies", 12, 24, 4,
+      {"Convert Stock: predict over shared sub-assemblies", 8, 16, 4,
        timed("levels", build_shared_levels, each_time(predict_conversion))},
   };
 }
