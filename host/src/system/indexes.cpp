@@ -86,4 +86,80 @@ Tags SpatialIndex::within(Tag part, const om::Position& centre, double radius) c
   return found;
 }
 
+namespace {
+
+constexpr double kExtentCellSize = 1000;  // model units
+constexpr std::size_t kMostCellsOfOne = 4096;
+
+std::int64_t extent_cell(double along) {
+  constexpr double kFarthest = 1e15;
+  return std::isnan(along)
+             ? 0
+             : std::llround(std::floor(std::clamp(along, -kFarthest, kFarthest) / kExtentCellSize));
+}
+
+}  // namespace
+
+std::optional<ExtentIndex::Cells> ExtentIndex::cells_of(Tag part, const om::Position& low,
+                                                        const om::Position& high) {
+  std::array<std::int64_t, 3> first{};
+  std::array<std::int64_t, 3> last{};
+  double count = 1;
+  for (std::size_t axis = 0; axis < 3; ++axis) {
+    first[axis] = extent_cell(low[axis]);
+    last[axis] = std::max(first[axis], extent_cell(high[axis]));
+    count *= double(last[axis] - first[axis] + 1);
+  }
+  if (count > double(kMostCellsOfOne)) return std::nullopt;
+
+  Cells cells;
+  for (auto x = first[0]; x <= last[0]; ++x) {
+    for (auto y = first[1]; y <= last[1]; ++y) {
+      for (auto z = first[2]; z <= last[2]; ++z) cells.push_back({part, {x, y, z}});
+    }
+  }
+  return cells;
+}
+
+void ExtentIndex::insert(Tag part, const om::Extent& extent, Tag object) {
+  if (const auto cells = cells_of(part, extent.low, extent.high)) {
+    for (const Cell& cell : *cells) cells_.insert({cell, object});
+  } else {
+    sprawling_.insert({part, object});
+  }
+}
+
+void ExtentIndex::erase(Tag part, const om::Extent& extent, Tag object) {
+  const auto erase_from = [object](auto& map, const auto& key) {
+    const auto [first, last] = map.equal_range(key);
+    const auto entry = std::find_if(first, last, [&](auto& e) { return e.second == object; });
+    if (entry != last) map.erase(entry);
+  };
+  if (const auto cells = cells_of(part, extent.low, extent.high)) {
+    for (const Cell& cell : *cells) erase_from(cells_, cell);
+  } else {
+    erase_from(sprawling_, part);
+  }
+}
+
+Tags ExtentIndex::crossing(Tag part, const om::Position& centre, double radius) const {
+  Tags found;
+  const auto take = [&](auto range) {
+    std::for_each(range.first, range.second, [&](auto& entry) { found.push_back(entry.second); });
+  };
+  const om::Position low{centre[0] - radius, centre[1] - radius, centre[2] - radius};
+  const om::Position high{centre[0] + radius, centre[1] + radius, centre[2] + radius};
+  if (const auto cells = cells_of(part, low, high)) {
+    for (const Cell& cell : *cells) take(cells_.equal_range(cell));
+  } else {
+    for (const auto& [cell, object] : cells_) {
+      if (cell.part == part) found.push_back(object);
+    }
+  }
+  take(sprawling_.equal_range(part));
+  std::ranges::sort(found);
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
 }  // namespace host

@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "host/system/objects.h"
 
@@ -33,6 +35,8 @@ class ClassIndex {
 
 // Objects by the cube of space that they lie in.
 class SpatialIndex {
+  friend class ExtentIndex;
+
  public:
   void insert(Tag part, const om::Position& position, Tag object);
   void erase(Tag part, const om::Position& position, Tag object);
@@ -54,6 +58,26 @@ class SpatialIndex {
   static Cell cell_of(Tag part, const om::Position& position, double shift = 0);
 
   std::unordered_multimap<Cell, Occupant, CellHash> cells_;
+};
+
+// Objects by the coarse cubes of space that their extent overlaps. One that would fill too many
+// is kept apart, and every query looks at it.
+class ExtentIndex {
+ public:
+  void insert(Tag part, const om::Extent& extent, Tag object);
+  void erase(Tag part, const om::Extent& extent, Tag object);
+  // Ascending, each once.
+  Tags crossing(Tag part, const om::Position& centre, double radius) const;
+
+ private:
+  using Cell = SpatialIndex::Cell;
+  using Cells = std::vector<Cell>;
+
+  // Null when there would be too many.
+  static std::optional<Cells> cells_of(Tag part, const om::Position& low, const om::Position& high);
+
+  std::unordered_multimap<Cell, Tag, SpatialIndex::CellHash> cells_;
+  std::unordered_multimap<Tag, Tag> sprawling_;  // by part
 };
 
 }  // namespace host

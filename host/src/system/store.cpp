@@ -135,6 +135,13 @@ class Store {
     return found;
   }
 
+  Tags objects_crossing(Tag part, const Position& position, double radius, detail::ClassTest test) {
+    refresh_indexes();
+    Tags found = by_extent_.crossing(part, position, radius);
+    std::erase_if(found, [&](Tag tag) { return !test(*find(tag)); });
+    return found;
+  }
+
   std::vector<std::string> find_dangling_references() {
     refresh_indexes();
     std::vector<std::string> lines;
@@ -159,6 +166,11 @@ class Store {
     bool operator==(const Placement&) const = default;
   };
 
+  struct Spread {
+    Tag part;
+    Extent extent;
+  };
+
   struct Slot {
     std::shared_ptr<Object> object;  // null while dead
     host::ClassId class_id = 0;
@@ -166,6 +178,7 @@ class Store {
     std::uint64_t epoch = 0;  // of the last before-image
     Tags filed_targets;
     std::unique_ptr<Placement> filed_placement;
+    std::unique_ptr<Spread> filed_spread;
   };
 
   Store() { slots_.emplace_back(); }  // the null tag's
@@ -252,6 +265,7 @@ class Store {
       slots_[tag].stale = false;
       refile_links(tag, slots_[tag]);
       refile_position(tag, slots_[tag]);
+      refile_extent(tag, slots_[tag]);
     }
   }
 
@@ -278,11 +292,22 @@ class Store {
     }
   }
 
+  void refile_extent(Tag tag, Slot& slot) {
+    if (const auto filed = std::move(slot.filed_spread)) {
+      by_extent_.erase(filed->part, filed->extent, tag);
+    }
+    if (const auto extent = slot.object ? slot.object->indexed_extent() : std::nullopt) {
+      by_extent_.insert(slot.object->part(), *extent, tag);
+      slot.filed_spread = std::make_unique<Spread>(Spread{slot.object->part(), *extent});
+    }
+  }
+
   std::deque<Slot> slots_;  // by tag
   std::unordered_map<std::type_index, host::ClassId> class_ids_;
   host::ClassIndex by_part_;
   host::ClassIndex by_target_;
   host::SpatialIndex by_position_;
+  host::ExtentIndex by_extent_;
   Tags stale_;
   Tags possibly_missed_;  // dead objects that somebody may still refer to
 };
@@ -319,6 +344,10 @@ Tags referrers(Tag target, ClassTest test) { return Store::instance().referrers(
 
 Tags objects_near(Tag part, const Position& position, double radius, ClassTest test) {
   return Store::instance().objects_near(part, position, radius, test);
+}
+
+Tags objects_crossing(Tag part, const Position& position, double radius, ClassTest test) {
+  return Store::instance().objects_crossing(part, position, radius, test);
 }
 
 }  // namespace detail

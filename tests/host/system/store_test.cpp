@@ -35,6 +35,20 @@ struct Net : om::Stored<Net> {
   Tag hook;
 };
 
+// A straight run between two points, found by the box that holds it.
+struct Beam : om::Stored<Beam> {
+  Beam(om::Position from, om::Position to) : from{from}, to{to} {}
+  std::optional<om::Extent> indexed_extent() const override {
+    om::Extent extent;
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+      extent.low[axis] = std::min(from[axis], to[axis]);
+      extent.high[axis] = std::max(from[axis], to[axis]);
+    }
+    return extent;
+  }
+  om::Position from, to;
+};
+
 MarkId set_mark() { return UNDO_KX_set_mark(MarkVisibility::kVisible, "test"); }
 
 class StoreTest : public testing::Test {
@@ -112,6 +126,26 @@ TEST_F(StoreTest, MisuseIsReported) {
   om::edit<Knot>(a)->at = {1, 1, 1};
   EXPECT_THROW(om::destroy(b), KXS::Error::Severe);
   EXPECT_TRUE(om::is_alive(b));
+}
+
+TEST_F(StoreTest, AnExtentIsFoundWhereverItReachesAndFollowsEditsAndUndo) {
+  const Tag beam = om::create(part, Beam{{0, 0, 0}, {5000, 0, 0}});
+  const Tag span = om::create(part, Beam{{-1e7, 0, 0}, {1e7, 0, 0}});  // too long for cells
+  const Tag elsewhere = om::create(part, Beam{{0, 9000, 0}, {10, 9000, 0}});
+  const auto crossing = [&](om::Position at) { return om::objects_crossing<Beam>(part, at, 1); };
+
+  EXPECT_EQ(crossing({4500, 0, 0}), (Tags{beam, span}));
+  EXPECT_EQ(crossing({5, 9000, 0}), (Tags{span, elsewhere}));  // one too long is always a candidate
+  EXPECT_EQ(om::objects_crossing<Knot>(part, {4500, 0, 0}, 1), Tags{});
+
+  const MarkId mark = set_mark();
+  om::edit<Beam>(beam)->to = {100, 0, 0};
+  om::destroy(span);
+  EXPECT_EQ(crossing({4500, 0, 0}), Tags{});
+  EXPECT_EQ(crossing({50, 0, 0}), Tags{beam});
+
+  ASSERT_EQ(UNDO_KX_undo_to_mark(mark), ErrorCode::kOk);
+  EXPECT_EQ(crossing({4500, 0, 0}), (Tags{beam, span}));
 }
 
 }  // namespace

@@ -18,6 +18,12 @@ namespace KXS::OM {
 
 using Position = std::array<double, 3>;
 
+// The corners of a box along the axes that holds an object.
+struct Extent {
+  Position low;
+  Position high;
+};
+
 // Collects an object's references to others; see Object::links().
 class Links {
  public:
@@ -55,6 +61,8 @@ class Object {
   virtual bool is_viable() const { return true; }
   // Where objects_near() finds the object.
   virtual std::optional<Position> indexed_position() const { return std::nullopt; }
+  // Where objects_crossing() finds an object that spans space, such as a curve.
+  virtual std::optional<Extent> indexed_extent() const { return std::nullopt; }
   // One line for the user, without tags. Defaults to the name of the class.
   virtual std::string describe() const;
 
@@ -102,6 +110,7 @@ void end_edit(Tag tag) noexcept;
 Tags objects_in(Tag part, ClassTest test);
 Tags referrers(Tag target, ClassTest test);
 Tags objects_near(Tag part, const Position& position, double radius, ClassTest test);
+Tags objects_crossing(Tag part, const Position& position, double radius, ClassTest test);
 
 }  // namespace detail
 
@@ -175,6 +184,13 @@ Tags referrers(Tag target) {
 template <class T = Object>
 Tags objects_near(Tag part, const Position& position, double radius) {
   return detail::objects_near(part, position, radius, detail::is_of_class<T>);
+}
+
+// Those whose extent comes within `radius` of `position`: the candidates, for the caller to test
+// against the object's own shape.
+template <class T = Object>
+Tags objects_crossing(Tag part, const Position& position, double radius) {
+  return detail::objects_crossing(part, position, radius, detail::is_of_class<T>);
 }
 
 // Logs how to take back a change to something outside the store. Call it before the change.

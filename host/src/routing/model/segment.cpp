@@ -5,6 +5,7 @@
 
 #include "geometry/errors.h"
 #include "geometry/smart_object.h"
+#include "host/geometry/box.h"
 #include "host/geometry/curves.h"
 #include "host/geometry/update.h"
 #include "host/part/context.h"
@@ -101,6 +102,20 @@ void Segment::links(om::Links& links) {
   links.uses(corner);
   links.uses(interior_to);
   links.uses(stocks);
+}
+
+// The box of the points that bound the curve, widened on a curve that bulges between them.
+std::optional<om::Extent> Segment::indexed_extent() const {
+  const std::vector<Vec3> points = shape.polyline();
+  double longest_chord = 0;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    longest_chord = std::max(longest_chord, distance(points[i - 1], points[i]));
+  }
+  const double margin = shape.line() ? 0.0 : longest_chord / 2;
+  Box box;
+  for (const Vec3& point : points) box.add(point);
+  return om::Extent{to_position(box.min - Vec3{margin, margin, margin}),
+                    to_position(box.max + Vec3{margin, margin, margin})};
 }
 
 std::optional<SO_parms> Segment::parms() const {

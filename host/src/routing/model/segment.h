@@ -23,6 +23,7 @@ struct Segment : om::Stored<Segment, RouteObject>, Curved, Smart {
   void links(om::Links& links) override;
   std::string describe() const override { return text_of(shape); }
   Curve curve() const override { return shape; }
+  std::optional<om::Extent> indexed_extent() const override;
 
   std::optional<SO_parms> parms() const override;
   void drop_parms() override { follow_curve = kNullTag; }

@@ -41,9 +41,11 @@ Tags fitting_ports_of(Tag part_occ) {
 /// The control point at `position`, cut into a path that runs there along `axis` if need be.
 Tag cut_path_at(Tag part, const Vec3& position, const Vec3& axis) {
   if (const Tag rcp = host::find_rcp(part, position)) return rcp;
-  for (const Tag segment : om::objects_in<Segment>(part)) {
+  const double tolerance = ROUTE_ask_length_tolerance(part);
+  for (const Tag segment :
+       om::objects_crossing<Segment>(part, host::to_position(position), tolerance)) {
     const CurvePoint foot = om::read<Segment>(segment).shape.closest_to(position);
-    if (coincide(foot.point, position, ROUTE_ask_length_tolerance(part)) &&
+    if (coincide(foot.point, position, tolerance) &&
         are_parallel(foot.tangent, axis, kAlignTolerance) &&
         ROUTE_validate_subseg_segment(segment) == ErrorCode::kOk) {
       return ES_ROUTE_ask_segment_end_objs(host::subdivide(segment, foot.parameter)).start;
