@@ -57,12 +57,17 @@ Tag end_form_meant_by(const SEL_selected_object_s& entry) {
   return end_form_nearer_to(OCC_untransform_point(entry.object, entry.pick.position), stock);
 }
 
+// A stock that has lost its segments before the update has none. Other features, such as a wind
+// catcher, may be built on the same segment.
 Tag reinforcement_of(Tag stock) {
   const Tag segment = ROUTE_stock_ask_first_segment(stock);
   if (!segment) return kNullTag;
-  const Tags features = referrers_of_type(segment, EntityType::kFeature);
-  ERROR_assert(features.size() < 2, "numReinforcements < 2");
-  return features.size() == 1 ? features.front() : kNullTag;
+  Tags reinforcements = referrers_of_type(segment, EntityType::kFeature);
+  std::erase_if(reinforcements, [](Tag feature) {
+    return !is_feature(feature, RouteFeatureKind::kDuctReinforcement);
+  });
+  ERROR_assert(reinforcements.size() < 2, "numReinforcements < 2");
+  return reinforcements.size() == 1 ? reinforcements.front() : kNullTag;
 }
 
 class MarksUnmonitored : Guard {
