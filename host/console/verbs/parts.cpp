@@ -57,7 +57,8 @@ void set_work_part(Words& words) {
 void add_component(Words& words) {
   const std::string file = words.text();
   const Transform placement = placement_of(words);
-  const ComponentSettings settings{words.accept("name") ? words.text() : ""};
+  ComponentSettings settings{words.accept("name") ? words.text() : ""};
+  if (words.accept("reference-set")) settings.reference_set = words.text();
   words.name_if_asked(ASSY_add_component(work_part(), PART_load(file), placement, settings));
 }
 
@@ -218,7 +219,8 @@ const Verb kVerbs[] = {
     {"close part", "", "leave the session without a displayed part or a work part",
      [](Words&) { CONTEXT_set_root_part(kNullTag); }},
     {"work", "COMPONENT|PART", "change the work part", set_work_part},
-    {"component", "FILE [at X Y Z] [z X Y Z] [x X Y Z] [name NAME] [as NICKNAME]",
+    {"component",
+     "FILE [at X Y Z] [z X Y Z] [x X Y Z] [name NAME] [reference-set NAME] [as NICKNAME]",
      "add a part to the work part; its objects are then NICKNAME/ID", add_component},
     {"move component", "COMPONENT [at X Y Z] [z X Y Z] [x X Y Z]",
      "put a component elsewhere in its assembly", move_component},

@@ -5,6 +5,11 @@
 
 namespace VQOpen::Routing {
 
+void DesignRuleManager::LogObject(Tag object) const {
+  note(formatted("LogObject(%s)", om::label(object)));
+  KXS::Routing::DesignRuleConcurrentObjectManager::LogObject(object);
+}
+
 void DesignRuleManager::ClearConcurrentObjects() const {
   note("ClearConcurrentObjects()");
   KXS::Routing::DesignRuleConcurrentObjectManager::ClearLoggedObjects();

@@ -5,6 +5,7 @@
 #include "host/part/attributes.h"
 #include "host/part/context.h"
 #include "host/part/occurrences.h"
+#include "host/part/part.h"
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "system/observation.h"
@@ -31,6 +32,11 @@ Tag instance_in(Tag assembly, Tag component) {
 void IVQObject::SetName(Tag object, std::string_view name) const {
   note(formatted("SetName(%s, %s)", label(object), in_quotes(name)));
   KXS::Attr::UserName::Set(object, name);
+}
+
+void BasePart::LoadFully(Tag part) const {
+  note(formatted("LoadFully(%s)", label(part)));
+  PART_ensure_parts_fully_loaded(part);
 }
 
 void PartCollection::SetWork(Tag part) const {

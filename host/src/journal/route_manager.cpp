@@ -1,5 +1,6 @@
 #include "host/journal/route_manager.h"
 
+#include "host/routing/application_view.h"
 #include "journal/call_text.h"
 #include "routing/model/part_manager.h"
 #include "routing/model/qualification.h"
@@ -9,7 +10,11 @@
 namespace VQOpen::Routing {
 namespace {
 
-struct AttributeHolder : om::Stored<AttributeHolder> {};
+struct HolderObject : om::Stored<HolderObject> {
+  std::string operation;
+};
+
+constexpr std::string_view kPlacePartOperation = "PlacePart";
 
 }  // namespace
 
@@ -30,7 +35,12 @@ DesignRuleCheckResult RouteManager::RunDesignRuleCheck(
 
 Tag RouteManager::CreateAttributeHolder(Tag part) const {
   note(host::call_text("CreateAttributeHolder"));
-  return om::create(part, AttributeHolder{});
+  return om::create(part, HolderObject{});
+}
+
+void AttributeHolder::SetOperation(Tag holder, const std::string& operation) const {
+  note(host::call_text("SetOperation", holder, std::string_view{operation}));
+  om::edit<HolderObject>(holder)->operation = operation;
 }
 
 SplineConversionReport RouteManager::ConvertSplines(Tag part) const {
@@ -54,3 +64,21 @@ void RouteManager::SetDownDirection(Tag part, Tag direction) const {
 }
 
 }  // namespace VQOpen::Routing
+
+namespace KXS::Routing::AttributeDepositories {
+
+std::optional<std::vector<std::string>> GetRoutingAttributeDescriptionDepository(Tag holder) {
+  if (om::read<VQOpen::Routing::HolderObject>(holder).operation !=
+      VQOpen::Routing::kPlacePartOperation) {
+    return std::nullopt;
+  }
+  const AppView* view = ROUTE_ask_current_app_view();
+  std::vector<std::string> titles;
+  for (const CharxMap& defined :
+       {ROUTE_AskAppViewPartRequiredCharx(view), ROUTE_AskAppViewPartOptionalCharx(view)}) {
+    for (const auto& [title, value] : defined) titles.push_back(title);
+  }
+  return titles;
+}
+
+}  // namespace KXS::Routing::AttributeDepositories

@@ -4,12 +4,22 @@
 #include "host/part/occurrences.h"
 #include "host/part/part.h"
 #include "host/routing/connections.h"
+#include "host/routing/part_library.h"
 #include "host/routing/placement.h"
+#include "host/system/errors.h"
 #include "host/system/objects.h"
 #include "journal/call_text.h"
 #include "system/settings.h"
 
 namespace VQOpen::Routing {
+namespace {
+
+void finish_replacement(Tag component, const std::string& reference_set) {
+  OCC_set_ref_set_used(component, reference_set.empty() ? kEntirePartReferenceSet : reference_set);
+  ROUTE_set_part_in_stock(component);
+}
+
+}  // namespace
 
 void RouteManager::RepositionPart(Tag part, Tag part_occ, const Transform& transform) const {
   note(host::call_text("RepositionPart", part, part_occ, transform.origin));
@@ -30,6 +40,47 @@ void RouteManager::ConnectPart(Tag part, Tag part_occ) const {
 void RouteManager::DisconnectPart(Tag part, Tag part_occ) const {
   note(host::call_text("DisconnectPart", part, part_occ));
   ROUTE_disconnect_part(part_occ);
+}
+
+Tag RouteManager::LoadPartByList(Tag part, const CharacteristicList& list) const {
+  note(host::call_text("LoadPartByList", part));
+  try {
+    return ROUTE_LoadPartByCharx(list.GetCharacteristics());
+  } catch (const KXS::Error::Exception& error) {
+    if (error.askCode() != ErrorCode::kRouteNoMatchingPart) throw;
+    return kNullTag;
+  }
+}
+
+Tag RouteManager::SubstituteComponent(Tag part, Tag component, Tag new_part,
+                                      const ComponentSettings& settings) const {
+  note(host::call_text("SubstituteComponent", part, component, new_part,
+                       std::string_view{settings.name}, std::string_view{settings.reference_set},
+                       settings.layer));
+  host::fault_point("SubstituteComponent");
+  ROUTE_lift_part_from_stock(component);
+  const Tag added = ASSY_substitute_component(component, new_part, settings);
+  ROUTE_set_part_in_stock(added);
+  return added;
+}
+
+void RouteManager::UpdateComponent(Tag part, Tag component) const {
+  note(host::call_text("UpdateComponent", part, component));
+  ROUTE_connect_part(component);
+}
+
+void RouteManager::FinishReplacement(Tag part, Tag old_component, Tag component,
+                                     const std::string& reference_set) const {
+  note(host::call_text("FinishReplacement", part, old_component, component,
+                       std::string_view{reference_set}));
+  finish_replacement(component, reference_set);
+}
+
+void RouteManager::FinishReplacement(Tag part, Tag old_component, Tag component,
+                                     const std::string& reference_set, bool kept_origin) const {
+  note(host::call_text("FinishReplacement", part, old_component, component,
+                       std::string_view{reference_set}, kept_origin));
+  finish_replacement(component, reference_set);
 }
 
 ErrorCode RouteManager::RemoveParts(Tag part, std::span<const Tag> part_occs) const {

@@ -136,6 +136,10 @@ bool ASSY_check_add_comp_input_is_ok(std::string_view component_name) {
   return component_name.empty() || NAME_validate_and_uppercase_name(component_name);
 }
 
+bool ASSY_check_add_comp_input_is_ok(int layer) {
+  return layer >= kOriginalLayers && layer <= kLastLayer;
+}
+
 std::string OCC_ask_instance_ref_set_name(Tag component) {
   return settings_of(component).reference_set;
 }

@@ -34,6 +34,7 @@ struct Part : om::Stored<Part> {
   PartModes modes;
   bool transiently_modified = false;
   std::string last_application;
+  std::string family;              // empty for a part that is no family member
   Tag root_occurrence = kNullTag;  // made with the first component
   int times_added = 0;             // under its own name, as a component of any assembly
 

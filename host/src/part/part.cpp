@@ -104,6 +104,11 @@ bool PART_is_history_free(Tag part) { return modes_of(part).history_free; }
 bool PART_ask_enforce_piece_part(Tag part) { return modes_of(part).piece_part; }
 bool PART_is_family_template(Tag part) { return modes_of(part).family_template; }
 
+bool ROUTE_are_parts_from_same_fam(Tag first, Tag second) {
+  const std::string& family = om::read<Part>(first).family;
+  return !family.empty() && family == om::read<Part>(second).family;
+}
+
 bool PART_ask_transient_mod(Tag part) { return om::read<Part>(part).transiently_modified; }
 void PART_set_transient_mod(Tag part) { set_transiently_modified(part, true); }
 void PART_clear_transient_mod(Tag part) { set_transiently_modified(part, false); }

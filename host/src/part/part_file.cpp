@@ -46,6 +46,7 @@ void read_settings(const PartElement& top, Tag part) {
   const auto edited = om::edit<Part>(part);
   edited->units = units == "mm" ? PartUnits::kMillimetres : PartUnits::kInches;
   edited->last_application = top.text("application", "");
+  edited->family = top.text("family", "");
   for (const std::string& mode : part_mode_names()) {
     edited->modes.*find_part_mode(mode) = top.flag(mode.c_str());
   }

@@ -27,12 +27,12 @@ namespace {
 
 namespace Attributes = KXS::Routing::AttributesManager;
 
-// The entry's values, and the caller's where the entry has none. An empty value is no value.
+// The entry's values, and the caller's where the entry has none. An empty or zero value is none.
 void copy_characteristics(Tag part_occ, const CharxMap& entry, const CharxMap& applied) {
   const Tag target = Attributes::GetStorageTarget(part_occ);
   Attributes::SetAttribute(target, entry, Attributes::SourceCategory::kPartLibrary);
   for (const auto& [title, value] : applied) {
-    if (entry.contains(title) || value.GetString().empty()) continue;
+    if (entry.contains(title) || value == CharxValue::FromText(value.GetType(), "")) continue;
     Attributes::SetAttribute(target, title, value, Attributes::SourceCategory::kUserChoice);
   }
 }
@@ -111,8 +111,24 @@ std::vector<Connection> connections_of(Tag part_occ) {
   return found;
 }
 
-// The new component's port of the same name goes onto the port that the old one was connected to.
+Tag port_named(Tag part_occ, const std::string& name) {
+  for (const Tag port : ROUTE_find_port_occs(part_occ)) {
+    if (name_of_port(port) == name) return port;
+  }
+  return kNullTag;
+}
+
+bool meets_old_connections(Tag part_occ, const std::vector<Connection>& connections) {
+  return std::ranges::all_of(connections, [part_occ](const Connection& connection) {
+    const Tag port = port_named(part_occ, connection.port_name);
+    return port != kNullTag && KXS::Routing::ArePortsConnectedOrConnectable(port, connection.other);
+  });
+}
+
+// Where the new component's ports do not meet what the old one's met, its port of the same name
+// goes onto the first such port.
 bool place_as_connected(Tag part_occ, const std::vector<Connection>& connections) {
+  if (meets_old_connections(part_occ, connections)) return true;
   for (const Connection& connection : connections) {
     const std::vector<ROUTE_place_solution_s> solutions =
         KXS::Routing::PlacementHelper::ComputePlacementSolutions(connection.other, part_occ, {});
@@ -162,7 +178,7 @@ Response replace_component(const CharxMap& entry, Tag replaced, const CharxMap& 
   const Transform where = OCC_ask_transform_in_work(replaced);
   const int layer = OCC_ask_part_occ_layer_mode(replaced);
 
-  ROUTE_lift_part_from_stock(replaced);
+  // The stock stays cut where the old component sat, for the new one to take its place.
   ASSY_remove_component(replaced);
   const Tag part_occ =
       add_component(entry, name, where, layer == kWorkLayer ? kOriginalLayers : layer);

@@ -63,6 +63,7 @@ std::string ERROR_decode(ErrorCode code) {
     case kRouteWrongCharxType: return "The application view defines another type for this characteristic";
     case kRouteUnknownMaterial: return "The material is not in the material library";
     case kRouteNoWorkPart: return "There is no work part";
+    case kRouteReplacementNotLoaded: return "The part chosen to replace with could not be loaded";
     case kRouteWorkPartNotDisplayed: return "The work part must be the displayed part";
     case kRouteWorkPartIsTemplate: return "The work part is the template of a part family";
     case kRouteWorkPartIsWorkset: return "The work part is a workset";

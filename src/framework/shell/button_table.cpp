@@ -22,6 +22,7 @@
 #include "parts/place/place_part.h"
 #include "parts/qualify/qualify_part.h"
 #include "parts/remove/remove_part.h"
+#include "parts/replace/replace_part.h"
 #include "paths/create_path/create_path.h"
 #include "stock/bend_report/bend_report.h"
 #include "stock/bill_of_materials.h"
@@ -100,6 +101,7 @@ constexpr ButtonRow kButtons[] = {
     button<kCopeCorner, kReasonNoCheck, opens_on_one<"KXS::RoutingUI::CopeCorner">, needs_history,
            is_junction>,
     button<kInstanceNameLookup, kReasonNoCheck, look_up_instance_names>,
+    button<kReplacePart, kReasonPlacePart, route_replace_part>,
     button<kEditLine, kReasonTransformPath, edit_line, needs_solver, is_editable_line>,
     button<kQuickPath, kReasonCreatePath, opens<"KXS::RoutingUI::QuickPathUI">, needs_solver>,
     button<kConnectedCurves, kReasonNoCheck, opens<"KXS::RoutingUI::ConnectedCurvesUI">,

@@ -15,6 +15,8 @@ class DesignRuleManager : public KXS::JAM::Interface {
 
   // Ends a concurrent check: empties the log of changed objects and the part-modified flag.
   void ClearConcurrentObjects() const;
+  // Has the next concurrent check look at the object.
+  void LogObject(Tag object) const;
 };
 
 class DesignRuleViolation : public KXS::JAM::Interface {

@@ -16,6 +16,15 @@ class IVQObject : public KXS::JAM::Interface {
   void SetName(Tag object, std::string_view name) const;
 };
 
+class BasePart : public KXS::JAM::Interface {
+ public:
+  static constexpr std::string_view kClassName = "VQOpen.BasePart";
+  using Interface::Interface;
+
+  // Loads all of a part that is loaded in part.
+  void LoadFully(Tag part) const;
+};
+
 class PartCollection : public KXS::JAM::Interface {
  public:
   static constexpr std::string_view kClassName = "VQOpen.PartCollection";

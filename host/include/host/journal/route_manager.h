@@ -3,8 +3,14 @@
 
 #include <span>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "host/geometry/math.h"
+#include "host/journal/characteristics.h"
 #include "host/journal/journal.h"
+#include "host/part/assembly.h"
 #include "host/routing/design_rules.h"
 #include "host/routing/fixed_length_spline.h"
 #include "host/routing/part_manager.h"
@@ -25,6 +31,22 @@ class RouteManager : public KXS::JAM::Interface {
 
   // An object that has nothing but characteristics. The caller deletes it.
   Tag CreateAttributeHolder(Tag part) const;
+
+  // Loads the part that the list describes; the null tag when the part library has none.
+  Tag LoadPartByList(Tag part, const CharacteristicList& list) const;
+  // Puts `new_part` in the place of a component of `part`, seated in the stock as the old one
+  // was. Answers the new part occurrence.
+  Tag SubstituteComponent(Tag part, Tag component, Tag new_part,
+                          const ComponentSettings& settings) const;
+  // Connects the component's ports to whatever they meet.
+  void UpdateComponent(Tag part, Tag component) const;
+  // Ends the replacement of `old_component`, which may be gone, by `component`: gives it the
+  // reference set, the entire part for an empty name, and seats it in the stock. `kept_origin`
+  // says that it took the old component's origin and orientation rather than its connections.
+  void FinishReplacement(Tag part, Tag old_component, Tag component,
+                         const std::string& reference_set) const;
+  void FinishReplacement(Tag part, Tag old_component, Tag component,
+                         const std::string& reference_set, bool kept_origin) const;
   void SetDownDirection(Tag part, Tag direction) const;
 
   // For a component of `part`, the work part. See host/routing/placement.h for what each does.
@@ -50,4 +72,22 @@ class RouteManager : public KXS::JAM::Interface {
   void SetDesignatedCsys(Tag part, Tag csys) const;
 };
 
+// An attribute holder stands for the objects that a routing operation makes.
+class AttributeHolder : public KXS::JAM::Interface {
+ public:
+  static constexpr std::string_view kClassName = "VQOpen.Routing.AttributeHolder";
+  using Interface::Interface;
+
+  // The operation, such as "PlacePart".
+  void SetOperation(Tag holder, const std::string& operation) const;
+};
+
 }  // namespace VQOpen::Routing
+
+namespace KXS::Routing::AttributeDepositories {
+
+// The titles of the attributes that the site describes for the holder's operation; nothing when
+// it describes none. For "PlacePart" these are the application view's part characteristics.
+std::optional<std::vector<std::string>> GetRoutingAttributeDescriptionDepository(Tag holder);
+
+}  // namespace KXS::Routing::AttributeDepositories

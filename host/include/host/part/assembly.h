@@ -39,6 +39,8 @@ std::vector<Tag> ASSY_find_immediate_old_comps(Tag assembly);
 std::string ASSY_ask_name_for_part_occ(Tag component);
 /// False for a name that no component may have.
 bool ASSY_check_add_comp_input_is_ok(std::string_view component_name);
+/// False for a layer that no component may be put on.
+bool ASSY_check_add_comp_input_is_ok(int layer);
 
 std::string OCC_ask_instance_ref_set_name(Tag component);
 void OCC_set_ref_set_used(Tag component, std::string_view reference_set = kEntirePartReferenceSet);

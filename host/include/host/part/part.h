@@ -54,6 +54,8 @@ bool PART_is_history_free(Tag part);
 /// True for a part that may have no components.
 bool PART_ask_enforce_piece_part(Tag part);
 bool PART_is_family_template(Tag part);
+/// Whether both parts are members of one family; a part file names its family.
+bool ROUTE_are_parts_from_same_fam(Tag first, Tag second);
 
 // A mark that the part was changed since it was last cleared; it is never saved.
 bool PART_ask_transient_mod(Tag part);

@@ -87,6 +87,9 @@ std::string ROUTE_find_part_in_path(const std::string& name);
 // Raises kRouteNoMatchingPart when there is none.
 Tag ROUTE_LoadPartByCharx(const CharxMap& charx);
 Tag ROUTE_LoadSymbolPartByCharx(const CharxMap& charx);
+// The name that routing gives a new component of the part: the characteristics' COMPONENT_NAME,
+// else the part's own name.
+std::string ROUTE_SetCompNameFromPart(const CharxMap& charx, Tag part);
 
 // The values that the chooser offers first for the characteristics it applies, kept for each kind.
 // The first call changes only the titles that are there, the second also adds titles.

@@ -52,7 +52,11 @@ bool ROUTE_ask_prefs_display_constraints();
 bool ROUTE_ask_prefs_display_ports();
 bool ROUTE_ask_prefs_display_rcps();
 
-enum class ReplaceMethod { kRoutingReplace = 0, kAssembliesSubstitute = 1 };
+enum class ReplaceMethod {
+  kRoutingReplace = 0,
+  kAssembliesSubstitute = 1,
+  kMaintainOriginAndOrientation = 2,
+};
 
 ReplaceMethod ROUTE_prefs_ask_replaceOption();
 void ROUTE_prefs_set_replaceOption(ReplaceMethod method);

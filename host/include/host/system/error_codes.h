@@ -59,6 +59,7 @@ enum class [[nodiscard]] ErrorCode{
     kRouteWrongCharxType = 1525064,
     kRouteUnknownMaterial = 1525065,
     kRouteNoWorkPart = 1525070,
+    kRouteReplacementNotLoaded = 1525079,
     kRouteWorkPartNotDisplayed = 1525071,
     kRouteWorkPartIsTemplate = 1525072,
     kRouteWorkPartIsWorkset = 1525073,

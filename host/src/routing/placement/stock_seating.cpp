@@ -116,6 +116,22 @@ void heal_at(Tag rcp) {
   for (const Tag end : {kept.ends.start, kept.ends.end}) host::find_neighbours_of_bend_at(end);
 }
 
+// A stock that was fitted anew has new ports; those at its far ends meet what they met before.
+void reconnect_stocks_at(const std::vector<Entrance>& entrances) {
+  for (const Entrance& entrance : entrances) {
+    for (const Tag segment : om::referrers<Segment>(entrance.rcp)) {
+      for (const Tag stock : om::read<Segment>(segment).stocks) {
+        for (const Tag port : om::read<host::Stock>(stock).ports) {
+          if (KXS::Routing::GetPortConnection(port) != kNullTag) continue;
+          // From the other side, as seating that component would have connected it.
+          const Tag other = KXS::Routing::FindConnectablePort(port);
+          if (other != kNullTag) KXS::Routing::ConnectPort(other);
+        }
+      }
+    }
+  }
+}
+
 TagSet interior_rcps(Tag part_occ) {
   TagSet rcps;
   for (const Tag segment : ROUTE_ask_part_interior_segs(part_occ)) {
@@ -156,6 +172,7 @@ void ROUTE_set_part_in_stock(Tag part_occ) {
   host::set_interior(segments_inside(entrances, reach_of(ports)), part_occ);
   UPDATE_do_update();
   ROUTE_connect_part(part_occ);
+  reconnect_stocks_at(entrances);
 }
 
 void ROUTE_lift_part_from_stock(Tag part_occ) {

@@ -1,6 +1,8 @@
 // Loading the parts that entries of the part library name.
 #include "host/part/files.h"
+#include "host/part/part.h"
 #include "host/system/errors.h"
+#include "host/system/text.h"
 #include "routing/site/part_library.h"
 
 namespace {
@@ -27,4 +29,9 @@ Tag ROUTE_LoadPartByCharx(const CharxMap& charx) {
 
 Tag ROUTE_LoadSymbolPartByCharx(const CharxMap& charx) {
   return load_named_part(charx, charx_title::kSymbolPartName);
+}
+
+std::string ROUTE_SetCompNameFromPart(const CharxMap& charx, Tag part) {
+  std::string name = ROUTE_AskValueInCharx(charx, charx_title::kComponentName);
+  return name.empty() ? to_upper(PART_ask_name_of_occ_part(part)) : name;
 }
