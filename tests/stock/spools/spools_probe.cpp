@@ -24,11 +24,18 @@ void tell_numbering(std::span<const Tag> objects, const Sequence& sequence, int&
   ++first_letter;
 }
 
-template <auto set_input, ButtonAction command>
+// "plugin" stores the routing model's own numbering, as the run navigator does, in place of one
+// that tells what it was given.
+template <auto set_input, ButtonAction command, const char* plugin_name>
 void number_positions(Words& words) {
-  if (!words.empty()) set_input(tell_numbering, words.objects());
+  UI_ROUTE_position_numbering_fn number = tell_numbering;
+  if (words.accept("plugin")) number = ROUTE_resolve_numbering_plugin(plugin_name);
+  if (!words.empty()) set_input(number, words.objects());
   launch(command);
 }
+
+constexpr char kRunPositions[] = "ROUTE_RUN_POSITIONS";
+constexpr char kSpoolPositions[] = "ROUTE_SPOOL_POSITIONS";
 
 const console::Verb kVerbs[] = {
     {"designate-delimiters", "RUN", "start Designate Delimiters",
@@ -41,10 +48,11 @@ const console::Verb kVerbs[] = {
        UI_ROUTE_set_spool_ids_run(words.object());
        launch(UI_ROUTE_generate_spool_ids);
      }},
-    {"run-positions", "[OBJECT...]", "start Run Positions, on new input or the stored one",
-     number_positions<UI_ROUTE_set_run_positions_input, UI_ROUTE_run_positions>},
-    {"spool-positions", "[OBJECT...]", "start Spool Positions likewise",
-     number_positions<UI_ROUTE_set_spool_positions_input, UI_ROUTE_spool_positions>},
+    {"run-positions", "[plugin] [OBJECT...]", "start Run Positions, on new input or the stored one",
+     number_positions<UI_ROUTE_set_run_positions_input, UI_ROUTE_run_positions, kRunPositions>},
+    {"spool-positions", "[plugin] [OBJECT...]", "start Spool Positions likewise",
+     number_positions<UI_ROUTE_set_spool_positions_input, UI_ROUTE_spool_positions,
+                      kSpoolPositions>},
 };
 
 }  // namespace

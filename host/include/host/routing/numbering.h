@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "host/system/tag.h"
 
@@ -22,3 +23,11 @@ struct Sequence {
 // It may advance the start value and the first letter.
 using UI_ROUTE_position_numbering_fn = std::function<void(
     std::span<const Tag> objects, const Sequence& sequence, int& start_value, char& first_letter)>;
+
+// The numbering plug-in of that name, resolved through the function table; empty when there is
+// none. The routing model's own two write each object, in the order given, the identifier of the
+// sequence as text: "ROUTE_RUN_POSITIONS" as RUN_POSITION_ followed by the id of the object's run
+// (Run Position for a run without one), and "ROUTE_SPOOL_POSITIONS" as SPOOL_POSITION. Each
+// advances the start value by the increment, or the first letter by one, for every object; the
+// letters run from Z to A again.
+UI_ROUTE_position_numbering_fn ROUTE_resolve_numbering_plugin(std::string_view name);
