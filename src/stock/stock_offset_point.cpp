@@ -27,8 +27,10 @@ constexpr const char* kDefaultExpression = "(MAX_PATH_STOCK_DIA/2)";
 
 Method remembered_method = Method::kPointAndVector;
 
-// A smart point of another part is followed; any other is only copied.
+// A point seen through a component: a smart point of another part is followed, any other is only
+// copied.
 Tag bring_into_work_part(Tag picked) {
+  if (!OCC_is_occurrence(picked)) return picked;
   const Tag part = CONTEXT_ask_work_part();
   const Tag prototype = OCC_ask_prototype_of_occ(picked);
   if (PART_ask_part_of_object(prototype) == part) return prototype;
