@@ -145,6 +145,15 @@ void make_run(Words& words) {
   host::set_nickname(host::create_run(work_part(), name, words.objects(), flow), name);
 }
 
+void give_reference_id(Words& words) {
+  const Tag member = words.object();
+  const Tag run = words.object();
+  const std::string id = words.text();
+  auto* item = om::find<host::RunItem>(host::find_run_item(member, run));
+  if (!item) throw Mistake{om::label(member) + " is not in " + om::label(run)};
+  om::edit<host::RunItem>(item->tag())->reference_id = id;
+}
+
 Tag make_feature(Tag part, Words& words) {
   host::Feature feature;
   feature.kind = expect(words, host::feature_spellings());
@@ -230,6 +239,8 @@ const Verb kVerbs[] = {
     {"anchor", "X Y Z [name NAME] [of STOCK_DATA] [as NICKNAME]", "make an anchor",
      maker(make_anchor)},
     {"run", "NICKNAME [forward|backward] SEGMENT|STOCK|COMPONENT...", "make a run", make_run},
+    {"reference-id", "MEMBER RUN ID", "give a member of a run its reference id, which may be \"\"",
+     give_reference_id},
     {"feature", "KIND [of STOCK|STOCK_PORT] [on OBJECT...] [as NICKNAME]",
      "make a routing feature such as a sweep or an end-treatment", maker(make_feature)},
     {"flag", "OBJECT FLAG [on|off]",

@@ -45,9 +45,13 @@ std::string yes_or_no(bool yes, std::string_view yes_key, std::string_view no_ke
   return KXS::System::L10N::Localize(yes ? yes_key : no_key, yes ? "Yes" : "No", kTitle);
 }
 
+// A part whose reference id was given but left empty goes by its component's name.
 std::string name_of_part(Tag part) {
-  if (std::string id = ROUTE_run_ask_item_ref_id(part); !id.empty()) return id;
-  if (std::string name = ASSY_ask_name_for_part_occ(part); !name.empty()) return name;
+  if (const std::optional<std::string> id = ROUTE_run_ask_item_ref_id(part)) {
+    if (!id->empty()) return *id;
+  } else if (std::string name = ASSY_ask_name_for_part_occ(part); !name.empty()) {
+    return name;
+  }
   return PART_name_for_display(PART_ask_filename_of_part(OCC_ask_prototype_of_occ(part)),
                                PartNameForm::kBare);
 }
@@ -97,14 +101,16 @@ class RunPorts {
     partners_[port] = port_occ;
     partners_[port_occ] = port;
     const auto characteristics = journaled<VQOpen::Routing::ICharacteristic>();
-    if (characteristics.GetIntegerCharacteristic(port, kSpoolDelimiter) == 1) {
+    if (characteristics.GetIntegerCharacteristic(port, kSpoolDelimiter) == 1 &&
+        delimited_.insert(part).second) {
       parts_with_delimiters_.push_back(part);
     }
   }
 
   std::unordered_set<Tag> parts_;
   std::unordered_map<Tag, Tag> partners_;  // between extracted ports and port occurrences
-  Tags parts_with_delimiters_;             // once for each
+  std::unordered_set<Tag> delimited_;
+  Tags parts_with_delimiters_;  // once for each, in the run's order
 };
 
 class DelimiterDialog {

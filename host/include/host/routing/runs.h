@@ -2,14 +2,15 @@
 // a run with one direction of flow. Queries accept occurrences of segments too.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "host/system/tag.h"
 
 // Segments and part occurrences, in the order in which they joined the run.
 Tags ROUTE_run_ask_member_items(Tag run);
-// The reference id that a member has in its run; empty when it has none.
-std::string ROUTE_run_ask_item_ref_id(Tag member);
+// The reference id that a member has in its run: none until one is given, and it may be empty.
+std::optional<std::string> ROUTE_run_ask_item_ref_id(Tag member);
 bool ROUTE_run_is_active(Tag run);
 void ROUTE_run_set_active(Tag run, bool active);
 

@@ -86,9 +86,9 @@ Tags ROUTE_run_ask_member_items(Tag run) {
   return members;
 }
 
-std::string ROUTE_run_ask_item_ref_id(Tag member) {
+std::optional<std::string> ROUTE_run_ask_item_ref_id(Tag member) {
   const auto* item = om::find<RunItem>(host::first_of(host::items_of(member)));
-  return item ? item->reference_id : "";
+  return item ? item->reference_id : std::nullopt;
 }
 
 bool ROUTE_run_is_active(Tag run) { return host::has_flag<host::Run>(run, host::Flag::kActive); }

@@ -1,6 +1,7 @@
 // The stored runs, their subroutes and their members.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -27,9 +28,9 @@ struct Subroute : om::Stored<Subroute, RouteObject> {
 struct RunItem : om::Stored<RunItem, RouteObject> {
   Tag run = kNullTag;
   Tag member = kNullTag;
-  Tag subroute = kNullTag;  // of a segment
-  bool reversed = false;    // the segment points against its subroute
-  std::string reference_id;
+  Tag subroute = kNullTag;                  // of a segment
+  bool reversed = false;                    // the segment points against its subroute
+  std::optional<std::string> reference_id;  // none until one is given
 
   void links(om::Links& links) override {
     links.needs(run);
