@@ -24,6 +24,7 @@
 #include "parts/remove/remove_part.h"
 #include "parts/replace/replace_part.h"
 #include "paths/create_path/create_path.h"
+#include "paths/transform_path/transform_path.h"
 #include "stock/bend_report/bend_report.h"
 #include "stock/bill_of_materials.h"
 #include "stock/convert_stock.h"
@@ -64,6 +65,9 @@ constexpr ButtonRow kButtons[] = {
     button<kHealPath, kReasonHealPath, opens<"KXS::RoutingUI::HealPathUI">>,
     button<kAssignCorner, kReasonAssignCorner, UI_ROUTE_assign_corner>,
     button<kAssignDiscontinuity, kReasonAssignCorner, opens<"KXS::RoutingUI::AssignDiscontinuity">>,
+    button<kTransformPath, kReasonTransformPath,
+           [](const Button& button) { transform_path(button, [] { route_transform_path(); }); },
+           can_transform_path>,
     button<kDeletePath, kReasonDeletePath, delete_path>,
     button<kDeleteGap, kReasonAssignCorner, opens<"KXS::RoutingUI::DeleteGaps">>,
     button<kSubdivideSegment, kReasonSubdivideSegment, subdivide_segment, can_subdivide_segment,

@@ -65,6 +65,11 @@ class RouteManager : public KXS::JAM::Interface {
   // See ROUTE_convert_legacy_splines.
   SplineConversionReport ConvertSplines(Tag part) const;
 
+  // See host/routing/transform_path.h. Answers the objects moved, or the copies.
+  Tags TransformObjects(Tag part, bool only_listed_stock, const Tags& stocks, const Tags& objects,
+                        const Vec3& translation, const Matrix3& rotation, bool copy) const;
+  void MergeDuplicateRcps(Tag part, const Tags& group, double tolerance) const;
+
   // Of a segment, a component or a stock; oldest first.
   Tags GetOwningRuns(Tag part, Tag object) const;
   void SetRoutePartType(Tag part, RoutePartType type) const;

@@ -5,6 +5,7 @@ namespace KXS::Routing::EnvironmentVariable {
 
 bool GetClockMirror();
 bool GetEnableTransformLegacyOptions();
+void SetEnableTransformLegacyOptions(bool enabled);
 bool IsMatingConditionsSet();
 bool IsMechAssembleCommandEnabled();
 // True selects the classic dialogs of Qualify Part in place of the block commands.

@@ -1,6 +1,11 @@
-// What the routing model's Transform Path builder takes as input.
+// The routing model's Transform Path builder: what it takes as input, where its handles start, and
+// the moving and copying of routing objects by one rigid motion.
 #pragma once
 
+#include <map>
+#include <span>
+
+#include "host/geometry/math.h"
 #include "host/system/tag.h"
 
 namespace KXS::Routing::TransformPathBuilder {
@@ -9,4 +14,29 @@ namespace KXS::Routing::TransformPathBuilder {
 /// component of the work part that it is, or the stock that it belongs to. Else the null tag.
 Tag FilterObjectForSelection(Tag object);
 
+/// Where the handles start for these objects: at the middle of their control points and
+/// components, along the absolute axes.
+Transform AskDefaultOrientation(std::span<const Tag> objects);
+
+/// The motion that took the handles from `reference` to `current`.
+Transform DetermineDynamicTransform(const Transform& reference, const Transform& current);
+
+/// Draws each object over the model where its own transform and then `transform` would put it.
+void DrawObjects(const Transform& transform, const std::map<Tag, Transform>& objects);
+
 }  // namespace KXS::Routing::TransformPathBuilder
+
+/// Moves, or copies, control points, segments, stock and components of `part`. What a segment or a
+/// stock needs comes along: its control points, its bend. A copy of a segment takes along the stock
+/// that lies on it, all of it unless `only_listed_stock`, and then only `stocks`. Copies are new
+/// objects even where others lie already.
+///
+/// Answers the objects as they are afterwards: for each of `objects` in order the one moved or its
+/// copy, then each further object that came along.
+Tags ROUTE_transform_objects(Tag part, bool only_listed_stock, std::span<const Tag> stocks,
+                             std::span<const Tag> objects, const Transform& motion, bool copy);
+
+/// Joins control points that lie together, within `tolerance`, into the first of them that is still
+/// alive: the others' segments move over to it, and they are logged for deletion. Merging again
+/// does no harm.
+void ROUTE_merge_rcps(Tag part, std::span<const Tag> group, double tolerance);

@@ -17,6 +17,7 @@ host::Setting<bool> hidden_functions{"switch.hidden-functions", false};
 
 bool GetClockMirror() { return clock_mirror.value; }
 bool GetEnableTransformLegacyOptions() { return legacy_transform.value; }
+void SetEnableTransformLegacyOptions(bool enabled) { legacy_transform.value = enabled; }
 bool IsMatingConditionsSet() { return mating_conditions.value; }
 bool IsMechAssembleCommandEnabled() { return assemble_command.value; }
 bool IsNewQualifyPartDialogDisabled() { return classic_qualification.value; }

@@ -1,0 +1,26 @@
+// The route manager's moving and copying of routing objects.
+#include "host/journal/route_manager.h"
+#include "host/routing/transform_path.h"
+#include "journal/call_text.h"
+#include "system/settings.h"
+
+namespace VQOpen::Routing {
+
+Tags RouteManager::TransformObjects(Tag part, bool only_listed_stock, const Tags& stocks,
+                                    const Tags& objects, const Vec3& translation,
+                                    const Matrix3& rotation, bool copy) const {
+  // A long selection would swamp the journal, so it is counted.
+  note(host::call_text("TransformObjects", part, only_listed_stock, stocks,
+                       formatted("%zu objects", objects.size()), translation, rotation.x,
+                       rotation.y, copy));
+  host::fault_point("TransformObjects");
+  return ROUTE_transform_objects(part, only_listed_stock, stocks, objects,
+                                 Transform{translation, rotation}, copy);
+}
+
+void RouteManager::MergeDuplicateRcps(Tag part, const Tags& group, double tolerance) const {
+  note(host::call_text("MergeDuplicateRcps", part, group, tolerance));
+  ROUTE_merge_rcps(part, group, tolerance);
+}
+
+}  // namespace VQOpen::Routing

@@ -1,0 +1,246 @@
+// Moving and copying routing objects by one rigid motion, and joining control points that lie
+// together. Both cost what they touch.
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "host/geometry/update.h"
+#include "host/part/assembly.h"
+#include "host/part/occurrences.h"
+#include "host/routing/transform_path.h"
+#include "routing/model/control_point.h"
+#include "routing/model/corner.h"
+#include "routing/model/path.h"
+#include "routing/model/segment.h"
+#include "routing/model/stock.h"
+
+namespace host {
+namespace {
+
+// Objects in the order in which they were first added.
+class OrderedTags {
+ public:
+  bool add(Tag object) {
+    if (object == kNullTag || !seen_.insert(object).second) return false;
+    order_.push_back(object);
+    return true;
+  }
+  bool contains(Tag object) const { return seen_.contains(object); }
+  const Tags& tags() const { return order_; }
+
+ private:
+  Tags order_;
+  std::unordered_set<Tag> seen_;
+};
+
+// What moves with the objects given.
+struct Closure {
+  OrderedTags rcps;  // the control points that lie on a bend of the closure come last
+  OrderedTags corners;
+  OrderedTags segments;
+  OrderedTags components;
+
+  bool is_on_bend_of_closure(Tag rcp) const {
+    const ControlPoint& stored = om::read<ControlPoint>(rcp);
+    return stored.derivation.kind == DerivationKind::kBend &&
+           corners.contains(stored.derivation.object);
+  }
+};
+
+void add_segment(Closure& closure, Tag segment) {
+  if (!closure.segments.add(segment)) return;
+  const Segment& stored = om::read<Segment>(segment);
+  closure.rcps.add(stored.ends.start);
+  closure.rcps.add(stored.ends.end);
+  if (const Corner* corner = om::find<Corner>(stored.corner)) {
+    closure.corners.add(corner->tag());
+    closure.rcps.add(corner->apex);
+  }
+}
+
+Closure closure_of(std::span<const Tag> objects) {
+  Closure closure;
+  for (const Tag object : objects) {
+    if (om::is_a<Segment>(object)) {
+      add_segment(closure, object);
+    } else if (om::is_a<ControlPoint>(object)) {
+      closure.rcps.add(object);
+    } else if (om::is_a<Stock>(object)) {
+      for (const Tag segment : chain_of_stock(object).segments) add_segment(closure, segment);
+    } else if (OCC_is_part_occurrence(object)) {
+      closure.components.add(object);
+    }
+  }
+  // The miters, copes and discontinuities at the control points.
+  for (const Tag rcp : Tags{closure.rcps.tags()}) {
+    if (const Tag corner = ES_ROUTE_ask_rcp_corner(rcp)) {
+      if (!om::read<Corner>(corner).segment) closure.corners.add(corner);
+    }
+  }
+  return closure;
+}
+
+Tag moved_component(Tag component, const Transform& motion) {
+  ASSY_reposition_in_work_part(component, motion * OCC_ask_transform_in_work(component));
+  return component;
+}
+
+void move(const Closure& closure, const Transform& motion) {
+  for (const Tag rcp : closure.rcps.tags()) {
+    if (!closure.is_on_bend_of_closure(rcp)) move_rcp(rcp, motion.point(position_of(rcp)));
+  }
+  for (const Tag corner : closure.corners.tags()) {
+    const auto bend = om::edit<Corner>(corner);
+    bend->arc = *Curve{bend->arc}.transformed(motion).arc();
+    UPDATE_log_entity_to_update(corner);
+  }
+  for (const Tag segment : closure.segments.tags()) {
+    const auto moved = om::edit<Segment>(segment);
+    moved->shape = moved->shape.transformed(motion);
+    moved->drop_parms();
+    UPDATE_log_entity_to_update(segment);
+    for (const Tag stock : moved->stocks) UPDATE_log_entity_to_update(stock);
+  }
+  for (const Tag component : closure.components.tags()) moved_component(component, motion);
+}
+
+class Copier {
+ public:
+  Copier(Tag part, const Transform& motion) : part_{part}, motion_{motion} {}
+
+  void copy(const Closure& closure, bool only_listed_stock, std::span<const Tag> stocks) {
+    for (const Tag rcp : closure.rcps.tags()) {
+      if (!closure.is_on_bend_of_closure(rcp)) copy_rcp(rcp, {});
+    }
+    for (const Tag corner : closure.corners.tags()) copy_corner(corner);
+    for (const Tag rcp : closure.rcps.tags()) {
+      if (!closure.is_on_bend_of_closure(rcp)) continue;
+      const Derivation& on_bend = om::read<ControlPoint>(rcp).derivation;
+      copy_rcp(rcp, {DerivationKind::kBend, copies_.at(on_bend.object), on_bend.fraction});
+    }
+    for (const Tag segment : closure.segments.tags()) copy_segment(segment);
+    copy_stocks(closure, only_listed_stock, stocks);
+    for (const Tag component : closure.components.tags()) copy_component(component);
+  }
+
+  Tag copy_of(Tag object) const {
+    const auto found = copies_.find(object);
+    return found == copies_.end() ? kNullTag : found->second;
+  }
+  const OrderedTags& made() const { return made_; }
+
+ private:
+  void keep(Tag original, Tag copy) {
+    copies_.emplace(original, copy);
+    made_.add(copy);
+  }
+
+  void copy_rcp(Tag rcp, const Derivation& derivation) {
+    const Tag copy = create_rcp(part_, motion_.point(position_of(rcp)), derivation);
+    om::edit<ControlPoint>(copy)->flags = om::read<ControlPoint>(rcp).flags;
+    keep(rcp, copy);
+  }
+
+  void copy_corner(Tag corner) {
+    Corner copy = om::read<Corner>(corner);
+    copy.apex = copy_of(copy.apex);
+    copy.segment = kNullTag;  // set once the arc is copied
+    copy.arc = *Curve{copy.arc}.transformed(motion_).arc();
+    for (Tag& neighbour : copy.neighbours) neighbour = kNullTag;
+    const Tag made = om::create(part_, std::move(copy));
+    UPDATE_log_entity_to_update(made);
+    keep(corner, made);
+  }
+
+  void copy_segment(Tag segment) {
+    const Segment& stored = om::read<Segment>(segment);
+    const Tag copy = create_segment(part_, copy_of(stored.ends.start), copy_of(stored.ends.end),
+                                    stored.shape.transformed(motion_));
+    const auto edited = om::edit<Segment>(copy);
+    edited->flags = stored.flags;
+    if (const Tag corner = copy_of(stored.corner)) {
+      edited->corner = corner;
+      om::edit<Corner>(corner)->segment = copy;
+    }
+    keep(segment, copy);
+  }
+
+  // Stock that lies on segments that are not copied stays behind; a stock whose copied segments
+  // come apart becomes one stock for each piece.
+  void copy_stocks(const Closure& closure, bool only_listed_stock, std::span<const Tag> listed) {
+    OrderedTags stocks;
+    for (const Tag segment : closure.segments.tags()) {
+      for (const Tag stock : om::read<Segment>(segment).stocks) {
+        if (om::is_a<Stock>(stock)) stocks.add(stock);
+      }
+    }
+    for (const Tag stock : stocks.tags()) {
+      if (only_listed_stock && std::ranges::find(listed, stock) == listed.end()) continue;
+      const Stock& stored = om::read<Stock>(stock);
+      Tags copied;
+      for (const Tag segment : chain_of_stock(stock).segments) {
+        if (const Tag copy = copy_of(segment)) copied.push_back(copy);
+      }
+      for (const KXS::Routing::PathDef& piece : split_into_chains(copied)) {
+        const Tag copy = create_stock(piece.segments, stored.data, stored.kind);
+        UPDATE_log_entity_to_update(copy);
+        if (!copy_of(stock)) copies_.emplace(stock, copy);
+        made_.add(copy);
+      }
+    }
+  }
+
+  void copy_component(Tag component) {
+    const Tag parent = OCC_ask_parent_part_occ(component);
+    const Tag assembly = parent ? OCC_ask_part_of_part_occ(parent) : part_;
+    const Transform in_parent = OCC_ask_transform_in_work(parent).inverse() * motion_ *
+                                OCC_ask_transform_in_work(component);
+    keep(component, ASSY_add_component(assembly, OCC_ask_part_of_part_occ(component), in_parent));
+  }
+
+  Tag part_;
+  Transform motion_;
+  std::unordered_map<Tag, Tag> copies_;
+  OrderedTags made_;
+};
+
+}  // namespace
+}  // namespace host
+
+Tags ROUTE_transform_objects(Tag part, bool only_listed_stock, std::span<const Tag> stocks,
+                             std::span<const Tag> objects, const Transform& motion, bool copy) {
+  using namespace host;
+  const Closure closure = closure_of(objects);
+  OrderedTags result;
+  if (!copy) {
+    move(closure, motion);
+    for (const Tag object : objects) result.add(object);
+    for (const OrderedTags* kind : {&closure.segments, &closure.rcps, &closure.corners}) {
+      for (const Tag object : kind->tags()) result.add(object);
+    }
+    return result.tags();
+  }
+  Copier copier{part, motion};
+  copier.copy(closure, only_listed_stock, stocks);
+  for (const Tag object : objects) result.add(copier.copy_of(object));
+  for (const Tag object : copier.made().tags()) result.add(object);
+  return result.tags();
+}
+
+void ROUTE_merge_rcps(Tag part, std::span<const Tag> group, double tolerance) {
+  using namespace host;
+  Tag keeper = kNullTag;
+  for (const Tag rcp : group) {
+    if (!om::is_a<ControlPoint>(rcp) || om::read(rcp).part() != part ||
+        UPDATE_is_logged_for_delete(rcp)) {
+      continue;
+    }
+    if (!keeper) {
+      keeper = rcp;
+      continue;
+    }
+    if (!coincide(position_of(rcp), position_of(keeper), tolerance)) continue;
+    for (const Tag segment : om::referrers<Segment>(rcp)) replace_end(segment, rcp, keeper);
+    UPDATE_log_entity_to_delete(rcp);
+  }
+}
