@@ -181,10 +181,15 @@ class PlaceTerminalDialog {
     record_.align = turned;
 
     if (axis != kNullTag) {
+      const auto directions = journaled<VQOpen::DirectionCollection>();
       Tag& direction = record_.direction_object;
-      if (direction == kNullTag) direction = journaled<VQOpen::Axis>().GetDirection(axis);
-      direction = journaled<VQOpen::DirectionCollection>().CreateReversedDirection(
-          part, direction, UpdateOption::kWithModel);
+      if (axes) {
+        // Reversing the axis would take back every other step along the coordinate system's axes.
+        direction = directions.CreateDirection(part, record_.origin, turned);
+      } else {
+        if (direction == kNullTag) direction = journaled<VQOpen::Axis>().GetDirection(axis);
+        direction = directions.CreateReversedDirection(part, direction, UpdateOption::kAfterModel);
+      }
       journaled<VQOpen::Axis>().SetDirection(axis, direction);
     }
     mtChangeNavButtonSensitivity(dialog_, NavButton::kOk, true);
