@@ -38,7 +38,7 @@ struct Detour {
   double before = 0.0;  // the length of the way up to the fork
   std::size_t way = 0;
   std::size_t fork = 0;
-  Vertices taken_steps;  // the steps from the fork that earlier ways take
+  Tags taken_steps;  // the steps from the fork that earlier ways take, a handful
 
   bool operator>(const Detour& other) const {
     return std::tie(bound, way, fork) > std::tie(other.bound, other.way, other.fork);
@@ -51,9 +51,7 @@ class WaySearch {
       : graph_{graph},
         starts_{starts},
         is_start_{starts.begin(), starts.end()},
-        is_end_{ends.begin(), ends.end()} {
-    measure_distances_to_ends();
-  }
+        is_end_{ends.begin(), ends.end()} {}
 
   std::vector<Way> find(std::size_t most) {
     if (auto first = shortest_from(kSource, {}, {})) candidates_.insert(std::move(*first));
@@ -71,17 +69,28 @@ class WaySearch {
 
  private:
   // A way stops at the first end that it meets, and never comes back to a start.
-  Tags steps_from(Tag vertex) {
-    if (vertex == kSource) return starts_;
-    if (is_end_.contains(vertex)) return {kSink};
-    Tags steps = graph_.neighbours(vertex);
-    std::erase_if(steps, [&](Tag step) { return is_start_.contains(step); });
-    return steps;
+  template <class Visit>
+  void for_each_step(Tag vertex, Visit visit) {
+    if (vertex == kSource) {
+      std::ranges::for_each(starts_, visit);
+    } else if (is_end_.contains(vertex)) {
+      visit(kSink);
+    } else {
+      for (const Tag step : graph_.neighbours(vertex)) {
+        if (!is_start_.contains(step)) visit(step);
+      }
+    }
+  }
+
+  static bool is_taken(const Tags& taken_steps, Tag step) {
+    return std::ranges::find(taken_steps, step) != taken_steps.end();
   }
 
   double length_of(Tag vertex) { return vertex >= kSource ? 0.0 : graph_.length(vertex); }
 
-  double distance_to_ends(Tag vertex) const {
+  // Measured when first asked for: a way with no other steps to take never needs it.
+  double distance_to_ends(Tag vertex) {
+    if (onward_.empty()) measure_distances_to_ends();
     const auto known = onward_.find(vertex);
     return known == onward_.end() ? kNoWay : known->second.first;
   }
@@ -93,10 +102,10 @@ class WaySearch {
     Tags reached{kSource};
     Vertices seen{kSource};
     for (std::size_t i = 0; i < reached.size(); ++i) {
-      for (const Tag step : steps_from(reached[i])) {
-        steps_to[step].push_back(reached[i]);
+      for_each_step(reached[i], [&, from = reached[i]](Tag step) {
+        steps_to[step].push_back(from);
         if (seen.insert(step).second) reached.push_back(step);
-      }
+      });
     }
 
     using Reached = std::pair<double, Tag>;
@@ -118,8 +127,7 @@ class WaySearch {
   }
 
   // Its length leaves out that of `origin`.
-  std::optional<Way> shortest_from(Tag origin, const Vertices& barred,
-                                   const Vertices& taken_steps) {
+  std::optional<Way> shortest_from(Tag origin, const Vertices& barred, const Tags& taken_steps) {
     using Reached = std::pair<double, Tag>;
     std::priority_queue<Reached, std::vector<Reached>, std::greater<>> queue;
     std::unordered_map<Tag, Tag> predecessor{{origin, kNullTag}};
@@ -128,10 +136,10 @@ class WaySearch {
     while (!queue.empty() && queue.top().second != kSink) {
       const auto [length, vertex] = queue.top();
       queue.pop();
-      for (const Tag step : steps_from(vertex)) {
-        if (barred.contains(step) || (vertex == origin && taken_steps.contains(step))) continue;
+      for_each_step(vertex, [&, length = length, vertex = vertex](Tag step) {
+        if (barred.contains(step) || (vertex == origin && is_taken(taken_steps, step))) return;
         if (predecessor.emplace(step, vertex).second) queue.emplace(length + length_of(step), step);
-      }
+      });
     }
     if (queue.empty()) return std::nullopt;
 
@@ -142,12 +150,12 @@ class WaySearch {
   }
 
   // The step from `vertex` with the shortest way on, of those that the detour may take.
-  std::pair<double, Tag> best_step(Tag vertex, const Vertices& barred, const Vertices& taken) {
+  std::pair<double, Tag> best_step(Tag vertex, const Vertices& barred, const Tags& taken) {
     std::pair<double, Tag> best{kNoWay, kNullTag};
-    for (const Tag step : steps_from(vertex)) {
-      if (barred.contains(step) || taken.contains(step)) continue;
+    for_each_step(vertex, [&](Tag step) {
+      if (barred.contains(step) || is_taken(taken, step)) return;
       best = std::min(best, {length_of(step) + distance_to_ends(step), step});
-    }
+    });
     return best;
   }
 
@@ -164,8 +172,8 @@ class WaySearch {
       length += length_of(vertex);
       if (i < way.fork) continue;
 
-      Vertices taken_steps;
-      for (const Way* other : alike) taken_steps.insert(other->vertices[i + 1]);
+      Tags taken_steps;
+      for (const Way* other : alike) taken_steps.push_back(other->vertices[i + 1]);
       const double onward = best_step(vertex, passed, taken_steps).first;
       if (onward < kNoWay) {
         detours_.push({length + onward, length, index, i, std::move(taken_steps)});
