@@ -16,6 +16,7 @@
 #include "framework/shell/preconditions/availability.h"
 #include "framework/shell/preconditions/object_filters.h"
 #include "host/routing/ports.h"
+#include "lumvar/parts.h"
 #include "parts/mate/clock_part.h"
 #include "parts/mate/lock_part.h"
 #include "parts/move/move_part.h"
@@ -38,6 +39,12 @@ namespace {
 using namespace buttons;
 using enum StockScope;
 using KXS::Varik::IConnectionLibrary;
+
+void replace_stock_of_preselection(const Button& button) {
+  replace_stock(button, [](Tags stocks) {
+    UI_ROUTE_replace_stock(static_cast<int>(stocks.size()), stocks.data());
+  });
+}
 
 constexpr AvailabilityTest needs_solver =
     all_of<UI_ROUTE_validate_button, UI_ROUTE_check_constraint_solver>;
@@ -146,6 +153,8 @@ constexpr ButtonRow kButtons[] = {
            needs_ordinary_part>,
     button<kRecreateStockComponents, kReasonNoCheck, recreate_stock_components,
            needs_ordinary_part>,
+    button<kReplaceStock, kReasonNoCheck, replace_stock_of_preselection,
+           UI_ROUTE_check_replaceable_stocks>,
     button<kRenameStock, kReasonNoCheck, rename_stock, has_editable_stock<kWithFittingOverstock>,
            is_renamable_stock>,
     button<kCopyOverstock, kReasonNoCheck, copy_overstock, needs_history>,

@@ -3,6 +3,7 @@
 #include "console/verbs.h"
 #include "host/part/occurrences.h"
 #include "host/system/text.h"
+#include "lumvar/parts.h"
 #include "parts/replace/replace_part.h"
 #include "system/observation.h"
 
@@ -51,11 +52,21 @@ void replace_from_navigator(Words& words) {
   });
 }
 
+// Of any count, even none: the run navigator passes what its run has.
+void replace_stock(Words& words) {
+  const Tags stocks = words.objects();
+  console::run_audited([&] {
+    UI_ROUTE_replace_stock(static_cast<int>(stocks.size()),
+                           stocks.empty() ? nullptr : stocks.data());
+  });
+}
+
 const console::Verb kVerbs[] = {
     {"replace-parts", "[COMPONENT...] [preset TITLE VALUE...]",
      "replace components as the run navigator's discrepancy resolution does", replace_parts},
     {"replace-from-navigator", "[COMPONENT...] [preset TITLE VALUE...]",
      "replace components as the run navigator's item nodes do", replace_from_navigator},
+    {"replace-stock", "[STOCK...]", "replace stock as the run navigator does", replace_stock},
 };
 
 }  // namespace

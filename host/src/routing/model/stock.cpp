@@ -181,6 +181,8 @@ void Stock::links(om::Links& links) {
   for (StockEnd& end : ends) links.uses(end.segment);
   links.owns(ports);
   links.uses(source);
+  links.uses(anchor);
+  links.uses(cross_section);
 }
 
 bool Stock::is_viable() const {

@@ -59,9 +59,11 @@ struct StockEnd {
 struct Stock : om::Stored<Stock, CommonStock>, Follower {
   StockKind kind = StockKind::kOrdinary;
   std::array<StockEnd, 2> ends;
-  Tags ports;             // of ordinary stock that is not interior: one for each end
-  Tag source = kNullTag;  // the stock that it was derived from
-  bool interior = false;  // ordinary stock whose place a fitting has taken
+  Tags ports;                    // of ordinary stock that is not interior: one for each end
+  Tag source = kNullTag;         // the stock that it was derived from
+  Tag anchor = kNullTag;         // of its stock data, that it is laid by
+  Tag cross_section = kNullTag;  // of its stock data, that it sweeps
+  bool interior = false;         // ordinary stock whose place a fitting has taken
 
   EntityType entity_type() const override { return EntityType::kStock; }
   void links(om::Links& links) override;
