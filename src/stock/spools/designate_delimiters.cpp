@@ -282,4 +282,13 @@ class DelimiterDialog {
 
 }  // namespace
 
-void route_designate_delims(Tag run) { DelimiterDialog{run}.run(); }
+// The dialog's guards have folded the marks and let go of the run by the time an error leaves it.
+void route_designate_delims(Tag run) {
+  try {
+    DelimiterDialog{run}.run();
+  } catch (const KXS::Error::Severe&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw KXS::Error::Severe::Convert(error);
+  }
+}
