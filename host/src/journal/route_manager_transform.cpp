@@ -1,4 +1,5 @@
-// The route manager's moving and copying of routing objects.
+// The route manager's moving, copying, merging and deleting of routing objects.
+#include "host/geometry/update.h"
 #include "host/journal/route_manager.h"
 #include "host/routing/transform_path.h"
 #include "journal/call_text.h"
@@ -21,6 +22,12 @@ Tags RouteManager::TransformObjects(Tag part, bool only_listed_stock, const Tags
 void RouteManager::MergeDuplicateRcps(Tag part, const Tags& group, double tolerance) const {
   note(host::call_text("MergeDuplicateRcps", part, group, tolerance));
   ROUTE_merge_rcps(part, group, tolerance);
+}
+
+void RouteManager::DeleteObjects(Tag part, const Tags& objects) const {
+  note(host::call_text("DeleteObjects", part, objects));
+  UPDATE_log_entities_to_delete(objects);
+  UPDATE_do_update();
 }
 
 }  // namespace VQOpen::Routing

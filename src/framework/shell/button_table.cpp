@@ -25,6 +25,8 @@
 #include "parts/remove/remove_part.h"
 #include "parts/replace/replace_part.h"
 #include "paths/create_path/create_path.h"
+#include "paths/manage_paths/manage_paths.h"
+#include "paths/offset_path/offset_path.h"
 #include "paths/transform_path/transform_path.h"
 #include "stock/bend_report/bend_report.h"
 #include "stock/bill_of_materials.h"
@@ -75,6 +77,7 @@ constexpr ButtonRow kButtons[] = {
     button<kTransformPath, kReasonTransformPath,
            [](const Button& button) { transform_path(button, [] { route_transform_path(); }); },
            can_transform_path>,
+    button<kOffsetPath, kReasonOffsetPath, route_offset_path>,
     button<kDeletePath, kReasonDeletePath, delete_path>,
     button<kDeleteGap, kReasonAssignCorner, opens<"KXS::RoutingUI::DeleteGaps">>,
     button<kSubdivideSegment, kReasonSubdivideSegment, subdivide_segment, can_subdivide_segment,
@@ -84,6 +87,7 @@ constexpr ButtonRow kButtons[] = {
     button<kConnectPath, kReasonNoCheck, opens<"KXS::RoutingUI::ConnectPath">>,
     button<kUnifyPath, kReasonUnifyPath, opens_on_preselection<"KXS::RoutingUI::UnifyPath">,
            UI_ROUTE_validate_button, is_unifiable>,
+    button<kManageAssociativePaths, kReasonNoCheck, route_manage_associative_path>,
     button<kConvertStock, kReasonNoCheck, UI_ROUTE_convert_stock_to_components>,
     button<kPlacePart, kReasonPlacePart, [] { route_place_part(nullptr, {}, false); }>,
     button<kEditPlacePart, kReasonEditPlacement, opens<"KXS::RoutingUI::EditPlacePart">>,

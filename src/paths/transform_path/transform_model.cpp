@@ -23,6 +23,7 @@
 #include "host/ui/messages.h"
 #include "lumvar/resolve_duplicates.h"
 #include "paths/duplicate_rcps.h"
+#include "paths/selected_stock.h"
 
 namespace {
 
@@ -49,15 +50,6 @@ Tags with_segments_of_stocks(const Tags& objects) {
     }
   }
   return widened;
-}
-
-Tags stocks_of_definitions(const ROUTE_sel_opt_s& options) {
-  Tags stocks;
-  for (const ROUTE_stock_def_s& definition : options.stock_definitions) {
-    const Tags of_data = ES_ROUTE_ask_stock_data_stocks(definition.stock_data);
-    stocks.insert(stocks.end(), of_data.begin(), of_data.end());
-  }
-  return stocks;
 }
 
 bool is_curve(Tag object) {

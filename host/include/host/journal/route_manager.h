@@ -69,6 +69,8 @@ class RouteManager : public KXS::JAM::Interface {
   Tags TransformObjects(Tag part, bool only_listed_stock, const Tags& stocks, const Tags& objects,
                         const Vec3& translation, const Matrix3& rotation, bool copy) const;
   void MergeDuplicateRcps(Tag part, const Tags& group, double tolerance) const;
+  // Deletes them now, with what must die with them.
+  void DeleteObjects(Tag part, const Tags& objects) const;
 
   // Of a segment, a component or a stock; oldest first.
   Tags GetOwningRuns(Tag part, Tag object) const;

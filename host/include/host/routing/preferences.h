@@ -38,6 +38,7 @@ struct UF_ROUTE_corner_pref_s {
 
   Type type = Type::kNone;
   double radius = 0.0;  // of a bend
+  double ratio = 0.0;   // of a bend's radius to the stock's diameter; 0 where the site gives none
 };
 
 UF_ROUTE_corner_pref_s ROUTE_ask_prefs_corner_pref();

@@ -4,6 +4,8 @@
 #include "host/system/tag.h"
 
 Tags ES_ROUTE_ask_stock_wires(Tag stock);
+// Those of all the stock that lies on the segment.
+Tags ES_ROUTE_ask_segment_wires(Tag segment);
 Tags ROUTE_ask_stock_harness(Tag stock);
 
 // The wires that end at a component.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "host/routing/offset_paths.h"
 #include "host/routing/paths.h"
 #include "routing/model/route_object.h"
 
@@ -12,6 +13,8 @@ namespace host {
 struct Path : om::Stored<Path, RouteObject> {
   Tags segments;  // in no particular order
   Tag master = kNullTag;
+  OffsetReference reference;  // of a master
+  Vec3 offset;                // of a slave, from its master
 
   EntityType entity_type() const override { return EntityType::kPath; }
   int subtype() const override { return kOffsetPathSubtype; }
@@ -21,6 +24,15 @@ struct Path : om::Stored<Path, RouteObject> {
   }
   bool is_viable() const override { return !segments.empty(); }
   std::string describe() const override { return "path"; }
+};
+
+// The paths that one offset pattern made.
+struct OffsetPatternObject : om::Stored<OffsetPatternObject, RouteObject> {
+  Tags paths;
+
+  void links(om::Links& links) override { links.uses(paths); }
+  bool is_viable() const override { return !paths.empty(); }
+  std::string describe() const override { return "offset pattern"; }
 };
 
 // Straight segments through the points, which share the control points that are there already.

@@ -64,6 +64,15 @@ Tags ES_ROUTE_ask_stock_wires(Tag stock) {
   return om::referrers<host::Wire>(OCC_ask_prototype_of_occ(stock));
 }
 
+Tags ES_ROUTE_ask_segment_wires(Tag segment) {
+  Tags wires;
+  for (const Tag stock : ES_ROUTE_ask_segment_stock(segment)) {
+    const Tags carried = ES_ROUTE_ask_stock_wires(stock);
+    wires.insert(wires.end(), carried.begin(), carried.end());
+  }
+  return wires;
+}
+
 Tags ROUTE_ask_stock_harness(Tag stock) {
   TagSet harnesses;
   for (const Tag wire : ES_ROUTE_ask_stock_wires(stock)) {
