@@ -1,6 +1,7 @@
 // Joining copied control points that lie on others.
 #include "paths/duplicate_rcps.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 

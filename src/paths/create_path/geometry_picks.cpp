@@ -1,4 +1,6 @@
 // Picks of curves, segments, edges and faces.
+#include <algorithm>
+
 #include "framework/services/picking.h"
 #include "host/geometry/curves.h"
 #include "host/geometry/directions.h"

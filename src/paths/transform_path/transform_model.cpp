@@ -1,6 +1,7 @@
 // What Transform Path does to the model.
 #include "paths/transform_path/transform_model.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "host/geometry/update.h"

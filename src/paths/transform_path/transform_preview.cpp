@@ -2,6 +2,7 @@
 // segment than a short one.
 #include "paths/transform_path/transform_preview.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
