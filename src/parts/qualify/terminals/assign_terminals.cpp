@@ -25,10 +25,14 @@ enum Item { kTerminals, kTerminalName, kGenerateSequence, kPlaceTerminals };
 using VQOpen::Routing::MultiPort;
 
 struct Terminal {
+  Terminal(std::string terminal_name, Tag terminal_port = kNullTag)
+      : name{std::move(terminal_name)},
+        port{terminal_port},
+        line{port == kNullTag ? name : name + kPlacedMark} {}
+
   std::string name;
   Tag port = kNullTag;  // null for a virtual terminal
-
-  std::string line() const { return port == kNullTag ? name : name + kPlacedMark; }
+  std::string line;     // as listed
 };
 
 bool is_blank(std::string_view text) {
@@ -76,16 +80,16 @@ class AssignTerminals {
     terminals_.clear();
     for (const Tag port : ROUTE_ask_multiport_terminals(multi_port_)) {
       ROUTE_set_port_allows_multiple_connections(port, allows_many);
-      terminals_.push_back({ROUTE_ask_terminal_name(port), port});
+      terminals_.emplace_back(ROUTE_ask_terminal_name(port), port);
     }
     for (std::string& name : ROUTE_ask_multiport_virtual_terminals(multi_port_)) {
-      terminals_.push_back({std::move(name)});
+      terminals_.emplace_back(std::move(name));
     }
     std::ranges::sort(terminals_, [](const Terminal& first, const Terminal& second) {
-      return UI_RLIST_compare_num_strings(first.line(), second.line()) < 0;
+      return UI_RLIST_compare_num_strings(first.line, second.line) < 0;
     });
     Labels lines;
-    for (const Terminal& terminal : terminals_) lines.push_back(terminal.line());
+    for (const Terminal& terminal : terminals_) lines.push_back(terminal.line);
     mtSetListItems(dialog_, kTerminals, lines);
   }
 
