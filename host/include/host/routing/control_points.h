@@ -31,7 +31,9 @@ Tag ROUTE_find_rcp_at_position(const Vec3& position);
 // The control point that follows `port`, or the null tag. For an occurrence of a port this is one
 // of the assembly or, failing that, one of the port's own part.
 Tag ES_ROUTE_ask_rcp_on_port(Tag port);
-inline Tag ROUTE_ask_rcp_at_term_port(Tag port) { return ES_ROUTE_ask_rcp_on_port(port); }
+// The control point that follows the port, a terminal port too, or else the work part's one that
+// lies where it is.
+Tag ROUTE_ask_rcp_at_term_port(Tag port);
 
 namespace KXS::Routing {
 

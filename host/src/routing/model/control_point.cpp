@@ -90,6 +90,11 @@ Tag ES_ROUTE_ask_rcp_on_port(Tag port) {
   return stored.derivation.fraction == 0.0 ? ends.start : ends.end;
 }
 
+Tag ROUTE_ask_rcp_at_term_port(Tag port) {
+  const Tag rcp = ES_ROUTE_ask_rcp_on_port(port);
+  return rcp ? rcp : ROUTE_find_rcp_at_position(KXS::Routing::GetPositionInContext(port));
+}
+
 std::string ROUTE_ask_anchor_name(Tag anchor) {
   return om::UserObjectName(host::read_prototype<host::Anchor>(anchor).tag());
 }

@@ -203,8 +203,7 @@ bool defines_interval_overstock(Tag rcp) {
 bool ROUTE_part_has_overstockdefining_dependent_rcps(Tag part_occ) {
   return std::ranges::any_of(ROUTE_find_port_occs(part_occ), [](Tag port) {
     // Seating a component puts control points at its ports without having them follow the ports.
-    Tag rcp = ES_ROUTE_ask_rcp_on_port(port);
-    if (rcp == kNullTag) rcp = ROUTE_find_rcp_at_position(KXS::Routing::GetPositionInContext(port));
+    const Tag rcp = ROUTE_ask_rcp_at_term_port(port);
     return rcp != kNullTag && defines_interval_overstock(rcp);
   });
 }
