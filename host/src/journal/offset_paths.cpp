@@ -67,7 +67,7 @@ OffsetPattern OffsetPathCollection::CreateRectangularPattern(const OffsetPattern
 
 void OffsetPathCollection::ConstrainPattern(Tag pattern) const {
   note(host::call_text("ConstrainPattern", pattern));
-  host::record(host::call_text("constrain offset pattern", pattern));
+  host::record("assembly constraints for " + om::label(pattern));
 }
 
 bool OffsetPath::RemoveFromParent(Tag path) const {
