@@ -158,7 +158,7 @@ constexpr ButtonRow kButtons[] = {
     button<kRecreateStockComponents, kReasonNoCheck, recreate_stock_components,
            needs_ordinary_part>,
     button<kReplaceStock, kReasonNoCheck, replace_stock_of_preselection,
-           UI_ROUTE_check_replaceable_stocks>,
+           UI_ROUTE_check_replaceable_stocks, is_replaceable_stock>,
     button<kRenameStock, kReasonNoCheck, rename_stock, has_editable_stock<kWithFittingOverstock>,
            is_renamable_stock>,
     button<kCopyOverstock, kReasonNoCheck, copy_overstock, needs_history>,
