@@ -30,6 +30,7 @@ enum Item { kLabel, kLockEngagement, kLockRotation, kSwitch, kSelection };
 struct Pair {
   Tag picked_port = kNullTag;
   PortMatingInfo sides;
+  Tags listed;  // for the selection list, in the order that the mating information gave them
   std::string label = kBlankLabel;
   bool rotation_lockable = false;
   bool switch_allowed = false;
@@ -60,7 +61,11 @@ Pair read_pair(Tag port) {
   const std::optional<PortMatingInfo> sides = ask_or_connect_pair(port);
   if (!sides) return {};
 
-  Pair pair{port, *sides, truncated(label_of(*sides), kMaxLabelBytes), is_rotatable(*sides)};
+  Pair pair{port,
+            *sides,
+            {sides->second_port, sides->first_port},
+            truncated(label_of(*sides), kMaxLabelBytes),
+            is_rotatable(*sides)};
   if (sides->reversed) exchange_sides(pair.sides);
   const Tag parent = pair.sides.second_occurrence;
   pair.switch_allowed =
@@ -110,8 +115,7 @@ class LockPartDialog {
     switch_requested_ = false;
 
     if (pair_.picked_port != kNullTag) {
-      picker_.put_in_list(pair_.sides.second_port);
-      picker_.put_in_list(pair_.sides.first_port);
+      for (const Tag listed : pair_.listed) picker_.put_in_list(listed);
       display();
     }
     mtChangeItemLabel(dialog_, kLabel, pair_.label);
@@ -142,22 +146,26 @@ class LockPartDialog {
   void apply() {
     picker_.clear();
     UNDO_KX_set_mark(MarkVisibility::kVisible, kTitle);
-    const PortMatingInfo& sides = pair_.sides;
-    const double angle = ROUTE_ask_rot_angle_between_ports(sides.first_port, sides.second_port);
-    if (sides.mate == kNullTag) {
-      ROUTE_port_mate_create_mc(sides.first_port, sides.second_port, angle,
+    const Tag mate = pair_.sides.mate;
+    if (mate == kNullTag) {
+      ROUTE_port_mate_create_mc(pair_.sides.first_port, pair_.sides.second_port, angle(),
                                 pair_.rotation_lockable && lock_rotation_);
     } else if (lock_engagement_) {
-      change_mate(sides.mate, angle);
+      change_mate(mate);
     } else {
-      ROUTE_port_mate_delete_mc(sides.mate);
+      ROUTE_port_mate_delete_mc(mate);
     }
     take_port(kNullTag);
   }
 
-  void change_mate(Tag mate, double angle) const {
+  // How far the child is turned against its parent, in the order that a switch may have changed.
+  double angle() const {
+    return ROUTE_ask_rot_angle_between_ports(pair_.sides.first_port, pair_.sides.second_port);
+  }
+
+  void change_mate(Tag mate) const {
     if (lock_rotation_) {
-      ROUTE_port_mate_enable_clocking(mate, angle);
+      ROUTE_port_mate_enable_clocking(mate, angle());
     } else {
       ROUTE_port_mate_disable_clocking(mate);
     }

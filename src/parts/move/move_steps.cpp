@@ -1,6 +1,5 @@
 // The selection-steps dialog of Move Part.
 #include "parts/move/move_steps.h"
-#include "host/undo/undo.h"
 
 #include <algorithm>
 #include <array>
@@ -19,6 +18,7 @@
 #include "host/ui/direction_tool.h"
 #include "host/ui/point_tool.h"
 #include "host/ui/selection_steps.h"
+#include "host/undo/undo.h"
 #include "parts/move/movable_components.h"
 
 namespace {
@@ -61,6 +61,8 @@ class MoveStepsDialog {
  public:
   explicit MoveStepsDialog(Tag preselected) {
     steps_.dialog.title = "Move Part";
+    steps_.activity = "Moving part";
+    steps_.layout_file = "rt_comp_lock_steps.ubm";
     add_items();
     steps_.on_start = [this, preselected] { start_with(preselected); };
     steps_.on_selected = [this](int step, Tag object) { on_selected(step, object); };
