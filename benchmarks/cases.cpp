@@ -74,6 +74,11 @@ Steps predict_conversion(int) {
           "push \"Predict Results\"", "cancel"};
 }
 
+Steps fill_expand_and_clear_a_tree(int rows) {
+  return {formatted("crowded-tree %d", rows), "tree background \"Expand All\"",
+          "tree background Clear", "cancel"};
+}
+
 void clock_one_step(benchmark::State& state, int valves) {
   bool turned = false;
   const auto drag = [&] {
@@ -108,6 +113,9 @@ std::vector<Case> all_cases() {
        timed("row", build_row, each_time(connected_curves_from("row")))},
       {"Connected Curves, one pick, along Y", 2'000, 20'000, 15,
        timed("column", build_column, each_time(connected_curves_from("column")))},
+      {"Easy tree list: fill sorted, expand, clear", 10'000, 100'000, 15,
+       timed(
+           "empty", [](int) {}, each_time(fill_expand_and_clear_a_tree))},
       {"Convert Stock: predict over shared sub-assemblies", 8, 16, 4,
        timed("levels", build_shared_levels, each_time(predict_conversion))},
   };

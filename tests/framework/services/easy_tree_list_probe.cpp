@@ -1,7 +1,10 @@
 // A dialog with an easy tree list that lists every callback it gets.
+#include <algorithm>
+
 #include "console/verbs.h"
 #include "framework/services/easy_tree_list.h"
 #include "framework/services/ui_helpers.h"
+#include "host/system/text.h"
 #include "host/ui/dialog.h"
 #include "host/ui/messages.h"
 
@@ -70,5 +73,54 @@ void show_plant() {
 
 const console::Verb kPlant{"plant-tree", "", "show a dialog with an easy tree list",
                            [](console::Words&) { show_plant(); }};
+
+// Many rows in groups of a hundred, each put in its place among its siblings as it comes, in an
+// order that is no order: what the benchmark of the tree fills, expands and clears.
+constexpr int kRowsInAGroup = 100;
+
+enum CrowdCommand { kExpandCrowd, kClearCrowd };
+
+ROUTE_EASYTL_fns_s crowd_callbacks() {
+  return {
+      .background_menu = [](auto&, void*) -> TreeMenu {
+        return {{kExpandCrowd, "Expand All"}, {kClearCrowd, "Clear"}};
+      },
+      .background_command =
+          [](const EasyTree& tree, int command, void*) {
+            if (command == kExpandCrowd) UI_ROUTE_expand_all_tree_items(&tree.AskTree());
+            if (command == kClearCrowd) tree.clear();
+          },
+  };
+}
+
+void fill_crowd(const EasyTree& tree, int rows) {
+  const int groups = std::max(1, rows / kRowsInAGroup);
+  for (int group = 0; group < groups; ++group) {
+    const Tag parent = static_cast<Tag>(rows + group + 1);
+    tree.add_node(kNullTag, parent, formatted("Group %d", group), kInsertSorted);
+    for (int i = 0; i < kRowsInAGroup; ++i) {
+      const int row = group * kRowsInAGroup + i;
+      const int scattered = (i * 37) % kRowsInAGroup;
+      tree.add_node(parent, static_cast<Tag>(row + 1), formatted("Row %05d", scattered),
+                    kInsertSorted);
+    }
+  }
+}
+
+void show_crowd(int rows) {
+  Tag control = kNullTag;
+  Dialog dialog{.title = "Crowd", .items = {item::tree(control)}};
+  dialog.on_start = [&] {
+    fill_crowd(
+        create_easy_tree(&dialog, MT_recreate_tree_control(control), "Item", crowd_callbacks()),
+        rows);
+  };
+  dialog.on_end = [&] { MT_delete_tree_control(control); };
+  mtDialogExtended(dialog);
+}
+
+const console::Verb kCrowd{"crowded-tree", "ROWS",
+                           "show a dialog whose easy tree list is filled with many sorted rows",
+                           [](console::Words& words) { show_crowd(words.integer()); }};
 
 }  // namespace
