@@ -25,6 +25,7 @@
 #include "parts/remove/remove_part.h"
 #include "parts/replace/replace_part.h"
 #include "paths/create_path/create_path.h"
+#include "paths/cut_elbow/cut_elbow.h"
 #include "paths/manage_paths/manage_paths.h"
 #include "paths/offset_path/offset_path.h"
 #include "paths/transform_path/transform_path.h"
@@ -108,6 +109,7 @@ constexpr ButtonRow kButtons[] = {
     button<kInfoStockLength, kReasonNoCheck, UI_ROUTE_stock_length>,
     button<kBom, kReasonNoCheck, route_bill_of_materials, can_create_bill_of_materials>,
     button<kBendReport, kReasonNoCheck, route_bend_report, needs_solver_in_any_model>,
+    button<kCutElbow, kReasonPlacePart, route_cut_elbow>,
     button<kPlaceElbows, kReasonPlacePart, opens<"KXS::RoutingUI::PlaceElbows">>,
     button<kPlaceEndForm, kReasonPlacePart, opens_end_form<EndFormMode::kPlace>>,
     button<kEditEndForm, kReasonPlacePart, edit_end_form>,

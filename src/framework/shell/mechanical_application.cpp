@@ -21,6 +21,7 @@
 #include "host/ui/messages.h"
 #include "host/ui/toolbars.h"
 #include "parts/place/place_part.h"
+#include "paths/cut_elbow/cut_elbow.h"
 
 namespace {
 
@@ -170,5 +171,7 @@ void UI_ROUTE_init_application(void*, void*, APP_application_record_t* record) {
   FTABLE_register_function("STOCK_COMPONENT_NAME", &UI_ROUTE_name_stock_component);
   static const Registration free_placement_presets =
       CALLBACK_add_function(ROUTE_app_view_changed_reason(), [] { route_place_part_free_charx(); });
+  static const Registration forget_cut_elbow =
+      CALLBACK_add_function(ROUTE_app_view_changed_reason(), [] { route_cut_elbow_clear_charx(); });
   initialized = true;
 }
