@@ -15,6 +15,7 @@
 #include "host/journal/session.h"
 #include "host/part/assembly.h"
 #include "host/part/context.h"
+#include "host/part/entity_types.h"
 #include "host/part/occurrences.h"
 #include "host/part/part.h"
 #include "host/routing/characteristics.h"
@@ -267,7 +268,12 @@ void route_replace_part() {
   while (const std::optional<Tags> instances = pick_parts()) {
     if (route_replace_part_has_modeled_terminals(*instances)) return refuse_modeled_terminals();
     for (const Tag instance : *instances) OCC_highlight_component(instance, true);
-    if (route_replace_parts(*instances, {}) != kReplaceDone) return;
+    const int result = route_replace_parts(*instances, {});
+    // What was not replaced is not left highlighted.
+    for (const Tag instance : *instances) {
+      if (RM_ask_alive_state(instance)) OCC_highlight_component(instance, false);
+    }
+    if (result != kReplaceDone) return;
   }
 }
 
