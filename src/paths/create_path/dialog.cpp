@@ -50,7 +50,9 @@ Items settings_page_items(Session& session) {
           .sensitive_if(!record.solver_active && has_default_elbow()),
       item::separator(),
       item::toggle("Generate Splines", settings.generate_splines)
-          .on_change(use_spline_method)
+          .on_change([&session, use_spline_method] {
+            if (session.settings.generate_splines) use_spline_method();
+          })
           .sensitive_if(record.allows_splines()),
       item::choice("", {"By Points", "By Poles"}, settings.spline_method)
           .on_change(use_spline_method)

@@ -1,3 +1,4 @@
+// The segments of Create Path: joining control points, cutting segments, and finishing new ones.
 #include "paths/create_path/segments.h"
 
 #include "host/geometry/curves.h"
@@ -11,6 +12,7 @@
 #include "host/routing/stock.h"
 #include "host/routing/tolerance.h"
 #include "host/system/errors.h"
+#include "host/system/objects.h"
 #include "host/ui/messages.h"
 #include "lumvar/paths.h"
 #include "paths/create_path/default_stock.h"
@@ -23,10 +25,12 @@ void CP__create_segment_thru_rcps(Tag first_rcp, Tag second_rcp, Tag* segment) {
   for (const Tag line : KXS::Routing::GetReferencingLineSegments(first_rcp)) {
     if (!ES_ROUTE_ask_segment_end_objs(line).has(second_rcp)) continue;
     *segment = line;
-    return;
+    break;
   }
-  *segment =
-      journaled<SegmentManager>().CreateLineSegment(CONTEXT_ask_work_part(), first_rcp, second_rcp);
+  if (!om::is_alive(*segment)) {
+    *segment = journaled<SegmentManager>().CreateLineSegment(CONTEXT_ask_work_part(), first_rcp,
+                                                             second_rcp);
+  }
 }
 
 namespace create_path {

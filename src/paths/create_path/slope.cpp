@@ -1,14 +1,20 @@
+// The slope of Dynamic Axis: read from the user's text, and applied to a drag of the handle.
 #include "paths/create_path/slope.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "host/geometry/math.h"
 #include "host/system/text.h"
 
 namespace create_path {
 namespace {
+
+// Slightly short of pi / 180, as users' slopes have always been converted.
+constexpr double kRadiansPerDegree = 0.01745329251994328;
 
 double leading_number(const std::string& text) {
   const double number = std::strtod(text.c_str(), nullptr);
@@ -30,7 +36,7 @@ std::optional<double> angle_of_ratio(std::string text) {
 std::optional<double> slope_angle(SlopeType type, std::string_view text) {
   if (type == SlopeType::kRatio) return angle_of_ratio(std::string{text});
   const double value = leading_number(std::string{text});
-  return type == SlopeType::kDegrees ? to_radians(value) : std::atan(value / 100.0);
+  return type == SlopeType::kDegrees ? value * kRadiansPerDegree : std::atan(value / 100.0);
 }
 
 std::optional<Vec3> sloped_target(const Vec3& start, const Vec3& target, const Vec3& axis,
