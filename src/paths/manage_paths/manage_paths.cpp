@@ -2,6 +2,7 @@
 // was made from, with their data in the listing window, and the breaking of those ties.
 #include "paths/manage_paths/manage_paths.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "framework/services/easy_tree_list.h"

@@ -3,6 +3,8 @@
 // start angle, and sees where each copy goes before it is made.
 #include "paths/offset_path/offset_path.h"
 
+#include <algorithm>
+
 #include "framework/services/highlighting.h"
 #include "framework/services/select_objects.h"
 #include "host/display/temporary.h"
