@@ -6,6 +6,7 @@
 #include "host/routing/design_rules.h"
 #include "host/routing/segments.h"
 #include "host/routing/tolerance.h"
+#include "host/system/objects.h"
 #include "host/ui/messages.h"
 #include "paths/create_path/splines/point_display.h"
 #include "paths/create_path/splines/shape_edits.h"
@@ -48,7 +49,8 @@ Tag convert(Tag segment, SplineMethod method) {
 // The null tag when the user would rather keep the segment as it is.
 Tag fixed_length_spline_of(Tag segment, SplineMethod method) {
   const Tag curve = GetFollowCurve(segment);
-  if (curve && ES_ROUTE_ask_curve_segments(curve).size() > 1) {
+  if (!om::is_alive(curve)) return convert(segment, method);
+  if (ES_ROUTE_ask_curve_segments(curve).size() > 1) {
     mtStatusArea("Processing the parent follow curve of the selected subsegment");
   }
   if (BCURVE_is_fixed_length(curve)) return curve;
