@@ -74,6 +74,16 @@ Steps predict_conversion(int) {
           "push \"Predict Results\"", "cancel"};
 }
 
+// A copy one segment along, so that all but one of its segments lie on the original's.
+Steps copy_onto_itself(int segments) {
+  std::string all = "preselect";
+  for (int i = 1; i <= segments; ++i) all += formatted(" straight_%d.%d", segments, i);
+  return then_undone(
+      {all, "press KX_ROUTE_TRANSFORM_PATH", "set Transformation Translate", "set DX 100", "ok",
+       "push Copy", "set @0 \"Set 1 -> Keep\"", "set @1 \"Delete Set\"", "ok", "cancel"},
+      1);
+}
+
 Steps fill_expand_and_clear_a_tree(int rows) {
   return {formatted("crowded-tree %d", rows), "tree background \"Expand All\"",
           "tree background Clear", "cancel"};
@@ -113,6 +123,8 @@ std::vector<Case> all_cases() {
        timed("row", build_row, each_time(connected_curves_from("row")))},
       {"Connected Curves, one pick, along Y", 2'000, 20'000, 15,
        timed("column", build_column, each_time(connected_curves_from("column")))},
+      {"Transform Path: copy, with duplicates", 2'000, 20'000, 15,
+       timed("straight", build_straight, each_time(copy_onto_itself))},
       {"Easy tree list: fill sorted, expand, clear", 10'000, 100'000, 15,
        timed(
            "empty", [](int) {}, each_time(fill_expand_and_clear_a_tree))},

@@ -43,6 +43,12 @@ void build_chain(int segments) {
   perform(path + formatted(" as chain_%d", segments));
 }
 
+void build_straight(int segments) {
+  std::string path = "path";
+  for (int i = 0; i <= segments; ++i) path += point(kStep * i, 0, 0);
+  perform(path + formatted(" as straight_%d", segments));
+}
+
 void build_ladder(int rungs) {
   for (const double y : {0.0, kStep}) {
     std::string rail = "path";

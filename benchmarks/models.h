@@ -17,6 +17,8 @@ void use_model(const std::string& name, int size, const Builder& build);
 void build_plant(int segments);
 // One path of `size` straight segments in a zigzag along X, without stock: chain_N.1 to chain_N.N.
 void build_chain(int segments);
+// One straight path of `size` segments along X, without stock: straight_N.1 to straight_N.N.
+void build_straight(int segments);
 // Two rails joined by `size` rungs, rung0_N to rungN-1_N, without stock.
 void build_ladder(int rungs);
 // `size` stocks of one segment each.
