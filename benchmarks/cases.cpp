@@ -128,6 +128,10 @@ std::vector<Case> all_cases() {
       {"Easy tree list: fill sorted, expand, clear", 10'000, 100'000, 15,
        timed(
            "empty", [](int) {}, each_time(fill_expand_and_clear_a_tree))},
+      {"Qualify Part: open the tree of ports and terminals", 500, 5'000, 15,
+       timed("qualification", build_qualification, each_time([](int) -> Steps {
+               return {"press KX_ROUTE_QUALIFY_PRT", "cancel"};
+             }))},
       {"Convert Stock: predict over shared sub-assemblies", 8, 16, 4,
        timed("levels", build_shared_levels, each_time(predict_conversion))},
   };

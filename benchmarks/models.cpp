@@ -92,6 +92,14 @@ void build_valve_pairs(int valves) {
   }
 }
 
+void build_qualification(int ports) {
+  for (int i = 0; i < ports; ++i) perform("port" + point(kStep * i, 0, 0) + point(0, 0, 1));
+  perform("port multi" + point(0, -kStep, 0) + point(0, 0, 1) + formatted(" as plug_%d", ports));
+  std::string names = formatted("terminals plug_%d", ports);
+  for (int i = 0; i < ports; ++i) names += formatted(" T%d", i);
+  perform(names);
+}
+
 void build_shared_levels(int levels) {
   const auto level_name = [&](int level) { return formatted("level_%d_of_%d", level, levels); };
   const std::string top = formatted("levels_%d", levels);

@@ -31,6 +31,9 @@ void build_column(int lines);
 // a gate valve gateK_N in each.
 void build_valve_pairs(int valves);
 
+// `size` fitting ports, and a multi-port plug_N with `size` terminals that have no port yet.
+void build_qualification(int ports);
+
 // An assembly `size` levels deep in which each part holds a stock and two instances of the part
 // of the next level: a part shared along many routes.
 void build_shared_levels(int levels);

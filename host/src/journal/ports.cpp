@@ -4,7 +4,10 @@
 #include "geometry/smart_object.h"
 #include "host/routing/characteristics.h"
 #include "host/routing/port_properties.h"
+#include "host/system/objects.h"
+#include "host/system/text.h"
 #include "journal/call_text.h"
+#include "journal/characteristics.h"
 #include "routing/model/port.h"
 
 namespace VQOpen::Routing {
@@ -135,6 +138,14 @@ void IAxisPort::SetCutbackLength(Tag port, DrivenValue number) const {
 void Port::SetClockingAngle(Tag port, DrivenValue number) const {
   note(host::call_text("SetClockingAngle", port, number.value));
   set_number(port, &host::Port::clock_increment, number);
+}
+
+void Port::SetReferenceCharacteristic(Tag object, const std::string& title,
+                                      const std::string& value_title) const {
+  const CharxValue value = CharxValue::Reference{value_title};
+  note(formatted("SetReferenceCharacteristic(%s, %s, %s)", om::label(object), title,
+                 host::text_of(value)));
+  KXS::Routing::AttributesManager::SetAttribute(object, title, value);
 }
 
 void Port::SetBackExtension(Tag port, DrivenValue number) const {

@@ -103,6 +103,9 @@ class Port : public KXS::JAM::Interface {
   void SetBackExtension(Tag port, DrivenValue number) const;
   void SetAllowMultipleConnections(Tag port, bool allowed) const;
   void SetFlowDirection(Tag port, PortFlow flow) const;
+  // Of any routing object: a characteristic that stands for the one titled `value_title`.
+  void SetReferenceCharacteristic(Tag object, const std::string& title,
+                                  const std::string& value_title) const;
   // Makes the port agree with what it follows, ahead of the update.
   void CompleteEdit(Tag port) const;
 

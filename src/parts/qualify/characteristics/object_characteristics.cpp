@@ -3,7 +3,9 @@
 #include <array>
 
 #include "framework/services/characteristic_lists.h"
+#include "framework/services/object_edits.h"
 #include "host/journal/characteristics.h"
+#include "host/journal/ports.h"
 #include "host/journal/session.h"
 #include "host/part/attributes.h"
 #include "host/part/occurrences.h"
@@ -30,8 +32,19 @@ std::string localized(std::string_view key, std::string_view english) {
   return KXS::System::L10N::Localize(key, english, "ui_route_port_charx");
 }
 
+// A reference goes through the port's interface, whatever the object.
 void set_characteristic(Tag object, const std::string& title, const CharxValue& value) {
-  journaled<ICharacteristic>().SetCharacteristic(object, title, value);
+  switch (value.GetType()) {
+    case CharxType::kInteger:
+      return UI_ELEC_ja_set_integer_characteristic(object, title, value.GetInteger());
+    case CharxType::kReal:
+      return journaled<ICharacteristic>().SetCharacteristic(object, title, value);
+    case CharxType::kString:
+      return UI_ELEC_ja_set_string_characteristic(object, title, value.GetString());
+    case CharxType::kReference:
+      return journaled<VQOpen::Routing::Port>().SetReferenceCharacteristic(object, title,
+                                                                           value.GetString());
+  }
 }
 
 bool has_title_like(const CharxMap& charx, std::string_view title) {
@@ -212,11 +225,12 @@ Response route_assign_port_charx(Tag object) {
   const HelpContext help{"route_assign_port_charx"};
 
   const Response response = CharacteristicsDialog{object}.run();
-  if (response == Response::kCancel) {
+  const bool is_cancelled = response == Response::kCancel;
+  if (is_cancelled) {
     session.UndoToMark(mark);
   } else {
     KXS::Routing::DesignRuleConcurrentObjectManager::LogObject(object);
   }
   session.DeleteUndoMark(mark);
-  return response;
+  return is_cancelled ? Response::kCancel : kCharacteristicsKept;
 }

@@ -258,6 +258,7 @@ std::vector<NodeId> QualifyTree::route_qualify_find_nodes_of_object(Tag picked) 
     if (std::ranges::count(overstock_faces(), object) > 0) return {kOverstockFacesNode};
     return {};
   }
+  if (type == EntityType::kSolid && subtype != kEdgeSubtype) return {};  // a body
   std::vector<NodeId> found;
   for (const Tag user : om::referrers(object)) {
     const QualifyNode* shown = node_of(user);
