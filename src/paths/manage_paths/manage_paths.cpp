@@ -77,7 +77,19 @@ class ManagePathsDialog {
     SEL_enable_rm_types(selection_.mask, {kLine, kArc, kSpline, kSegment});
   }
 
+  // A foreign error leaves it as a host error, once the dialog has cleaned up after itself.
   Response run() {
+    try {
+      return show();
+    } catch (const KXS::Error::Exception&) {
+      throw;
+    } catch (const std::exception& error) {
+      throw KXS::Error::Severe::Convert(error);
+    }
+  }
+
+ private:
+  Response show() {
     const HelpContext help{"route_manage_associative_path"};
     const Registration undo_callbacks =
         UNDO_KX_register_misc_cb({.before = [this](MarkId mark) { return before_undo(mark); },
@@ -98,7 +110,6 @@ class ManagePathsDialog {
     return response;
   }
 
- private:
   // Building
 
   void build_tree() {

@@ -144,7 +144,21 @@ class TransformDialog {
   TransformDialog(Tags objects, const ROUTE_sel_opt_s& options, ChangedObjects& changed)
       : objects_{std::move(objects)}, options_{options}, changed_{changed} {}
 
+  // A foreign error leaves it as a host error, once the dialog has cleaned up after itself.
   Response run() {
+    try {
+      return show();
+    } catch (const KXS::Error::Exception&) {
+      throw;
+    } catch (const std::exception& error) {
+      throw KXS::Error::Severe::Convert(error);
+    }
+  }
+
+  const Tags& objects() const { return objects_; }
+
+ private:
+  Response show() {
     const LegacyOptionsScope legacy;
     settings_ = remembered;
     shown_option_ = settings_.option;
@@ -162,9 +176,6 @@ class TransformDialog {
     return mtDialogExtended(dialog_);
   }
 
-  const Tags& objects() const { return objects_; }
-
- private:
   void on_created() {
     manipulator_.frame = into_displayed(TPB::AskDefaultOrientation(objects_));
     reference_ = manipulator_.frame;
