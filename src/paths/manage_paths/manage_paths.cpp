@@ -3,6 +3,7 @@
 #include "paths/manage_paths/manage_paths.h"
 
 #include <algorithm>
+#include <list>
 #include <unordered_map>
 
 #include "framework/services/easy_tree_list.h"
@@ -56,6 +57,35 @@ MarkId set_mark() {
   }
 }
 
+// Node ids in the order of their arrival; each change costs the same however many there are.
+class OrderedIds {
+ public:
+  OrderedIds() = default;
+  // Moving keeps the places valid; a copy would point into the original.
+  OrderedIds(OrderedIds&&) noexcept = default;
+  OrderedIds& operator=(OrderedIds&&) noexcept = default;
+
+  void add(int id) {
+    if (!places_.contains(id)) places_.emplace(id, order_.insert(order_.end(), id));
+  }
+  void remove(int id) {
+    const auto found = places_.find(id);
+    if (found == places_.end()) return;
+    order_.erase(found->second);
+    places_.erase(found);
+  }
+  void clear() {
+    order_.clear();
+    places_.clear();
+  }
+  bool empty() const { return order_.empty(); }
+  std::vector<int> ids() const { return {order_.begin(), order_.end()}; }
+
+ private:
+  std::list<int> order_;
+  std::unordered_map<int, std::list<int>::iterator> places_;
+};
+
 struct PathNode {
   int id = 0;
   int parent = kTopLevel;
@@ -64,8 +94,8 @@ struct PathNode {
   bool hidden = true;
   bool expanded = false;
   bool selected = false;
-  int check_state = 0;        // the user cannot change it
-  std::vector<int> children;  // shown under it, in the order of the model
+  int check_state = 0;  // the user cannot change it
+  OrderedIds children;  // shown under it, in the order of the model
 };
 
 class ManagePathsDialog {
@@ -99,9 +129,7 @@ class ManagePathsDialog {
     const UndoButtonScope undo{UndoButton::kUnlocked};
     const ScopeExit clean_up{[this] {
       unhighlight_selected();
-      selected_.clear();
-      nodes_.clear();
-      node_of_path_.clear();
+      forget_nodes();
     }};
     const Response response = mtDialogExtended(dialog_);
     const MarkId closing = UNDO_KX_ask_latest_mark() == second_mark_ ? first_mark_ : second_mark_;
@@ -123,10 +151,10 @@ class ManagePathsDialog {
                               void*) { on_node_event(key, event); },
          .options = {.mask = TreeListOptions::kAll, .multiple_selection = true},
          .initial_column_width = 200});
-    nodes_.clear();
-    node_of_path_.clear();
-    selected_.clear();
-    for (const Tag path : associative_paths_of_work_part()) {
+    forget_nodes();
+    const Tags paths = associative_paths_of_work_part();
+    nodes_.reserve(paths.size());
+    for (const Tag path : paths) {
       const int id = static_cast<int>(nodes_.size()) + 1;
       nodes_.push_back({.id = id, .path = path});
       node_of_path_.emplace(path, id);
@@ -146,6 +174,13 @@ class ManagePathsDialog {
 
   PathNode& node(int id) { return nodes_.at(id - 1); }
 
+  void forget_nodes() {
+    selected_.clear();
+    with_parent_ = with_children_ = 0;
+    nodes_.clear();
+    node_of_path_.clear();
+  }
+
   int node_of(Tag path) const {
     const auto found = node_of_path_.find(path);
     return found == node_of_path_.end() ? 0 : found->second;
@@ -157,7 +192,7 @@ class ManagePathsDialog {
       if (!child) continue;
       node(child).parent = id;
       node(child).hidden = false;
-      node(id).children.push_back(child);
+      node(id).children.add(child);
       node(id).expanded = true;
       show_children_of(child);
     }
@@ -166,8 +201,15 @@ class ManagePathsDialog {
   // Takes the node from under its parent, and out of the tree.
   void unlink(int id) {
     PathNode& unlinked = node(id);
-    if (unlinked.parent != kTopLevel) std::erase(node(unlinked.parent).children, id);
-    unlinked.parent = kTopLevel;
+    if (unlinked.parent != kTopLevel) {
+      PathNode& parent = node(unlinked.parent);
+      if (parent.selected) count_selected(parent, -1);
+      parent.children.remove(id);
+      if (parent.selected) count_selected(parent, 1);
+      if (unlinked.selected) count_selected(unlinked, -1);
+      unlinked.parent = kTopLevel;
+      if (unlinked.selected) count_selected(unlinked, 1);
+    }
     list_->remove_node(static_cast<Tag>(id));
   }
 
@@ -183,7 +225,7 @@ class ManagePathsDialog {
   }
 
   void label_children_of(int id) {
-    const std::vector<int>& children = node(id).children;
+    const std::vector<int> children = node(id).children.ids();
     for (std::size_t i = 0; i < children.size(); ++i) {
       node(children[i]).label = formatted("%s%s.%d", node(id).label, "", i + 1);
       label_children_of(children[i]);
@@ -199,7 +241,7 @@ class ManagePathsDialog {
                     .check_state = static_cast<unsigned>(shown.check_state),
                     .expanded = shown.expanded,
                     .selected = shown.selected});
-    for (const int child : shown.children) add_with_subtree(child);
+    for (const int child : shown.children.ids()) add_with_subtree(child);
   }
 
   // Selection
@@ -207,13 +249,28 @@ class ManagePathsDialog {
   void select(int id, bool selected) {
     PathNode& chosen = node(id);
     if (chosen.selected == selected) return;
+    count_selected(chosen, selected ? 1 : -1);
     chosen.selected = selected;
     if (selected) {
-      selected_.push_back(id);
+      selected_.add(id);
     } else {
-      std::erase(selected_, id);
+      selected_.remove(id);
     }
     highlight_path(chosen.path, selected ? Highlight::kOn : Highlight::kOff);
+  }
+
+  // The buttons depend on how many selected nodes have a parent, and how many have children.
+  void count_selected(const PathNode& changed, int step) {
+    if (changed.parent != kTopLevel) with_parent_ += step;
+    if (!changed.children.empty()) with_children_ += step;
+  }
+
+  // Deselects them all, in the tree too.
+  void clear_selection() {
+    for (const int id : selected_.ids()) {
+      if (!node(id).hidden) list_->set_node_selected(static_cast<Tag>(id), false);
+      select(id, false);
+    }
   }
 
   static void highlight_path(Tag path, Highlight on) {
@@ -222,7 +279,7 @@ class ManagePathsDialog {
   }
 
   void unhighlight_selected() {
-    for (const int id : selected_) highlight_path(node(id).path, Highlight::kOff);
+    for (const int id : selected_.ids()) highlight_path(node(id).path, Highlight::kOff);
   }
 
   void on_node_event(Tag key, NodeEvent event) {
@@ -252,11 +309,7 @@ class ManagePathsDialog {
   TreeMenu menu_of(Tag key) {
     const int id = static_cast<int>(key);
     if (!node(id).selected) {
-      for (const int listed : std::vector<int>{selected_}) {
-        list_->set_node_selected(static_cast<Tag>(listed), false);
-        select(listed, false);
-      }
-      selected_.clear();
+      clear_selection();
       list_->set_node_selected(key, true);
       select(id, true);
       DSS_refresh_display();
@@ -278,13 +331,8 @@ class ManagePathsDialog {
     bool remove_children = false;
   };
 
-  Sensitivity sensitivity() {
-    Sensitivity can{.information = !selected_.empty()};
-    for (const int id : selected_) {
-      can.remove_from_parent |= node(id).parent != kTopLevel;
-      can.remove_children |= !node(id).children.empty();
-    }
-    return can;
+  Sensitivity sensitivity() const {
+    return {!selected_.empty(), with_parent_ > 0, with_children_ > 0};
   }
 
   void update_buttons() {
@@ -331,7 +379,7 @@ class ManagePathsDialog {
   void show_information() {
     DSS_refresh_display();
     Tags paths;
-    for (const int id : selected_) paths.push_back(node(id).path);
+    for (const int id : selected_.ids()) paths.push_back(node(id).path);
     list_path_information(paths);
   }
 
@@ -370,21 +418,21 @@ class ManagePathsDialog {
     const MarkId mark = set_step_mark();
     const auto offset_path = journaled<VQOpen::Routing::OffsetPath>();
     bool changed = false;
-    for (const int id : selected_) {
+    for (const int id : selected_.ids()) {
       if (exists(node(id).path)) changed |= offset_path.RemoveFromParent(node(id).path);
     }
     if (!changed) return;
 
     // The walk may drop nodes from the selection, so it goes over a copy.
     bool lost_any = false;
-    for (const int id : std::vector<int>{selected_}) {
+    for (const int id : selected_.ids()) {
       if (node(id).hidden) continue;
       const int parent = node(id).parent;
       if (parent != kTopLevel && !exists(node(parent).path)) hide(parent);
       detach(id);
       lost_any |= node(id).hidden;
     }
-    if (lost_any) selected_.clear();
+    if (lost_any) clear_selection();
     finish_step(mark, shown_before);
     update_buttons();
   }
@@ -394,7 +442,7 @@ class ManagePathsDialog {
     const MarkId mark = set_step_mark();
     const auto offset_path = journaled<VQOpen::Routing::OffsetPath>();
     bool changed = false;
-    for (const int id : selected_) {
+    for (const int id : selected_.ids()) {
       const Tag path = node(id).path;
       if (exists(path) && ES_ROUTE_ask_path_is_master(path)) {
         changed |= offset_path.RemoveImmediateChildren(path);
@@ -403,9 +451,9 @@ class ManagePathsDialog {
     if (!changed) return;
 
     bool removed_any = false;
-    for (const int id : std::vector<int>{selected_}) {
+    for (const int id : selected_.ids()) {
       if (node(id).hidden) continue;
-      for (const int child : std::vector<int>{node(id).children}) {
+      for (const int child : node(id).children.ids()) {
         highlight_path(node(child).path, Highlight::kOff);
         detach(child);
       }
@@ -416,10 +464,7 @@ class ManagePathsDialog {
       }
     }
     finish_step(mark, shown_before);
-    if (removed_any) {
-      for (const int id : selected_) list_->set_node_selected(static_cast<Tag>(id), false);
-      selected_.clear();
-    }
+    if (removed_any) clear_selection();
     update_buttons();
   }
 
@@ -428,10 +473,8 @@ class ManagePathsDialog {
   ErrorCode before_undo(MarkId mark) {
     if (mark == second_mark_) return ErrorCode::kUndoVetoed;
     unhighlight_selected();
-    selected_.clear();
     list_ = nullptr;
-    nodes_.clear();
-    node_of_path_.clear();
+    forget_nodes();
     return ErrorCode::kOk;
   }
 
@@ -443,14 +486,16 @@ class ManagePathsDialog {
 
   std::vector<PathNode> nodes_;
   std::unordered_map<Tag, int> node_of_path_;
-  std::vector<int> selected_;  // in the order of selection
+  OrderedIds selected_;    // in the order of selection
+  int with_parent_ = 0;    // selected nodes that have a parent
+  int with_children_ = 0;  // and that have children
   Tag tree_control_ = kNullTag;
   const EasyTree* list_ = nullptr;
   MarkId first_mark_ = kNoMark;
   MarkId second_mark_ = kNoMark;
   bool shown_ = false;
   GraphicsSelection selection_{
-      .gestures = Gestures::kSelectMany,
+      .gestures = Gestures::kSelectMany | Gestures::kSelectAll,
       .filter = [this](SelectionCandidate& candidate) { return accepts(candidate); },
       .callback = [this](const SelectionEvent& event) { on_graphics_selection(event); }};
   Dialog dialog_{

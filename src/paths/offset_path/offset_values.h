@@ -7,7 +7,7 @@
 enum class PatternType { kCircular, kRectangular };
 
 // Each path of a pattern is shown and made at once, so a count beyond reason would hang the host.
-inline constexpr int kMostOffsetPaths = 1000;
+inline constexpr int kMostOffsetPaths = 100000;
 
 // Whether a grid of this size holds the parent and at least one more path, and no more than the
 // most there may be.
