@@ -22,6 +22,7 @@
 #include "host/routing/tolerance.h"
 #include "host/system/errors.h"
 #include "host/system/tag_sets.h"
+#include "host/ui/choice_popup.h"
 #include "host/ui/messages.h"
 #include "lumvar/resolve_duplicates.h"
 #include "paths/duplicate_rcps.h"
@@ -96,6 +97,7 @@ Removal duplicates_to_remove(const PathDef& selected, const Tags& paths) {
 
   highlight(selected, Highlight::kOff);
   {
+    const ConfirmSelection confirming;
     const TagListArray sets{lists};
     const TagListArray duplicates{found.duplicates};
     auto* set_lists = sets.get();
