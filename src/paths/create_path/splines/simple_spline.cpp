@@ -9,6 +9,7 @@
 #include "host/geometry/points.h"
 #include "host/geometry/update.h"
 #include "host/part/context.h"
+#include "host/part/files.h"
 #include "host/part/occurrences.h"
 #include "host/part/part.h"
 #include "host/routing/control_points.h"
@@ -106,16 +107,19 @@ bool CP_add_definition_point(Session& session, const GivenPoint& given) {
   return true;
 }
 
+bool is_unloaded(Tag object) { return OM_is_stub(PART_ask_part_of_object(object)); }
+
 // The direction in which the spline goes on smoothly from the segment that `point` is defined on;
 // the null tag when there is none. A segment that the point lies inside is cut there.
 Tag CP_spline_end_direction(Session& session, SplineEnd end, Tag point) {
   const std::optional<ExtractData> extract = IP_ask_data_of_extract_so(point);
   const Tag source = extract ? extract->source : point;
+  if (is_unloaded(source)) return kNullTag;
   std::optional<POINT_on_curve_parms> on = POINT_ask_on_curve_parms(source);
   if (const auto at_end = POINT_ask_at_segment_end_parms(source)) {
     on = {at_end->segment, static_cast<double>(at_end->end)};
   }
-  if (!on || !KXS::Routing::IsSegment(on->curve)) return kNullTag;
+  if (!on || !KXS::Routing::IsSegment(on->curve) || is_unloaded(on->curve)) return kNullTag;
 
   const double tolerance = ROUTE_ask_length_tolerance();
   SegmentPlace place = SegmentPlace::kInside;
