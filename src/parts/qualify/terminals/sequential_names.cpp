@@ -5,13 +5,13 @@
 #include <set>
 
 #include "host/journal/ports.h"
+#include "host/routing/letter_sequences.h"
 #include "host/routing/port_properties.h"
 #include "host/system/help.h"
 #include "host/system/text.h"
 #include "host/ui/dialog.h"
 #include "host/ui/messages.h"
 #include "parts/qualify/input_validation.h"
-#include "parts/qualify/terminals/letter_sequences.h"
 #include "parts/qualify/terminals/terminals.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Counting in letters, in base 27 without the digit 0.
-#include "parts/qualify/terminals/letter_sequences.h"
+#include "host/routing/letter_sequences.h"
 
 #include <algorithm>
 #include <cctype>

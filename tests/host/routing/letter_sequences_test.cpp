@@ -1,4 +1,4 @@
-#include "parts/qualify/terminals/letter_sequences.h"
+#include "host/routing/letter_sequences.h"
 
 #include <gtest/gtest.h>
 
