@@ -2,12 +2,18 @@
 #pragma once
 
 #include "host/part/entity_types.h"
+#include "host/routing/terminal_arrays.h"
 
 inline bool has_entities(Tag part, EntityType type) {
   return !RM_cycle_entities_by_type(part, type).empty();
 }
 
 Tags built_in_paths_of(Tag part);
+
+// The port terminal arrays that refer to the object; their terminals are theirs to name and delete.
+inline int route_count_port_array_users(Tag object) {
+  return ROUTE_count_term_port_array_users(object);
+}
 
 // False for a cross section or an anchor that belongs to stock which is laid in the part.
 bool route_qualify_is_free_cs_or_anchor(Tag object);

@@ -20,7 +20,7 @@
 
 namespace {
 
-enum Item { kTerminals, kTerminalName, kGenerateSequence, kPlaceTerminals };
+enum Item { kTerminals, kTerminalName, kGenerateSequence, kPlaceTerminals, kCreateArrays };
 
 using VQOpen::Routing::MultiPort;
 
@@ -55,7 +55,8 @@ class AssignTerminals {
         .items = {item::multiple_list("", {}, [this](const ListEvent& event) { on_list(event); }),
                   item::text("Terminal Name", name_).on_change([this] { enter_name(); }),
                   item::button("Generate Sequence", [this] { generate_sequence(); }),
-                  item::button("Place Terminals", [this] { place_selected(); }).insensitive()},
+                  item::button("Place Terminals", [this] { place_selected(); }).insensitive(),
+                  item::button("Create Arrays", [this] { create_arrays(); })},
         .on_start = [this] { route_port_terminal_list_fill(); },
         .on_ok =
             [this] {
@@ -145,6 +146,13 @@ class AssignTerminals {
   void generate_sequence() {
     mtSetListItems(dialog_, kTerminals, {});
     route_sequential_name_dialog(multi_port_);
+    route_port_terminal_list_fill();
+    allow_placing_if_selected();
+  }
+
+  void create_arrays() {
+    mtSetListItems(dialog_, kTerminals, {});
+    route_create_port_terminal_arrays(multi_port_);
     route_port_terminal_list_fill();
     allow_placing_if_selected();
   }

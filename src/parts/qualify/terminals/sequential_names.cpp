@@ -35,13 +35,6 @@ bool starts_with_digit(std::string_view text) {
   return !text.empty() && std::isdigit(static_cast<unsigned char>(text.front())) != 0;
 }
 
-std::optional<std::int32_t> read_number(std::string_view text) {
-  std::int32_t number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return number;
-}
-
 std::optional<Range> letter_range(std::string_view from, std::string_view to) {
   const auto first = rt_port_array_letters_to_number(from);
   const auto last = rt_port_array_letters_to_number(to);
@@ -53,8 +46,8 @@ std::optional<Range> letter_range(std::string_view from, std::string_view to) {
 }
 
 std::optional<Range> number_range(std::string_view from, std::string_view to) {
-  const auto first = read_number(from);
-  const auto last = read_number(to);
+  const auto first = read_terminal_number(from);
+  const auto last = read_terminal_number(to);
   if (!starts_with_digit(from) || !starts_with_digit(to) || !first || !last) {
     refuse("The From and To values must be numbers");
     return std::nullopt;

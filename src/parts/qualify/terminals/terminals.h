@@ -1,6 +1,9 @@
 // What the terminal dialogs share.
 #pragma once
 
+#include <charconv>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,3 +19,14 @@ inline std::string route_port_strip_placed_mark(std::string_view entry) {
 
 // Adds virtual terminals to the multi-port, named in a sequence that the user describes.
 void route_sequential_name_dialog(Tag multi_port);
+
+// Names the multi-port's terminals after the copies of feature arrays.
+void route_create_port_terminal_arrays(Tag multi_port);
+
+// The whole text as a number of 32 bits; nothing for any other text.
+inline std::optional<std::int32_t> read_terminal_number(std::string_view text) {
+  std::int32_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}

@@ -5,6 +5,7 @@
 #include "host/part/part.h"
 #include "host/routing/port_features.h"
 #include "host/routing/port_properties.h"
+#include "host/system/text.h"
 #include "host/ui/messages.h"
 #include "parts/qualify/part_content.h"
 #include "parts/qualify/tree/tree_commands.h"
@@ -30,6 +31,16 @@ void take_off_multi_port(const QualifyNode& terminal) {
   } else {
     multi_ports.RemoveVirtualTerminals(terminal.multi_port, {&terminal.label, 1});
   }
+}
+
+// The array names its terminals, and deletes them too.
+bool belongs_to_array(const QualifyNode& node) {
+  if (node.object == kNullTag || route_count_port_array_users(node.object) == 0) return false;
+  mtInformationDialog("Routing Delete Port",
+                      {"This terminal port is part of a terminal port array.",
+                       "Use the instance array functionality to delete it.",
+                       formatted("Terminal Name: %s\n", ROUTE_ask_terminal_name(node.object))});
+  return true;
 }
 
 void delete_leaf(QualifyTree& tree, const QualifyNode& node) {
@@ -62,10 +73,10 @@ bool route_qualify_delete_cb(QualifySession& session) {
     const QualifyNode& node = tree.node(id);
     if (node.is_fixed()) {
       if (node.object) delete_cross_section(tree, node);
-    } else if (node.children.empty()) {
-      delete_leaf(tree, node);
-    } else {
+    } else if (!node.children.empty()) {
       multi_ports.push_back(id);
+    } else if (!belongs_to_array(node)) {
+      delete_leaf(tree, node);
     }
   }
   for (const NodeId id : multi_ports) delete_with_terminals(tree, tree.node(id));

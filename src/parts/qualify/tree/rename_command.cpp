@@ -9,6 +9,7 @@
 #include "host/routing/port_properties.h"
 #include "host/system/errors.h"
 #include "host/ui/messages.h"
+#include "parts/qualify/part_content.h"
 #include "parts/qualify/tree/tree_commands.h"
 
 namespace {
@@ -24,6 +25,9 @@ bool can_take(const QualifyNode& node, const std::string& name) {
     return refuse(ErrorCode::kRouteInvalidName);
   }
   if (node.is_terminal() && ROUTE_find_terminal_port(node.multi_port, name)) return false;
+  if (node.is_terminal() && node.object && route_count_port_array_users(node.object) > 0) {
+    return refuse(ErrorCode::kRouteTerminalBelongsToArray);
+  }
   return true;
 }
 
