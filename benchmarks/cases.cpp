@@ -89,6 +89,11 @@ Steps fill_expand_and_clear_a_tree(int rows) {
           "tree background Clear", "cancel"};
 }
 
+Steps replace_all_by_a_ball_valve(int) {
+  return then_undone(
+      {"press KX_ROUTE_REPLACE_PRT", "pick all", "ok", "ok", "set Item BV-25", "ok", "cancel"}, 1);
+}
+
 void clock_one_step(benchmark::State& state, int valves) {
   bool turned = false;
   const auto drag = [&] {
@@ -113,6 +118,8 @@ std::vector<Case> all_cases() {
        timed("plant", build_plant, each_time(place_a_valve))},
       {"Clock Part: one drag step", 100, 10'000, 2,
        timed("valves", build_valve_pairs, clock_one_step)},
+      {"Replace Part on all", 200, 2'000, 15,
+       timed("connected_valves", build_connected_valves, each_time(replace_all_by_a_ball_valve))},
       {"Path Length from end to end", 10'000, 100'000, 15,
        timed("chain", build_chain, each_time(path_length_of_chain))},
       {"Path selection across a ladder", 30, 300, 15,

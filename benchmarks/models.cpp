@@ -100,6 +100,15 @@ void build_qualification(int ports) {
   perform(names);
 }
 
+void build_connected_valves(int valves) {
+  for (int pair = 0; pair < valves / 2; ++pair) {
+    const double x = 1000.0 * pair;
+    perform(formatted("component gate_valve at %g 0 0", x));
+    perform(formatted("component ball_valve at %g 0 60", x));
+  }
+  perform("connect");
+}
+
 void build_shared_levels(int levels) {
   const auto level_name = [&](int level) { return formatted("level_%d_of_%d", level, levels); };
   const std::string top = formatted("levels_%d", levels);

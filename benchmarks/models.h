@@ -30,6 +30,9 @@ void build_column(int lines);
 // `size` valves in pairs, a ball valve ballK_N mated on the outlet of
 // a gate valve gateK_N in each.
 void build_valve_pairs(int valves);
+// `size` valves in pairs, a ball valve on the outlet of a gate valve in each, their ports
+// connected.
+void build_connected_valves(int valves);
 
 // `size` fitting ports, and a multi-port plug_N with `size` terminals that have no port yet.
 void build_qualification(int ports);

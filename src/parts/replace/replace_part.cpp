@@ -59,6 +59,7 @@ class ReplacementRun {
       : options_{options}, variant_{variant}, flag_{flag} {}
 
   int run(std::span<const Tag> instances, const CharxMap& preset, Tags* replaced) {
+    if (replaced) replaced->clear();
     options_.replace_method = ROUTE_prefs_ask_replaceOption();
     if (route_replace_part_options_dialog(options_) == Response::kCancel) {
       return kReplaceOptionsCancelled;
@@ -122,7 +123,7 @@ class ReplacementRun {
         settings.name = ROUTE_SetCompNameFromPart(new_part_.charx, new_part_.part);
         break;
       case ComponentNameMethod::kAsSpecified:
-        settings.name = options_.component_name;
+        settings.name = truncated(options_.component_name, kMaxNameBytes);
         // A name that the chosen part brings stays; the typed one still names the component.
         new_part_.charx.emplace(charx_title::kComponentName, settings.name);
         break;

@@ -48,6 +48,6 @@ UnloadedPart route_replace_part_unloaded_warning(Tag part) {
                        "component.",
                        "Replaced part position may not match with unloaded part.",
                        "Do you want to continue replacement?"},
-                      {{"Yes", Response::kYes}, {"No", Response::kNo}});
+                      {{"Yes", Response::kYes}, {"##198No", Response::kNo}});
   return answer == Response::kYes ? UnloadedPart::kReplace : UnloadedPart::kSkip;
 }

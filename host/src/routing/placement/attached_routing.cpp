@@ -6,6 +6,7 @@
 #include "host/routing/attached_routing.h"
 #include "host/routing/placement.h"
 #include "routing/placement/constraint.h"
+#include "system/settings.h"
 
 using host::ComponentAttachment;
 using Kind = ComponentAttachment::Kind;
@@ -29,6 +30,7 @@ Tag host::attach_to_component(Tag part_occ, Kind kind, const Tags& objects) {
 }
 
 Tags FLEX_ask_flex_frec_of_part_occ(Tag part_occ) {
+  host::fault_point("flex-features");
   return FLEX_is_part_occ_flexible(part_occ) ? attachments_of(part_occ, Kind::kFlexFeature)
                                              : Tags{};
 }
