@@ -456,6 +456,7 @@ class ManagePathsDialog {
       for (const int child : node(id).children.ids()) {
         highlight_path(node(child).path, Highlight::kOff);
         detach(child);
+        removed_any |= node(child).hidden;
       }
       node(id).expanded = false;
       if (!exists(node(id).path)) {

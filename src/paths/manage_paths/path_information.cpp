@@ -179,11 +179,13 @@ void add_path(std::string& text, Tag path, int number, PathNumbers& numbers) {
   add(text, "##31Path ");
   add_plain(text, formatted("%d", number));
   newline(text);
+  // A path in the middle of a tree names both its parent and its children.
   if (is_child) {
     add_plain(text, kReferenceIndent);
     add(text, "Parent path ");
     add_plain(text, formatted("%d", numbers.of(ES_ROUTE_ask_slave_master_path(path))));
-  } else if (is_parent) {
+  }
+  if (is_parent) {
     add_plain(text, kReferenceIndent);
     add(text, "Child path ");
     Labels children;
