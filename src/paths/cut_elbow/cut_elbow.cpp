@@ -126,7 +126,7 @@ class CutElbowPlacement {
     const std::optional<CutElbow> cut = ROUTE_find_or_load_cut_elbow(cut_angle, elbow_);
     if (!cut) return false;
     const std::string name = ROUTE_SetCompNameFromPart(selection_, cut->part);
-    place_mark_ = set_mark(MarkVisibility::kHidden, kPlaceMarkName);
+    place_mark_ = set_mark(MarkVisibility::kVisible, kPlaceMarkName);
     const Tag instance = route_add_component_to_work_part(cut->part, elbow_, name);
     if (instance == kNullTag) return false;
 
@@ -176,7 +176,7 @@ class CutElbowPlacement {
   // A bend at the corner gives way to the elbow. On an error the model goes back to how it was
   // before, without the component, and the error is passed on.
   void set_in_stock() {
-    const MarkId mark = set_mark(MarkVisibility::kVisible, kStockMarkName);
+    const MarkId mark = set_mark(MarkVisibility::kHidden, kStockMarkName);
     try {
       if (ROUTE_is_rcp_bend_corner(rcp_)) {
         UPDATE_log_entity_to_delete(rcp_);
@@ -223,22 +223,25 @@ class CutElbowPlacement {
   Tag part_occ_ = kNullTag;
 };
 
+// The status line is shown again after each pick, also after the one that ends the pass.
 PassEnd place_at_corners(const CharxMap& elbow, const CharxMap& selection) {
+  std::optional<CornerPick> next;
   for (;;) {
     mtStatusArea(formatted("%s %s", localized("partStr", "Placing Part"),
                            ROUTE_SetStringDataFromPart(elbow)));
-    const CornerPick pick = select_corner();
+    const CornerPick pick = next ? *next : select_corner();
     if (pick.end != PassEnd::kDone || pick.rcp == kNullTag) return pick.end;
 
     const double elbow_angle = ROUTE_FindElbowAngleInCharx(elbow).value_or(0.0);
     const std::optional<double> cut_angle = ROUTE_validate_cut_elbow_crn(pick.rcp, elbow_angle);
-    if (!cut_angle) {
+    if (cut_angle) {
+      CutElbowPlacement placement{pick.rcp, elbow, selection};
+      if (!placement.add(*cut_angle)) return PassEnd::kBack;
+      if (placement.choose_placement()) placement.set_in_stock();
+    } else {
       refuse_corner(elbow_angle);
-      continue;
     }
-    CutElbowPlacement placement{pick.rcp, elbow, selection};
-    if (!placement.add(*cut_angle)) return PassEnd::kBack;
-    if (placement.choose_placement()) placement.set_in_stock();
+    next = select_corner();
   }
 }
 
