@@ -20,6 +20,7 @@
 #include "host/part/occurrences.h"
 #include "host/part/part.h"
 #include "host/routing/application_view.h"
+#include "host/routing/line_geometry.h"
 #include "host/routing/runs.h"
 #include "host/routing/segments.h"
 #include "host/routing/tolerance.h"
@@ -46,7 +47,7 @@ constexpr double kFillAngle = 0.0;
 
 // Lives as long as the host, and goes into the undo log with every arrow: an undo brings back the
 // sizes and the arrow that were current before that arrow was made.
-struct FlowArrowRecord {
+struct ROUTE_flow_arrow_data_s {
   ArrowType type = ArrowType::kClosed;
   double a = kFirstSize;  // the length along the segment
   double b = kFirstSize;  // the width across it
@@ -59,19 +60,19 @@ struct FlowArrowRecord {
   MarkId latest_mark = kNoMark;
 };
 
-FlowArrowRecord& record() {
-  static FlowArrowRecord instance;
+ROUTE_flow_arrow_data_s& record() {
+  static ROUTE_flow_arrow_data_s instance;
   return instance;
 }
 
 // The sizes and the type stay from one run to the next.
 void forget_arrow_and_marks() {
-  FlowArrowRecord& r = record();
+  ROUTE_flow_arrow_data_s& r = record();
   r = {.type = r.type, .a = r.a, .b = r.b};
 }
 
 void set_mark_and_save() {
-  FlowArrowRecord& r = record();
+  ROUTE_flow_arrow_data_s& r = record();
   ErrorCode error = ErrorCode::kOk;
   const MarkId mark = UNDO_KX_set_mark(MarkVisibility::kVisible, kMarkName, &error);
   if (mark == kNoMark) ERROR_raise(error, formatted("cannot set UNDO mark for %s", kMarkName));
@@ -81,7 +82,7 @@ void set_mark_and_save() {
 
 // What the command leaves on the undo list is its first mark alone.
 void close_marks() {
-  const FlowArrowRecord& r = record();
+  const ROUTE_flow_arrow_data_s& r = record();
   if (!UNDO_KX_ask_mark_exist(r.first_mark) || r.latest_mark == kNoMark) return;
   UNDO_KX_delete_to_mark(UNDO_KX_ask_next_mark(r.first_mark));
 }
@@ -117,14 +118,15 @@ Flow flow_on(Tag segment, Tag subroute) {
   return is_flow_reversed(segment, subroute) ? Flow::kAgainstSegment : Flow::kAlongSegment;
 }
 
-// Where the corners of an arrow of `type` lie at the record's place, in the displayed part.
-std::vector<Vec3> corners_of(const FlowArrowRecord& r, ArrowType type) {
-  const CurvePoint at = EVC_initialize(r.segment).at_fraction(r.position);
+// Where the corners of an arrow of `type` lie at the record's place. The arrow is drawn as the
+// segment is shown, across it in the plane of the view, and then made in the segment's part.
+std::vector<Vec3> corners_of(const ROUTE_flow_arrow_data_s& r, ArrowType type) {
+  const CurvePoint at = EVC_initialize(ASSY_get_occ_in_work_occ(r.segment)).at_fraction(r.position);
   const flow_arrow::ArrowPlace place{at.point, at.tangent, VIEW_ask_orientation().z};
   std::vector<Vec3> corners =
       flow_arrow::arrow_outline(place, type, flow_on(r.segment, r.subroute), r.a, r.b);
   for (Vec3& corner : corners) {
-    corner = CONTEXT_adjust_point(corner, Space::kPicked, Space::kDisplayedPart);
+    corner = CONTEXT_adjust_point(corner, Space::kDisplayedPart, Space::kWorkPart);
   }
   return corners;
 }
@@ -138,7 +140,7 @@ Tag fill_of(Tag part, const std::vector<Vec3>& corners, const Tags& lines) {
 }
 
 void create_arrow() {
-  FlowArrowRecord& r = record();
+  ROUTE_flow_arrow_data_s& r = record();
   const Tag part = PART_ask_part_of_object(r.segment);
   const std::vector<Vec3> corners = corners_of(r, r.type);
   Tags items;
@@ -148,6 +150,7 @@ void create_arrow() {
 
   r.scalar = SCALAR_create_double(part, r.position);
   const Tag on_segment = POINT_create_on_curve(part, r.segment, r.scalar);
+  ROUTE_set_pnt_curve_parms_fixed_t(on_segment);
   const Tag origin = ES_create_point_in_part_condemn(part, ES_ask_coordinates_of_point(on_segment));
   if (r.type == ArrowType::kFilled) items.push_back(fill_of(part, corners, items));
 
@@ -158,7 +161,7 @@ void create_arrow() {
 
 // An arrow keeps the shape it was made with, whatever the menu shows now.
 void resize_arrow() {
-  const FlowArrowRecord& r = record();
+  const ROUTE_flow_arrow_data_s& r = record();
   if (r.arrow == kNullTag) return;
   const Tags items = ANN_SYMBOL_ask_symbol_data(r.arrow).items;
   const ArrowType shape = items.size() >= 3   ? ArrowType::kClosed
@@ -176,13 +179,19 @@ void resize_arrow() {
 }
 
 void take_default_sizes() {
-  FlowArrowRecord& r = record();
+  ROUTE_flow_arrow_data_s& r = record();
   const double tolerance = ROUTE_ask_length_tolerance();
   if (std::abs(r.a) > tolerance || std::abs(r.b) > tolerance) return;
   const FlowArrowSizes preferred =
       ROUTE_ask_app_view_flow_arrow_prefs(ROUTE_ask_current_app_view());
   r.a = std::abs(preferred.a) > tolerance ? preferred.a : kFirstSize;
   r.b = std::abs(preferred.b) > tolerance ? preferred.b : kFirstSize;
+}
+
+// Also when it is seen through the work part's place in the displayed part.
+bool is_current_arrow(Tag object) {
+  const Tag arrow = record().arrow;
+  return arrow != kNullTag && rt_flow_arrow_ask_prototype_in_work_part(object) == arrow;
 }
 
 class FlowArrowDialog {
@@ -217,13 +226,13 @@ class FlowArrowDialog {
     using enum EntityType;
     SEL_enable_rm_types(selection_.mask, {kLine, kArc, kSpline, kDraftingEntity});
     GIT_register_drag_filter_cb(selection_, [](SelectionCandidate& candidate) {
-      return candidate.object != kNullTag && candidate.object == record().arrow;
+      return is_current_arrow(candidate.object);
     });
   }
 
   static bool accepts(Tag object) {
     if (RM_ask_entity_type(object) == EntityType::kDraftingEntity) {
-      return object == record().arrow;
+      return is_current_arrow(object);
     }
     const Tag segment = rt_flow_arrow_ask_prototype_in_work_part(object);
     return KXS::Routing::IsSegment(segment) && has_one_flow(segment);
@@ -249,7 +258,7 @@ class FlowArrowDialog {
     const bool has_flow = rt_flow_arrow_ask_subroute_field(subroute) != 0;
     if (has_flow) set_mark_and_save();
 
-    FlowArrowRecord& r = record();
+    ROUTE_flow_arrow_data_s& r = record();
     r.segment = segment;
     r.position = position;
     r.subroute = subroute;
@@ -257,7 +266,7 @@ class FlowArrowDialog {
   }
 
   static void drag_arrow(const PickPoint& cursor) {
-    FlowArrowRecord& r = record();
+    ROUTE_flow_arrow_data_s& r = record();
     const Curve shown = EVC_initialize(ASSY_get_occ_in_work_occ(r.segment));
     const Vec3 place = create_path::CP_ask_pick_position(cursor);
     r.position = shown.normalize(shown.closest_to(place).parameter);
