@@ -324,6 +324,7 @@ class OffsetDialog {
   }
 
   void on_scale() {
+    clear_messages();
     settings_.pattern.start_angle = start_angle_;
     text(kStartAngle) = real_text(start_angle_);
     accepted();
@@ -502,8 +503,9 @@ class OffsetDialog {
 
   void create() {
     set_offset_mark(path_);
-    if (!final_check()) {
-      invalid_data_ = true;
+    // Only the latest check counts: a valid OK after a refused Apply ends the dialog.
+    invalid_data_ = !final_check();
+    if (invalid_data_) {
       mtErrorDialog("Invalid Data", "Please input valid data");
       return;
     }
