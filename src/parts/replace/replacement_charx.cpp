@@ -4,13 +4,13 @@
 
 #include "framework/services/characteristic_lists.h"
 #include "framework/services/companions.h"
-#include "host/geometry/update.h"
 #include "host/journal/route_manager.h"
 #include "host/part/context.h"
 #include "host/part/occurrences.h"
 #include "host/routing/application_view.h"
 #include "host/routing/characteristics.h"
 #include "host/routing/part_library.h"
+#include "host/system/objects.h"
 #include "host/ui/application_id.h"
 #include "parts/place/place_part.h"
 #include "parts/replace/replace_part.h"
@@ -62,7 +62,7 @@ void route_replace_part_carry_charx(const CharxMap& old_part, CharxMap& new_part
       }
     }
   }
-  UPDATE_log_entity_to_delete(holder);
+  om::destroy(holder);
 }
 
 int route_replace_part_choose_part(std::span<const Tag> instances, NewPartSelection selection,
