@@ -150,6 +150,18 @@ TEST_F(ArrayNaming, TheArrayObjectKeepsItsTerminalsInStep) {
   EXPECT_EQ(terminals_text(), "3@(11.5, 2.25, 3)");
   EXPECT_FALSE(om::is_alive(second));
   EXPECT_EQ(ROUTE_ask_multiport_terminals(multi_port).size(), 1U);
+
+  // An array that goes leaves its place empty, and the positions stay with their arrays.
+  const Tag ring = circular(2);
+  const Tag centre = ES_create_point_in_part_condemn(part, {10, 0, 0});
+  KXS::ROUTE_term_port_array::SetArrays(array_object, {ring, pins});
+  KXS::ROUTE_term_port_array::SetInitialPositions(array_object, {centre, master});
+  UPDATE_do_update();
+  om::destroy(ring);
+  UPDATE_do_update();
+  EXPECT_EQ(KXS::ROUTE_term_port_array::GetInfo(array_object).initial_positions,
+            (Tags{centre, master}));
+  EXPECT_EQ(terminals_text(), "3@(11.5, 2.25, 3)");
 }
 
 }  // namespace

@@ -143,13 +143,14 @@ std::vector<ArrayTerminal> name_array_terminals(const ROUTE_term_port_array_info
   int columns_before = 0;
   for (std::size_t index = 0; index < info.arrays.size(); ++index) {
     const Tag array = info.arrays[index];
-    const std::optional<FeatureArrayLayout> layout = FEAT_ask_array_layout(array);
-    if (!layout) return named;
+    const std::optional<FeatureArrayLayout> layout =
+        array ? FEAT_ask_array_layout(array) : std::nullopt;
+    if (!layout) continue;
     const bool is_sequential = is_sequential_naming || !is_rectangular(layout->kind);
     const Tag initial =
         index < info.initial_positions.size() ? info.initial_positions[index] : kNullTag;
-    std::optional<Vec3> initial_position;
-    if (initial) initial_position.emplace(ES_ask_coordinates_of_point(initial));
+    const std::optional<Vec3> initial_position =
+        initial ? std::optional{ES_ask_coordinates_of_point(initial)} : std::nullopt;
     const int start = index < info.start_instances.size() ? info.start_instances[index] : 0;
     const std::vector<InstanceIndices> walk = is_rectangular(layout->kind)
                                                   ? rectangular_walk(info, layout->n, layout->m)
@@ -189,8 +190,10 @@ struct TerminalPortArray : om::Stored<TerminalPortArray, RouteObject>, Follower 
   Tags terminals;  // in naming order
 
   void links(om::Links& links) override {
-    links.uses(info.arrays);
-    links.uses(info.initial_positions);
+    // One by one, so that an array or a point that dies leaves a null in its place and the three
+    // lists stay in step.
+    for (Tag& array : info.arrays) links.uses(array);
+    for (Tag& point : info.initial_positions) links.uses(point);
     links.needs(info.multi_port);
     links.uses(terminals);
   }

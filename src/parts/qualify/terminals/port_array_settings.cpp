@@ -146,7 +146,14 @@ ROUTE_term_port_array_info_t info_of(const Settings& settings) {
   };
 }
 
-Settings settings_of(const ROUTE_term_port_array_info_t& info) {
+Settings settings_of(ROUTE_term_port_array_info_t info) {
+  // Arrays that were deleted since.
+  for (std::size_t k = info.arrays.size(); k-- > 0;) {
+    if (info.arrays[k] != kNullTag) continue;
+    info.arrays.erase(info.arrays.begin() + static_cast<std::ptrdiff_t>(k));
+    info.initial_positions.erase(info.initial_positions.begin() + static_cast<std::ptrdiff_t>(k));
+    info.start_instances.erase(info.start_instances.begin() + static_cast<std::ptrdiff_t>(k));
+  }
   const auto first = info.arrays.empty() ? std::nullopt : FEAT_ask_array_layout(info.arrays[0]);
   const bool is_rectangular_array = !first || is_rectangular(first->kind);
   RectangularNaming rectangular = RectangularNaming::kAlongRowsOrColumns;

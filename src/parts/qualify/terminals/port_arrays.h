@@ -54,7 +54,7 @@ struct Failure {
 std::optional<Failure> rt_port_array_validate(const Settings& settings);
 
 ROUTE_term_port_array_info_t info_of(const Settings& settings);
-// `type` comes from the kind of the first array.
-Settings settings_of(const ROUTE_term_port_array_info_t& info);
+// `type` comes from the kind of the first array. Arrays that were deleted are left out.
+Settings settings_of(ROUTE_term_port_array_info_t info);
 
 }  // namespace port_arrays
