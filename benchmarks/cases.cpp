@@ -94,6 +94,19 @@ Steps replace_all_by_a_ball_valve(int) {
       {"press KX_ROUTE_REPLACE_PRT", "pick all", "ok", "ok", "set Item BV-25", "ok", "cancel"}, 1);
 }
 
+// The tree is built on opening, added to after the command and built anew after the undo.
+Steps add_a_port_and_undo(int) {
+  return {"press KX_ROUTE_QUALIFY_PRT",
+          "tree select Fitting",
+          "push New",
+          "click 0 0 500",
+          "set Step \"Align Vector\"",
+          "set \"Vector Method\" ZC",
+          "ok",
+          "undo",
+          "cancel"};
+}
+
 void clock_one_step(benchmark::State& state, int valves) {
   bool turned = false;
   const auto drag = [&] {
@@ -135,10 +148,8 @@ std::vector<Case> all_cases() {
       {"Easy tree list: fill sorted, expand, clear", 10'000, 100'000, 15,
        timed(
            "empty", [](int) {}, each_time(fill_expand_and_clear_a_tree))},
-      {"Qualify Part: open the tree of ports and terminals", 500, 5'000, 15,
-       timed("qualification", build_qualification, each_time([](int) -> Steps {
-               return {"press KX_ROUTE_QUALIFY_PRT", "cancel"};
-             }))},
+      {"Qualify Part: open on ports and terminals, New port, undo", 500, 5'000, 15,
+       timed("qualification", build_qualification, each_time(add_a_port_and_undo))},
       {"Convert Stock: predict over shared sub-assemblies", 8, 16, 4,
        timed("levels", build_shared_levels, each_time(predict_conversion))},
   };
