@@ -149,8 +149,8 @@ std::vector<ArrayTerminal> name_array_terminals(const ROUTE_term_port_array_info
     const bool is_sequential = is_sequential_naming || !is_rectangular(layout->kind);
     const Tag initial =
         index < info.initial_positions.size() ? info.initial_positions[index] : kNullTag;
-    const std::optional<Vec3> initial_position =
-        initial ? std::optional{ES_ask_coordinates_of_point(initial)} : std::nullopt;
+    std::optional<Vec3> initial_position;
+    if (initial) initial_position = ES_ask_coordinates_of_point(initial);
     const int start = index < info.start_instances.size() ? info.start_instances[index] : 0;
     const std::vector<InstanceIndices> walk = is_rectangular(layout->kind)
                                                   ? rectangular_walk(info, layout->n, layout->m)
