@@ -51,18 +51,49 @@ std::optional<std::string> rt_port_array_number_to_letters(std::int64_t number,
   return letters_of(number, letters, refused_characters());
 }
 
+namespace {
+
+// The smallest number above `number` whose letters are all allowed: a zero digit, or a digit
+// whose letter is refused, is raised to the next digit and everything below it to a, so that the
+// gaps between lengths and the runs of a refused letter are jumped over, not counted through.
+std::optional<std::int64_t> next_allowed(std::int64_t number, LetterCase letters,
+                                         std::string_view refused) {
+  const char first = letters == LetterCase::kUpper ? 'A' : 'a';
+  for (++number; number <= kLargest;) {
+    std::int64_t digits[16];
+    int count = 0;
+    for (std::int64_t rest = number; rest > 0; rest /= kBase) digits[count++] = rest % kBase;
+    int bad = -1;  // the most significant digit that has no allowed letter
+    for (int k = count - 1; k >= 0 && bad < 0; --k) {
+      const bool is_refused =
+          digits[k] != 0 &&
+          refused.find(static_cast<char>(first + digits[k] - 1)) != std::string_view::npos;
+      if (digits[k] == 0 || is_refused) bad = k;
+    }
+    if (bad < 0) return number;
+    std::int64_t raised = 0;
+    for (int k = count - 1; k >= 0; --k) {
+      const std::int64_t digit = k > bad ? digits[k] : k == bad ? digits[k] + 1 : 1;
+      raised = raised * kBase + digit;
+    }
+    number = raised;  // a digit raised to 27 carries, and the next round mends the zero it leaves
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> rt_port_array_advance_letters(std::string_view letters,
                                                          std::int64_t count, LetterCase case_mode) {
   const std::optional<std::int32_t> start = rt_port_array_letters_to_number(letters);
   if (!start) return std::nullopt;
   const std::string refused = refused_characters();
-  std::string reached{letters};
-  for (std::int64_t number = *start; count > 0;) {
-    if (++number > kLargest) return std::nullopt;
-    if (auto next = letters_of(number, case_mode, refused)) {
-      reached = std::move(*next);
-      --count;
-    }
+  if (count <= 0) return std::string{letters};
+  std::int64_t number = *start;
+  for (; count > 0; --count) {
+    const std::optional<std::int64_t> next = next_allowed(number, case_mode, refused);
+    if (!next) return std::nullopt;
+    number = *next;
   }
-  return reached;
+  return letters_of(number, case_mode, refused);
 }
