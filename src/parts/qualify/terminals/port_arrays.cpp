@@ -229,6 +229,7 @@ class PortArraysDialog {
   }
 
   void on_type_changed() {
+    UI_STEPS_clear_sel_list(steps_, static_cast<int>(Step::kSelectArrays));
     settings_.arrays.clear();
     settings_.initial_positions.clear();
     settings_.start_instances.clear();
@@ -303,11 +304,15 @@ class PortArraysDialog {
     }
   }
 
-  // An instance stands for its array.
+  // An instance stands for its array, unless that array is the one picked last.
   bool accepts_array(SelectionCandidate& candidate) {
     if (is_deselect(candidate.reason)) return true;
     Tag array = candidate.object;
-    if (const Tag of_instance = FEAT_ask_array_of_instance(array)) array = of_instance;
+    if (const Tag of_instance = FEAT_ask_array_of_instance(array)) {
+      const Tags selected = UI_STEPS_ask_sel_list(steps_, static_cast<int>(Step::kSelectArrays));
+      if (std::ranges::find(selected, of_instance) != selected.end()) return false;
+      array = of_instance;
+    }
     const auto layout = FEAT_ask_array_layout(array);
     if (!layout || !suits(settings_.type, layout->kind)) return false;
     candidate.object = array;
@@ -316,7 +321,6 @@ class PortArraysDialog {
   }
 
   void add_array(Tag array) {
-    UI_STEPS_clear_sel_list(steps_, static_cast<int>(Step::kSelectArrays));
     const auto found = std::ranges::find(settings_.arrays, array);
     if (found != settings_.arrays.end()) {
       select_row(static_cast<std::size_t>(found - settings_.arrays.begin()));
