@@ -48,13 +48,26 @@ void drop_marks(std::vector<Mark>::iterator first, std::vector<Mark>::iterator l
   if (state().marks.empty()) host::change_log::stop();
 }
 
+// Both halves go with a reset; a registration that is kept, and so never reset, keeps both.
+struct CallbackPair {
+  Registration before, after;
+  ~CallbackPair() {
+    before.keep();
+    after.keep();
+  }
+};
+
 Registration add_callbacks(CallbackTier& tier, UndoCallbacks callbacks) {
-  const auto both = std::make_shared<std::pair<Registration, Registration>>();
-  both->first = tier.before.add([before = std::move(callbacks.before)](MarkId id, ErrorCode& veto) {
-    if (before && veto == ErrorCode::kOk) veto = before(id);
-  });
-  if (callbacks.after) both->second = tier.after.add(std::move(callbacks.after));
-  return Registration{[both] { *both = {}; }};
+  const auto both = std::make_shared<CallbackPair>();
+  both->before =
+      tier.before.add([before = std::move(callbacks.before)](MarkId id, ErrorCode& veto) {
+        if (before && veto == ErrorCode::kOk) veto = before(id);
+      });
+  if (callbacks.after) both->after = tier.after.add(std::move(callbacks.after));
+  return Registration{[both] {
+    both->before.reset();
+    both->after.reset();
+  }};
 }
 
 }  // namespace

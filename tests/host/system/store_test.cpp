@@ -115,6 +115,19 @@ TEST_F(StoreTest, ACallbackCanVetoAnUndoWhileItIsRegistered) {
   EXPECT_EQ(record, 1);
 }
 
+// A callback that is kept for the life of the host still hears of every undo.
+TEST_F(StoreTest, KeptUndoCallbacksStayAndResetOnesGo) {
+  static int kept_calls = 0;
+  int dropped_calls = 0;
+  UNDO_KX_register_misc_cb({.after = [](MarkId) { ++kept_calls; }}).keep();
+  Registration dropped = UNDO_KX_register_misc_cb({.after = [&](MarkId) { ++dropped_calls; }});
+  dropped.reset();
+
+  EXPECT_EQ(UNDO_KX_undo_to_mark(set_mark()), ErrorCode::kOk);
+  EXPECT_EQ(kept_calls, 1);
+  EXPECT_EQ(dropped_calls, 0);
+}
+
 TEST_F(StoreTest, MisuseIsReported) {
   EXPECT_THROW(om::read<Rope>(a), KXS::Error::Severe);
 
