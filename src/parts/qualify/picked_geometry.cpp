@@ -22,7 +22,7 @@ Tag as_reference(Tag point) {
 
 Tag create_face_scalar(std::string_view base_name, double value) {
   const Tag part = CONTEXT_ask_work_part();
-  const std::string text = formatted("%s = %f", EXP_create_system_name(part, base_name), value);
+  const std::string text = formatted("%s=%f", EXP_create_system_name(part, base_name), value);
   const Tag expression = journaled<VQOpen::ExpressionCollection>().Create(part, text);
   return journaled<VQOpen::ScalarCollection>().CreateScalarExpression(part, expression);
 }
