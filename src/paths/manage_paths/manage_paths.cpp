@@ -8,6 +8,7 @@
 
 #include "framework/services/easy_tree_list.h"
 #include "framework/services/highlighting.h"
+#include "framework/services/host_errors.h"
 #include "host/display/redraw.h"
 #include "host/display/temporary.h"
 #include "host/geometry/update.h"
@@ -109,13 +110,7 @@ class ManagePathsDialog {
 
   // A foreign error leaves it as a host error, once the dialog has cleaned up after itself.
   Response run() {
-    try {
-      return show();
-    } catch (const KXS::Error::Exception&) {
-      throw;
-    } catch (const std::exception& error) {
-      throw KXS::Error::Severe::Convert(error);
-    }
+    return with_host_errors([this] { return show(); });
   }
 
  private:

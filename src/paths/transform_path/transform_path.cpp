@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "framework/services/highlighting.h"
+#include "framework/services/host_errors.h"
 #include "framework/services/select_objects.h"
 #include "host/display/temporary.h"
 #include "host/geometry/update.h"
@@ -146,13 +147,7 @@ class TransformDialog {
 
   // A foreign error leaves it as a host error, once the dialog has cleaned up after itself.
   Response run() {
-    try {
-      return show();
-    } catch (const KXS::Error::Exception&) {
-      throw;
-    } catch (const std::exception& error) {
-      throw KXS::Error::Severe::Convert(error);
-    }
+    return with_host_errors([this] { return show(); });
   }
 
   const Tags& objects() const { return objects_; }
