@@ -11,13 +11,19 @@
 #include "host/routing/line_geometry.h"
 #include "host/routing/ports.h"
 #include "host/routing/tolerance.h"
+#include "host/system/objects.h"
 #include "paths/create_path/segments.h"
 #include "paths/create_path/slope.h"
 
 namespace create_path {
 namespace {
 
-Vec3 anchor_of(const Session& session) { return shown_position(session.record.last_rcp); }
+// Zeros when there is no last control point: an undo inside the dialog can take it away while a
+// point constructor is still running in this mode.
+Vec3 anchor_of(const Session& session) {
+  const Tag last_rcp = session.record.last_rcp;
+  return om::is_alive(last_rcp) ? shown_position(last_rcp) : Vec3{};
+}
 
 bool follows_view(const Session& session) {
   return CP_is_view_x_or_y(session) || CP_is_view_x_and_y(session);

@@ -5,6 +5,7 @@
 #include "host/geometry/frames.h"
 #include "host/part/occurrences.h"
 #include "host/routing/offset_points.h"
+#include "host/system/objects.h"
 #include "paths/create_path/control_points.h"
 
 namespace create_path {
@@ -47,7 +48,10 @@ void display_smart_point(Tag group, Tag point) {
 }  // namespace
 
 void CP_display_definition_point(Record& record, Tag point) {
-  if (!record.point_display) record.point_display = DISP_OBJ_create_object({.owner = kOwner});
+  // An undo inside the dialog can take the group away from under the record.
+  if (!om::is_alive(record.point_display)) {
+    record.point_display = DISP_OBJ_create_object({.owner = kOwner});
+  }
   (SO_is_so(point) ? display_smart_point : display_plain_point)(record.point_display, point);
 }
 
@@ -60,12 +64,16 @@ void CP_display_definition_points(Record& record) {
 }
 
 void CP_erase_point_display(Record& record) {
-  if (!record.point_display) return;
+  if (!om::is_alive(record.point_display)) {
+    record.point_display = kNullTag;
+    return;
+  }
   DISP_OBJ_delete_objects(std::exchange(record.point_display, kNullTag));
   DISP_OBJ_make_display_current();
 }
 
 void CP_update_point_display(const Record& record) {
+  if (!om::is_alive(record.point_display)) return;
   DISP_OBJ_update_object_geometry(record.point_display);
   DISP_OBJ_make_display_current();
 }
