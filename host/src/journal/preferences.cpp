@@ -81,15 +81,15 @@ void RoutingCharacteristics::SetDefaultStockCharacteristics(
 }
 
 // The plain writers: one row each, with the place where the value is kept.
-#define WRITER(Class, Operation, Type, place)                         \
-  void Class::Operation(Type value) const {                           \
-    note(call_text(#Operation, value));                               \
-    place = static_cast<std::remove_cvref_t<decltype(place)>>(value); \
+#define WRITER(Class, Operation, Type, place)                           \
+  void Class::Operation(Type value) const {                             \
+    note(call_text(#Operation, value));                                 \
+    (place) = static_cast<std::remove_cvref_t<decltype(place)>>(value); \
   }
 #define STOCK_WRITER(Operation, place)                                         \
   void RoutingStock::Operation(const List& entry, const List& applied) const { \
     note(call_text(#Operation, entry, applied));                               \
-    place = {entry.GetCharacteristics(), applied.GetCharacteristics()};        \
+    (place) = {entry.GetCharacteristics(), applied.GetCharacteristics()};      \
   }
 
 using Text = const std::string&;

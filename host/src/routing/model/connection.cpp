@@ -79,7 +79,7 @@ void host::rebuild_connections(Tag part) {
     const om::Position position = to_position(ES_ask_coordinates_of_point(port));
     for (const Tag other : waiting.within(part, position, tolerance)) {
       if (connection_of(other) || !meet(other, port)) continue;
-      connect(part, other, port);
+      static_cast<void>(connect(part, other, port));
       return;
     }
     waiting.insert(part, position, port);
