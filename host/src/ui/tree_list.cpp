@@ -232,8 +232,6 @@ TreeItem TL_tree_list::AskFirstChild(TreeItem parent) const {
   return (parent ? parent : stored(*this).root)->first_child;
 }
 
-TreeItem TL_tree_list::AskNextSibling(TreeItem item) const { return item->next; }
-
 TreeItem TL_tree_list::AskParent(TreeItem item) const {
   return item->parent == stored(*this).root ? nullptr : item->parent;
 }

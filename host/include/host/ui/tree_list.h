@@ -135,7 +135,6 @@ class TL_tree_list : public om::Object {
 
   TreeItem AskFirstItem() const { return AskFirstChild(nullptr); }
   TreeItem AskFirstChild(TreeItem parent) const;
-  TreeItem AskNextSibling(TreeItem item) const;
   TreeItem AskParent(TreeItem item) const;
   /// The row after `item` when all are expanded: its first child, else the next below it.
   TreeItem AskNextItem(TreeItem item) const;
