@@ -315,12 +315,6 @@ void mtEndDialog(Dialog& dialog, Response response) {
   }
 }
 
-bool KXUI_is_da2_open() {
-  return std::ranges::any_of(host::open_interactions(), [](host::Interaction* open) {
-    return dynamic_cast<host::DialogWindow*>(open) != nullptr;
-  });
-}
-
 void mtChangeNavButtonSensitivity(Dialog& dialog, NavButton button, bool sensitive) {
   NavState& state = host::state_of(dialog.navigation, static_cast<int>(button));
   if (state != NavState::kAbsent) state = sensitive ? NavState::kSensitive : NavState::kInsensitive;

@@ -53,9 +53,6 @@ Response mtDialogExtended(Dialog& dialog);
 // From a callback: ends the loop once the callback has returned.
 void mtEndDialog(Dialog& dialog, Response response);
 
-// True while a classic dialog is open.
-bool KXUI_is_da2_open();
-
 void mtChangeItemSensitivity(Dialog& dialog, int item, bool sensitive);
 void mtChangeItemVisibility(Dialog& dialog, int item, bool visible);
 void mtChangeItemLabel(Dialog& dialog, int item, std::string label);
