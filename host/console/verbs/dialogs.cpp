@@ -5,19 +5,18 @@
 namespace console {
 namespace {
 
-using host::Navigation;
 using host::top_interaction;
 
-template <Navigation button>
+template <NavButton button>
 void navigate(Words&) {
   top_interaction().navigate(button);
 }
 
 const Verb kVerbs[] = {
-    {"ok", "", "press OK", navigate<Navigation::kOk>},
-    {"apply", "", "press Apply", navigate<Navigation::kApply>},
-    {"back", "", "press Back", navigate<Navigation::kBack>},
-    {"cancel", "", "press Cancel", navigate<Navigation::kCancel>},
+    {"ok", "", "press OK", navigate<NavButton::kOk>},
+    {"apply", "", "press Apply", navigate<NavButton::kApply>},
+    {"back", "", "press Back", navigate<NavButton::kBack>},
+    {"cancel", "", "press Cancel", navigate<NavButton::kCancel>},
     {"close", "", "close the dialog's window", [](Words&) { top_interaction().close_window(); }},
     {"push", "BUTTON", "push a button, or turn to a page",
      [](Words& words) {

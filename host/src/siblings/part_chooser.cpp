@@ -67,10 +67,10 @@ class PartChooser final : public Interaction {
     return lines;
   }
 
-  void navigate(Navigation button) override {
-    if (button == Navigation::kApply) return Interaction::navigate(button);
-    if (button == Navigation::kOk) require_complete();
-    accepted_ = button == Navigation::kOk;
+  void navigate(NavButton button) override {
+    if (button == NavButton::kApply) return Interaction::navigate(button);
+    if (button == NavButton::kOk) require_complete();
+    accepted_ = button == NavButton::kOk;
     finish();
   }
 

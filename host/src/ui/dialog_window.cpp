@@ -84,15 +84,16 @@ void call(Callback callback, const Arguments&... arguments) {
 }
 
 template <class Buttons>
-auto& state_of(Buttons& buttons, int button) {
-  return *std::array{&buttons.ok, &buttons.apply, &buttons.back, &buttons.cancel}.at(button);
+auto& state_of(Buttons& buttons, NavButton button) {
+  return *std::array{&buttons.ok, &buttons.apply, &buttons.back, &buttons.cancel}.at(
+      static_cast<std::size_t>(button));
 }
 
 std::string describe_navigation(const NavButtons& buttons) {
   std::vector<std::string> names;
   for (const auto button :
-       {Navigation::kOk, Navigation::kApply, Navigation::kBack, Navigation::kCancel}) {
-    const NavState state = state_of(buttons, static_cast<int>(button));
+       {NavButton::kOk, NavButton::kApply, NavButton::kBack, NavButton::kCancel}) {
+    const NavState state = state_of(buttons, button);
     if (state == NavState::kAbsent) continue;
     names.push_back(formatted(state == NavState::kSensitive ? "%s" : "(%s)", name_of(button)));
   }
@@ -142,19 +143,19 @@ std::vector<int> DialogWindow::shown_items() const {
   return indexes;
 }
 
-void DialogWindow::navigate(Navigation button) {
-  const NavState state = state_of(dialog_.navigation, static_cast<int>(button));
+void DialogWindow::navigate(NavButton button) {
+  const NavState state = state_of(dialog_.navigation, button);
   if (state == NavState::kAbsent) return Interaction::navigate(button);
   if (state == NavState::kInsensitive) throw Refusal{in_quotes(name_of(button)) + " is greyed"};
 
   switch (button) {
-    case Navigation::kOk:
+    case NavButton::kOk:
       return leave_if_allowed(dialog_.on_ok, Response::kOk);
-    case Navigation::kApply:
+    case NavButton::kApply:
       return dialog_.on_apply ? call(dialog_.on_apply) : mtEndDialog(dialog_, Response::kApply);
-    case Navigation::kBack:
+    case NavButton::kBack:
       return leave_if_allowed(dialog_.on_back, Response::kBack);
-    case Navigation::kCancel:
+    case NavButton::kCancel:
       return leave_if_allowed(dialog_.on_cancel, Response::kCancel);
   }
 }
@@ -191,7 +192,7 @@ void DialogWindow::push_item(int index) {
 }
 
 void DialogWindow::push_default_action() {
-  if (!dialog_.default_action) return navigate(Navigation::kOk);
+  if (!dialog_.default_action) return navigate(NavButton::kOk);
   push_item(*dialog_.default_action);
 }
 
@@ -316,6 +317,6 @@ void mtEndDialog(Dialog& dialog, Response response) {
 }
 
 void mtChangeNavButtonSensitivity(Dialog& dialog, NavButton button, bool sensitive) {
-  NavState& state = host::state_of(dialog.navigation, static_cast<int>(button));
+  NavState& state = host::state_of(dialog.navigation, button);
   if (state != NavState::kAbsent) state = sensitive ? NavState::kSensitive : NavState::kInsensitive;
 }

@@ -32,7 +32,7 @@ class DialogWindow : public Interaction {
 
   std::string title() const override;
   std::vector<std::string> describe() const override;
-  void navigate(Navigation button) override;
+  void navigate(NavButton button) override;
   void close_window() override;
   void push(std::string_view button) override;  // or the tab of a page
   void set(std::string_view item, const std::vector<std::string>& values) override;

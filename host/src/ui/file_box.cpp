@@ -28,10 +28,10 @@ class NameDialog : public Interaction {
     return {prompt_, formatted("%s: %s", kNameItem, in_quotes(answer_.file_name))};
   }
 
-  void navigate(Navigation button) override {
-    if (button == Navigation::kApply) return Interaction::navigate(button);
-    if (button == Navigation::kOk) return accept(Code::kOk);
-    end_with(button == Navigation::kBack ? Code::kBack : Code::kCancel);
+  void navigate(NavButton button) override {
+    if (button == NavButton::kApply) return Interaction::navigate(button);
+    if (button == NavButton::kOk) return accept(Code::kOk);
+    end_with(button == NavButton::kBack ? Code::kBack : Code::kCancel);
   }
 
   void accept(Code code) {
@@ -68,8 +68,8 @@ class NewComponentDialog final : public NameDialog {
     return lines;
   }
 
-  void navigate(Navigation button) override {
-    if (button == Navigation::kApply) return accept(Code::kApply);
+  void navigate(NavButton button) override {
+    if (button == NavButton::kApply) return accept(Code::kApply);
     NameDialog::navigate(button);
   }
 

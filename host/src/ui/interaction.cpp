@@ -15,11 +15,9 @@ std::function<void()> user;
 
 }  // namespace
 
-void Interaction::navigate(Navigation) {
-  throw Refusal{in_quotes(title()) + " has no such button"};
-}
+void Interaction::navigate(NavButton) { throw Refusal{in_quotes(title()) + " has no such button"}; }
 
-void Interaction::close_window() { navigate(Navigation::kCancel); }
+void Interaction::close_window() { navigate(NavButton::kCancel); }
 
 void Interaction::push(std::string_view button) {
   throw Mistake{formatted("%s has no button %s", in_quotes(title()), in_quotes(button))};
@@ -69,7 +67,7 @@ std::string shown_on_button(std::string_view label) {
   return std::string{trimmed(text)};
 }
 
-const char* name_of(Navigation button) {
+const char* name_of(NavButton button) {
   constexpr const char* kNames[] = {"OK", "Apply", "Back", "Cancel"};
   return kNames[static_cast<int>(button)];
 }

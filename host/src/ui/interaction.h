@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/system/tag.h"
+#include "host/ui/dialog.h"
 
 struct GraphicsSelection;
 
@@ -27,8 +28,7 @@ struct Mistake {
   std::string what;
 };
 
-enum class Navigation { kOk, kApply, kBack, kCancel };
-const char* name_of(Navigation button);
+const char* name_of(NavButton button);
 
 class Interaction {
  public:
@@ -39,7 +39,7 @@ class Interaction {
   virtual std::vector<std::string> describe() const = 0;
 
   // The user's actions. Those that are not overridden are refused.
-  virtual void navigate(Navigation button);
+  virtual void navigate(NavButton button);
   virtual void close_window();  // defaults to Cancel
   virtual void push(std::string_view button);
   virtual void set(std::string_view item, const std::vector<std::string>& values);

@@ -9,8 +9,6 @@
 
 namespace {
 
-using host::Navigation;
-
 constexpr std::string_view kSuppressToggle = "Don't show again";
 
 std::set<std::string, std::less<>> suppressed_messages;
@@ -54,7 +52,7 @@ class MessageBox final : public host::Interaction {
     return lines;
   }
 
-  void navigate(Navigation button) override {
+  void navigate(NavButton button) override {
     if (!answer(host::name_of(button))) Interaction::navigate(button);
   }
 
