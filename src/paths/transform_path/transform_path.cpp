@@ -9,6 +9,7 @@
 #include "framework/services/host_errors.h"
 #include "framework/services/select_objects.h"
 #include "host/display/temporary.h"
+#include "host/display/transform_path.h"
 #include "host/geometry/update.h"
 #include "host/journal/session.h"
 #include "host/journal/update.h"

@@ -7,11 +7,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "host/display/transform_path.h"
 #include "host/part/entity_types.h"
 #include "host/part/occurrences.h"
 #include "host/routing/segments.h"
 #include "host/routing/stock.h"
-#include "host/routing/transform_path.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-// The routing model's Transform Path builder: what it takes as input, where its handles start, and
-// the moving and copying of routing objects by one rigid motion.
+// The routing model's Transform Path builder: what it takes as input and how the handles' motion
+// becomes a transform; and the moving and copying of routing objects by one rigid motion. Where
+// the handles start and how the preview is drawn is the display's: host/display/transform_path.h.
 #pragma once
 
-#include <map>
 #include <span>
 
 #include "host/geometry/math.h"
@@ -14,15 +14,8 @@ namespace KXS::Routing::TransformPathBuilder {
 /// component of the work part that it is, or the stock that it belongs to. Else the null tag.
 Tag FilterObjectForSelection(Tag object);
 
-/// Where the handles start for these objects: at the middle of their control points and
-/// components, along the absolute axes.
-Transform AskDefaultOrientation(std::span<const Tag> objects);
-
 /// The motion that took the handles from `reference` to `current`.
 Transform DetermineDynamicTransform(const Transform& reference, const Transform& current);
-
-/// Draws each object over the model where its own transform and then `transform` would put it.
-void DrawObjects(const Transform& transform, const std::map<Tag, Transform>& objects);
 
 }  // namespace KXS::Routing::TransformPathBuilder
 
