@@ -3,7 +3,6 @@
 
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "host/routing/characteristic_map.h"
@@ -24,13 +23,8 @@ struct UF_EPLIB_charx_s {
 // One entry of the part library.
 using UF_EPLIB_part_lib_part_s = std::vector<UF_EPLIB_charx_s>;
 
-// Null when no record has the title, which is compared without regard to case.
-const UF_EPLIB_charx_s* ROUTE_find_title_in_charx(std::span<const UF_EPLIB_charx_s> charx,
-                                                  std::string_view title);
-
 namespace KXS::Routing {
 
-CharxValue Routing_CopyLegacyCharxToValue(const UF_EPLIB_charx_s& record);
 CharxMap Routing_CopyLegacyCharxToCharxMap(std::span<const UF_EPLIB_charx_s> records);
 UF_EPLIB_charx_s Routing_CopySingleCharacteristicToLegacy(const std::string& title,
                                                           const CharxValue& value);

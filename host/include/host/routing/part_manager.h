@@ -37,7 +37,6 @@ void SetLogicalPartType(Tag part, bool logical);
 
 namespace StockConverter {
 bool IsStockConversionPending(Tag part);
-void ConvertStocks(Tag part);
 }  // namespace StockConverter
 
 namespace Port {

@@ -18,7 +18,6 @@ Tags ROUTE_ask_multiport_terminals(Tag multi_port);
 
 // How far a path runs straight out of the port.
 double ROUTE_ask_port_extension_length(Tag port);
-double ROUTE_ask_port_cut_back_length(Tag port);
 bool ROUTE_ask_port_is_division_port(Tag port);
 
 // An extracted port stands in an assembly for the port of a component. A host may let the port's

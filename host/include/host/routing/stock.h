@@ -91,7 +91,6 @@ Tag AskAppliedPart(Tag fitting_overstock);
 
 namespace KXS::ROUTE_stock {
 
-inline Tags GetSegments(Tag stock) { return ROUTE_stock_ask_segments(stock); }
 // The stock that this one was derived from, or else this one.
 Tag GetSourceStock(Tag stock);
 bool IsDuctReinforcementStock(Tag object);

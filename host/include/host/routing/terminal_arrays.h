@@ -62,7 +62,6 @@ namespace ROUTE_term_port_array {
 // copy that its array does not have.
 std::vector<ArrayTerminal> AskTerminals(const ROUTE_term_port_array_info_t& info);
 
-bool IsTermPortArray(Tag object);
 ROUTE_term_port_array_info_t GetInfo(Tag array_object);
 // The terminal ports that the object made, in naming order.
 Tags GetTerminals(Tag array_object);

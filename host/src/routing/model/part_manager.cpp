@@ -66,10 +66,6 @@ bool StockConverter::IsStockConversionPending(Tag part) {
   return part_has(part, Flag::kStockConversionPending);
 }
 
-void StockConverter::ConvertStocks(Tag part) {
-  set_part_flag(part, Flag::kStockConversionPending, false);
-}
-
 bool Port::IsPortConversionPending(Tag part) {
   return part_has(part, Flag::kPortConversionPending);
 }

@@ -183,10 +183,6 @@ double ROUTE_ask_port_extension_length(Tag port) {
   return host::read_prototype<Port>(port).extension.value;
 }
 
-double ROUTE_ask_port_cut_back_length(Tag port) {
-  return host::read_prototype<Port>(port).cut_back.value;
-}
-
 bool ROUTE_ask_port_is_division_port(Tag port) {
   return host::has_flag<Port>(port, host::Flag::kDivision);
 }

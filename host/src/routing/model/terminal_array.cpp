@@ -265,10 +265,6 @@ std::vector<ArrayTerminal> ROUTE_term_port_array::AskTerminals(
   return host::name_array_terminals(info);
 }
 
-bool ROUTE_term_port_array::IsTermPortArray(Tag object) {
-  return host::find_prototype<TerminalPortArray>(object);
-}
-
 ROUTE_term_port_array_info_t ROUTE_term_port_array::GetInfo(Tag array_object) {
   return om::read<TerminalPortArray>(array_object).info;
 }

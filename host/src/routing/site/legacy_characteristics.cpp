@@ -1,19 +1,9 @@
 // Conversion between characteristic maps and the older lists of records.
 #include "host/routing/legacy_characteristics.h"
 
-#include <algorithm>
+namespace {
 
-const UF_EPLIB_charx_s* ROUTE_find_title_in_charx(std::span<const UF_EPLIB_charx_s> charx,
-                                                  std::string_view title) {
-  const auto found = std::ranges::find_if(charx, [&](const UF_EPLIB_charx_s& record) {
-    return equals_ignoring_case(record.title, title);
-  });
-  return found == charx.end() ? nullptr : &*found;
-}
-
-namespace KXS::Routing {
-
-CharxValue Routing_CopyLegacyCharxToValue(const UF_EPLIB_charx_s& record) {
+CharxValue value_of(const UF_EPLIB_charx_s& record) {
   switch (record.type) {
     case LegacyCharxType::kInteger:
       return record.integer;
@@ -27,10 +17,14 @@ CharxValue Routing_CopyLegacyCharxToValue(const UF_EPLIB_charx_s& record) {
   return record.text;
 }
 
+}  // namespace
+
+namespace KXS::Routing {
+
 CharxMap Routing_CopyLegacyCharxToCharxMap(std::span<const UF_EPLIB_charx_s> records) {
   CharxMap charx;
   for (const UF_EPLIB_charx_s& record : records) {
-    charx.emplace(record.title, Routing_CopyLegacyCharxToValue(record));
+    charx.emplace(record.title, value_of(record));
   }
   return charx;
 }

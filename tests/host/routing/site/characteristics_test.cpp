@@ -1,6 +1,8 @@
 // Characteristic values, and the filters that narrow the part library.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/routing/legacy_characteristics.h"
 #include "routing/site/filter.h"
 
@@ -27,7 +29,9 @@ TEST(CharacteristicValue, EveryTypeSurvivesTheLegacyForm) {
   using namespace KXS::Routing;
   const CharxMap charx{{"a", 1}, {"B", 2.5}, {"c", "text"}, {"D", CharxValue::Reference{"B"}}};
   const UF_EPLIB_part_lib_part_s records = Routing_CopyUStringCharxMapToLegacy(charx);
-  EXPECT_EQ(ROUTE_find_title_in_charx(records, "C")->type, LegacyCharxType::kString);
+  const auto text = std::ranges::find(records, "c", &UF_EPLIB_charx_s::title);
+  ASSERT_NE(text, records.end());
+  EXPECT_EQ(text->type, LegacyCharxType::kString);
   EXPECT_EQ(Routing_CopyLegacyCharxToCharxMap(records), charx);
 }
 
