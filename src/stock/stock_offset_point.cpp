@@ -184,8 +184,11 @@ class StockOffsetPointDialog {
   RouteOffset offset_{.expression = kDefaultExpression};
   TemporaryDisplay arrow_;
 
-  PointTool origin_points_ =
-      UI_POINT_init_options(point_methods({0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 17}));
+  PointTool origin_points_ = UI_POINT_init_options(
+      {PointMethod::kInferred, PointMethod::kCursor, PointMethod::kExistingPoint, PointMethod::kEnd,
+       PointMethod::kEndOrMiddle, PointMethod::kIntersection, PointMethod::kCentre,
+       PointMethod::kQuadrant, PointMethod::kOnCurve, PointMethod::kOnFace,
+       PointMethod::kRouteObject});
   PointTool surface_points_ = UI_POINT_init_options({PointMethod::kOnFace});
   DirectionTool directions_ = UI_DIRR_init_options(PortAlignment::kOffered);
   StepsDialog steps_;

@@ -211,8 +211,11 @@ class MoveStepsDialog {
   Vec3 direction_;
   Tags ports_;
   Tags blanked_ports_;
-  PointTool point_tool_ =
-      UI_POINT_init_options(point_methods({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 17}));
+  PointTool point_tool_ = UI_POINT_init_options(
+      {PointMethod::kInferred, PointMethod::kCursor, PointMethod::kExistingPoint, PointMethod::kEnd,
+       PointMethod::kEndOrMiddle, PointMethod::kIntersection, PointMethod::kCentre,
+       PointMethod::kAngleOnArc, PointMethod::kQuadrant, PointMethod::kOnCurve,
+       PointMethod::kOnFace, PointMethod::kRouteObject});
   DirectionTool direction_tool_ = UI_DIRR_init_options();
   StepsDialog steps_;
 };

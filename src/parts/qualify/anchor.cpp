@@ -196,7 +196,11 @@ class AnchorDialog {
   TwoLines lines_;
 
   std::optional<SelectionScope> scope_;
-  PointTool points_ = UI_POINT_init_options(point_methods({0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 17}));
+  PointTool points_ = UI_POINT_init_options(
+      {PointMethod::kInferred, PointMethod::kCursor, PointMethod::kExistingPoint, PointMethod::kEnd,
+       PointMethod::kEndOrMiddle, PointMethod::kCentre, PointMethod::kAngleOnArc,
+       PointMethod::kQuadrant, PointMethod::kOnCurve, PointMethod::kOnFace,
+       PointMethod::kRouteObject});
   GraphicsSelection selection_;
   Dialog dialog_;
 };

@@ -33,7 +33,9 @@ ToolSettings kept_tools;
 std::string kept_view_name;
 
 std::vector<PointMethod> toolbar_methods() {
-  return point_methods({0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 17});
+  using enum PointMethod;
+  return {kInferred, kCursor,   kExistingPoint, kEnd,    kEndOrMiddle, kIntersection,
+          kCentre,   kQuadrant, kOnCurve,       kOnFace, kRouteObject};
 }
 
 // The user's choices stand for as long as the application view stays the same.

@@ -570,7 +570,9 @@ class OffsetDialog {
   bool invalid_data_ = false;
   std::array<std::string, kTextCount> texts_;
   std::array<std::string, kTextCount> shown_;
-  PointTool points_{point_methods({0, 1, 2, 3, 4, 5, 6, 17})};
+  PointTool points_{{PointMethod::kInferred, PointMethod::kCursor, PointMethod::kExistingPoint,
+                     PointMethod::kEnd, PointMethod::kEndOrMiddle, PointMethod::kIntersection,
+                     PointMethod::kCentre, PointMethod::kRouteObject}};
   PointConstructorState constructor_;
   TemporaryDisplay display_;
   Dialog dialog_{

@@ -28,9 +28,6 @@ enum class PointMethod {
   kConstructor = 20,  // the constructor's own dialog, and the coordinates typed there
 };
 
-// The methods with these codes.
-std::vector<PointMethod> point_methods(std::initializer_list<int> codes);
-
 enum class PointType { kPlain = 0, kSmart = 2 };
 
 // How a point came about.

@@ -143,12 +143,6 @@ Tag make_smart_point(Tag part, const PointSource& source, const Tags& parents,
 
 }  // namespace
 
-std::vector<PointMethod> point_methods(std::initializer_list<int> codes) {
-  std::vector<PointMethod> methods;
-  for (const int code : codes) methods.push_back(PointMethod{code});
-  return methods;
-}
-
 PointTool::PointTool(const std::vector<PointMethod>& methods, Tag part)
     : ConstructionTool{part,
                        [&methods] {

@@ -69,7 +69,9 @@ const char* title_of(RoutePortKind kind, bool has_port) {
 }
 
 std::vector<PointMethod> offered_point_methods() {
-  return point_methods({0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 17});
+  using enum PointMethod;
+  return {kInferred,   kCursor,   kExistingPoint, kEnd,    kEndOrMiddle, kCentre,
+          kAngleOnArc, kQuadrant, kOnCurve,       kOnFace, kRouteObject};
 }
 
 // Takes `text` into `number`, or tells the user why not.

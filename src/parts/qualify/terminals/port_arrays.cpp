@@ -517,7 +517,11 @@ class PortArraysDialog {
   std::set<std::string> removed_;
   TagSet highlighted_;
   TemporaryDisplay preview_;
-  PointTool points_ = UI_POINT_init_options(point_methods({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15}));
+  PointTool points_ = UI_POINT_init_options(
+      {PointMethod::kInferred, PointMethod::kCursor, PointMethod::kExistingPoint, PointMethod::kEnd,
+       PointMethod::kEndOrMiddle, PointMethod::kIntersection, PointMethod::kCentre,
+       PointMethod::kAngleOnArc, PointMethod::kQuadrant, PointMethod::kOnCurve,
+       PointMethod::kOnFace, PointMethod::kBetweenPoints});
   StepsDialog steps_;
 };
 
