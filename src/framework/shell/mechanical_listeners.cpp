@@ -1,6 +1,7 @@
 // Keeps the mechanical application in step with the work part and with undo.
 #include "framework/shell/mechanical_listeners.h"
 
+#include "framework/services/active_run.h"
 #include "framework/services/button_ids.h"
 #include "framework/services/button_states.h"
 #include "framework/services/companions.h"
@@ -14,7 +15,6 @@
 #include "host/siblings/mechanical_ui.h"
 #include "host/system/errors.h"
 #include "host/system/text.h"
-#include "host/ui/application_id.h"
 #include "host/ui/messages.h"
 #include "host/ui/selection_session.h"
 #include "host/ui/smart_selector.h"
@@ -46,11 +46,7 @@ void report_unknown_specification(Tag run) {
 
 // Makes the specification of the work part's active run the current one.
 void UI_ROUTE_check_run_specification() {
-  if (!APP_is_current_application(ApplicationId::kMechanicalRouting) &&
-      !APP_is_current_application(ApplicationId::kLogicalRouting)) {
-    return;
-  }
-  const Tag run = ROUTE_get_mech_data_root(CONTEXT_ask_work_part()).active_run;
+  const Tag run = active_run_in_work_part();
   if (run == kNullTag) return;
 
   try {

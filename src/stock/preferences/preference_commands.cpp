@@ -1,6 +1,7 @@
 // Choosing the down direction, the default stocks, their anchor, the elbow and the discipline.
 #include "stock/preferences/preference_commands.h"
 
+#include "framework/services/active_run.h"
 #include "framework/services/companions.h"
 #include "host/geometry/directions.h"
 #include "host/journal/preferences.h"
@@ -16,7 +17,6 @@
 #include "host/routing/stock_data.h"
 #include "host/siblings/component_library.h"
 #include "host/system/errors.h"
-#include "host/ui/application_id.h"
 #include "host/ui/dialog.h"
 #include "host/ui/direction_tool.h"
 #include "host/ui/messages.h"
@@ -94,11 +94,7 @@ void write_default_elbow_node(const CharxMap& elbow) {
 
 // The run was made under another discipline.
 void deactivate_run() {
-  if (!APP_is_current_application(ApplicationId::kMechanicalRouting) &&
-      !APP_is_current_application(ApplicationId::kLogicalRouting)) {
-    return;
-  }
-  const Tag run = ROUTE_get_mech_data_root(CONTEXT_ask_work_part()).active_run;
+  const Tag run = active_run_in_work_part();
   if (run == kNullTag) return;
   journaled<VQOpen::Routing::Run>().MakeInactive(run);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/services/active_run.h"
 #include "framework/shell/preconditions/loaded_parts.h"
 #include "framework/shell/preconditions/object_kinds.h"
 #include "host/part/entity_types.h"
@@ -15,7 +16,6 @@
 #include "host/routing/solver.h"
 #include "host/routing/stock.h"
 #include "host/siblings/formboard.h"
-#include "host/ui/application_id.h"
 #include "host/ui/persistent_selection.h"
 
 namespace applies {
@@ -243,9 +243,7 @@ bool to_active_run(Tag selected) {
 }
 
 bool to_run_member(Tag selected) {
-  const bool has_runs = APP_is_current_application(ApplicationId::kMechanicalRouting) ||
-                        APP_is_current_application(ApplicationId::kLogicalRouting);
-  if (!has_runs || SEL_PSCM_ask_persistent_count() != 1) return false;
+  if (!is_in_run_application() || SEL_PSCM_ask_persistent_count() != 1) return false;
   const Tag in_work = ROUTE_ask_object_in_work(selected);
   return IsValidObjectToGetOwningRuns(in_work ? in_work : selected);
 }
