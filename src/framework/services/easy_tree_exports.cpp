@@ -1,4 +1,5 @@
 // The easy tree list's exported functions: each checks its arguments and hands them on as values.
+// A null address for an answer is refused like any other null argument.
 #include <algorithm>
 
 #include "framework/services/easy_tree_node.h"
@@ -51,11 +52,13 @@ int UI_ROUTE_init_easytl(const void* client_data, const KXS::TL_tree_list* tree,
 }
 
 int UI_ROUTE_get_app_from_tree_easytl(const KXS::TL_tree_list* tree, EasyTreeHandle* app) {
+  if (!app) return kRefused;
   *app = nullptr;
   return when(tree, [&] { *app = dynamic_cast<EasyTreeHandle>(tree->AskApplication()); });
 }
 
 int UI_ROUTE_get_tag_from_item_easytl(const KXS::TL_tree_list* tree, TreeItem item, Tag* object) {
+  if (!object) return kRefused;
   *object = kNullTag;
   return when(tree, [&] {
     if (item) *object = KXS::ROUTE_EASYTL_node::Of(*tree, item).GetObjectTag();
@@ -116,7 +119,7 @@ int UI_ROUTE_set_node_checked_easytl(EasyTreeHandle app, Tag object, int state) 
 }
 
 int UI_ROUTE_get_node_checked_easytl(EasyTreeHandle app, Tag object, int* state) {
-  return when(app, [&] { *state = static_cast<int>(app->get_node_checked(object)); });
+  return when(app && state, [&] { *state = static_cast<int>(app->get_node_checked(object)); });
 }
 
 int UI_ROUTE_set_node_icon_easytl(EasyTreeHandle app, Tag object, const char* icon) {
@@ -128,7 +131,8 @@ int UI_ROUTE_set_node_expanded_easytl(EasyTreeHandle app, Tag object, int expand
 }
 
 int UI_ROUTE_get_node_expanded_easytl(EasyTreeHandle app, Tag object, int* expanded) {
-  return when(app, [&] { *expanded = app->ask_node_expanded(object) ? kExpandedBit : 0; });
+  return when(app && expanded,
+              [&] { *expanded = app->ask_node_expanded(object) ? kExpandedBit : 0; });
 }
 
 int UI_ROUTE_set_node_selected_easytl(EasyTreeHandle app, Tag object, int selected) {
@@ -136,12 +140,13 @@ int UI_ROUTE_set_node_selected_easytl(EasyTreeHandle app, Tag object, int select
 }
 
 int UI_ROUTE_get_node_selected_easytl(EasyTreeHandle app, Tag object, int* selected) {
+  if (!selected) return kRefused;
   *selected = 0;
   return when(app, [&] { *selected = app->ask_node_selected(object); });
 }
 
 int UI_ROUTE_get_selected_nodes_in_easytl(EasyTreeHandle app, int* count, Tag** objects) {
-  return when(app, [&] {
+  return when(app && count && objects, [&] {
     *count = 0;
     *objects = nullptr;
     UI_ROUTE_tag_vector_to_array(app->ask_selected_objects(), count, objects);

@@ -111,6 +111,21 @@ TEST_F(EasyTreeList, ExportedFunctionsHandOnWhatTheyDoNotRefuse) {
   EXPECT_EQ(app_->get_column_width(2), 0);
 }
 
+TEST_F(EasyTreeList, ANullAddressForAnAnswerIsRefused) {
+  const char* const texts[] = {"row"};
+  UI_ROUTE_add_node_to_easytl(app_, 1, texts, kNullTag, 5, 1, 0, 1, 0);
+  int count = 0;
+  Tag* objects = nullptr;
+  EXPECT_EQ(UI_ROUTE_get_app_from_tree_easytl(&tree_, nullptr), 1);
+  EXPECT_EQ(UI_ROUTE_get_tag_from_item_easytl(&tree_, tree_.AskFirstItem(), nullptr), 1);
+  EXPECT_EQ(UI_ROUTE_get_node_checked_easytl(app_, 5, nullptr), 1);
+  EXPECT_EQ(UI_ROUTE_get_node_expanded_easytl(app_, 5, nullptr), 1);
+  EXPECT_EQ(UI_ROUTE_get_node_selected_easytl(app_, 5, nullptr), 1);
+  EXPECT_EQ(UI_ROUTE_get_selected_nodes_in_easytl(app_, nullptr, &objects), 1);
+  EXPECT_EQ(UI_ROUTE_get_selected_nodes_in_easytl(app_, &count, nullptr), 1);
+  EXPECT_EQ(objects, nullptr);
+}
+
 // Would overflow the stack, or take minutes, if a step walked the siblings or recursed.
 TEST_F(EasyTreeList, CopesWithWideAndDeepTrees) {
   constexpr Tag kCount = 10'000;
