@@ -17,11 +17,6 @@ void DisplayableObject::SetLineFont(Tag object, LineFont font) const {
   DSS_REGEN_regen_object(object);
 }
 
-void DisplayableObject::Blank(Tag object) const {
-  note(formatted("Blank(%s)", om::label(object)));
-  gt314(object);
-}
-
 void DisplayableObject::Unblank(Tag object) const {
   note(formatted("Unblank(%s)", om::label(object)));
   gt315s(object);

@@ -23,10 +23,6 @@ void DSS_HILT_unhighlight_object(Tag object) {
   if (highlighted.erase(object) + drawn_highlighted.erase(object) > 0) host::display_changed();
 }
 
-bool DSS_HILT_is_highlighted(Tag object) {
-  return highlighted.contains(object) || drawn_highlighted.contains(object);
-}
-
 void DSS_HILT_hilight_in_display(Tag object) {
   if (drawn_highlighted.insert(om::read(object).tag()).second) host::display_changed();
 }

@@ -128,7 +128,6 @@ void UPDATE_log_entity_to_delete(Tag object) {
   if (om::is_alive(object)) to_delete.insert(object);
 }
 
-bool UPDATE_is_logged_for_update(Tag object) { return to_update.contains(object); }
 bool UPDATE_is_logged_for_delete(Tag object) { return to_delete.contains(object); }
 bool UPDATE_is_list_empty() { return to_update.empty() && to_delete.empty(); }
 bool UPDATE_is_in_update() { return is_updating; }

@@ -47,6 +47,4 @@ void Session::SetUndoMarkVisibility(MarkId mark, MarkVisibility visibility) cons
 
 MarkId Session::GetNewestUndoMark() const { return UNDO_KX_ask_latest_mark(); }
 
-std::string Session::GetUndoMarkName(MarkId mark) const { return UNDO_KX_ask_mark_name(mark); }
-
 }  // namespace VQOpen

@@ -136,10 +136,6 @@ Tag OCC_establish_occurrence(Tag part_occ, Tag object) {
       object, follow(part_occ, OCC_build_ipath_of_part_occ(OCC_ask_part_occurrence(object))));
 }
 
-Tags OCC_ask_occurrences_of_entity(Tag prototype) {
-  return om::referrers<EntityOccurrence>(prototype);
-}
-
 Tag OCC_ask_root_of_occ_part(Tag part) {
   const auto* root = om::find<PartOccurrence>(PART_is_part(part) ? root_of(part) : kNullTag);
   return root && root->components > 0 ? root->tag() : kNullTag;
@@ -272,10 +268,6 @@ Vec3 OCC_transform_direction(Tag occurrence, const Vec3& direction) {
 
 Vec3 OCC_untransform_point(Tag occurrence, const Vec3& point) {
   return OCC_ask_transform_of_occ(occurrence).inverse().point(point);
-}
-
-Vec3 OCC_untransform_direction(Tag occurrence, const Vec3& direction) {
-  return OCC_ask_transform_of_occ(occurrence).inverse().vector(direction);
 }
 
 Tag ASSY_get_occ_in_work_occ(Tag object) {

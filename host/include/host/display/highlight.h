@@ -5,7 +5,6 @@
 
 void DSS_HILT_highlight_object(Tag object);
 void DSS_HILT_unhighlight_object(Tag object);
-bool DSS_HILT_is_highlighted(Tag object);
 
 /// Highlights in the work view alone, until the object is next regenerated.
 void DSS_HILT_hilight_in_display(Tag object);

@@ -28,4 +28,3 @@ inline void LINE_set_end_points(Tag line, const Vec3& start, const Vec3& end) {
 
 /// Of an arc, a circular edge or a conic. Raises for any other curve.
 Vec3 ES_ask_centre_of_arc(Tag curve);
-inline Vec3 ES_ask_any_arc_centre(Tag curve) { return ES_ask_centre_of_arc(curve); }

@@ -14,7 +14,6 @@ inline void UPDATE_log_entities_to_delete(std::span<const Tag> objects) {
   for (const Tag object : objects) UPDATE_log_entity_to_delete(object);
 }
 
-bool UPDATE_is_logged_for_update(Tag object);
 bool UPDATE_is_logged_for_delete(Tag object);
 /// True when nothing is logged at all.
 bool UPDATE_is_list_empty();

@@ -15,7 +15,6 @@ class DisplayableObject : public KXS::JAM::Interface {
 
   void RedisplayObject(Tag object) const;
   void SetLineFont(Tag object, LineFont font) const;
-  void Blank(Tag object) const;
   void Unblank(Tag object) const;
 };
 

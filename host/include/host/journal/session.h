@@ -1,7 +1,6 @@
 // The journaled session. Its undo marks are those of host/undo/undo.h, but a failure raises.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "host/journal/journal.h"
@@ -22,7 +21,6 @@ class Session : public KXS::JAM::Interface {
   void SetUndoMarkVisibility(MarkId mark, MarkVisibility visibility) const;
 
   MarkId GetNewestUndoMark() const;
-  std::string GetUndoMarkName(MarkId mark) const;
 };
 
 }  // namespace VQOpen

@@ -66,10 +66,3 @@ void ISET_set_clock_of_instance(Tag instance, const InstanceClocking& clocking);
 std::string FREC_ask_displayed_name(Tag feature);
 // Of an array: those of its master, or of the features that its pattern copies.
 Tags FEAT_ask_kx_faces_of_frec(Tag feature);
-
-namespace KXS::ModlFeature {
-inline bool IsFeatureVQ75Pattern(Tag feature) {
-  const auto layout = FEAT_ask_array_layout(feature);
-  return layout && is_pattern(layout->kind);
-}
-}  // namespace KXS::ModlFeature

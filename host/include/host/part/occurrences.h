@@ -24,8 +24,6 @@ Tag OCC_ask_part_occurrence(Tag object);
 /// The occurrence of `object` under `part_occ`. The object belongs to that occurrence's part, and
 /// may itself be an occurrence in that part's own tree. Under a root, an object is itself.
 Tag OCC_establish_occurrence(Tag part_occ, Tag object);
-/// The occurrences that `prototype`, an entity, has so far, in all trees.
-std::vector<Tag> OCC_ask_occurrences_of_entity(Tag prototype);
 
 /// The null tag for a part without components.
 Tag OCC_ask_root_of_occ_part(Tag part);
@@ -75,7 +73,6 @@ Transform OCC_ask_transform_in_work(Tag object);
 Vec3 OCC_transform_point(Tag occurrence, const Vec3& point);
 Vec3 OCC_transform_direction(Tag occurrence, const Vec3& direction);
 Vec3 OCC_untransform_point(Tag occurrence, const Vec3& point);
-Vec3 OCC_untransform_direction(Tag occurrence, const Vec3& direction);
 
 /// An object of the work part as the root part's tree shows it; others are answered as they are.
 Tag ASSY_get_occ_in_work_occ(Tag object);
