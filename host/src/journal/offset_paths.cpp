@@ -3,7 +3,6 @@
 
 #include "host/routing/offset_paths.h"
 #include "journal/call_text.h"
-#include "system/settings.h"
 
 namespace VQOpen::Routing {
 namespace {
@@ -40,7 +39,6 @@ OffsetPattern OffsetPathCollection::CreateCircularPattern(const OffsetPatternInp
                        input.only_listed_stock, input.stocks, settings_text(input.settings),
                        input.axes.x, input.axes.y, input.axis_end_point, input.start_angle,
                        radial_offset, count, total_angle));
-  host::fault_point("CreateCircularPattern");
   const Layout layout = layout_of(input);
   return create(
       input, layout,
@@ -57,7 +55,6 @@ OffsetPattern OffsetPathCollection::CreateRectangularPattern(const OffsetPattern
                        input.only_listed_stock, input.stocks, settings_text(input.settings),
                        input.axes.x, input.axes.y, input.axis_end_point, input.start_angle,
                        row_offset, column_offset, rows, columns, parent_row, parent_column));
-  host::fault_point("CreateRectangularPattern");
   const Layout layout = layout_of(input);
   return create(input, layout,
                 ROUTE_generate_rectangular_pattern(

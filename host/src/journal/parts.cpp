@@ -9,7 +9,6 @@
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "system/observation.h"
-#include "system/settings.h"
 
 using host::in_quotes;
 using om::label;
@@ -50,7 +49,6 @@ Tag ComponentAssembly::AddComponent(Tag assembly, Tag part, const Transform& tra
                                     const ComponentSettings& settings) const {
   note(formatted("AddComponent(%s, %s, %s)", label(part), in_quotes(settings.name),
                  in_quotes(settings.reference_set)));
-  host::fault_point("AddComponent");
   return ASSY_add_component(assembly, part, transform, settings);
 }
 

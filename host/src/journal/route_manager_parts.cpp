@@ -9,7 +9,6 @@
 #include "host/system/errors.h"
 #include "host/system/objects.h"
 #include "journal/call_text.h"
-#include "system/settings.h"
 
 namespace VQOpen::Routing {
 namespace {
@@ -23,7 +22,6 @@ void finish_replacement(Tag component, const std::string& reference_set) {
 
 void RouteManager::RepositionPart(Tag part, Tag part_occ, const Transform& transform) const {
   note(host::call_text("RepositionPart", part, part_occ, transform.origin));
-  host::fault_point("RepositionPart");
   ROUTE_reposition_part_occ(part_occ, transform);
 }
 
@@ -57,7 +55,6 @@ Tag RouteManager::SubstituteComponent(Tag part, Tag component, Tag new_part,
   note(host::call_text("SubstituteComponent", part, component, new_part,
                        std::string_view{settings.name}, std::string_view{settings.reference_set},
                        settings.layer));
-  host::fault_point("SubstituteComponent");
   ROUTE_lift_part_from_stock(component);
   const Tag added = ASSY_substitute_component(component, new_part, settings);
   ROUTE_set_part_in_stock(added);
@@ -85,7 +82,6 @@ void RouteManager::FinishReplacement(Tag part, Tag old_component, Tag component,
 
 ErrorCode RouteManager::RemoveParts(Tag part, std::span<const Tag> part_occs) const {
   note(host::call_text("RemoveParts", part, Tags{part_occs.begin(), part_occs.end()}));
-  host::fault_point("RemoveParts");
   ErrorCode status = ErrorCode::kOk;
   for (const Tag part_occ : part_occs) {
     if (!om::is_alive(part_occ) || !OCC_is_part_occurrence(part_occ) ||

@@ -3,7 +3,6 @@
 #include "host/journal/route_manager.h"
 #include "host/routing/transform_path.h"
 #include "journal/call_text.h"
-#include "system/settings.h"
 
 namespace VQOpen::Routing {
 
@@ -14,7 +13,6 @@ Tags RouteManager::TransformObjects(Tag part, bool only_listed_stock, const Tags
   note(host::call_text("TransformObjects", part, only_listed_stock, stocks,
                        formatted("%zu objects", objects.size()), translation, rotation.x,
                        rotation.y, copy));
-  host::fault_point("TransformObjects");
   return ROUTE_transform_objects(part, only_listed_stock, stocks, objects,
                                  Transform{translation, rotation}, copy);
 }
