@@ -7,6 +7,7 @@
 #include "host/part/context.h"
 #include "host/system/environment.h"
 #include "host/system/errors.h"
+#include "host/system/file_names.h"
 #include "host/system/guard.h"
 #include "host/system/text.h"
 #include "part/model.h"
@@ -28,11 +29,6 @@ std::string with_extension(std::string_view file_name) {
 
 std::string leaf_of(std::string_view file_name) {
   return PART_get_leaf(with_extension(file_name)).leaf;
-}
-
-bool is_file(const std::filesystem::path& path) {
-  std::error_code ignored;
-  return std::filesystem::is_regular_file(path, ignored);
 }
 
 /// A component is looked for beside its assembly first.
@@ -80,8 +76,7 @@ Tag PART_new(std::string_view file_name, PartUnits units) {
 Tag PART_ask_tag_of_filename(std::string_view file_name) {
   const std::string leaf = leaf_of(file_name);
   for (const Tag part : om::objects_in<host::Part>(kNullTag)) {
-    const std::string_view name = om::read<host::Part>(part).file_name;
-    if (name.substr(name.rfind('/') + 1) == leaf) return part;
+    if (PART_get_leaf(om::read<host::Part>(part).file_name).leaf == leaf) return part;
   }
   return kNullTag;
 }
@@ -89,15 +84,15 @@ Tag PART_ask_tag_of_filename(std::string_view file_name) {
 std::optional<std::string> DIRPATH_find_file(std::string_view search_path,
                                              std::string_view file_name) {
   for (const std::string& folder : split(search_path, ':')) {
-    const std::filesystem::path path = std::filesystem::path{folder} / file_name;
-    if (is_file(path)) return path.string();
+    std::string path = (std::filesystem::path{folder} / file_name).string();
+    if (CFI_file_exists(path)) return path;
   }
   return std::nullopt;
 }
 
 std::optional<std::string> PART_find_file(std::string_view file_name) {
   const std::string name = with_extension(file_name);
-  if (is_file(name)) return name;
+  if (CFI_file_exists(name)) return name;
   return DIRPATH_find_file(ENV_translate_variable(kPartSearchPathVariable).value_or("."), name);
 }
 
