@@ -78,10 +78,8 @@ void require_loaded(Tag part_occ) {
   const Tag part = OCC_ask_part_of_part_occ_tol(part_occ);
   if (part == kNullTag) ERROR_raise(ErrorCode::kRouteDataNotLoaded);
   if (is_loaded_enough(part_occ)) return;
-  ERROR_raise(
-      ErrorCode::kRouteDataNotLoaded,
-      formatted("%s part is minimally loaded",
-                PART_name_for_display(PART_ask_filename_of_part(part), PartNameForm::kBare)));
+  ERROR_raise(ErrorCode::kRouteDataNotLoaded,
+              formatted("%s part is minimally loaded", PART_ask_name_of_occ_part(part)));
 }
 
 Tag first_preselected() {

@@ -52,8 +52,7 @@ std::string name_of_part(Tag part) {
   } else if (std::string name = ASSY_ask_name_for_part_occ(part); !name.empty()) {
     return name;
   }
-  return PART_name_for_display(PART_ask_filename_of_part(OCC_ask_prototype_of_occ(part)),
-                               PartNameForm::kBare);
+  return PART_ask_name_of_occ_part(OCC_ask_prototype_of_occ(part));
 }
 
 std::string name_of_port(Tag port) {

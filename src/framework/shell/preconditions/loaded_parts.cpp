@@ -18,7 +18,7 @@ void UI_ROUTE_check_object_part_loaded(Tag object) {
     ERROR_raise(ErrorCode::kRouteDataNotLoaded);
   }
   if (KXS::Part::Restricted::MinimalLoadState::IsPartMinimallyLoaded(part)) {
-    const auto name = PART_name_for_display(PART_ask_filename_of_part(part), PartNameForm::kBare);
+    const auto name = PART_ask_name_of_occ_part(part);
     ERROR_raise(ErrorCode::kRouteDataNotLoaded, formatted("%s part is minimally loaded", name));
   }
 }
