@@ -41,15 +41,6 @@ Tag bring_into_work_part(Tag picked) {
   return POINT_create_extract(part, prototype, XFORM_create_extract_xform(picked));
 }
 
-// The null tag for a point that does not lie on a face.
-Tag create_surface_normal(Tag point) {
-  const std::optional<ExtractData> copy = IP_ask_data_of_extract_so(point);
-  if (!copy) return POINT_is_on_surface(point) ? DIRR_create_on_surf_at_point(point) : kNullTag;
-  const Tag normal = create_surface_normal(copy->source);
-  if (normal == kNullTag) return kNullTag;
-  return DIRR_create_extract(CONTEXT_ask_work_part(), normal, copy->xform);
-}
-
 class StockOffsetPointDialog {
  public:
   explicit StockOffsetPointDialog(Tag& point) : point_{point}, is_editing_{point != kNullTag} {
@@ -200,4 +191,12 @@ Response route_stock_offset_point(Tag& point) {
   const HelpContext help{"route_stock_offset_point"};
   if (!POINT_is_route_offset(point)) point = kNullTag;
   return StockOffsetPointDialog{point}.run();
+}
+
+Tag create_surface_normal(Tag point) {
+  const std::optional<ExtractData> copy = IP_ask_data_of_extract_so(point);
+  if (!copy) return POINT_is_on_surface(point) ? DIRR_create_on_surf_at_point(point) : kNullTag;
+  const Tag normal = create_surface_normal(copy->source);
+  if (normal == kNullTag) return kNullTag;
+  return DIRR_create_extract(CONTEXT_ask_work_part(), normal, copy->xform);
 }

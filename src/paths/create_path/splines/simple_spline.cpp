@@ -22,6 +22,7 @@
 #include "paths/create_path/simple_page.h"
 #include "paths/create_path/splines/extensions.h"
 #include "paths/create_path/splines/point_display.h"
+#include "stock/stock_offset_point.h"
 
 namespace create_path {
 namespace {
@@ -34,16 +35,6 @@ Vec3 position_in_work_part(Tag point) { return in_work_part(shown_position(point
 bool is_on_part_port(Tag point) {
   const Tag port = CP_ask_port_of_point(point);
   return port && !KXS::Routing::IsStockPort(port);
-}
-
-// The null tag for a point that is not on a face, nor a copy of such a point.
-Tag create_surface_normal(Tag point) {
-  const std::optional<ExtractData> extract = IP_ask_data_of_extract_so(point);
-  const Tag source = extract ? extract->source : point;
-  if (extract) PART_ensure_parts_fully_loaded(PART_ask_part_of_object(source));
-  if (!POINT_is_on_surface(source)) return kNullTag;
-  const Tag normal = DIRR_create_on_surf_at_point(source);
-  return extract ? DIRR_create_extract(CONTEXT_ask_work_part(), normal, extract->xform) : normal;
 }
 
 // Far enough from `given` for the stock to clear it; `given` itself when there is no way to tell.
