@@ -108,7 +108,7 @@ class PortArraysDialog {
     } else {
       settings_ = settings_of(KXS::ROUTE_term_port_array::GetInfo(existing_));
     }
-    points_.title = truncated("Define Point", 400);
+    points_.title = "Define Point";
     points_.filter = [this](SelectionCandidate& candidate) { return is_on_master(candidate); };
     add_items();
     steps_.dialog.title = "Port Arrays";
