@@ -1,21 +1,34 @@
-// Joining copied control points that lie on others.
+// The duplicates that a copy made: those that the user removes, and copied control points that are
+// joined to those they lie on.
 #include "paths/duplicate_rcps.h"
 
 #include <algorithm>
 #include <unordered_map>
-#include <vector>
 
 #include "host/geometry/update.h"
 #include "host/journal/route_manager.h"
 #include "host/part/context.h"
 #include "host/routing/control_points.h"
 #include "host/routing/segments.h"
+#include "host/routing/tag_lists.h"
+#include "host/system/tag_sets.h"
+#include "lumvar/resolve_duplicates.h"
 
 namespace {
 
 bool is_live(Tag object) { return object != kNullTag && !UPDATE_is_logged_for_delete(object); }
 
 }  // namespace
+
+Tags chosen_for_removal(const std::vector<Tags>& sets, const ROUTE_part_duplicates_s& found) {
+  const TagListArray set_array{sets};
+  const TagListArray duplicate_array{found.duplicates};
+  auto* set_lists = set_array.get();
+  auto* duplicate_lists = duplicate_array.get();
+  const auto chosen = OM_create_tag_set();
+  UI_ROUTE_resolve_duplicates(set_array.count(), &set_lists, &duplicate_lists, chosen.get());
+  return OM_flatten_tag_set(*chosen);
+}
 
 Tags merge_duplicate_rcps(const ROUTE_part_duplicates_s& found, double tolerance) {
   std::unordered_map<Tag, std::size_t> group_of;

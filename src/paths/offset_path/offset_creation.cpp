@@ -18,13 +18,10 @@
 #include "host/routing/segments.h"
 #include "host/routing/solver.h"
 #include "host/routing/stock.h"
-#include "host/routing/tag_lists.h"
 #include "host/routing/tolerance.h"
 #include "host/system/errors.h"
-#include "host/system/tag_sets.h"
 #include "host/ui/choice_popup.h"
 #include "host/ui/messages.h"
-#include "lumvar/resolve_duplicates.h"
 #include "paths/duplicate_rcps.h"
 #include "paths/selected_stock.h"
 
@@ -98,13 +95,7 @@ Removal duplicates_to_remove(const PathDef& selected, const Tags& paths) {
   highlight(selected, Highlight::kOff);
   {
     const ConfirmSelection confirming;
-    const TagListArray sets{lists};
-    const TagListArray duplicates{found.duplicates};
-    auto* set_lists = sets.get();
-    auto* duplicate_lists = duplicates.get();
-    const auto chosen = OM_create_tag_set();
-    UI_ROUTE_resolve_duplicates(sets.count(), &set_lists, &duplicate_lists, chosen.get());
-    removal.objects = OM_flatten_tag_set(*chosen);
+    removal.objects = chosen_for_removal(lists, found);
   }
   highlight(selected, Highlight::kOn);
 

@@ -17,12 +17,9 @@
 #include "host/routing/duplicates.h"
 #include "host/routing/segments.h"
 #include "host/routing/stock.h"
-#include "host/routing/tag_lists.h"
 #include "host/routing/tolerance.h"
 #include "host/system/errors.h"
-#include "host/system/tag_sets.h"
 #include "host/ui/messages.h"
-#include "lumvar/resolve_duplicates.h"
 #include "paths/duplicate_rcps.h"
 #include "paths/selected_stock.h"
 
@@ -81,16 +78,6 @@ Tags expanded_removal(const Tags& chosen) {
     }
   }
   return expanded;
-}
-
-Tags chosen_for_removal(const std::vector<Tags>& lists, const ROUTE_part_duplicates_s& found) {
-  const TagListArray sets{lists};
-  const TagListArray duplicates{found.duplicates};
-  auto* set_lists = sets.get();
-  auto* duplicate_lists = duplicates.get();
-  const auto result = OM_create_tag_set();
-  UI_ROUTE_resolve_duplicates(sets.count(), &set_lists, &duplicate_lists, result.get());
-  return OM_flatten_tag_set(*result);
 }
 
 Tags without_nulls(Tags objects) {
