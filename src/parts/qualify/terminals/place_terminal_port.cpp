@@ -206,11 +206,7 @@ class PlaceTerminalDialog {
   PointMethod point_method_ = remembered_point_method;
 
   SelectionScope scope_{Scope::kAnyInAssembly};
-  PointTool points_ = UI_POINT_init_options(
-      {PointMethod::kInferred, PointMethod::kCursor, PointMethod::kExistingPoint, PointMethod::kEnd,
-       PointMethod::kEndOrMiddle, PointMethod::kIntersection, PointMethod::kCentre,
-       PointMethod::kAngleOnArc, PointMethod::kQuadrant, PointMethod::kOnCurve,
-       PointMethod::kOnFace, PointMethod::kBetweenPoints});
+  PointTool points_ = UI_POINT_init_options(terminal_point_methods());
   GraphicsSelection selection_;
   Dialog dialog_;
 };

@@ -517,11 +517,7 @@ class PortArraysDialog {
   std::set<std::string> removed_;
   TagSet highlighted_;
   TemporaryDisplay preview_;
-  PointTool points_ = UI_POINT_init_options(
-      {PointMethod::kInferred, PointMethod::kCursor, PointMethod::kExistingPoint, PointMethod::kEnd,
-       PointMethod::kEndOrMiddle, PointMethod::kIntersection, PointMethod::kCentre,
-       PointMethod::kAngleOnArc, PointMethod::kQuadrant, PointMethod::kOnCurve,
-       PointMethod::kOnFace, PointMethod::kBetweenPoints});
+  PointTool points_ = UI_POINT_init_options(terminal_point_methods());
   StepsDialog steps_;
 };
 

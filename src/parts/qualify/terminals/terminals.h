@@ -6,11 +6,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "host/ui/point_tool.h"
 #include "parts/qualify/editors.h"
 
 // A placed terminal is listed with this mark after its name.
 inline constexpr char kPlacedMark = '*';
+
+// The point methods by which the user places a terminal.
+inline std::vector<PointMethod> terminal_point_methods() {
+  using enum PointMethod;
+  return {kInferred, kCursor,     kExistingPoint, kEnd,     kEndOrMiddle, kIntersection,
+          kCentre,   kAngleOnArc, kQuadrant,      kOnCurve, kOnFace,      kBetweenPoints};
+}
 
 // Adds virtual terminals to the multi-port, named in a sequence that the user describes.
 void route_sequential_name_dialog(Tag multi_port);
