@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "framework/services/highlighting.h"
+#include "framework/services/model_update.h"
 #include "host/geometry/update.h"
 #include "host/journal/offset_paths.h"
 #include "host/journal/route_manager.h"
@@ -158,8 +159,7 @@ void create_offset_paths(const OffsetRequest& request, const ROUTE_sel_opt_s& op
   }
   if (ROUTE_is_zrk3_active(part) && RM_ask_alive_state(pattern.pattern)) {
     journaled<VQOpen::Routing::OffsetPathCollection>().ConstrainPattern(pattern.pattern);
-    const auto session = unjournaled<VQOpen::Session>();
-    journaled<VQOpen::Update>().DoUpdate(session.GetNewestUndoMark());
+    update_to_newest_mark();
   }
   mtStatusArea(formatted(nat110("%d of %d Offset paths successfully created"), kept,
                          expected_count(request.pattern)));

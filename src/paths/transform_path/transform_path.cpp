@@ -7,6 +7,7 @@
 
 #include "framework/services/highlighting.h"
 #include "framework/services/host_errors.h"
+#include "framework/services/model_update.h"
 #include "framework/services/select_objects.h"
 #include "host/display/temporary.h"
 #include "host/display/transform_path.h"
@@ -338,8 +339,7 @@ class TransformDialog {
       std::erase_if(kept, UPDATE_is_logged_for_delete);
       changed_.add(kept);
     }
-    const auto session = unjournaled<VQOpen::Session>();
-    journaled<VQOpen::Update>().DoUpdate(session.GetNewestUndoMark());
+    update_to_newest_mark();
   }
 
   Labels option_labels() const {

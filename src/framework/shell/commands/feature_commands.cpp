@@ -2,6 +2,7 @@
 #include "framework/shell/commands/feature_commands.h"
 
 #include "framework/services/companions.h"
+#include "framework/services/model_update.h"
 #include "framework/shell/preconditions/loaded_parts.h"
 #include "framework/shell/preconditions/object_kinds.h"
 #include "framework/shell/preconditions/preselection.h"
@@ -98,7 +99,7 @@ void edit_parameters(Tag feature) {
     return abandon_edit(mark);
   }
   try {
-    journaled<VQOpen::Update>().DoUpdate(unjournaled<VQOpen::Session>().GetNewestUndoMark());
+    update_to_newest_mark();
   } catch (const KXS::Error::Exception&) {
     abandon_edit(mark);  // The update reports its own failures.
   }
