@@ -18,9 +18,6 @@
 namespace console {
 namespace {
 
-// How near a position must be to the face or edge that it names.
-constexpr double kPickTolerance = 1e-3;
-
 // X Y Z [z DX DY DZ] [x DX DY DZ]
 Transform read_frame(Words& words) {
   const Vec3 origin = vec3(words);
@@ -169,25 +166,6 @@ void show_view(Words&) {
                          host::text_of(2.0 * window.half_width)));
 }
 
-bool face_holds(Tag face, const Vec3& position) {
-  const Surface surface = PX_face_ask_surface(face);
-  const SurfacePoint foot = surface.project(position);
-  return coincide(foot.point, position, kPickTolerance) && surface.contains(foot.parameters);
-}
-
-bool edge_holds(Tag edge, const Vec3& position) {
-  return coincide(EVC_initialize(edge).closest_to(position).point, position, kPickTolerance);
-}
-
-template <class T, bool (*holds)(Tag, const Vec3&)>
-Tag find_at(Words& words) {
-  const Vec3 position = vec3(words);
-  for (const Tag object : om::objects_in<T>(work_part())) {
-    if (PX_entity_exists(object) && holds(object, position)) return object;
-  }
-  return kNullTag;
-}
-
 const Verb kVerbs[] = {
     {"point", "X Y Z | on CURVE FRACTION | on FACE U V | centre ARC | OBJECT [as NICKNAME]",
      "make a point, plain or following its parent", maker(make_point)},
@@ -211,11 +189,6 @@ const Verb kVerbs[] = {
     {"show expressions", "", "list the work part's expressions", show_expressions},
     {"show parents", "OBJECT", "list all that an object follows, the nearest first", show_parents},
     {"show view", "", "tell what the window shows", show_view},
-};
-
-const ObjectFinder kFinders[] = {
-    {"face-at", "X Y Z", find_at<host::Face, face_holds>},
-    {"edge-at", "X Y Z", find_at<host::Edge, edge_holds>},
 };
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Naming an object by its kind and a place, for what a command made and so has no nickname.
 #include <algorithm>
 
-#include "console/verbs.h"
+#include "console/fixtures.h"
+#include "geometry/solids.h"
 #include "host/geometry/box.h"
 #include "host/geometry/curves.h"
+#include "host/geometry/solids.h"
 #include "host/part/context.h"
 #include "host/part/occurrences.h"
 #include "host/routing/ports.h"
@@ -17,6 +19,8 @@ namespace {
 
 // Transcripts give positions to a few decimals.
 constexpr double kReach = 0.01;
+// How near a position must be to the face or edge that it names.
+constexpr double kPickTolerance = 1e-3;
 
 bool lies_at(Tag object, const Vec3& position) {
   if (OCC_is_part_occurrence(object)) {
@@ -56,8 +60,7 @@ Tags work_part_objects(bool (*is_wanted)(Tag)) {
 
 // The newest of those that lie at the position which comes next, in absolute coordinates.
 Tag newest_at(const Tags& objects, Words& words) {
-  const auto [x, y, z] = words.position();
-  const Vec3 position{x, y, z};
+  const Vec3 position = vec3(words);
   const auto found = std::find_if(objects.rbegin(), objects.rend(), [&](Tag object) {
     return lies_at(host::as_shown(object), position);
   });
@@ -67,6 +70,26 @@ Tag newest_at(const Tags& objects, Words& words) {
 template <bool (*is_wanted)(Tag)>
 Tag find_at(Words& words) {
   return newest_at(work_part_objects(is_wanted), words);
+}
+
+bool face_holds(Tag face, const Vec3& position) {
+  const Surface surface = PX_face_ask_surface(face);
+  const SurfacePoint foot = surface.project(position);
+  return coincide(foot.point, position, kPickTolerance) && surface.contains(foot.parameters);
+}
+
+bool edge_holds(Tag edge, const Vec3& position) {
+  return coincide(EVC_initialize(edge).closest_to(position).point, position, kPickTolerance);
+}
+
+// The first of the work part's faces or edges that holds the position which comes next.
+template <class T, bool (*holds)(Tag, const Vec3&)>
+Tag find_on_solid(Words& words) {
+  const Vec3 position = vec3(words);
+  for (const Tag object : om::objects_in<T>(work_part())) {
+    if (PX_entity_exists(object) && holds(object, position)) return object;
+  }
+  return kNullTag;
 }
 
 Tag find_stock(Words& words) {
@@ -89,6 +112,8 @@ const ObjectFinder kFinders[] = {
     {"port-at", "X Y Z", find_at<is_of_type<EntityType::kPort>>},
     {"component-at", "X Y Z", find_at<is_component>},
     {"port-of", "OBJECT X Y Z", find_port},
+    {"face-at", "X Y Z", find_on_solid<host::Face, face_holds>},
+    {"edge-at", "X Y Z", find_on_solid<host::Edge, edge_holds>},
 };
 
 }  // namespace
