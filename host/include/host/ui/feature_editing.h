@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "host/system/error_codes.h"
+#include "host/system/guard.h"
 #include "host/system/tag.h"
 #include "host/ui/response.h"
 #include "host/undo/undo.h"
@@ -15,6 +16,13 @@ void CMERR_undo_and_delete_mark(MarkId mark);
 
 /// While the marks are not monitored, the host leaves it to the caller to tidy up after an edit.
 void UI_EDITF_monitor_marks(bool on);
+
+/// The marks go unmonitored while this lives.
+class [[nodiscard]] MarksUnmonitored : Guard {
+ public:
+  MarksUnmonitored() { UI_EDITF_monitor_marks(false); }
+  ~MarksUnmonitored() { UI_EDITF_monitor_marks(true); }
+};
 
 struct FeatureEditResult {
   ErrorCode error = ErrorCode::kOk;

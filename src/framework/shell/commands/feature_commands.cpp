@@ -71,12 +71,6 @@ Tag reinforcement_of(Tag stock) {
   return reinforcements.size() == 1 ? reinforcements.front() : kNullTag;
 }
 
-class MarksUnmonitored : Guard {
- public:
-  MarksUnmonitored() { UI_EDITF_monitor_marks(false); }
-  ~MarksUnmonitored() { UI_EDITF_monitor_marks(true); }
-};
-
 void abandon_edit(MarkId mark) {
   if (mark == kNoMark) return;
   if (UPDATE_is_list_empty()) {
