@@ -16,10 +16,10 @@
 #include "host/routing/placement.h"
 #include "host/routing/ports.h"
 #include "host/ui/block_commands.h"
+#include "host/ui/messages.h"
 #include "host/ui/selection_dialogs.h"
 #include "host/ui/selection_mask.h"
 #include "host/undo/undo.h"
-#include "system/observation.h"
 #include "system/settings.h"
 
 namespace host {
@@ -79,7 +79,7 @@ Response ask_placement(Tag part_occ) {
         if (place_on(part_occ, {selection.picked.object, selection.picked.pick.position})) {
           return Response::kOk;
         }
-        notice("status \"The part does not fit there\"");
+        mtStatusArea("The part does not fit there");
         break;
       case SingleSelectionResponse::kOk:
         return Response::kOk;
