@@ -43,7 +43,7 @@ class PartChooser final : public Interaction {
       : kind_{kind}, choice_{.applied = offered_values(kind, applied)} {}
 
   std::optional<PartChoice> ask() {
-    notice("dialog " + in_quotes(title()));
+    announce_opening();
     run();
     if (!accepted_) return std::nullopt;
     std::erase_if(choice_.applied, [this](const auto& one) { return is_left_out(one); });

@@ -103,7 +103,7 @@ std::string describe_navigation(const NavButtons& buttons) {
 }  // namespace
 
 Response DialogWindow::show() {
-  notice("dialog " + in_quotes(title()));
+  announce_opening();
   dialog_.ending.reset();
   try {
     run([this] { call(dialog_.on_start); });

@@ -18,7 +18,7 @@ class NameDialog : public Interaction {
   NameDialog(std::string_view title, std::string_view prompt) : title_{title}, prompt_{prompt} {}
 
   NewComponentAnswer ask() {
-    notice("dialog " + in_quotes(title_));
+    announce_opening();
     run();
     return answer_;
   }

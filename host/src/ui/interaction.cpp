@@ -27,6 +27,8 @@ void Interaction::set(std::string_view item, const std::vector<std::string>&) {
   throw Mistake{formatted("%s has no item %s", in_quotes(title()), in_quotes(item))};
 }
 
+void Interaction::announce_opening() const { notice("dialog " + in_quotes(title())); }
+
 void Interaction::run(const std::function<void()>& on_open) {
   if (!user) ERROR_internal(formatted("Nobody is there to answer %s", in_quotes(title())));
   stack.push_back(this);

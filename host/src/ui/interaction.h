@@ -54,6 +54,8 @@ class Interaction {
   bool is_finished() const { return finished_; }
 
  protected:
+  // Tells the user that the dialog has opened.
+  void announce_opening() const;
   // Goes on top of the stack and takes the user's actions until finish(). An error that a
   // callback raises ends the loop and passes on.
   void run(const std::function<void()>& on_open = {});
