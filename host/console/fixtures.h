@@ -1,9 +1,15 @@
 // What the verbs that build objects in the work part have in common.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "console/verbs.h"
 #include "geometry/facets.h"
 #include "host/part/context.h"
+#include "host/system/text.h"
+#include "routing/model/route_object.h"
 
 namespace console {
 
@@ -14,6 +20,23 @@ inline Tag work_part() {
 }
 
 inline Vec3 vec3(Words& words) { return host::to_vec3(words.position()); }
+
+// Takes the next word if it is one of the spellings.
+template <class Enum>
+std::optional<Enum> accept(Words& words, host::Spellings<Enum> spellings) {
+  const std::optional<Enum> value = host::value_for(spellings, words.peek());
+  if (value) words.text();
+  return value;
+}
+
+// The same for a word that must come: any other is a Mistake that lists the spellings.
+template <class Enum>
+Enum expect(Words& words, host::Spellings<Enum> spellings) {
+  if (const std::optional<Enum> value = accept(words, spellings)) return *value;
+  std::vector<std::string> known;
+  for (const auto& spelling : spellings) known.emplace_back(spelling.word);
+  throw host::Mistake{"expected one of: " + joined(known, ", ")};
+}
 
 // A verb's action that makes an object in the work part and takes "as NICKNAME".
 inline auto maker(Tag (*make)(Tag part, Words& words)) {

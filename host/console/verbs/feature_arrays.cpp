@@ -19,11 +19,7 @@ constexpr host::Spelling<FeatureArrayKind> kKinds[] = {
 };
 
 FeatureArrayLayout read_layout(Words& words) {
-  const std::string kind = words.text();
-  const auto found =
-      host::value_for<FeatureArrayKind>(host::Spellings<FeatureArrayKind>{kKinds}, kind);
-  if (!found) throw host::Refusal{"no such kind of array: " + kind};
-  FeatureArrayLayout layout{.kind = *found};
+  FeatureArrayLayout layout{.kind = expect(words, host::Spellings<FeatureArrayKind>{kKinds})};
   layout.n = words.integer();
   if (is_rectangular(layout.kind)) {
     layout.m = words.integer();

@@ -23,22 +23,6 @@ namespace {
 
 using host::Mistake;
 
-// Takes the next word if it is one of the spellings.
-template <class Enum>
-std::optional<Enum> accept(Words& words, host::Spellings<Enum> spellings) {
-  const std::optional<Enum> value = host::value_for(spellings, words.peek());
-  if (value) words.text();
-  return value;
-}
-
-template <class Enum>
-Enum expect(Words& words, host::Spellings<Enum> spellings) {
-  if (const std::optional<Enum> value = accept(words, spellings)) return *value;
-  std::vector<std::string> known;
-  for (const auto& spelling : spellings) known.emplace_back(spelling.word);
-  throw Mistake{"expected one of: " + joined(known, ", ")};
-}
-
 // Up to "as", or the end.
 Tags objects(Words& words) {
   Tags found{words.object()};
