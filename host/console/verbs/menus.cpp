@@ -77,15 +77,11 @@ std::string describe(const host::Button& button) {
 }
 
 void show_buttons(Words& words) {
-  const std::vector<std::string> filters = words.rest();
   std::vector<std::string> lines;
   for (const auto& [id, button] : host::buttons()) {
-    if (!host::is_in_current_application(button)) continue;
-    const std::string line = describe(button);
-    const auto is_in_line = [&](const std::string& text) { return line.find(text) != line.npos; };
-    if (filters.empty() || std::ranges::any_of(filters, is_in_line)) lines.push_back(line);
+    if (host::is_in_current_application(button)) lines.push_back(describe(button));
   }
-  print_all(lines);
+  print_matching(std::move(lines), words);
 }
 
 std::string numbers(const auto& values) {

@@ -178,13 +178,7 @@ void show_model(Words& words) {
   for (const Tag entity : host::own_entities(part)) {
     if (is_listed(entity)) lines.push_back(entity_line(entity));
   }
-  const std::vector<std::string> wanted = words.rest();
-  std::erase_if(lines, [&](const std::string& line) {
-    return !wanted.empty() && std::ranges::none_of(wanted, [&](const std::string& text) {
-      return line.find(text) != std::string::npos;
-    });
-  });
-  print_all(lines);
+  print_matching(std::move(lines), words);
 }
 
 std::string part_line(const host::Part& part) {
