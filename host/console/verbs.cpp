@@ -161,6 +161,10 @@ const std::map<std::string, const ObjectFinder*>& ObjectFinder::all() {
   return registered<ObjectFinder>();
 }
 
+void expect_no_dialog() {
+  if (!host::open_interactions().empty()) throw host::Refusal{"a dialog is open"};
+}
+
 void perform(std::string_view action) {
   Words words{action};
   const Verb& verb = take_verb(words);

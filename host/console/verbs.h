@@ -82,6 +82,9 @@ struct ObjectFinder {
   std::function<Tag(Words&)> find;
 };
 
+// A Refusal while a dialog is open, for what a person can do only outside dialogs.
+void expect_no_dialog();
+
 // Performs one action, such as "set XC 100".
 void perform(std::string_view action);
 

@@ -15,10 +15,6 @@
 namespace console {
 namespace {
 
-void expect_no_dialog() {
-  if (!host::open_interactions().empty()) throw host::Refusal{"a dialog is open"};
-}
-
 // Drafting has the routing library register the buttons that it borrows.
 void register_drafting_buttons() {
   using KXS::System::LibLumvarInterface;

@@ -1,5 +1,5 @@
 // Verbs of the graphics window: picking, clicking, dragging, and the persistent selection.
-#include "console/verbs.h"
+#include "console/fixtures.h"
 #include "host/ui/persistent_selection.h"
 #include "ui/picking.h"
 
@@ -17,14 +17,9 @@ GraphicsSelection& active_selection() {
   return *selection;
 }
 
-Vec3 take_position(Words& words) {
-  const auto [x, y, z] = words.position();
-  return {x, y, z};
-}
-
 Pointing take_pointing(Words& words) {
   Pointing at{words.object()};
-  if (words.accept("at")) at.position = take_position(words);
+  if (words.accept("at")) at.position = vec3(words);
   return at;
 }
 
@@ -41,7 +36,7 @@ void one_by_one(Words& words) {
 
 template <auto action>
 void at_position(Words& words) {
-  const Vec3 position = take_position(words);
+  const Vec3 position = vec3(words);
   words.expect_end();
   action(active_selection(), position);
 }
@@ -49,24 +44,20 @@ void at_position(Words& words) {
 void drag(Words& words) {
   const Pointing from = take_pointing(words);
   std::vector<Vec3> stops;
-  while (words.accept("to")) stops.push_back(take_position(words));
+  while (words.accept("to")) stops.push_back(vec3(words));
   if (stops.empty()) throw host::Mistake{"say where to drag: to X Y Z"};
   words.expect_end();
   host::drag(active_selection(), from, stops);
 }
 
-void require_no_dialog() {
-  if (!host::open_interactions().empty()) throw Refusal{"a dialog is open"};
-}
-
 template <bool selectable>
 void preselect(Words& words) {
-  require_no_dialog();
+  expect_no_dialog();
   for (const Pointing& at : take_pointings(words)) host::preselect(at, selectable);
 }
 
 void deselect(Words& words) {
-  require_no_dialog();
+  expect_no_dialog();
   if (words.empty()) PSCM_remove_all_objects();
   for (const Tag object : words.objects()) PSCM_tag_deselected(host::as_shown(object));
 }

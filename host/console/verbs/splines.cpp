@@ -1,7 +1,7 @@
 // Verbs for fixed-length splines and the handles of their definition points.
 #include <algorithm>
 
-#include "console/verbs.h"
+#include "console/fixtures.h"
 #include "display/display_objects.h"
 #include "host/geometry/curves.h"
 #include "host/geometry/directions.h"
@@ -68,7 +68,7 @@ void show_overlay(Words& words) {
 
 // A handle is older than the arrows and the line that hang on it.
 Tag find_handle(Words& words) {
-  const Vec3 position = host::to_vec3(words.position());
+  const Vec3 position = vec3(words);
   for (const Tag object : om::objects_in<DisplayObject>(kNullTag)) {
     const auto& handle = om::read<DisplayObject>(object);
     if (handle.attributes.object && coincide(handle.location(), position, kReach)) return object;
