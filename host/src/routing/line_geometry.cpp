@@ -1,3 +1,4 @@
+// Endless lines, the places where they meet curves, and parameters along curves.
 #include "host/routing/line_geometry.h"
 
 #include "host/geometry/curves.h"

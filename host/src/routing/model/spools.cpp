@@ -1,3 +1,4 @@
+// Spools: the members of a run grouped by what joins them, parted at the delimiting ports.
 #include "routing/model/spools.h"
 
 #include <unordered_map>

@@ -1,3 +1,5 @@
+// Putting the application view's default elbow on a corner: it fits when its ports lie on both
+// legs and point along them.
 #include "routing/placement/default_elbow.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Conditions on one characteristic: how they are read, and which values they admit.
 #include "routing/site/filter.h"
 
 #include <algorithm>

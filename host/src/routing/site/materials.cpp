@@ -1,3 +1,4 @@
+// Whether the MATERIAL that an object names is one of the current application view's materials.
 #include "host/routing/materials.h"
 
 #include <algorithm>

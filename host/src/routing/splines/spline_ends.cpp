@@ -1,3 +1,4 @@
+// How a new spline meets the segments and ports at its ends.
 #include "host/routing/spline_ends.h"
 
 #include "host/geometry/directions.h"
