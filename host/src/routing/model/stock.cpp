@@ -123,6 +123,12 @@ Tag join_with_neighbours(Tag stock) {
   return stock;
 }
 
+// The stock is fitted to its other segments by the next update.
+void remove_stock(Tag segment, Tag stock) {
+  std::erase(om::edit<Segment>(segment)->stocks, stock);
+  UPDATE_log_entity_to_update(stock);
+}
+
 void log_stocks_of(Tag segment) {
   for (const Tag stock : om::read<Segment>(segment).stocks) UPDATE_log_entity_to_update(stock);
 }
@@ -250,11 +256,6 @@ Tag assign_stock(Tag segment, Tag data) {
     remove_stock(segment, tag);
   }
   return join_with_neighbours(create_stock(std::array{segment}, data));
-}
-
-void remove_stock(Tag segment, Tag stock) {
-  std::erase(om::edit<Segment>(segment)->stocks, stock);
-  UPDATE_log_entity_to_update(stock);
 }
 
 Tag create_fitting_overstock(Tag component, Tag data) {

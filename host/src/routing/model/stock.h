@@ -116,8 +116,6 @@ Tag create_stock(std::span<const Tag> segments, Tag data, StockKind kind = Stock
 // Gives one segment ordinary stock in place of any that it had. Where like stock ends at the
 // segment, and the path does not branch, that stock is lengthened. Answers the stock.
 Tag assign_stock(Tag segment, Tag data);
-// The stock is fitted to its other segments by the next update.
-void remove_stock(Tag segment, Tag stock);
 
 Tag create_fitting_overstock(Tag component, Tag data);
 
