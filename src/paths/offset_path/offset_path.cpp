@@ -4,6 +4,7 @@
 #include "paths/offset_path/offset_path.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "framework/services/highlighting.h"
 #include "framework/services/select_objects.h"
@@ -475,12 +476,18 @@ class OffsetDialog {
     remember();
   }
 
-  // The field's callback, told what the field showed before the user typed.
+  // The field's check, told what the field showed before the user typed.
+  using Check = std::function<void(const std::string& shown)>;
+
+  DialogItem field(std::string label, Text which, Check check) {
+    return item::text(std::move(label), texts_[which])
+        .on_change([this, which, check = std::move(check)] {
+          check(shown_[which]);
+          shown_[which] = texts_[which];
+        });
+  }
   DialogItem field(std::string label, Text which, void (OffsetDialog::*check)(const std::string&)) {
-    return item::text(std::move(label), texts_[which]).on_change([this, which, check] {
-      (this->*check)(shown_[which]);
-      shown_[which] = texts_[which];
-    });
+    return field(std::move(label), which, std::bind_front(check, this));
   }
 
   void refresh_display() {
@@ -594,14 +601,14 @@ class OffsetDialog {
               field("Radial Offset", kRadial, &OffsetDialog::on_radial_offset),
               field("Number of Paths", kPaths, &OffsetDialog::on_number_of_paths),
               field("Total Angle", kTotal, &OffsetDialog::on_total_angle),
-              item::text("Row Offset", texts_[kRow]).on_change([this] {
-                on_grid_offset(kRow, settings_.pattern.row_offset, shown_[kRow]);
-                shown_[kRow] = texts_[kRow];
-              }),
-              item::text("Column Offset", texts_[kColumn]).on_change([this] {
-                on_grid_offset(kColumn, settings_.pattern.column_offset, shown_[kColumn]);
-                shown_[kColumn] = texts_[kColumn];
-              }),
+              field("Row Offset", kRow,
+                    [this](const std::string& shown) {
+                      on_grid_offset(kRow, settings_.pattern.row_offset, shown);
+                    }),
+              field("Column Offset", kColumn,
+                    [this](const std::string& shown) {
+                      on_grid_offset(kColumn, settings_.pattern.column_offset, shown);
+                    }),
               field("Number of Rows", kRows, &OffsetDialog::on_rows),
               field("Number of Columns", kColumns, &OffsetDialog::on_columns),
               field("Row of Parent", kParentRow, &OffsetDialog::on_parent_row),
@@ -617,19 +624,17 @@ class OffsetDialog {
               item::toggle("Use Ratio to Stock Diameter", settings_.pattern.use_ratio)
                   .on_change([this] { on_use_ratio(); })
                   .insensitive(),
-              item::text("Minimum Ratio", texts_[kRatio])
-                  .on_change([this] {
-                    on_bend_limit(kRatio, settings_.pattern.minimum_ratio, shown_[kRatio],
-                                  "Entered minimum bend ratio is out of range");
-                    shown_[kRatio] = texts_[kRatio];
-                  })
+              field("Minimum Ratio", kRatio,
+                    [this](const std::string& shown) {
+                      on_bend_limit(kRatio, settings_.pattern.minimum_ratio, shown,
+                                    "Entered minimum bend ratio is out of range");
+                    })
                   .insensitive(),
-              item::text("Minimum Radius", texts_[kRadius])
-                  .on_change([this] {
-                    on_bend_limit(kRadius, settings_.pattern.minimum_radius, shown_[kRadius],
-                                  "Entered minimum bend radius is out of range");
-                    shown_[kRadius] = texts_[kRadius];
-                  })
+              field("Minimum Radius", kRadius,
+                    [this](const std::string& shown) {
+                      on_bend_limit(kRadius, settings_.pattern.minimum_radius, shown,
+                                    "Entered minimum bend radius is out of range");
+                    })
                   .insensitive(),
               item::separator(),
               item::toggle("Create Associative Paths", settings_.associative).on_change([this] {
