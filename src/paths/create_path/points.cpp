@@ -47,9 +47,7 @@ bool is_used_by_datum_csys(Tag point) {
 
 }  // namespace
 
-GivenPoint point_from(const PointTool& tool, Tag made) {
-  return {made, made != tool.source().parent};
-}
+GivenPoint point_from(const PointTool& tool, Tag made) { return {made, tool.made(made)}; }
 
 GivenPoint CP_bring_into_work_part(const GivenPoint& point) {
   const Tag prototype = OCC_ask_prototype_of_occ(point.tag);

@@ -26,7 +26,6 @@
 #include "host/ui/dialog.h"
 #include "host/ui/messages.h"
 #include "host/ui/point_tool.h"
-#include "paths/create_path/points.h"
 #include "paths/offset_path/offset_creation.h"
 
 namespace {
@@ -213,7 +212,7 @@ class OffsetDialog {
 
   void on_point_picked(Tag picked) {
     points_.deactivate();
-    take_end_point(picked, create_path::point_from(points_, picked).is_temporary);
+    take_end_point(picked, points_.made(picked));
     settings_.axes =
         ROUTE_set_pattern_ref_axes(settings_.axis_end_point, start_.location, start_.tangent);
     remember();
@@ -230,7 +229,7 @@ class OffsetDialog {
     const auto [response, made] = UI_POINT_construct(points_, constructor_);
     if (response == Response::kCancel) return false;
     if (made) {
-      take_end_point(made, create_path::point_from(points_, made).is_temporary);
+      take_end_point(made, points_.made(made));
       remember();
     }
     return true;

@@ -53,6 +53,8 @@ class PointTool final : public ConstructionTool {
 
   // Of the latest point.
   const PointSource& source() const { return source_; }
+  // Whether the tool made the latest point, rather than handing over the one that was picked.
+  bool made(Tag point) const { return point != source_.parent; }
   void reset() { source_ = {}; }
 
   std::string title = "Point Constructor";

@@ -239,6 +239,6 @@ Location LOC_location(std::string_view cue) {
   if (OCC_is_occurrence(point) || tool.source().method == kConstructor) {
     position = CONTEXT_ask_work_transform().inverse().point(position);
   }
-  if (point != tool.source().parent) om::destroy(point);
+  if (tool.made(point)) om::destroy(point);
   return {response, position};
 }
