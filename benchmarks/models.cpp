@@ -31,7 +31,9 @@ void build_plant(int segments) {
   for (int line = 0; line < segments / kSegmentsPerStock; ++line) {
     std::string path = "path";
     for (int i = 0; i <= kSegmentsPerStock; ++i) {
-      path += point(kStep * (i / 2), kStep * ((i + 1) / 2), kStep * line);
+      const int along_x = i / 2;  // whole steps: one along X, then one along Y
+      const int along_y = (i + 1) / 2;
+      path += point(kStep * along_x, kStep * along_y, kStep * line);
     }
     perform(path + formatted(" stock P25 as line%d_%d", line, segments));
   }

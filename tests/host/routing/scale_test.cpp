@@ -24,7 +24,9 @@ struct Plant {
     for (int line = 0; line < segments / kSegmentsPerStock; ++line) {
       std::vector<Vec3> points;
       for (int i = 0; i <= kSegmentsPerStock; ++i) {
-        points.push_back({100.0 * (i / 2), 100.0 * ((i + 1) / 2), 100.0 * line});
+        const int along_x = i / 2;  // whole steps: one along X, then one along Y
+        const int along_y = (i + 1) / 2;
+        points.push_back({100.0 * along_x, 100.0 * along_y, 100.0 * line});
       }
       last_stock = host::create_stock(host::create_polyline(part, points), data);
       free_end = points.back();
