@@ -19,7 +19,7 @@ struct Conic : om::Stored<Conic, WireCurve> {
   Vec3 centre;
 };
 
-const Curve& with_length(const Curve& shape) {
+Curve with_length(Curve shape) {
   const double length = shape.length();
   host::require_geometry(std::isfinite(length) && length > kZeroLength,
                          "A curve must have a length");

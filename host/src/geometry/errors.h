@@ -12,7 +12,7 @@ inline void require_geometry(bool holds, std::string_view fault) {
   if (!holds) ERROR_raise(ErrorCode::kDegenerateGeometry, fault);
 }
 
-inline const Vec3& finite(const Vec3& v) {
+inline Vec3 finite(const Vec3& v) {
   require_geometry(is_finite(v), "A coordinate is not a finite number");
   return v;
 }
