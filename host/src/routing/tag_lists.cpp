@@ -11,6 +11,7 @@ namespace {
 template <class T>
 T* allocate_array(int count) {
   if (count <= 0) return nullptr;
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): T is a pointer for an array of lists.
   return static_cast<T*>(SM_alloc(sizeof(T) * static_cast<std::size_t>(count)));
 }
 
@@ -39,7 +40,7 @@ UF_ROUTE_tag_list_s** ROUTE_alloc_array_of_tag_lists(int count) {
 void ROUTE_free_array_of_tag_lists(int count, UF_ROUTE_tag_list_s** lists) {
   if (!lists) return;
   std::for_each_n(lists, std::max(count, 0), free_tag_list);
-  SM_free(lists);
+  SM_free(static_cast<void*>(lists));
 }
 
 TagListArray::TagListArray(const std::vector<Tags>& lists)

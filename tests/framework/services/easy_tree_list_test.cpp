@@ -98,7 +98,7 @@ TEST_F(EasyTreeList, ExportedFunctionsHandOnWhatTheyDoNotRefuse) {
   char** cells = nullptr;
   UI_ROUTE_get_node_column_values_easytl(app_, 5, &value, &cells);
   EXPECT_EQ(Texts(cells, cells + value), (Texts{"", "b"}));
-  SM_free(cells);
+  SM_free(static_cast<void*>(cells));  // one block holds the pointers and the characters
   Tag* selected = nullptr;
   UI_ROUTE_get_selected_nodes_in_easytl(app_, &value, &selected);
   EXPECT_EQ(Tags(selected, selected + value), Tags{5});
