@@ -21,10 +21,10 @@ std::optional<double> value_within(const std::string& text, const Interval& rang
   try {
     const double value = EXP_ask_value_of_exp_str(CONTEXT_ask_work_part(), text);
     if (value >= range.start - kRangeSlack && value <= range.end + kRangeSlack) return value;
+    return std::nullopt;
   } catch (const KXS::Error::Severe&) {
-    // The caller's warning says what to enter instead.
+    return std::nullopt;  // The caller's warning says what to enter instead.
   }
-  return std::nullopt;
 }
 
 class MoveAlongCurveDialog {

@@ -175,13 +175,18 @@ class DamagedFiles : public testing::Test {
       unloaded = false;
       for (const auto& entry : fs::directory_iterator{site_ / "parts"}) {
         const Tag part = PART_ask_tag_of_filename(entry.path().filename().string());
-        if (part == kNullTag) continue;
-        try {
-          PART_unload(part);
-          unloaded = true;
-        } catch (const KXS::Error::Exception&) {
-        }
+        if (part != kNullTag && unloads(part)) unloaded = true;
       }
+    }
+  }
+
+  // False while another loaded part still uses it.
+  static bool unloads(Tag part) {
+    try {
+      PART_unload(part);
+      return true;
+    } catch (const KXS::Error::Exception&) {
+      return false;
     }
   }
 
