@@ -8,6 +8,7 @@ namespace host {
 
 /// Base of such data: struct Name : Attachment<Name> { std::string text; };
 template <class Self>
+// NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): as open as the Stored it extends.
 struct Attachment : om::Stored<Self> {
   Tag object = kNullTag;
 

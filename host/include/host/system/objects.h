@@ -77,6 +77,7 @@ class Object {
 
 // Gives `Self` its before-images: struct Port : om::Stored<Port> { ... };
 template <class Self, class Base = Object>
+// NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): Attachment derives on Self's behalf.
 class Stored : public Base {
  public:
   using Base::Base;
