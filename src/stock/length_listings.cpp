@@ -1,85 +1,16 @@
-// Path Length and Stock Length: the two commands and the text of their reports.
+// Path Length and Stock Length: the two commands, which let the routing object selection dialog
+// measure and list what the user selects.
 #include "stock/length_listings.h"
 
-#include <numeric>
-
 #include "framework/services/select_objects.h"
-#include "host/display/labels.h"
-#include "host/display/temporary.h"
-#include "host/part/entity_types.h"
-#include "host/routing/characteristics.h"
-#include "host/routing/info_text.h"
-#include "host/routing/segments.h"
-#include "host/routing/stock.h"
-#include "host/system/errors.h"
-#include "host/ui/messages.h"
 
 namespace {
-
-constexpr double kNumberSize = 0.125;
 
 void select_and_report(const ObjectRequest& request, RouteMethod& method,
                        SelectionOperation operation) {
   ROUTE_sel_opt_s options{.operation = operation};
   Tags objects;
   UI_ROUTE_select_objects(request, method, objects, options);
-}
-
-void show_number(Tag object, int number) {
-  DSS_TEMP_display_text(DSS_ask_label_position(ASSY_get_occ_in_work_occ(object)),
-                        formatted("%d", number), kNumberSize);
-}
-
-// A fitting wears its number on its first body.
-Tag label_object_of(Tag fitting) {
-  const Tag shown = ASSY_get_occ_in_work_occ(fitting);
-  if (const Tag part = OCC_ask_part_of_part_occ_tol(shown)) {
-    for (const Tag solid : RM_cycle_entities_by_type(part, EntityType::kSolid)) {
-      if (RM_ask_entity_subtype(solid) == kBodySubtype)
-        return OCC_establish_occurrence(shown, solid);
-    }
-  }
-  return shown;
-}
-
-void add_path_item(std::string& text, Tag object, int number, double length) {
-  const bool is_fitting = OCC_is_part_occurrence(object);
-  const bool is_interior = !is_fitting && ES_ROUTE_is_segment_interior(object);
-  if (!is_interior) show_number(is_fitting ? label_object_of(object) : object, number);
-
-  ROUTE_add_info_string(text, is_fitting ? "Fitting" : "Segment", Translate::kYes);
-  ROUTE_add_info_string(text, formatted("%4d = ", number), Translate::kNo);
-  ROUTE_add_info_double(text, length);
-  if (is_interior) ROUTE_add_info_string(text, "   (interior)", Translate::kYes);
-  ROUTE_add_info_newline(text);
-}
-
-void add_stock_item(std::string& text, Tag stock, int number, double length) {
-  ROUTE_add_info_string(text, "##15Stock", Translate::kYes);
-  ROUTE_add_info_string(text, formatted("%2d", number), Translate::kNo);
-  ROUTE_add_info_string(text, "   = ", Translate::kNo);
-  ROUTE_add_info_double(text, length);
-  ROUTE_add_info_newline(text);
-
-  const Tags bodies = ROUTE_stock_ask_bodies(stock);
-  if (bodies.size() == 1) show_number(bodies.front(), number);
-}
-
-std::string total_text(std::string_view label, double total) {
-  std::string text;
-  ROUTE_add_info_newline(text);
-  ROUTE_add_info_string(text, label, Translate::kYes);
-  ROUTE_add_info_string(text, " = ", Translate::kNo);
-  ROUTE_add_info_double(text, total);
-  ROUTE_add_info_newline(text);
-  ROUTE_add_info_delimiter(text);
-  ROUTE_add_info_newline(text);
-  return text;
-}
-
-double length_of_stock(Tag stock) {
-  const auto stated = KXS::Routing::AttributesManager::GetAttribute(stock, charx_title::kLength);
-  return stated ? stated->GetReal() : ROUTE_compute_stock_length(stock);
 }
 
 }  // namespace
@@ -94,48 +25,4 @@ void UI_ROUTE_stock_length() {
   static RouteMethod method = RouteMethod::kPath;
   select_and_report({"Stock Length", "Select Stock", RouteKinds::kSegments | RouteKinds::kStock},
                     method, SelectionOperation::kStockLength);
-}
-
-LengthListing UI_ROUTE_report_path_lengths(Tags objects, bool ordered) {
-  PathLength path = ROUTE_compute_path_length(objects);
-  if (!ordered) ROUTE_sort_lengths(objects, path.lengths);
-
-  LengthListing listing;
-  int count = 0;
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    if (KXS::Routing::IsSegment(objects[i]) || OCC_is_part_occurrence(objects[i])) {
-      add_path_item(listing.lines, objects[i], ++count, path.lengths[i]);
-    }
-  }
-  if (count > 0) listing.total = total_text("Total Path Length", path.total);
-  return listing;
-}
-
-// An error is reported here, and leaves nothing to list.
-LengthListing UI_ROUTE_report_stock_lengths(Tags stocks, bool ordered) try {
-  std::vector<double> lengths;
-  for (const Tag stock : stocks) lengths.push_back(length_of_stock(stock));
-  const double total = std::accumulate(lengths.begin(), lengths.end(), 0.0);
-  if (!ordered) ROUTE_sort_lengths(stocks, lengths);
-
-  LengthListing listing{.total = total_text("Total Stock Length", total)};
-  for (int i = 0; i < std::ssize(stocks); ++i) {
-    add_stock_item(listing.lines, stocks[i], i + 1, lengths[i]);
-  }
-  return listing;
-} catch (const std::exception& error) {
-  const KXS::Error::Severe severe = KXS::Error::Severe::Convert(error);
-  if (severe.ShouldRethrow()) severe.Rethrow();
-  severe.Report();
-  return {};
-}
-
-void UI_ROUTE_add_length_report_lines(std::string_view header, std::string_view lines,
-                                      std::string_view total) {
-  if (lines.empty() && total.empty()) return;
-  std::string heading;
-  ROUTE_add_info_header(heading, header);
-  for (const std::string_view text : {std::string_view{heading}, lines, total}) {
-    if (!text.empty()) listUIaddLine(text);
-  }
 }

@@ -1,24 +1,6 @@
-// Path Length and Stock Length. The commands open the routing object selection dialog, which calls
-// back here to measure and list what the user has selected.
+// Path Length and Stock Length. The commands open the routing object selection dialog, which
+// measures and lists what the user has selected.
 #pragma once
-
-#include <string>
-#include <string_view>
-
-#include "host/system/tag.h"
 
 void UI_ROUTE_path_length();
 void UI_ROUTE_stock_length();
-
-struct LengthListing {
-  std::string lines;  // one for each item, numbered from 1
-  std::string total;
-};
-
-// Both also number the items in the graphics window. What is not `ordered` is sorted by length.
-LengthListing UI_ROUTE_report_path_lengths(Tags objects, bool ordered);
-LengthListing UI_ROUTE_report_stock_lengths(Tags stocks, bool ordered);
-
-// Writes nothing when there are neither lines nor a total.
-void UI_ROUTE_add_length_report_lines(std::string_view header, std::string_view lines,
-                                      std::string_view total);

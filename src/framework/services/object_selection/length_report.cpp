@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "framework/services/object_selection/length_report_text.h"
 #include "framework/services/object_selection/tracked_selection.h"
 #include "framework/services/object_selection/wanted_stock.h"
 #include "host/display/redraw.h"
@@ -11,7 +12,6 @@
 #include "host/routing/route_objects.h"
 #include "host/routing/segments.h"
 #include "host/routing/stock.h"
-#include "stock/length_listings.h"
 
 namespace {
 
