@@ -7,13 +7,13 @@
 #include "framework/services/object_selection/length_report.h"
 #include "framework/services/object_selection/object_filter.h"
 #include "framework/services/object_selection/path_confirmation.h"
+#include "framework/services/object_selection/specify_stock.h"
 #include "framework/services/object_selection/tracked_selection.h"
 #include "framework/services/object_selection/wanted_stock.h"
 #include "host/routing/application_view.h"
 #include "host/ui/dialog.h"
 #include "host/ui/messages.h"
 #include "host/ui/selection_dialogs.h"
-#include "stock/specify_stock.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The entries of Specify Stock: the stock on some segments, grouped by kind and named.
-#include "stock/stock_entries.h"
+#include "framework/services/object_selection/stock_entries.h"
 
 #include <algorithm>
 #include <unordered_map>

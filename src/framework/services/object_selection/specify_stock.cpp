@@ -1,10 +1,11 @@
 // Specify Stock: two lists, "Chosen Stock" and "Available Stock", between which the user moves the
 // kinds of stock. Selecting an entry highlights its stock, and picking stock selects its entry.
-#include "stock/specify_stock.h"
+#include "framework/services/object_selection/specify_stock.h"
 
 #include <algorithm>
 #include <unordered_map>
 
+#include "framework/services/object_selection/stock_entries.h"
 #include "framework/services/picking.h"
 #include "host/routing/characteristics.h"
 #include "host/routing/info_text.h"
@@ -12,7 +13,6 @@
 #include "host/system/errors.h"
 #include "host/ui/dialog.h"
 #include "host/ui/messages.h"
-#include "stock/stock_entries.h"
 
 namespace {
 
