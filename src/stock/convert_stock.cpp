@@ -1,3 +1,4 @@
+// Convert Stock: its options dialog, and the conversion or its prediction, listed part by part.
 #include "stock/convert_stock.h"
 
 #include <unordered_set>

@@ -1,3 +1,4 @@
+// The message for a part or a stock of the library that cannot be loaded.
 #include "stock/part_load_error.h"
 
 #include "host/system/errors.h"

@@ -1,3 +1,4 @@
+// Stock Offset Point: the dialog that places or edits the point, and the normal of a surface point.
 #include "stock/stock_offset_point.h"
 
 #include "host/display/temporary.h"

@@ -1,3 +1,4 @@
+// Characteristics in the form that journaled calls take them.
 #include "framework/services/characteristic_lists.h"
 
 #include "framework/services/companions.h"

@@ -1,3 +1,4 @@
+// The five text formats of a bend report, built from the bends of one stock.
 #include "stock/bend_report/bend_formats.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Bend Report: the dialog in which the user picks a stock and a format, and the listing it writes.
 #include "stock/bend_report/bend_report.h"
 
 #include <algorithm>

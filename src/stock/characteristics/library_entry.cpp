@@ -1,3 +1,4 @@
+// What Characteristic Search lists of one entry of the part library.
 #include "stock/characteristics/library_entry.h"
 
 #include "host/geometry/update.h"

@@ -1,3 +1,4 @@
+// The filters that Characteristic Search offers, and the part of the library that it searches.
 #include "stock/characteristics/search_filters.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The curve chaining preferences of Create Path, and their dialog.
 #include "stock/preferences/curve_chaining.h"
 
 #include "host/journal/preferences.h"

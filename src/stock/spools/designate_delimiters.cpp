@@ -1,3 +1,4 @@
+// Designate Delimiters: the dialog of a run's ports, and the marks it assigns and removes.
 #include "stock/spools/designate_delimiters.h"
 
 #include <algorithm>

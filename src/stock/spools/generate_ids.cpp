@@ -1,3 +1,4 @@
+// Generate Spool IDs, Run Positions and Spool Positions.
 #include "stock/spools/generate_ids.h"
 
 #include "framework/services/model_update.h"

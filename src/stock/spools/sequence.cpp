@@ -1,3 +1,4 @@
+// Sequences of identifiers: their letters and numbers, and the dialog that chooses one.
 #include "stock/spools/sequence.h"
 
 #include <limits>
