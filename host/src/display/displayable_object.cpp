@@ -3,22 +3,22 @@
 
 #include "host/display/redraw.h"
 #include "host/system/objects.h"
-#include "host/system/text.h"
+#include "journal/call_text.h"
 
 namespace VQOpen {
 
 void DisplayableObject::RedisplayObject(Tag object) const {
-  note(formatted("RedisplayObject(%s)", om::label(object)));
+  note(host::call_text("RedisplayObject", object));
   DSS_REGEN_regen_object(om::read(object).tag());
 }
 
 void DisplayableObject::SetLineFont(Tag object, LineFont font) const {
-  note(formatted("SetLineFont(%s, %d)", om::label(object), font));
+  note(host::call_text("SetLineFont", object, font));
   DSS_REGEN_regen_object(object);
 }
 
 void DisplayableObject::Unblank(Tag object) const {
-  note(formatted("Unblank(%s)", om::label(object)));
+  note(host::call_text("Unblank", object));
   gt315s(object);
 }
 

@@ -1,17 +1,14 @@
 // The journaled interfaces of parts, assemblies and object names.
 #include "host/journal/parts.h"
 
-#include "geometry/facets.h"
 #include "host/part/attributes.h"
 #include "host/part/context.h"
 #include "host/part/occurrences.h"
 #include "host/part/part.h"
 #include "host/system/errors.h"
-#include "host/system/text.h"
-#include "system/observation.h"
+#include "journal/call_text.h"
 
-using host::in_quotes;
-using om::label;
+using host::call_text;
 
 namespace VQOpen {
 namespace {
@@ -29,17 +26,17 @@ Tag instance_in(Tag assembly, Tag component) {
 }  // namespace
 
 void IVQObject::SetName(Tag object, std::string_view name) const {
-  note(formatted("SetName(%s, %s)", label(object), in_quotes(name)));
+  note(call_text("SetName", object, name));
   KXS::Attr::UserName::Set(object, name);
 }
 
 void BasePart::LoadFully(Tag part) const {
-  note(formatted("LoadFully(%s)", label(part)));
+  note(call_text("LoadFully", part));
   PART_ensure_parts_fully_loaded(part);
 }
 
 void PartCollection::SetWork(Tag part) const {
-  note(formatted("SetWork(%s)", label(part)));
+  note(call_text("SetWork", part));
   CONTEXT_set_work_part(part);
 }
 
@@ -47,32 +44,30 @@ namespace Assemblies {
 
 Tag ComponentAssembly::AddComponent(Tag assembly, Tag part, const Transform& transform,
                                     const ComponentSettings& settings) const {
-  note(formatted("AddComponent(%s, %s, %s)", label(part), in_quotes(settings.name),
-                 in_quotes(settings.reference_set)));
+  note(call_text("AddComponent", part, settings.name, settings.reference_set));
   return ASSY_add_component(assembly, part, transform, settings);
 }
 
 Tag ComponentAssembly::SubstituteComponent(Tag assembly, Tag component, Tag part,
                                            const ComponentSettings& settings) const {
-  note(formatted("SubstituteComponent(%s, %s, %s)", label(component), label(part),
-                 in_quotes(settings.name)));
+  note(call_text("SubstituteComponent", component, part, settings.name));
   return ASSY_substitute_component(instance_in(assembly, component), part, settings);
 }
 
 void ComponentAssembly::RemoveComponent(Tag assembly, Tag component) const {
-  note(formatted("RemoveComponent(%s)", label(component)));
+  note(call_text("RemoveComponent", component));
   ASSY_remove_component(instance_in(assembly, component));
 }
 
 void ComponentAssembly::MoveComponent(Tag assembly, Tag component, const Transform& motion) const {
-  note(formatted("MoveComponent(%s, %s)", label(component), host::text_of(motion.origin)));
+  note(call_text("MoveComponent", component, motion.origin));
   const Tag instance = instance_in(assembly, component);
   ASSY_set_transform_of_instance(instance, motion * OCC_ask_transform_of_instance(instance));
 }
 
 void ComponentAssembly::ReplaceReferenceSet(Tag assembly, Tag component,
                                             std::string_view reference_set) const {
-  note(formatted("ReplaceReferenceSet(%s, %s)", label(component), in_quotes(reference_set)));
+  note(call_text("ReplaceReferenceSet", component, reference_set));
   OCC_set_ref_set_used(instance_in(assembly, component), reference_set);
 }
 
