@@ -112,7 +112,6 @@ class Store {
   void end_edit(Tag tag) {
     if (!find(tag)) return;
     mark_stale(tag);
-    edited.fire(tag);
   }
 
   void destroy(Tags objects) {
@@ -154,7 +153,7 @@ class Store {
     return lines;
   }
 
-  CallbackReason<Tag> created, edited, deleting;
+  CallbackReason<Tag> created, deleting;
   std::vector<std::shared_ptr<Object>> graveyard;
   std::size_t changes = 0;
   std::size_t failing_change = 0;
@@ -358,7 +357,6 @@ namespace host {
 using om::Store;
 
 CallbackReason<Tag>& object_created() { return Store::instance().created; }
-CallbackReason<Tag>& object_edited() { return Store::instance().edited; }
 CallbackReason<Tag>& object_deleting() { return Store::instance().deleting; }
 
 Tags linked_objects(Tag object, om::Links::Kind kind) {

@@ -11,9 +11,8 @@
 
 namespace host {
 
-// None of these is fired by an undo. A listener for edits must not throw.
+// Neither is fired by an undo.
 CallbackReason<Tag>& object_created();
-CallbackReason<Tag>& object_edited();
 CallbackReason<Tag>& object_deleting();  // while it, and all that dies with it, is still alive
 
 // The live targets of an object's links of one kind.
