@@ -11,12 +11,13 @@ namespace {
 // At 0 or above the clock stands at that time.
 host::Setting<double> fixed_time{"clock", -1};
 
-}  // namespace
-
+// Seconds since the start of 1970.
 double ask_clock_seconds() {
   if (fixed_time.value >= 0) return fixed_time.value;
   return std::chrono::duration<double>{std::chrono::system_clock::now().time_since_epoch()}.count();
 }
+
+}  // namespace
 
 ClockTimer CLOCK_create_timer() { return {ask_clock_seconds()}; }
 

@@ -6,9 +6,6 @@
 
 #include "host/system/guard.h"
 
-// Seconds since the start of 1970.
-double ask_clock_seconds();
-
 // Times an operation: a timer is created when it starts and read when it ends.
 struct ClockTimer {
   double started = 0.0;
