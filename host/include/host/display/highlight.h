@@ -1,6 +1,7 @@
 // Highlighting: the set of objects that the graphics window shows in the highlight colour.
 #pragma once
 
+#include "host/system/guard.h"
 #include "host/system/tag.h"
 
 void DSS_HILT_highlight_object(Tag object);
@@ -19,12 +20,10 @@ Colour DSS_HILT_ask_pre_sel_color();
 void DSS_ATTR_begin_series_of_changes();
 void DSS_ATTR_end_series_of_changes();
 
-class DisplaySeries {
+class [[nodiscard]] DisplaySeries : Guard {
  public:
   DisplaySeries() { DSS_ATTR_begin_series_of_changes(); }
   ~DisplaySeries() { DSS_ATTR_end_series_of_changes(); }
-  DisplaySeries(const DisplaySeries&) = delete;
-  DisplaySeries& operator=(const DisplaySeries&) = delete;
 };
 
 /// Tree lists are repainted with the rest of the window.

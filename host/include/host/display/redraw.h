@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "host/system/guard.h"
 #include "host/system/tag.h"
 
 /// Draws the object anew, which also takes away a highlight that was only drawn on it.
@@ -32,12 +33,10 @@ void SetUnsuppressedState(DisplayState state);
 }  // namespace KXS::Display::StateApi
 
 /// Keeps the user from seeing the steps of a change.
-class SuppressedDisplay {
+class [[nodiscard]] SuppressedDisplay : Guard {
  public:
   SuppressedDisplay() { SetUnsuppressedState(State::kSuppressed); }
   ~SuppressedDisplay() { SetUnsuppressedState(State::kUnsuppressed); }
-  SuppressedDisplay(const SuppressedDisplay&) = delete;
-  SuppressedDisplay& operator=(const SuppressedDisplay&) = delete;
 
  private:
   using State = KXS::Display::StateApi::DisplayState;

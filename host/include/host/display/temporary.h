@@ -6,6 +6,7 @@
 
 #include "host/display/highlight.h"
 #include "host/geometry/math.h"
+#include "host/system/guard.h"
 
 /// Names a group of temporary drawings, so that it can be erased alone.
 enum class TempLabel { kNone = 0 };
@@ -16,12 +17,10 @@ void DSS_TEMP_delete_by_label(TempLabel label);
 void DSS_TEMP_erase_temp_display();
 
 /// Owns one group at a time, and erases it when it is replaced or goes out of scope.
-class TemporaryDisplay {
+class TemporaryDisplay : Guard {
  public:
   TemporaryDisplay() = default;
   ~TemporaryDisplay() { erase(); }
-  TemporaryDisplay(const TemporaryDisplay&) = delete;
-  TemporaryDisplay& operator=(const TemporaryDisplay&) = delete;
 
   /// Erases the group drawn so far and starts the next.
   void restart() {

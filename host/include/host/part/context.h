@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/geometry/math.h"
+#include "host/system/guard.h"
 #include "host/system/tag.h"
 
 /// The null tag while no part is open.
@@ -26,12 +27,10 @@ void CONTEXT_set_work_occ(Tag part_occ);
 void CONTEXT_set_work_part(Tag part);
 
 /// Displays a part for a while, unannounced, and then restores root part and work occurrence.
-class QuietRootPart {
+class [[nodiscard]] QuietRootPart : Guard {
  public:
   explicit QuietRootPart(Tag part);
   ~QuietRootPart();
-  QuietRootPart(const QuietRootPart&) = delete;
-  QuietRootPart& operator=(const QuietRootPart&) = delete;
 
  private:
   Tag root_part_;
