@@ -2,6 +2,7 @@
 #include "geometry/solids.h"
 
 #include <array>
+#include <span>
 
 #include "geometry/errors.h"
 #include "host/geometry/solids.h"
@@ -39,6 +40,23 @@ Tags members_of(Tag owner) {
 // The two axes at right angles to `axis`, in right-handed order.
 std::pair<int, int> other_axes(int axis) { return {(axis + 1) % kAxes, (axis + 2) % kAxes}; }
 
+// Without `normdir` the face looks the other way than its surface's normal.
+Tag add_face(Tag body, const Surface& surface, bool normdir = true) {
+  Face face{surface};
+  face.body = body;
+  face.normdir = normdir;
+  return om::create(om::read<Body>(body).part(), face);
+}
+
+// `faces` are those that meet in the edge.
+Tag add_edge(Tag body, const Curve& shape, std::span<const Tag> faces) {
+  Edge edge;
+  edge.body = body;
+  edge.shape = shape;
+  edge.faces.assign(faces.begin(), faces.end());
+  return om::create(om::read<Body>(body).part(), std::move(edge));
+}
+
 // By axis, then the near face and the far one.
 using BlockFaces = std::array<std::array<Tag, 2>, kAxes>;
 
@@ -50,7 +68,7 @@ BlockFaces add_block_faces(Tag body, const Transform& frame, const Vec3& size) {
       Vec3 centre = size / 2.0;
       centre[axis] = side * size[axis];
       const Transform plane{frame.point(centre), {frame.axes[u], frame.axes[v], frame.axes[axis]}};
-      faces[axis][side] = PX_add_face(body, Surface::rectangle(plane, size[u], size[v]), side == 1);
+      faces[axis][side] = add_face(body, Surface::rectangle(plane, size[u], size[v]), side == 1);
     }
   }
   return faces;
@@ -66,8 +84,8 @@ void add_block_edges(Tag body, const Transform& frame, const Vec3& size, const B
         start[v] = v_side * size[v];
         Vec3 end = start;
         end[axis] = size[axis];
-        PX_add_edge(body, LineShape{frame.point(start), frame.point(end)},
-                    std::array{faces[u][u_side], faces[v][v_side]});
+        add_edge(body, LineShape{frame.point(start), frame.point(end)},
+                 std::array{faces[u][u_side], faces[v][v_side]});
       }
     }
   }
@@ -86,21 +104,6 @@ std::string Face::describe() const {
 
 Tag PX_create_body(Tag part) { return om::create(part, Body{}); }
 
-Tag PX_add_face(Tag body, const Surface& surface, bool normdir) {
-  Face face{surface};
-  face.body = body;
-  face.normdir = normdir;
-  return om::create(om::read<Body>(body).part(), face);
-}
-
-Tag PX_add_edge(Tag body, const Curve& shape, std::span<const Tag> faces) {
-  Edge edge;
-  edge.body = body;
-  edge.shape = shape;
-  edge.faces.assign(faces.begin(), faces.end());
-  return om::create(om::read<Body>(body).part(), std::move(edge));
-}
-
 Tag PX_create_block(Tag part, const Transform& frame, const Vec3& size) {
   host::require_geometry(std::min({size.x, size.y, size.z}) > kZeroLength && is_finite(size),
                          "A block must have a size");
@@ -113,11 +116,11 @@ Tag PX_create_cylinder(Tag part, const Transform& frame, double radius, double h
   const Surface mantle = Surface::cylinder(frame, radius, height);
   const Transform top_frame = frame * Transform::translation(height * kZAxis);
   const Tag body = PX_create_body(part);
-  const Tag bottom = PX_add_face(body, Surface::disc(frame, radius), false);
-  const Tag top = PX_add_face(body, Surface::disc(top_frame, radius));
-  const Tag side = PX_add_face(body, mantle);
-  PX_add_edge(body, ArcShape{frame, radius}, std::array{bottom, side});
-  PX_add_edge(body, ArcShape{top_frame, radius}, std::array{top, side});
+  const Tag bottom = add_face(body, Surface::disc(frame, radius), false);
+  const Tag top = add_face(body, Surface::disc(top_frame, radius));
+  const Tag side = add_face(body, mantle);
+  add_edge(body, ArcShape{frame, radius}, std::array{bottom, side});
+  add_edge(body, ArcShape{top_frame, radius}, std::array{top, side});
   return body;
 }
 

@@ -2,7 +2,6 @@
 // An edge is evaluated as a curve. An occurrence lies where its tree shows it.
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "host/geometry/evaluator.h"
@@ -23,10 +22,6 @@ enum class KernelClass {
 };
 
 Tag PX_create_body(Tag part);
-/// Without `normdir` the face looks the other way than its surface's normal.
-Tag PX_add_face(Tag body, const Surface& surface, bool normdir = true);
-/// `faces` are those that meet in the edge.
-Tag PX_add_edge(Tag body, const Curve& shape, std::span<const Tag> faces);
 
 /// From the origin of `frame` along its axes. The faces are, in this order, those that look along
 /// -X, +X, -Y, +Y, -Z and +Z; the edges run along X, then along Y, then along Z, four each.
