@@ -131,8 +131,8 @@ const Verb kVerbs[] = {
      }},
     {"ui-state", "NUMBER on|off", "put the menubar into a state, or take it out", change_state},
     {"during", "COMMAND ACTION...",
-     "do ACTION inside the next call of a block command, such as HealPathUI; see also \"fail\" and "
-     "\"answer\" (ok, cancel, back)",
+     "do ACTION inside the next call of a block command, such as HealPathUI; \"answer\" gives the "
+     "call's result (ok, cancel or back) and \"fail\" makes it fail",
      script_effect},
     {"show brackets", "", "list the brackets that the running command has open",
      [](Words&) { print_all(host::open_brackets()); }},
