@@ -214,7 +214,8 @@ const Verb kVerbs[] = {
     {"tree type", "TEXT", "type into the cell that the dialog has opened for editing", type_text},
     {"tree menu", "ROW [in COLUMN] [ENTRY...]", "show a row's context menu, or choose from it",
      row_menu},
-    {"tree background", "[ENTRY...]", "the same for a click outside the rows", background_menu},
+    {"tree background", "[ENTRY...]",
+     "show the context menu of a click outside the rows, or choose from it", background_menu},
     {"show tree", "", "list the visible rows of the dialog's trees; + marks a collapsed one",
      show_trees},
 };
