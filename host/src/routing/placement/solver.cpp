@@ -20,7 +20,8 @@ using host::Constraint;
 namespace {
 
 host::Setting<bool> solver_enabled{"solver", false};
-// 3 or 4 for parts that still have the mating conditions of an older release.
+// A SolverReason by its value: kNotConvertedFromVq5 or kNotConverted for parts that still have
+// the mating conditions of an older release.
 host::Setting<int> unconverted_reason{"solver.unconverted", 0};
 host::Setting<bool> routing_excluded{"exclude-routing-from-moves", false};
 
