@@ -22,7 +22,8 @@ SegmentEnds ES_ROUTE_ask_segment_end_objs(Tag segment);
 Tag ES_ROUTE_ask_segment_guide_crv(Tag segment);
 // The stretch of its follow curve that the segment covers, normalised, the smaller value first.
 Interval ES_ROUTE_ask_segment_follow_parms(Tag segment);
-// The layer on which the model keeps the curves that it makes for segments to follow.
+// The layer of routing's guide curves, which are not the user's own. A site setting: the stand-in
+// makes no guide curves of its own.
 int ES_ROUTE_ask_seg_guide_layer();
 
 // Oldest first.

@@ -19,6 +19,7 @@
 #include "routing/model/run.h"
 #include "routing/model/stock.h"
 #include "routing/splines/conversion.h"
+#include "system/settings.h"
 
 namespace host {
 namespace {
@@ -216,6 +217,9 @@ using host::Segment;
 
 namespace {
 
+// Routing keeps the curves that guide its segments on this layer, which a site may move.
+host::Setting<int> guide_layer{"guide-layer", kLastLayer};
+
 bool segment_has(Tag segment, Flag flag) { return host::has_flag<Segment>(segment, flag); }
 
 // The stretches of the curve that no segment follows, in order.
@@ -263,7 +267,7 @@ Interval ES_ROUTE_ask_segment_follow_parms(Tag segment) {
   return stored.follow_curve ? stored.follow_range : Interval{};
 }
 
-int ES_ROUTE_ask_seg_guide_layer() { return kLastLayer; }
+int ES_ROUTE_ask_seg_guide_layer() { return guide_layer.value; }
 
 Tags ES_ROUTE_ask_rcp_segments(Tag rcp) { return host::users_of<Segment>(rcp); }
 Tags ES_ROUTE_ask_curve_segments(Tag curve) { return KXS::Routing::GetReferencingSegments(curve); }
