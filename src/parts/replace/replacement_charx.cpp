@@ -73,7 +73,7 @@ int route_replace_part_choose_part(std::span<const Tag> instances, NewPartSelect
     CharxMap applied = old_part;
     if (!UI_ROUTE_ask_rovatcomp_functions().ChoosePart(LibraryKind::kReplacementPart, chosen.charx,
                                                        applied, &chosen.origin)) {
-      return 0;
+      return kReplaceDone;
     }
   } else {
     Tags part_occs;

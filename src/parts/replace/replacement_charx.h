@@ -24,8 +24,8 @@ struct NewPart {
 };
 
 // Answers kOk once the part is chosen and loaded, or the response of Characteristic Search. The
-// choice in the part library answers 0 when the user abandons it, and a part that cannot be
-// loaded -3, after telling the user.
+// choice in the part library answers kReplaceDone when the user abandons it, and a part that cannot
+// be loaded kReplaceLoadFailed, after telling the user.
 int route_replace_part_choose_part(std::span<const Tag> instances, NewPartSelection selection,
                                    const CharxMap& preset, const CharxMap& old_part,
                                    NewPart& chosen);
