@@ -102,8 +102,9 @@ bool has_one_flow(Tag segment) {
   const auto subroute_in = [segment](Tag run) {
     return ROUTE_ask_segment_run_subroute(segment, run);
   };
-  const bool all_directed = std::ranges::all_of(
-      runs, [&](Tag run) { return rt_flow_arrow_ask_subroute_field(subroute_in(run)) != 0; });
+  const bool all_directed = std::ranges::all_of(runs, [&](Tag run) {
+    return rt_flow_arrow_ask_subroute_field(subroute_in(run)) != SubrouteFlow::kUnassigned;
+  });
   if (runs.empty() || !all_directed) return false;
 
   const bool reversed = is_flow_reversed(segment, subroute_in(runs.front()));
@@ -114,7 +115,9 @@ bool has_one_flow(Tag segment) {
 }
 
 Flow flow_on(Tag segment, Tag subroute) {
-  if (rt_flow_arrow_ask_subroute_field(subroute) == 0) return Flow::kUndirected;
+  if (rt_flow_arrow_ask_subroute_field(subroute) == SubrouteFlow::kUnassigned) {
+    return Flow::kUndirected;
+  }
   return is_flow_reversed(segment, subroute) ? Flow::kAgainstSegment : Flow::kAlongSegment;
 }
 
@@ -255,7 +258,7 @@ class FlowArrowDialog {
         shown.normalize(VIEW_ask_curve_pick(shown, UIPOS_in_view(event.pick)).parameter);
     const Tag subroute =
         ROUTE_ask_segment_run_subroute(segment, ROUTE_ask_segment_runs(segment)[0]);
-    const bool has_flow = rt_flow_arrow_ask_subroute_field(subroute) != 0;
+    const bool has_flow = rt_flow_arrow_ask_subroute_field(subroute) != SubrouteFlow::kUnassigned;
     if (has_flow) set_mark_and_save();
 
     ROUTE_flow_arrow_data_s& r = record();
@@ -310,6 +313,6 @@ Tag rt_flow_arrow_ask_prototype_in_work_part(Tag object) {
   return PART_ask_part_of_object(prototype) == CONTEXT_ask_work_part() ? prototype : kNullTag;
 }
 
-int rt_flow_arrow_ask_subroute_field(Tag subroute) {
-  return subroute == kNullTag ? 0 : static_cast<int>(ROUTE_ask_subroute_flow(subroute));
+SubrouteFlow rt_flow_arrow_ask_subroute_field(Tag subroute) {
+  return subroute == kNullTag ? SubrouteFlow::kUnassigned : ROUTE_ask_subroute_flow(subroute);
 }
