@@ -1,4 +1,4 @@
-// Whether the user interface is idle, hiding undo marks, and expanding a whole tree.
+// Whether the user interface is idle, setting and hiding undo marks, and expanding a whole tree.
 #include "framework/services/ui_helpers.h"
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include "host/display/highlight.h"
 #include "host/geometry/update.h"
 #include "host/journal/session.h"
+#include "host/system/errors.h"
 #include "host/system/natural_order.h"
 #include "host/system/text.h"
 #include "host/ui/menubar.h"
@@ -24,6 +25,14 @@ bool UI_ROUTE_is_ui_idle() {
   if (std::ranges::any_of(kBusyStates, kxUImenuBarInState) || UPDATE_is_in_update()) return false;
   return !MB_ask_main_menubar() ||
          std::ranges::none_of(kBusyMainMenubarStates, [](int state) { return smUIinState(state); });
+}
+
+MarkId set_visible_undo_mark(std::string_view name) {
+  try {
+    return journaled<VQOpen::Session>().SetUndoMark(MarkVisibility::kVisible, name);
+  } catch (const KXS::Error::Severe& error) {
+    ERROR_raise(error.askCode(), "UNDO_KX_set_mark fatal error");
+  }
 }
 
 void UI_ENAV_ja_set_undo_mark_visibility(MarkId mark, MarkVisibility visibility) {

@@ -9,6 +9,7 @@
 #include "framework/services/easy_tree_list.h"
 #include "framework/services/highlighting.h"
 #include "framework/services/host_errors.h"
+#include "framework/services/ui_helpers.h"
 #include "host/display/redraw.h"
 #include "host/display/temporary.h"
 #include "host/geometry/update.h"
@@ -48,14 +49,6 @@ Tags associative_paths_of_work_part() {
     }
   }
   return paths;
-}
-
-MarkId set_mark() {
-  try {
-    return journaled<VQOpen::Session>().SetUndoMark(MarkVisibility::kVisible, kTitle);
-  } catch (const KXS::Error::Severe& error) {
-    ERROR_raise(error.askCode(), "UNDO_KX_set_mark fatal error");
-  }
 }
 
 // Node ids in the order of their arrival; each change costs the same however many there are.
@@ -119,8 +112,8 @@ class ManagePathsDialog {
     const Registration undo_callbacks =
         UNDO_KX_register_misc_cb({.before = [this](MarkId mark) { return before_undo(mark); },
                                   .after = [this](MarkId) { after_undo(); }});
-    first_mark_ = set_mark();
-    second_mark_ = set_mark();
+    first_mark_ = set_visible_undo_mark(kTitle);
+    second_mark_ = set_visible_undo_mark(kTitle);
     const UndoButtonScope undo{UndoButton::kUnlocked};
     const ScopeExit clean_up{[this] {
       unhighlight_selected();
@@ -383,7 +376,7 @@ class ManagePathsDialog {
   }
 
   MarkId set_step_mark() {
-    const MarkId mark = set_mark();
+    const MarkId mark = set_visible_undo_mark(kTitle);
     UNDO_KX_set_mark_importance(mark);
     return mark;
   }

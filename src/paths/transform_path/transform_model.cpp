@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "framework/services/ui_helpers.h"
 #include "host/geometry/update.h"
 #include "host/journal/parts.h"
 #include "host/journal/route_manager.h"
@@ -27,14 +28,6 @@ namespace {
 
 using KXS::Routing::IsSegment;
 using KXS::Routing::IsStock;
-
-MarkId set_step_mark(std::string_view name) {
-  try {
-    return journaled<VQOpen::Session>().SetUndoMark(MarkVisibility::kVisible, name);
-  } catch (const KXS::Error::Severe& error) {
-    ERROR_raise(error.askCode(), "UNDO_KX_set_mark fatal error");
-  }
-}
 
 // A stock of which no segment is given brings all of its segments.
 Tags with_segments_of_stocks(const Tags& objects) {
@@ -93,7 +86,7 @@ std::optional<TransformResult> transform_objects(const Tags& objects,
                                                  const TransformRequest& request,
                                                  const ROUTE_sel_opt_s& options) {
   if (is_identity(request.motion)) return std::nullopt;
-  set_step_mark(request.mark_name);
+  set_visible_undo_mark(request.mark_name);
 
   TransformResult result{.before = with_segments_of_stocks(objects)};
   const Tags stocks = stocks_of_definitions(options);

@@ -1,5 +1,6 @@
 // Turning a port definition into changes of the model, all of them journaled.
 #include "framework/services/object_edits.h"
+#include "framework/services/ui_helpers.h"
 #include "host/geometry/update.h"
 #include "host/journal/displayable_object.h"
 #include "host/journal/expressions.h"
@@ -113,16 +114,8 @@ void set_properties(Record& record) {
 
 }  // namespace
 
-MarkId route_set_port_mark(std::string_view name) {
-  try {
-    return journaled<VQOpen::Session>().SetUndoMark(MarkVisibility::kVisible, name);
-  } catch (const KXS::Error::Severe& error) {
-    ERROR_raise(error.askCode(), "UNDO_KX_set_mark fatal error");
-  }
-}
-
 void route_port_commit(Record& record) {
-  const MarkId mark = route_set_port_mark("Create Port");
+  const MarkId mark = set_visible_undo_mark("Create Port");
   build_geometry(record);
   for (PortNumber& number : record.numbers) {
     write_as_expression(number, &number == &record.number(PortNumberId::kClockingAngle));

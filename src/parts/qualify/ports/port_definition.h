@@ -70,8 +70,5 @@ void route_port_load(route_port_definition_s& record);
 // Takes the point and direction objects from what `port` follows.
 void route_port_load_derivation(route_port_definition_s& record, Tag port);
 
-// A visible undo mark, set through the journal. A failure to set one ends the command.
-MarkId route_set_port_mark(std::string_view name);
-
 // Creates the port or edits it, under an undo mark of its own. Afterwards the record holds it.
 void route_port_commit(route_port_definition_s& record);

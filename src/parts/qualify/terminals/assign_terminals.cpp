@@ -177,7 +177,7 @@ class AssignTerminals {
     Tag terminal = *known;
 
     const auto session = journaled<VQOpen::Session>();
-    const MarkId mark = route_set_port_mark("Place Terminal");
+    const MarkId mark = set_visible_undo_mark("Place Terminal");
     if (terminal != kNullTag) {
       journaled<MultiPort>().RemoveTerminalPorts(multi_port_, {terminal});
     } else {
@@ -220,7 +220,7 @@ class AssignTerminals {
 }  // namespace
 
 Response route_qualify_assign_terminals(Tag multi_port) {
-  const MarkId mark = route_set_port_mark("Assign Terminals");
+  const MarkId mark = set_visible_undo_mark("Assign Terminals");
   Response response = Response::kCancel;
   {
     const HelpContext help{"route_qualify_assign_terminals"};

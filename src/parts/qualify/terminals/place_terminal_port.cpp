@@ -2,6 +2,7 @@
 // terminal port, or moves it, at once.
 #include "framework/services/highlighting.h"
 #include "framework/services/model_update.h"
+#include "framework/services/ui_helpers.h"
 #include "host/geometry/directions.h"
 #include "host/geometry/update.h"
 #include "host/journal/displayable_object.h"
@@ -214,7 +215,7 @@ class PlaceTerminalDialog {
 }  // namespace
 
 Response route_place_terminal_port(const std::string& name, Tag multi_port, Tag& terminal) {
-  const MarkId mark = route_set_port_mark("Place Terminal Port");
+  const MarkId mark = set_visible_undo_mark("Place Terminal Port");
   PlaceTerminalDialog dialog{name, multi_port, terminal};
   const Response response = dialog.run();
   terminal = dialog.terminal();
