@@ -1,7 +1,8 @@
-// The routing selection filter, the preselected components, and the port or the place on a face
-// that a pick means.
+// The routing selection filter, the preselected components, and the place, the port or the place
+// on a face that a pick means.
 #include "framework/services/picking.h"
 
+#include "host/geometry/frames.h"
 #include "host/geometry/solids.h"
 #include "host/geometry/view.h"
 #include "host/part/context.h"
@@ -108,6 +109,11 @@ void UI_ROUTE_remove_tags_from_selection_list(std::span<const Tag> objects, SEL_
   for (const Tag object : objects) {
     if (object != kNullTag) SEL_find_and_remove_from_list(list, object);
   }
+}
+
+Vec3 CP_ask_pick_position(const PickPoint& cursor) {
+  if (SKELETON_GRID_is_snap_on()) return UIPOS_in_wcs_plane_with_snap(cursor);
+  return MAP_view_to_abs(UIPOS_in_view(cursor));
 }
 
 Tag UI_ROUTE_ask_port_nearest_view_point(Tag object, const Vec3& position) {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "host/system/error_codes.h"
+#include "host/ui/pick_position.h"
 #include "host/ui/selection.h"
 
 // The exported filter, for a selection's own. The candidate keeps the type that it was picked as.
@@ -14,6 +15,9 @@ Tags UI_ROUTE_ask_preselected_components();
 
 // Null tags are passed over.
 void UI_ROUTE_remove_tags_from_selection_list(std::span<const Tag> objects, SEL_list_s& list);
+
+// Where the cursor is, or the grid point that it snaps to; a shown position.
+Vec3 CP_ask_pick_position(const PickPoint& cursor);
 
 // The port of `object` that the screen shows nearest to `position`; null when it has none.
 Tag UI_ROUTE_ask_port_nearest_view_point(Tag object, const Vec3& position);

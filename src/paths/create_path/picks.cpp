@@ -1,9 +1,7 @@
 // Picks of points, control points, ports and empty space, and the way to the other handlers.
 #include "paths/create_path/picks.h"
 
-#include "host/geometry/frames.h"
 #include "host/geometry/points.h"
-#include "host/geometry/view.h"
 #include "host/part/occurrences.h"
 #include "host/part/part.h"
 #include "host/routing/control_points.h"
@@ -123,11 +121,6 @@ void CP_create_rcp_at_screen_position(Session& session, const Vec3& position) {
   } else {
     CP_continue_path(session, rcp_at(position));
   }
-}
-
-Vec3 CP_ask_pick_position(const PickPoint& cursor) {
-  if (SKELETON_GRID_is_snap_on()) return UIPOS_in_wcs_plane_with_snap(cursor);
-  return MAP_view_to_abs(UIPOS_in_view(cursor));
 }
 
 Tags CP_continue_path_to_pick(Session& session, const PlacedRcp& placed) {

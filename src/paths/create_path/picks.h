@@ -13,9 +13,6 @@ void CP_handle_simple_pick(Session& session, const Pick& pick);
 // For a click on no object, and for the handle of Dynamic Axis. The position is a shown one.
 void CP_create_rcp_at_screen_position(Session& session, const Vec3& position);
 
-// Where the cursor is, or the grid point that it snaps to; a shown position.
-Vec3 CP_ask_pick_position(const PickPoint& cursor);
-
 // Each answers the control points that are new, whose associations the settings may still release.
 Tags CP_pick_curve(Session& session, const Pick& pick);
 Tags CP_pick_solid(Session& session, const Pick& pick);

@@ -1,5 +1,6 @@
 #include "paths/create_path/simple_selection.h"
 
+#include "framework/services/picking.h"
 #include "host/display/cursor_feedback.h"
 #include "host/geometry/frames.h"
 #include "host/part/context.h"

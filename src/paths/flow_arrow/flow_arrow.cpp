@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/services/picking.h"
 #include "host/geometry/annotation.h"
 #include "host/geometry/curves.h"
 #include "host/geometry/points.h"
@@ -31,7 +32,6 @@
 #include "host/ui/selection.h"
 #include "host/undo/undo.h"
 #include "lumvar/highlighting.h"
-#include "paths/create_path/picks.h"
 #include "paths/flow_arrow/arrow_shape.h"
 
 namespace {
@@ -271,7 +271,7 @@ class FlowArrowDialog {
   static void drag_arrow(const PickPoint& cursor) {
     ROUTE_flow_arrow_data_s& r = record();
     const Curve shown = EVC_initialize(ASSY_get_occ_in_work_occ(r.segment));
-    const Vec3 place = create_path::CP_ask_pick_position(cursor);
+    const Vec3 place = CP_ask_pick_position(cursor);
     r.position = shown.normalize(shown.closest_to(place).parameter);
     if (r.scalar != kNullTag) {
       SCALAR_set_double(r.scalar, r.position);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/services/picking.h"
 #include "host/display/redraw.h"
 #include "host/geometry/points.h"
 #include "host/geometry/update.h"
@@ -16,7 +17,6 @@
 #include "host/system/errors.h"
 #include "host/ui/messages.h"
 #include "paths/create_path/control_points.h"
-#include "paths/create_path/picks.h"
 #include "paths/create_path/splines/point_display.h"
 #include "paths/create_path/splines/shape_selection.h"
 #include "paths/create_path/splines/spline_data.h"
