@@ -111,10 +111,6 @@ void remove_leaf(const TL_tree_list& tree, TreeItem row) {
   om::destroy(row->tag());
 }
 
-bool can_expand(const TL_tree_list& tree, TreeItem row) {
-  return row->first_child || tree.AskNode(row).ItemHasChildren(tree, row);
-}
-
 std::string describe_state(const TL_tree_list& tree, TreeItem row) {
   if (row->state_image == kNoCheckBox) return {};
   std::string name = tree.AskNode(row).GetStateIconName(row->state_image);
@@ -127,7 +123,7 @@ std::string describe_row(const TreeList& tree, TreeItem row) {
   std::size_t depth = 0;
   for (TreeItem above = tree.AskParent(row); above; above = tree.AskParent(above)) ++depth;
   std::string line(depth * static_cast<std::size_t>(tree.indent), ' ');
-  if (can_expand(tree, row) && !row->expanded) line += "+ ";
+  if (row->first_child && !row->expanded) line += "+ ";
   line += describe_state(tree, row);
   if (!row->icon.empty()) line += formatted("<%s> ", row->icon);
 
@@ -270,11 +266,7 @@ void TL_tree_list::SetStateImage(TreeItem item, unsigned state) const {
 bool TL_tree_list::IsExpanded(TreeItem item) const { return item->expanded; }
 
 void TL_tree_list::Expand(TreeItem item, bool expanded) const {
-  if (item->expanded == expanded) return;
-  change(item)->expanded = expanded;
-  if (expanded && !item->first_child && can_expand(*this, item)) {
-    AskNode(item).OnExpand(*this, item);
-  }
+  if (item->expanded != expanded) change(item)->expanded = expanded;
 }
 
 void TL_tree_list::EnsureVisible(TreeCell cell) const {

@@ -60,10 +60,6 @@ class TL_tree_list;
 /// What stands behind a row.
 class TL_tree_list_item : public om::Object {
  public:
-  /// True offers to expand a row that has no children yet; OnExpand() then adds them.
-  virtual bool ItemHasChildren(const TL_tree_list&, TreeItem) const { return false; }
-  virtual void OnExpand(const TL_tree_list&, TreeItem) const {}
-
   virtual void OnInsertIntoTree(const TL_tree_list&, TreeItem) const {}
   /// Comes for every row that goes, children first.
   virtual void OnRemoveFromTree(const TL_tree_list&, TreeItem) const {}
