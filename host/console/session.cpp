@@ -1,3 +1,4 @@
+// The console's runs: a conversation on a terminal, the playback of a scenario and its check.
 #include "console/session.h"
 
 #include <unistd.h>

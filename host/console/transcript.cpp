@@ -1,3 +1,4 @@
+// Reading scenario files, and matching what an action printed against the lines they expect.
 #include "console/transcript.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The words of an action, the tables of verbs and object finders, and what verbs share.
 #include "console/verbs.h"
 
 #include <algorithm>

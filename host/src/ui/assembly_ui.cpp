@@ -1,5 +1,5 @@
-// The host's dialogs that position a component: Reposition Component, and the choice of a
-// placement object.
+// The host's own commands for assemblies: Reposition Component, the choice of a placement
+// object, the work part and the deforming of flexible components.
 #include "host/ui/assembly_ui.h"
 
 #include "host/geometry/update.h"

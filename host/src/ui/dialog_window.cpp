@@ -1,3 +1,5 @@
+// A classic dialog on the screen: its loop, what the user may do to its items, and its changes by
+// program.
 #include "ui/dialog_window.h"
 
 #include <algorithm>

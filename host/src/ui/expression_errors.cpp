@@ -1,3 +1,4 @@
+// The message box that tells what is wrong with an expression.
 #include "host/ui/expression_errors.h"
 
 #include "host/geometry/expressions.h"

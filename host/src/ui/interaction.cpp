@@ -1,3 +1,4 @@
+// The stack of what waits for the user, and the labels as the user reads them.
 #include "ui/interaction.h"
 
 #include <algorithm>

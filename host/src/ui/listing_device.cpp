@@ -1,3 +1,4 @@
+// Reports of labelled values in the listing window.
 #include "host/ui/listing_device.h"
 
 #include "system/observation.h"

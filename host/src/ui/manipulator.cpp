@@ -1,3 +1,4 @@
+// The manipulator: where it is shown, and how the user's drags and dialogs move it.
 #include "ui/manipulator.h"
 
 #include "host/display/redraw.h"
