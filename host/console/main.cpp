@@ -60,5 +60,5 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
   }
-  return 2;
+  return console::kMistakeStatus;
 }

@@ -17,8 +17,6 @@
 namespace console {
 namespace {
 
-constexpr int kMistakeStatus = 2;
-
 class Session {
  public:
   virtual ~Session() = default;

@@ -9,8 +9,11 @@ namespace console {
 // lines give way to variables of the process.
 void load_site(const std::string& folder);
 
-// Each gives the exit status of the console.
+// The exit status when the console was given what makes no sense: a malformed file, an unknown
+// verb, input that ends inside a dialog.
+inline constexpr int kMistakeStatus = 2;
 
+// Each gives the exit status of the console.
 // Reads actions from standard input. On a terminal a mistake is reported and forgiven.
 int converse();
 // Performs a scenario's actions and prints the transcript that results.

@@ -24,7 +24,7 @@ const console::Verb kVerbs[] = {
     std::_Exit(run(file));
   } catch (const host::Mistake& mistake) {
     std::cerr << mistake.what;
-    std::_Exit(2);
+    std::_Exit(console::kMistakeStatus);
   }
 }
 
