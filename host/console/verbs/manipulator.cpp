@@ -36,8 +36,7 @@ void set_angles(Words& words) {
 
 void ask_for_vector(Words& words) {
   Manipulator& handle = reachable_manipulator();
-  const int along_x = static_cast<int>(ManipulatorHandle::kAlongX);
-  handle.active = ManipulatorHandle{along_x + take_axis(words)};
+  handle.active = host::handle_for(ManipulatorHandle::kAlongX, take_axis(words));
   mtEndDialog(*handle.dialog, Response::kVectorDialog);
 }
 

@@ -16,10 +16,6 @@ constexpr int kAxisCount = 3;
 
 Manipulator* on_screen = nullptr;
 
-ManipulatorHandle handle_for(ManipulatorHandle of_x, int axis) {
-  return ManipulatorHandle{static_cast<int>(of_x) + axis};
-}
-
 // Z for the origin's handle.
 int axis_of(ManipulatorHandle handle) {
   return (static_cast<int>(handle) + kAxisCount - 1) % kAxisCount;
@@ -37,6 +33,10 @@ void tell_of_drag(const Manipulator& manipulator) {
 }  // namespace
 
 namespace host {
+
+ManipulatorHandle handle_for(ManipulatorHandle of_x, int axis) {
+  return ManipulatorHandle{static_cast<int>(of_x) + axis};
+}
 
 Manipulator* shown_manipulator() { return on_screen; }
 
@@ -113,7 +113,7 @@ void MANIP_show_vector_dialog(Manipulator& manipulator) {
   if (!direction) return;
   axes = Matrix3::rotation_between(axes[axis], work.vector(DIRR_ask_direction(direction))) * axes;
   om::destroy(direction);
-  manipulator.active = handle_for(ManipulatorHandle::kAboutX, axis);
+  manipulator.active = host::handle_for(ManipulatorHandle::kAboutX, axis);
   tell(manipulator, ManipulatorReason::kPlaced);
 }
 
