@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "geometry/facets.h"
 #include "host/system/objects.h"
 #include "host/system/text.h"
 #include "host/undo/undo.h"
@@ -38,8 +39,7 @@ std::string describe(const ROUTE_stock_browser_input_s& input) {
 
 std::string describe(const PickedObject& pick) {
   if (pick.object == kNullTag) return "";
-  const auto [x, y, z] = pick.position;
-  return formatted("%s at %s", om::label(pick.object), text_of({x, y, z}));
+  return formatted("%s at %s", om::label(pick.object), text_of(pick.position));
 }
 
 std::string describe(std::string_view role, const BlockArgument& argument) {

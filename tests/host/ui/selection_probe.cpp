@@ -1,5 +1,6 @@
 // Selections that list what they are told, for the graphics window's own scenario.
 #include "console/verbs.h"
+#include "geometry/facets.h"
 #include "host/system/objects.h"
 #include "host/ui/dialog.h"
 #include "host/ui/messages.h"
@@ -11,9 +12,8 @@ namespace {
 using host::text_of;
 
 void list_event(const SelectionEvent& event) {
-  const Vec3& at = event.pick.position;
   listUIfprintf("reason %d: %s at %s", event.reason,
-                event.object ? om::label(event.object) : "nothing", text_of({at.x, at.y, at.z}));
+                event.object ? om::label(event.object) : "nothing", text_of(event.pick.position));
 }
 
 // Takes lines, straight edges and components; only points can be dragged.
