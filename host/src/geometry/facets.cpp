@@ -19,6 +19,8 @@ Placed resolve(Tag object) {
   return placed;
 }
 
+bool is_located(Tag object) { return om::is_a<Located>(resolve(object).prototype); }
+
 std::string text_of(const Vec3& v) { return text_of(to_position(v)); }
 
 std::string text_of(const Curve& curve) {

@@ -66,6 +66,9 @@ struct Placed {
 // What `object` stands for, and where; an object that is no occurrence stands for itself.
 Placed resolve(Tag object);
 
+// Whether what `object` stands for is Located, and so can be the parent of a smart point.
+bool is_located(Tag object);
+
 inline om::Position to_position(const Vec3& v) { return {v.x, v.y, v.z}; }
 inline Vec3 to_vec3(const om::Position& p) { return {p[0], p[1], p[2]}; }
 

@@ -20,7 +20,6 @@ namespace {
 constexpr int kAxes = 3;
 
 bool is_port(Tag object) { return RM_ask_entity_type(object) == EntityType::kPort; }
-bool is_located(Tag object) { return om::is_a<host::Located>(host::resolve(object).prototype); }
 bool takes_nothing(Tag) { return false; }
 
 struct MethodRow {
@@ -31,7 +30,7 @@ struct MethodRow {
 
 constexpr MethodRow kMethods[] = {
     {kInferred, "Inferred", [](Tag t) { return EVC_is_curve(t) || PX_is_face(t) || is_port(t); }},
-    {kTwoPoints, "Two Points", is_located},
+    {kTwoPoints, "Two Points", host::is_located},
     {kAtAngle, "At Angle"},
     {kCurve, "Curve", EVC_is_curve},
     {kTangent, "Tangent", EVC_is_curve},

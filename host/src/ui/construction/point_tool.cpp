@@ -28,7 +28,6 @@ bool is_of_type(Tag object, std::initializer_list<EntityType> types) {
 bool is_point(Tag object) {
   return is_of_type(object, {EntityType::kPoint, EntityType::kControlPoint});
 }
-bool is_located(Tag object) { return om::is_a<host::Located>(host::resolve(object).prototype); }
 bool is_route_object(Tag object) {
   return is_of_type(object, {EntityType::kControlPoint, EntityType::kPort, EntityType::kAnchor});
 }
@@ -43,9 +42,9 @@ struct MethodRow {
 
 constexpr MethodRow kMethods[] = {
     {kInferred, "Inferred",
-     [](Tag t) { return is_located(t) || EVC_is_curve(t) || PX_is_face(t); }},
+     [](Tag t) { return host::is_located(t) || EVC_is_curve(t) || PX_is_face(t); }},
     {kCursor, "Cursor", [](Tag) { return false; }},
-    {kExistingPoint, "Existing Point", is_located},
+    {kExistingPoint, "Existing Point", host::is_located},
     {kEnd, "End", EVC_is_curve},
     {kEndOrMiddle, "End or Middle", EVC_is_curve},
     {kIntersection, "Intersection", EVC_is_curve},
@@ -54,7 +53,7 @@ constexpr MethodRow kMethods[] = {
     {kQuadrant, "Quadrant", is_arc},
     {kOnCurve, "On Curve", EVC_is_curve},
     {kOnFace, "On Face", PX_is_face},
-    {kBetweenPoints, "Between Points", is_located},
+    {kBetweenPoints, "Between Points", host::is_located},
     {kRouteObject, "Route Object", is_route_object},
 };
 
