@@ -1,4 +1,5 @@
-// While the dialog runs every value is held as text, and gets its type back when it is applied.
+// Edit Characteristics. While the dialog runs every value is held as text, and gets its type back
+// when it is applied.
 #include "stock/characteristics/edit_characteristics.h"
 
 #include <algorithm>
