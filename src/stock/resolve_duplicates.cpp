@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "framework/services/highlighting.h"
 #include "host/geometry/update.h"
 #include "host/routing/segments.h"
 #include "host/system/errors.h"
@@ -11,7 +12,6 @@
 #include "host/system/text.h"
 #include "host/ui/dialog.h"
 #include "host/ui/messages.h"
-#include "lumvar/highlighting.h"
 
 namespace {
 
@@ -48,12 +48,8 @@ std::string new_entry_text(int number, Action action) {
 }
 
 void highlight(const Tags& objects, bool on) {
-  const int count = static_cast<int>(objects.size());
-  if (on) {
-    UI_ROUTE_selobj_hilite_tags(count, objects.data());
-  } else {
-    UI_ROUTE_selobj_unhilite_tags(count, objects.data());
-  }
+  UI_ROUTE_highlight_objects(objects, on ? Highlight::kOn : Highlight::kOff,
+                             HighlightMapping::kIntoWorkOccurrence);
 }
 
 struct DuplicateSet {
