@@ -6,7 +6,7 @@
 #include <list>
 #include <unordered_map>
 
-#include "framework/services/easy_tree_list.h"
+#include "framework/services/easy_tree/easy_tree_list.h"
 #include "framework/services/highlighting.h"
 #include "framework/services/host_errors.h"
 #include "framework/services/ui_helpers.h"

@@ -1,7 +1,7 @@
 // The Characteristic Search dialog: a list of filters to check, and the list of what they match.
 #include "stock/characteristics/characteristic_search.h"
 
-#include "framework/services/easy_tree_list.h"
+#include "framework/services/easy_tree/easy_tree_list.h"
 #include "host/ui/dialog.h"
 #include "host/ui/messages.h"
 #include "stock/characteristics/library_entry.h"

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "framework/services/easy_tree_list.h"
+#include "framework/services/easy_tree/easy_tree_list.h"
 #include "framework/services/object_edits.h"
 #include "host/display/ports.h"
 #include "host/display/redraw.h"

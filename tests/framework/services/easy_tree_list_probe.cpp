@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "console/verbs.h"
-#include "framework/services/easy_tree_list.h"
+#include "framework/services/easy_tree/easy_tree_list.h"
 #include "framework/services/ui_helpers.h"
 #include "host/system/text.h"
 #include "host/ui/dialog.h"

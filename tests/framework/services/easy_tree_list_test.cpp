@@ -1,5 +1,5 @@
 // The easy tree list as a program drives it; the scenario beside this plays the user.
-#include "framework/services/easy_tree_list.h"
+#include "framework/services/easy_tree/easy_tree_list.h"
 
 #include "host/system/memory.h"
 #include "host/system/text.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <array>
 
-#include "framework/services/easy_tree_list.h"
+#include "framework/services/easy_tree/easy_tree_list.h"
 #include "host/geometry/expressions.h"
 #include "host/geometry/update.h"
 #include "host/journal/part_descriptors.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "framework/services/easy_tree_list.h"
+#include "framework/services/easy_tree/easy_tree_list.h"
 
 // A node's id is its row's key. Those of objects count on from kFirstObjectNode.
 using NodeId = Tag;

@@ -1,9 +1,9 @@
 // The application object of the easy tree list: columns, nodes by key, and context menus.
-#include "framework/services/easy_tree_list.h"
+#include "framework/services/easy_tree/easy_tree_list.h"
 
 #include <algorithm>
 
-#include "framework/services/easy_tree_node.h"
+#include "framework/services/easy_tree/easy_tree_node.h"
 #include "host/system/classes.h"
 #include "host/system/errors.h"
 #include "host/system/text.h"

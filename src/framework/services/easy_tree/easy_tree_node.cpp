@@ -1,5 +1,5 @@
 // A node of the easy tree list: it turns what the host tells it into the dialog's callbacks.
-#include "framework/services/easy_tree_node.h"
+#include "framework/services/easy_tree/easy_tree_node.h"
 
 #include "host/ui/messages.h"
 

@@ -2,7 +2,7 @@
 // A null address for an answer is refused like any other null argument.
 #include <algorithm>
 
-#include "framework/services/easy_tree_node.h"
+#include "framework/services/easy_tree/easy_tree_node.h"
 #include "framework/services/host_arrays.h"
 #include "host/system/memory.h"
 

@@ -1,7 +1,7 @@
 // A node of the easy tree list: it turns what the host tells it into the dialog's callbacks.
 #pragma once
 
-#include "framework/services/easy_tree_list.h"
+#include "framework/services/easy_tree/easy_tree_list.h"
 
 namespace KXS {
 
