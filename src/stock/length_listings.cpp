@@ -2,7 +2,7 @@
 // measure and list what the user selects.
 #include "stock/length_listings.h"
 
-#include "framework/services/select_objects.h"
+#include "framework/services/object_selection/select_objects.h"
 
 namespace {
 

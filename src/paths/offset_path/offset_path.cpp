@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "framework/services/highlighting.h"
-#include "framework/services/select_objects.h"
+#include "framework/services/object_selection/select_objects.h"
 #include "host/display/temporary.h"
 #include "host/geometry/expressions.h"
 #include "host/geometry/points.h"

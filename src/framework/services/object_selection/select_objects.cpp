@@ -1,6 +1,6 @@
 // The way into the routing object selection: the preselection first, and the dialog only when that
 // does not settle it.
-#include "framework/services/select_objects.h"
+#include "framework/services/object_selection/select_objects.h"
 
 #include "framework/services/host_arrays.h"
 #include "framework/services/object_selection/length_report.h"
