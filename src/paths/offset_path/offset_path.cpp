@@ -680,9 +680,7 @@ void route_offset_path() {
         {kTitle, "Select the path to be offset", RouteKinds::kSegments, Scope::kWorkPart},
         remembered.method, selected, options);
     if (selected.empty()) break;
-    const ScopeExit unhighlight{[&selected] {
-      UI_ROUTE_highlight_objects(selected, Highlight::kOff, HighlightMapping::kIntoWorkOccurrence);
-    }};
+    const ScopeExit unhighlight{[&selected] { unhighlight_as_shown(selected); }};
     if (response != Response::kOk) break;
     const std::optional<PathDef> path = KXS::Routing::PathFinder::BuildSinglePath(selected);
     if (!path || !is_valid_path(*path)) {

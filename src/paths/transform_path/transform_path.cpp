@@ -293,7 +293,7 @@ class TransformDialog {
     const bool is_dynamic = settings_.option == TransformOption::kDynamic;
     if (is_dynamic) put_handles_after(copies);
 
-    UI_ROUTE_highlight_objects(objects_, Highlight::kOff, HighlightMapping::kIntoWorkOccurrence);
+    unhighlight_as_shown(objects_);
     preview_.erase();
     const std::string mark_name = formatted("%s - %s", nat110(row_of(settings_.operation).label),
                                             nat110(row_of(settings_.option).label));
@@ -308,7 +308,7 @@ class TransformDialog {
     remove_objects(removed);
     log_changes(*result);
     objects_ = surviving(result->newest, result->before);
-    UI_ROUTE_highlight_objects(objects_, Highlight::kOn, HighlightMapping::kIntoWorkOccurrence);
+    highlight_as_shown(objects_);
     if (is_dynamic) show_handles();
     return true;
   }
@@ -325,7 +325,7 @@ class TransformDialog {
   }
 
   bool refuse_identity(bool is_dynamic) {
-    UI_ROUTE_highlight_objects(objects_, Highlight::kOn, HighlightMapping::kIntoWorkOccurrence);
+    highlight_as_shown(objects_);
     mtErrorDialog(kTitle, "The specified transformation is not valid.");
     mtClearStatusArea();
     if (is_dynamic) show_handles();
@@ -424,7 +424,7 @@ void route_transform_path(const Tags& preselected) {
     if (response != Response::kBack) break;
     objects = ended_with;
   }
-  UI_ROUTE_highlight_objects(ended_with, Highlight::kOff, HighlightMapping::kIntoWorkOccurrence);
+  unhighlight_as_shown(ended_with);
   for (const Tag object : changed.tags()) {
     KXS::Routing::DesignRuleConcurrentObjectManager::LogObject(object);
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "framework/services/highlighting.h"
 #include "framework/services/object_selection/length_report_text.h"
 #include "framework/services/object_selection/tracked_selection.h"
 #include "framework/services/object_selection/wanted_stock.h"

@@ -1,6 +1,7 @@
 // Path confirmation: the user steps through the candidates of a search and accepts one.
 #include "framework/services/object_selection/path_confirmation.h"
 
+#include "framework/services/highlighting.h"
 #include "framework/services/object_selection/tracked_selection.h"
 #include "host/part/occurrences.h"
 #include "host/ui/messages.h"

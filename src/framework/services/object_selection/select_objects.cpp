@@ -2,6 +2,7 @@
 // does not settle it.
 #include "framework/services/object_selection/select_objects.h"
 
+#include "framework/services/highlighting.h"
 #include "framework/services/host_arrays.h"
 #include "framework/services/object_selection/length_report.h"
 #include "framework/services/object_selection/selection_dialog.h"

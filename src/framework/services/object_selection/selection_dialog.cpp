@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "framework/services/highlighting.h"
 #include "framework/services/object_selection/length_report.h"
 #include "framework/services/object_selection/object_filter.h"
 #include "framework/services/object_selection/path_confirmation.h"

@@ -21,14 +21,6 @@ void note_move(Tag object, SEL_list_s& this_way, SEL_list_s& other_way) {
 
 }  // namespace
 
-void highlight_as_shown(std::span<const Tag> objects) {
-  UI_ROUTE_highlight_objects(objects, Highlight::kOn, HighlightMapping::kIntoWorkOccurrence);
-}
-
-void unhighlight_as_shown(std::span<const Tag> objects) {
-  UI_ROUTE_highlight_objects(objects, Highlight::kOff, HighlightMapping::kIntoWorkOccurrence);
-}
-
 Tags stock_on_segments(std::span<const Tag> objects) {
   Tags stocks;
   std::unordered_set<Tag> seen;

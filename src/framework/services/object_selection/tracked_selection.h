@@ -6,10 +6,6 @@
 #include "host/part/scope.h"
 #include "host/ui/selection.h"
 
-// Both take objects of the work part, or as they are shown.
-void highlight_as_shown(std::span<const Tag> objects);
-void unhighlight_as_shown(std::span<const Tag> objects);
-
 // The stock on those of `objects` that are segments, each once.
 Tags stock_on_segments(std::span<const Tag> objects);
 
