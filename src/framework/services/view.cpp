@@ -3,7 +3,6 @@
 
 #include "host/geometry/view.h"
 #include "host/part/context.h"
-#include "host/part/occurrences.h"
 #include "host/routing/extent.h"
 
 namespace {
@@ -16,7 +15,7 @@ Box box_around(int count, const Tag* objects) {
 }
 
 Vec3 as_displayed(const Vec3& point) {
-  return CONTEXT_ask_in_context() ? OCC_transform_point(CONTEXT_ask_work_occ(), point) : point;
+  return CONTEXT_adjust_point(point, Space::kWorkPart, Space::kDisplayedPart);
 }
 
 // Only the four corners of one diagonal plane count, so an oblique view may crop the box.

@@ -78,13 +78,11 @@ bool suits(ArrayType type, FeatureArrayKind kind) {
 
 // In the root part's coordinates, where temporary display draws.
 Vec3 as_shown(const Vec3& position) {
-  const Tag work_occ = CONTEXT_ask_work_occ();
-  return work_occ ? OCC_ask_transform_of_occ(work_occ).point(position) : position;
+  return CONTEXT_adjust_point(position, Space::kWorkPart, Space::kDisplayedPart);
 }
 
 Vec3 direction_as_shown(const Vec3& direction) {
-  const Tag work_occ = CONTEXT_ask_work_occ();
-  return work_occ ? OCC_ask_transform_of_occ(work_occ).vector(direction) : direction;
+  return CONTEXT_adjust_vector(direction, Space::kWorkPart, Space::kDisplayedPart);
 }
 
 // The multi-port's port terminal array; the null tag while it has none.
