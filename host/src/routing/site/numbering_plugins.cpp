@@ -6,7 +6,7 @@
 #include "host/routing/runs.h"
 #include "host/system/modules.h"
 #include "host/system/text.h"
-#include "system/modules.h"
+#include "routing/site/plugins.h"
 
 namespace {
 
@@ -59,7 +59,5 @@ const bool kRegistered = [] {
 }  // namespace
 
 UI_ROUTE_position_numbering_fn ROUTE_resolve_numbering_plugin(std::string_view name) {
-  const std::any entry = host::find_named_function(name);
-  const auto* plugin = std::any_cast<UI_ROUTE_position_numbering_fn>(&entry);
-  return plugin ? *plugin : nullptr;
+  return host::named_function<UI_ROUTE_position_numbering_fn>(name);
 }

@@ -6,7 +6,6 @@
 #include "host/routing/info_text.h"
 #include "host/system/errors.h"
 #include "routing/site/application_view.h"
-#include "system/modules.h"
 #include "system/observation.h"
 
 namespace {
@@ -29,13 +28,6 @@ constexpr std::pair<RoutingCallbackReason, const char*> kCallbackReasons[] = {
 int open_setups = 0;
 const host::Balance kSetupBalance{"plug-in setups", [] { return open_setups; }};
 
-template <class Function>
-Function named_function(const std::string& name) {
-  const std::any entry = host::find_named_function(name);
-  const Function* function = std::any_cast<Function>(&entry);
-  return function ? *function : nullptr;
-}
-
 std::string listing_line(const char* reason, const std::string& what) {
   return formatted("%-20s %s\n", reason, what.empty() ? "none" : what);
 }
@@ -43,7 +35,7 @@ std::string listing_line(const char* reason, const std::string& what) {
 }  // namespace
 
 ResolvedPlugin ROUTE_resolve_plugin(const std::string& name) {
-  return {.function = named_function<Plugin>(name)};
+  return {.function = host::named_function<Plugin>(name)};
 }
 
 int ROUTE_execute_callbacks(RoutingCallbackReason reason, std::span<const Tag> objects) {
@@ -51,7 +43,7 @@ int ROUTE_execute_callbacks(RoutingCallbackReason reason, std::span<const Tag> o
                          host::labels_of({objects.begin(), objects.end()})));
   const auto [first, last] = host::current_view().callbacks.equal_range(reason);
   for (const std::string& name : std::ranges::subrange(first, last) | std::views::values) {
-    const auto callback = named_function<RoutingCallback>(name);
+    const auto callback = host::named_function<RoutingCallback>(name);
     if (!callback) {
       ERROR_lprintf(formatted("There is no routing callback named %s\n", name));
     } else if (const int result = callback(objects); result != 0) {
