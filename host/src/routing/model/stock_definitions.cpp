@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "host/part/occurrences.h"
 #include "host/routing/characteristics.h"
 #include "host/routing/connections.h"
 #include "host/routing/ports.h"
@@ -44,7 +43,7 @@ UF_EPLIB_part_lib_part_s ROUTE_guess_stock_from_object(Tag object) {
 }
 
 int ROUTE_ask_stock_kind(Tag stock) {
-  const auto* along_segments = om::find<host::Stock>(OCC_ask_prototype_of_occ(stock));
+  const auto* along_segments = host::find_prototype<host::Stock>(stock);
   return static_cast<int>(along_segments ? along_segments->kind : host::StockKind::kOverstock);
 }
 
@@ -61,7 +60,7 @@ bool ROUTE_find_specified_stock(Tag stock, std::span<const ROUTE_stock_def_s> de
 }
 
 Tags ES_ROUTE_ask_stock_wires(Tag stock) {
-  return om::referrers<host::Wire>(OCC_ask_prototype_of_occ(stock));
+  return host::users_of<host::Wire>(stock);
 }
 
 Tags ES_ROUTE_ask_segment_wires(Tag segment) {

@@ -71,7 +71,7 @@ Tags segments_of(Tag object) {
   if (KXS::Routing::IsStock(object)) return ROUTE_stock_ask_segments(object);
   if (OCC_is_part_occurrence(object)) return ROUTE_ask_part_interior_segs(object);
   if (const auto corner = ROUTE_ask_tag_corner_info(object)) {
-    const Tag segment = om::read<Corner>(OCC_ask_prototype_of_occ(corner->corner)).segment;
+    const Tag segment = read_prototype<Corner>(corner->corner).segment;
     if (segment != kNullTag) return {segment};
   }
   return KXS::Routing::IsControlPoint(object) ? ES_ROUTE_ask_rcp_segments(object) : Tags{};
