@@ -1,3 +1,4 @@
+// Class selection of the work part's curves, starting from those already chosen.
 #include "parts/qualify/curve_selection.h"
 
 #include "host/ui/selection_dialogs.h"

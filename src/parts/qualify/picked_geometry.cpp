@@ -1,3 +1,5 @@
+// Bringing what the user picked into the work part: points and their transformations, smart points
+// on curves and faces, and positions and curves in the work part's coordinates.
 #include "parts/qualify/picked_geometry.h"
 
 #include "host/geometry/curves.h"

@@ -1,3 +1,4 @@
+// Axis Parallel: where the next control point lies along the chosen axis, for each kind of pick.
 #include "paths/create_path/axis_parallel.h"
 
 #include <functional>

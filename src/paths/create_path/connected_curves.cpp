@@ -1,3 +1,4 @@
+// Connected Curves: gathering the chainable curves, and laying segments along the chain.
 #include "paths/create_path/connected_curves.h"
 
 #include "host/geometry/curves.h"

@@ -1,3 +1,4 @@
+// Making, finding and deleting the control points of Create Path, and their shown positions.
 #include "paths/create_path/control_points.h"
 
 #include "host/geometry/directions.h"

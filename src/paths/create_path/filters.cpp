@@ -1,3 +1,4 @@
+// The selection mask and filters of the Simple page of Create Path.
 #include "paths/create_path/filters.h"
 
 #include <algorithm>

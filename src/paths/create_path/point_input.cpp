@@ -1,3 +1,4 @@
+// What a point from the Simple page's toolbar or from the point constructor adds to the path.
 #include "paths/create_path/point_input.h"
 
 #include "host/geometry/points.h"

@@ -1,3 +1,4 @@
+// Turning a point that the user gave into one of the work part, and into a control point there.
 #include "paths/create_path/points.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The Simple page's graphics selection, rubber band and Dynamic Axis handle.
 #include "paths/create_path/simple_selection.h"
 
 #include "framework/services/picking.h"

@@ -1,3 +1,4 @@
+// Computing the corners of a flow arrow's outline.
 #include "paths/flow_arrow/arrow_shape.h"
 
 namespace flow_arrow {

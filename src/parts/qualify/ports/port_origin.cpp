@@ -1,3 +1,4 @@
+// The origin and the align vector that a pick gives a port definition, by the origin method.
 #include "parts/qualify/ports/port_origin.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The temporary point and directions that show a port definition while its dialog is open.
 #include "parts/qualify/ports/port_preview.h"
 
 #include "host/geometry/points.h"

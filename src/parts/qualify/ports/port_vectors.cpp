@@ -1,3 +1,4 @@
+// The align and rotation vectors of a port definition: set from picks, and cycled through the axes.
 #include "parts/qualify/ports/port_vectors.h"
 
 #include "host/display/redraw.h"

@@ -1,3 +1,4 @@
+// Adopting a segment as a fixed-length spline on the Shape page, and releasing it again.
 #include "paths/create_path/splines/adoption.h"
 
 #include "host/display/redraw.h"

@@ -1,3 +1,4 @@
+// Dragging a definition point by its handle, or a whole component, while Create Path is open.
 #include "paths/create_path/splines/dragging.h"
 
 #include <algorithm>

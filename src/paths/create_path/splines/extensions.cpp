@@ -1,3 +1,4 @@
+// The extensions of a spline's definition points: their directions, lengths and senses.
 #include "paths/create_path/splines/extensions.h"
 
 #include "host/geometry/directions.h"

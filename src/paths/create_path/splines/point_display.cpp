@@ -1,3 +1,5 @@
+// Drawing the handles of a spline's definition points and keeping them up to date, and animating
+// the spline while it moves.
 #include "paths/create_path/splines/point_display.h"
 
 #include "host/display/display_objects.h"

@@ -1,3 +1,5 @@
+// The Shape page's operations on the adopted spline: adding, replacing and deleting points, and
+// applying its length and slack.
 #include "paths/create_path/splines/shape_edits.h"
 
 #include "host/display/redraw.h"

@@ -1,3 +1,4 @@
+// The Shape page's graphics selection: adopting a segment, picking points and directions.
 #include "paths/create_path/splines/shape_selection.h"
 
 #include <algorithm>

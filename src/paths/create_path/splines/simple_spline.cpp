@@ -1,3 +1,4 @@
+// The spline that the Simple page builds point by point while splines are generated.
 #include "paths/create_path/splines/simple_spline.h"
 
 #include <algorithm>

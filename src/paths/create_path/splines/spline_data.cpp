@@ -1,3 +1,4 @@
+// Reading a fixed-length spline's data into the Shape page's record, and writing it back.
 #include "paths/create_path/splines/spline_data.h"
 
 #include <algorithm>
