@@ -1,3 +1,4 @@
+// Clock Part snaps an angle to the nearest step of the port's increment.
 #include "parts/mate/clock_angle.h"
 
 namespace {

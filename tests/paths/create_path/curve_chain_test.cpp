@@ -1,3 +1,4 @@
+// The walk along curves that join end to end.
 #include "paths/create_path/curve_chain.h"
 
 #include <gtest/gtest.h>

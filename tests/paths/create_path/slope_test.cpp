@@ -1,3 +1,4 @@
+// The slope of Dynamic Axis: reading it from its text, and tilting a drag by it.
 #include "paths/create_path/slope.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The corners of a flow arrow's outline.
 #include "paths/flow_arrow/arrow_shape.h"
 
 #include <gtest/gtest.h>

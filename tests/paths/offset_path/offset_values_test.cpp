@@ -1,3 +1,4 @@
+// The values of Parallel Offset Path: rounding integer fields, and the checks on a pattern.
 #include "paths/offset_path/offset_values.h"
 
 #include <gtest/gtest.h>

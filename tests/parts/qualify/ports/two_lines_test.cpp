@@ -1,3 +1,4 @@
+// A port on two co-planar lines: the figure they span, its centre and its normal.
 #include "parts/qualify/ports/two_lines.h"
 
 namespace {

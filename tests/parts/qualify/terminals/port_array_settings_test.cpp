@@ -1,3 +1,4 @@
+// The checks of the Port Arrays settings: what keeps them from making an array.
 #include <gtest/gtest.h>
 
 #include "host/part/feature_arrays.h"
