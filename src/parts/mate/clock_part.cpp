@@ -275,10 +275,7 @@ class ClockPartDialog {
 }  // namespace
 
 Response route_component_clock(Tag port) {
-  if (ROUTE_is_zrk3_active(CONTEXT_ask_work_part())) {
-    return port == kNullTag ? UIFW_create_command(kBlockCommand)
-                            : UIFW_edit_command(kBlockCommand, port);
-  }
+  if (const auto answer = run_as_solver_command(kBlockCommand, port)) return *answer;
   const HelpContext help{"route_component_clock"};
   const Response response = ClockPartDialog{port}.run();
   ROUTE_RebuildConnections();

@@ -219,10 +219,7 @@ class LockPartDialog {
 }  // namespace
 
 Response route_component_lock(Tag port) {
-  if (ROUTE_is_zrk3_active(CONTEXT_ask_work_part())) {
-    return port == kNullTag ? UIFW_create_command(kLockPartCommand)
-                            : UIFW_edit_command(kLockPartCommand, port);
-  }
+  if (const auto answer = run_as_solver_command(kLockPartCommand, port)) return *answer;
   const HelpContext help{"route_component_lock"};
   ROUTE_RebuildConnections();
   const Response response = LockPartDialog{port}.run();

@@ -6,9 +6,17 @@
 #include "framework/services/picking.h"
 #include "host/display/ports.h"
 #include "host/display/redraw.h"
+#include "host/part/context.h"
 #include "host/part/occurrences.h"
 #include "host/routing/connections.h"
 #include "host/routing/ports.h"
+#include "host/routing/solver.h"
+#include "host/ui/block_commands.h"
+
+std::optional<Response> run_as_solver_command(std::string_view command, Tag port) {
+  if (!ROUTE_is_zrk3_active(CONTEXT_ask_work_part())) return std::nullopt;
+  return port == kNullTag ? UIFW_create_command(command) : UIFW_edit_command(command, port);
+}
 
 std::optional<PortMatingInfo> ask_or_connect_pair(Tag port) {
   if (const auto pair = ROUTE_ask_port_mating_info(port)) return pair;

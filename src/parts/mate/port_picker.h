@@ -4,11 +4,18 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "host/display/temporary.h"
 #include "host/routing/mates.h"
 #include "host/ui/dialog.h"
+#include "host/ui/response.h"
 #include "host/ui/selection.h"
+
+// While the host's constraint solver is active for the work part, each of the two commands is the
+// block command `command` of a sibling library, which opens on the given port or, without one, to
+// create; its answer is the command's. Nothing while the solver is not active.
+std::optional<Response> run_as_solver_command(std::string_view command, Tag port);
 
 // The mating information of a port, which is connected first if need be.
 std::optional<PortMatingInfo> ask_or_connect_pair(Tag port);
