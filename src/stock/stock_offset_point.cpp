@@ -42,6 +42,13 @@ Tag bring_into_work_part(Tag picked) {
   return POINT_create_extract(part, prototype, XFORM_create_extract_xform(picked));
 }
 
+// The point methods by which the user gives the reference point.
+std::vector<PointMethod> origin_point_methods() {
+  using enum PointMethod;
+  return {kInferred, kCursor,   kExistingPoint, kEnd,    kEndOrMiddle, kIntersection,
+          kCentre,   kQuadrant, kOnCurve,       kOnFace, kRouteObject};
+}
+
 class StockOffsetPointDialog {
  public:
   explicit StockOffsetPointDialog(Tag& point) : point_{point}, is_editing_{point != kNullTag} {
@@ -176,11 +183,7 @@ class StockOffsetPointDialog {
   RouteOffset offset_{.expression = kDefaultExpression};
   TemporaryDisplay arrow_;
 
-  PointTool origin_points_ = UI_POINT_init_options(
-      {PointMethod::kInferred, PointMethod::kCursor, PointMethod::kExistingPoint, PointMethod::kEnd,
-       PointMethod::kEndOrMiddle, PointMethod::kIntersection, PointMethod::kCentre,
-       PointMethod::kQuadrant, PointMethod::kOnCurve, PointMethod::kOnFace,
-       PointMethod::kRouteObject});
+  PointTool origin_points_ = UI_POINT_init_options(origin_point_methods());
   PointTool surface_points_ = UI_POINT_init_options({PointMethod::kOnFace});
   DirectionTool directions_ = UI_DIRR_init_options(PortAlignment::kOffered);
   StepsDialog steps_;

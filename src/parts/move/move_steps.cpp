@@ -57,6 +57,13 @@ SelectionMask curve_mask() {
   return mask;
 }
 
+// The point methods that the point step offers.
+std::vector<PointMethod> point_step_methods() {
+  using enum PointMethod;
+  return {kInferred, kCursor,     kExistingPoint, kEnd,     kEndOrMiddle, kIntersection,
+          kCentre,   kAngleOnArc, kQuadrant,      kOnCurve, kOnFace,      kRouteObject};
+}
+
 class MoveStepsDialog {
  public:
   explicit MoveStepsDialog(Tag preselected) {
@@ -211,11 +218,7 @@ class MoveStepsDialog {
   Vec3 direction_;
   Tags ports_;
   Tags blanked_ports_;
-  PointTool point_tool_ = UI_POINT_init_options(
-      {PointMethod::kInferred, PointMethod::kCursor, PointMethod::kExistingPoint, PointMethod::kEnd,
-       PointMethod::kEndOrMiddle, PointMethod::kIntersection, PointMethod::kCentre,
-       PointMethod::kAngleOnArc, PointMethod::kQuadrant, PointMethod::kOnCurve,
-       PointMethod::kOnFace, PointMethod::kRouteObject});
+  PointTool point_tool_ = UI_POINT_init_options(point_step_methods());
   DirectionTool direction_tool_ = UI_DIRR_init_options();
   StepsDialog steps_;
 };

@@ -38,6 +38,13 @@ std::string default_name(Tag anchor) { return formatted("ANCH_%u", anchor); }
 
 void redisplay(Tag anchor) { journaled<VQOpen::DisplayableObject>().RedisplayObject(anchor); }
 
+// The point methods by which the user places an anchor.
+std::vector<PointMethod> anchor_point_methods() {
+  using enum PointMethod;
+  return {kInferred,   kCursor,   kExistingPoint, kEnd,    kEndOrMiddle, kCentre,
+          kAngleOnArc, kQuadrant, kOnCurve,       kOnFace, kRouteObject};
+}
+
 class AnchorDialog {
  public:
   AnchorDialog(std::string title, Tag anchor, std::string name, bool must_be_named)
@@ -196,11 +203,7 @@ class AnchorDialog {
   TwoLines lines_;
 
   std::optional<SelectionScope> scope_;
-  PointTool points_ = UI_POINT_init_options(
-      {PointMethod::kInferred, PointMethod::kCursor, PointMethod::kExistingPoint, PointMethod::kEnd,
-       PointMethod::kEndOrMiddle, PointMethod::kCentre, PointMethod::kAngleOnArc,
-       PointMethod::kQuadrant, PointMethod::kOnCurve, PointMethod::kOnFace,
-       PointMethod::kRouteObject});
+  PointTool points_ = UI_POINT_init_options(anchor_point_methods());
   GraphicsSelection selection_;
   Dialog dialog_;
 };

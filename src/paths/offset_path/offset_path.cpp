@@ -90,6 +90,13 @@ bool carries_wires(const PathDef& path) {
       path.segments, [](Tag segment) { return !ES_ROUTE_ask_segment_wires(segment).empty(); });
 }
 
+// The point methods by which the user gives the pattern axis end point.
+std::vector<PointMethod> end_point_methods() {
+  using enum PointMethod;
+  return {kInferred,    kCursor,       kExistingPoint, kEnd,
+          kEndOrMiddle, kIntersection, kCentre,        kRouteObject};
+}
+
 class OffsetDialog {
   enum Item {
     kAxisEndPoint,
@@ -576,9 +583,7 @@ class OffsetDialog {
   bool invalid_data_ = false;
   std::array<std::string, kTextCount> texts_;
   std::array<std::string, kTextCount> shown_;
-  PointTool points_{{PointMethod::kInferred, PointMethod::kCursor, PointMethod::kExistingPoint,
-                     PointMethod::kEnd, PointMethod::kEndOrMiddle, PointMethod::kIntersection,
-                     PointMethod::kCentre, PointMethod::kRouteObject}};
+  PointTool points_{end_point_methods()};
   PointConstructorState constructor_;
   TemporaryDisplay display_;
   Dialog dialog_{
