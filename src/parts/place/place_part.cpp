@@ -3,6 +3,7 @@
 #include "parts/place/place_part.h"
 
 #include "framework/services/companions.h"
+#include "framework/services/part_load_error.h"
 #include "framework/services/plugin_call.h"
 #include "host/part/assembly.h"
 #include "host/part/files.h"
@@ -17,7 +18,6 @@
 #include "host/ui/assembly_ui.h"
 #include "host/ui/brackets.h"
 #include "host/undo/undo.h"
-#include "stock/part_load_error.h"
 
 namespace {
 

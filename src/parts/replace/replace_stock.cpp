@@ -7,6 +7,7 @@
 #include <span>
 
 #include "framework/services/characteristic_lists.h"
+#include "framework/services/part_load_error.h"
 #include "host/geometry/update.h"
 #include "host/journal/characteristics.h"
 #include "host/journal/session.h"
@@ -19,7 +20,6 @@
 #include "host/routing/stock.h"
 #include "host/system/objects.h"
 #include "stock/characteristics/characteristic_search.h"
-#include "stock/part_load_error.h"
 
 namespace {
 

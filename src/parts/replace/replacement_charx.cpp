@@ -4,6 +4,7 @@
 
 #include "framework/services/characteristic_lists.h"
 #include "framework/services/companions.h"
+#include "framework/services/part_load_error.h"
 #include "host/journal/route_manager.h"
 #include "host/part/context.h"
 #include "host/part/occurrences.h"
@@ -15,7 +16,6 @@
 #include "parts/place/place_part.h"
 #include "parts/replace/replace_part.h"
 #include "stock/characteristics/characteristic_search.h"
-#include "stock/part_load_error.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/services/companions.h"
+#include "framework/services/part_load_error.h"
 #include "host/display/redraw.h"
 #include "host/geometry/update.h"
 #include "host/journal/session.h"
@@ -34,7 +35,6 @@
 #include "host/undo/undo.h"
 #include "parts/place/place_part.h"
 #include "parts/placement/placement_solutions.h"
-#include "stock/part_load_error.h"
 
 namespace {
 

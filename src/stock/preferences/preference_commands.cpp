@@ -3,6 +3,7 @@
 
 #include "framework/services/active_run.h"
 #include "framework/services/companions.h"
+#include "framework/services/part_load_error.h"
 #include "host/geometry/directions.h"
 #include "host/journal/preferences.h"
 #include "host/journal/route_manager.h"
@@ -20,7 +21,6 @@
 #include "host/ui/dialog.h"
 #include "host/ui/direction_tool.h"
 #include "host/ui/messages.h"
-#include "stock/part_load_error.h"
 
 namespace {
 

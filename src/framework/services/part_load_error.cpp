@@ -1,5 +1,5 @@
 // The message for a part or a stock of the library that cannot be loaded.
-#include "stock/part_load_error.h"
+#include "framework/services/part_load_error.h"
 
 #include "host/system/errors.h"
 #include "host/ui/messages.h"
