@@ -3,6 +3,7 @@
 #include "stock/design_rule_checks.h"
 
 #include "framework/services/companions.h"
+#include "framework/services/ui_helpers.h"
 #include "host/journal/design_rules.h"
 #include "host/journal/route_manager.h"
 #include "host/journal/session.h"
@@ -186,8 +187,6 @@ void route_browse_violations() {
     browse(violations, "route_browse_violations");
   }
 }
-
-void UI_ROUTE_undo_to_mark(MarkId mark) { journaled<VQOpen::Session>().UndoToMark(mark); }
 
 void UI_ROUTE_blank_violations(std::span<const Tag> objects, BlankOption option) {
   using namespace KXS::Routing::DesignRuleViolation;

@@ -4,14 +4,11 @@
 #include <span>
 
 #include "host/system/tag.h"
-#include "host/undo/undo.h"
 
 // Checks the whole work part, and shows what it finds.
 void UI_ROUTE_check_interactive();
 // Shows the violations that earlier checks have stored.
 void route_browse_violations();
-
-void UI_ROUTE_undo_to_mark(MarkId mark);
 
 enum class BlankOption { kUnblank = 0, kBlank = 1 };
 

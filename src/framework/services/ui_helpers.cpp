@@ -35,6 +35,8 @@ MarkId set_visible_undo_mark(std::string_view name) {
   }
 }
 
+void UI_ROUTE_undo_to_mark(MarkId mark) { journaled<VQOpen::Session>().UndoToMark(mark); }
+
 void UI_ENAV_ja_set_undo_mark_visibility(MarkId mark, MarkVisibility visibility) {
   journaled<VQOpen::Session>().SetUndoMarkVisibility(mark, visibility);
 }

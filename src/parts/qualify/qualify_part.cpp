@@ -4,6 +4,7 @@
 #include "parts/qualify/qualify_part.h"
 
 #include "framework/services/model_update.h"
+#include "framework/services/ui_helpers.h"
 #include "host/display/redraw.h"
 #include "host/geometry/update.h"
 #include "host/journal/qualification.h"
@@ -17,7 +18,6 @@
 #include "parts/qualify/part_content.h"
 #include "parts/qualify/tree/editor_choice.h"
 #include "parts/qualify/tree/tree_commands.h"
-#include "stock/design_rule_checks.h"
 
 namespace {
 
