@@ -69,6 +69,12 @@ bool CSYSTEM_ask_datum_csys_flag(Tag csys) {
   return om::read<CoordinateSystem>(host::resolve(csys).prototype).is_datum;
 }
 
+// A coordinate system is its own feature here.
+bool DATUM_CSYS_is_csys_frec(Tag object) {
+  return om::read(object).entity_type() == EntityType::kCoordinateSystem &&
+         CSYSTEM_ask_datum_csys_flag(object);
+}
+
 Tag XFORM_assy_context_parms_create(Tag part, Tag work_occ, Tag source_occ, UpdateOption option) {
   Tags parents{work_occ, source_occ};
   std::erase(parents, kNullTag);

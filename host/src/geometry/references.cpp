@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "geometry/facets.h"
-#include "host/geometry/frames.h"
 #include "host/system/objects.h"
 
 Tags OM_ask_referencing_top_objects(Tag object) {
@@ -16,10 +15,4 @@ Tags OM_ask_referencing_top_objects(Tag object) {
 bool ROUTE_is_object_referenced_by_others(Tag object, Tag known_user) {
   return std::ranges::any_of(OM_ask_referencing_top_objects(object),
                              [=](Tag user) { return user != known_user; });
-}
-
-// A coordinate system is its own feature here.
-bool DATUM_CSYS_is_csys_frec(Tag object) {
-  return om::read(object).entity_type() == EntityType::kCoordinateSystem &&
-         CSYSTEM_ask_datum_csys_flag(object);
 }

@@ -19,6 +19,8 @@ Transform CSYSTEM_ask_frame(Tag csys);
 /// Logs the coordinate system for update.
 void CSYSTEM_set_frame(Tag csys, const Transform& frame);
 bool CSYSTEM_ask_datum_csys_flag(Tag csys);
+/// True for the feature of a datum coordinate system, and false for any other object.
+bool DATUM_CSYS_is_csys_frec(Tag object);
 
 /// From the coordinates of the part occurrence `source_occ` to those of `work_occ`, following both.
 /// The null tag stands for the root of the tree.

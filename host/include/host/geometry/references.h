@@ -9,6 +9,3 @@ inline int OM_count_referencing_top_objects(Tag object) {
   return static_cast<int>(OM_ask_referencing_top_objects(object).size());
 }
 bool ROUTE_is_object_referenced_by_others(Tag object, Tag known_user);
-
-// True for the feature of a datum coordinate system, and false for any other object.
-bool DATUM_CSYS_is_csys_frec(Tag object);
