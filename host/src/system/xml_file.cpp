@@ -6,15 +6,15 @@
 #include <iterator>
 
 #include "host/system/errors.h"
+#include "host/system/file_names.h"
 #include "host/system/text.h"
 
 namespace host {
 namespace {
 
 std::string content_of(const std::string& path) {
-  std::error_code ignored;
   std::ifstream stream{path, std::ios::binary};
-  if (!stream || !std::filesystem::is_regular_file(path, ignored)) {
+  if (!stream || !CFI_file_exists(path)) {
     ERROR_raise(ErrorCode::kFileNotFound, formatted("%s: file not found", path));
   }
   return {std::istreambuf_iterator<char>{stream}, {}};
