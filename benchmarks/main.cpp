@@ -118,7 +118,12 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&collector);
 
   bool over = false;
-  std::printf("\n%-50s %12s %12s %8s %6s\n", "case", "small (us)", "large (us)", "ratio", "limit");
+  int name_width = 0;
+  for (const bench::Case& each : cases) {
+    name_width = std::max(name_width, static_cast<int>(each.name.size()));
+  }
+  std::printf("\n%-*s %12s %12s %8s %6s\n", name_width, "case", "small (us)", "large (us)", "ratio",
+              "limit");
   for (const bench::Case& each : cases) {
     const Sizes sizes{each, tiny};
     const auto small = collector.median(each.name, sizes.small);
@@ -127,8 +132,8 @@ int main(int argc, char** argv) {
     const double ratio = *large / *small;
     const bool is_over = judged && ratio > each.limit;
     over = over || is_over;
-    std::printf("%-50s %12.1f %12.1f %8.2f %6g%s\n", each.name.c_str(), *small, *large, ratio,
-                each.limit, is_over ? "  OVER" : "");
+    std::printf("%-*s %12.1f %12.1f %8.2f %6g%s\n", name_width, each.name.c_str(), *small, *large,
+                ratio, each.limit, is_over ? "  OVER" : "");
   }
   const bool too_big = judged && megabytes > kMemoryLimitMegabytes;
   std::printf("peak memory with %d segments and their stock: %.0f MB (limit %g)%s\n", memory_model,
