@@ -120,7 +120,10 @@ Tag Words::object() {
   const auto finder = ObjectFinder::all().find(word);
   if (!object && finder != ObjectFinder::all().end()) object = finder->second->find(*this);
   if (!object) object = host::find_by_path(word);
-  if (!object) throw Mistake{"there is no object " + in_quotes(word)};
+  if (!object) {
+    throw Mistake{"there is no object " + in_quotes(word) +
+                  "; \"help object\" lists the ways to name one"};
+  }
   return object;
 }
 

@@ -33,11 +33,24 @@ void show_view_options(Words& words) {
   print_all(lines);
 }
 
+// The part numbers at and under a node of the part library, in the library's order.
+void collect_part_numbers(const KXS::Routing::ReuseNode& node, std::vector<std::string>& numbers) {
+  const CharxValue* number =
+      ROUTE_FindByTitleInCharx(node.GetCharacteristics(), charx_title::kPartNumber);
+  if (number) numbers.push_back(number->GetString());
+  for (const KXS::Routing::ReuseNode& child : node.GetChildren()) {
+    collect_part_numbers(child, numbers);
+  }
+}
+
 void set_default_stock(Words& words) {
   const CharxMap* entry =
       words.empty() ? nullptr : host::find_library_entry(std::string{words.peek()});
   if (!words.empty() && !entry) {
-    throw host::Mistake{formatted("the part library has no entry %s", words.text())};
+    std::vector<std::string> stock;
+    collect_part_numbers(host::start_node(LibraryKind::kStock), stock);
+    throw host::Mistake{formatted("the part library has no entry %s; its stock is %s", words.text(),
+                                  stock.empty() ? "none" : joined(stock, ", "))};
   }
   words.rest();
   host::preferences.stock = {.entry = entry ? *entry : CharxMap{}};

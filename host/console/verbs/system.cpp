@@ -1,5 +1,6 @@
 // Verbs that configure the host, script its failures and look into its logs.
 #include <algorithm>
+#include <cctype>
 
 #include "console/verbs.h"
 #include "host/system/objects.h"
@@ -13,16 +14,23 @@ namespace {
 
 std::string optional_text(Words& words) { return words.empty() ? "" : words.text(); }
 
+std::string lowercased(std::string text) {
+  std::ranges::transform(text, text.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
 void list_verbs(Words& words) {
-  const std::string topic = optional_text(words);
-  const auto is_wanted = [&](const std::string& text) { return text.find(topic) != text.npos; };
+  // Whatever case the topic is written in: "help OBJECT" finds the ways to name an object.
+  const std::string topic = lowercased(optional_text(words));
+  const auto show_if_wanted = [&](const std::string& line) {
+    if (lowercased(line).find(topic) != std::string::npos) host::notice(line);
+  };
   for (const auto& [name, verb] : Verb::all()) {
-    if (!is_wanted(name) && !is_wanted(verb->purpose)) continue;
-    host::notice(formatted("%s - %s", trimmed(name + ' ' + verb->arguments), verb->purpose));
+    show_if_wanted(formatted("%s - %s", trimmed(name + ' ' + verb->arguments), verb->purpose));
   }
   for (const auto& [keyword, finder] : ObjectFinder::all()) {
-    if (!is_wanted(keyword)) continue;
-    host::notice(formatted("OBJECT may be a nickname, or: %s %s", keyword, finder->arguments));
+    show_if_wanted(formatted("OBJECT may be a nickname, or: %s %s", keyword, finder->arguments));
   }
 }
 

@@ -297,7 +297,8 @@ int DialogWindow::reach(std::string_view name, bool (*is_of_kind)(const DialogIt
     }
   }
   if (refusal) throw *refusal;
-  throw Mistake{formatted("%s has no item %s for that", in_quotes(title()), in_quotes(name))};
+  throw Mistake{formatted("%s has no item %s to do that with; a label with spaces goes in quotes",
+                          in_quotes(title()), in_quotes(name))};
 }
 
 DialogWindow& top_dialog() {
