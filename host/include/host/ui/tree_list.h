@@ -162,10 +162,6 @@ class TL_tree_list : public om::Object {
 
 // A dialog's tree control is the variable that its item::tree() is bound to.
 
-/// Null before the tree is created, and after it was deleted or its creation undone.
-inline const KXS::TL_tree_list* MT_ask_tree_control(Tag control) {
-  return om::find<KXS::TL_tree_list>(control);
-}
 /// A new, empty tree in place of any that the control has.
 const KXS::TL_tree_list& MT_recreate_tree_control(Tag& control);
 /// Tells the application, and deletes the tree with its rows. A dialog does this when it ends.
