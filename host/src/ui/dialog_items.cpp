@@ -221,8 +221,17 @@ void mtInsertListItems(Dialog& dialog, int item, const Labels& lines, std::optio
 }
 
 void mtDeleteFromListItem(Dialog& dialog, int item, const std::vector<int>& positions) {
-  for (const int position : positions) entry_at(dialog, item, position).visible = false;
-  std::erase_if(item_at(dialog, item).entries, [](const auto& entry) { return !entry.visible; });
+  std::vector<DialogItem::Entry>& entries = item_at(dialog, item).entries;
+  std::vector<bool> deleted(entries.size(), false);
+  for (const int position : positions) {
+    entry_at(dialog, item, position);  // raises for a position that the list does not have
+    deleted[position] = true;
+  }
+  std::vector<DialogItem::Entry> kept;
+  for (std::size_t position = 0; position < entries.size(); ++position) {
+    if (!deleted[position]) kept.push_back(std::move(entries[position]));
+  }
+  entries = std::move(kept);
 }
 
 void mtReplaceListPosition(Dialog& dialog, int item, int position, std::string line) {
