@@ -21,6 +21,10 @@ inline Tag work_part() {
 
 inline Vec3 vec3(Words& words) { return host::to_vec3(words.position()); }
 
+// Transcripts give positions to a few decimals, so what lies this near a position is taken to lie
+// there.
+inline constexpr double kReach = 0.01;
+
 // Takes the next word if it is one of the spellings.
 template <class Enum>
 std::optional<Enum> accept(Words& words, host::Spellings<Enum> spellings) {

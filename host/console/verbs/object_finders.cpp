@@ -17,8 +17,6 @@
 namespace console {
 namespace {
 
-// Transcripts give positions to a few decimals.
-constexpr double kReach = 0.01;
 // How near a position must be to the face or edge that it names.
 constexpr double kPickTolerance = 1e-3;
 

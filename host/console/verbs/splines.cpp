@@ -18,9 +18,6 @@ namespace {
 using host::DisplayObject;
 using host::text_of;
 
-// Transcripts give positions to a few decimals.
-constexpr double kReach = 0.01;
-
 std::string describe(const DefinitionPoint& defined) {
   const auto [direction, forward, back] = defined.extension;
   std::string text = "  " + text_of(ES_ask_coordinates_of_point(defined.point));
