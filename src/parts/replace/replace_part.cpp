@@ -21,6 +21,7 @@
 #include "host/routing/characteristics.h"
 #include "host/routing/part_library.h"
 #include "host/routing/performance.h"
+#include "host/system/guard.h"
 #include "host/system/help.h"
 #include "host/system/text.h"
 #include "host/ui/messages.h"
@@ -269,12 +270,13 @@ void route_replace_part() {
   while (const std::optional<Tags> instances = pick_parts()) {
     if (route_replace_part_has_modeled_terminals(*instances)) return refuse_modeled_terminals();
     for (const Tag instance : *instances) OCC_highlight_component(instance, true);
-    const int result = route_replace_parts(*instances, {});
-    // What was not replaced is not left highlighted.
-    for (const Tag instance : *instances) {
-      if (RM_ask_alive_state(instance)) OCC_highlight_component(instance, false);
-    }
-    if (result != kReplaceDone) return;
+    // What was not replaced is not left highlighted, also when the replacement fails.
+    const ScopeExit unhighlight{[&instances] {
+      for (const Tag instance : *instances) {
+        if (RM_ask_alive_state(instance)) OCC_highlight_component(instance, false);
+      }
+    }};
+    if (route_replace_parts(*instances, {}) != kReplaceDone) return;
   }
 }
 
