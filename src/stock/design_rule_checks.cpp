@@ -3,7 +3,7 @@
 #include "stock/design_rule_checks.h"
 
 #include "framework/services/companions.h"
-#include "framework/services/ui_helpers.h"
+#include "framework/services/undo_marks.h"
 #include "host/journal/design_rules.h"
 #include "host/journal/route_manager.h"
 #include "host/journal/session.h"

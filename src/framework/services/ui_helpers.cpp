@@ -1,12 +1,10 @@
-// Whether the user interface is idle, setting and hiding undo marks, and expanding a whole tree.
+// Whether the user interface is idle, expanding a whole tree, and ordering names by their numbers.
 #include "framework/services/ui_helpers.h"
 
 #include <algorithm>
 
 #include "host/display/highlight.h"
 #include "host/geometry/update.h"
-#include "host/journal/session.h"
-#include "host/system/errors.h"
 #include "host/system/natural_order.h"
 #include "host/system/text.h"
 #include "host/ui/menubar.h"
@@ -25,27 +23,6 @@ bool UI_ROUTE_is_ui_idle() {
   if (std::ranges::any_of(kBusyStates, kxUImenuBarInState) || UPDATE_is_in_update()) return false;
   return !MB_ask_main_menubar() ||
          std::ranges::none_of(kBusyMainMenubarStates, [](int state) { return smUIinState(state); });
-}
-
-MarkId set_visible_undo_mark(std::string_view name) {
-  try {
-    return journaled<VQOpen::Session>().SetUndoMark(MarkVisibility::kVisible, name);
-  } catch (const KXS::Error::Severe& error) {
-    ERROR_raise(error.askCode(), "UNDO_KX_set_mark fatal error");
-  }
-}
-
-void UI_ROUTE_undo_to_mark(MarkId mark) { journaled<VQOpen::Session>().UndoToMark(mark); }
-
-void UI_ENAV_ja_set_undo_mark_visibility(MarkId mark, MarkVisibility visibility) {
-  journaled<VQOpen::Session>().SetUndoMarkVisibility(mark, visibility);
-}
-
-void UI_ROUTE_hide_next_undo_mark(MarkId mark) {
-  if (mark == kNoMark || !UNDO_KX_ask_mark_exist(mark)) return;
-  if (const MarkId next = UNDO_KX_ask_next_mark(mark); next != kNoMark) {
-    UI_ENAV_ja_set_undo_mark_visibility(next, MarkVisibility::kHidden);
-  }
 }
 
 void UI_ROUTE_expand_all_tree_items(const KXS::TL_tree_list* tree) {

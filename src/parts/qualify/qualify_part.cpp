@@ -4,7 +4,7 @@
 #include "parts/qualify/qualify_part.h"
 
 #include "framework/services/model_update.h"
-#include "framework/services/ui_helpers.h"
+#include "framework/services/undo_marks.h"
 #include "host/display/redraw.h"
 #include "host/geometry/update.h"
 #include "host/journal/qualification.h"

@@ -5,7 +5,7 @@
 #include "framework/services/characteristic_lists.h"
 #include "framework/services/companions.h"
 #include "framework/services/picking.h"
-#include "framework/services/ui_helpers.h"
+#include "framework/services/undo_marks.h"
 #include "host/display/highlight.h"
 #include "host/display/redraw.h"
 #include "host/journal/characteristics.h"

@@ -2,7 +2,7 @@
 #include "paths/create_path/create_path.h"
 
 #include "framework/services/model_update.h"
-#include "framework/services/ui_helpers.h"
+#include "framework/services/undo_marks.h"
 #include "host/geometry/expressions.h"
 #include "host/part/context.h"
 #include "host/part/part.h"

@@ -9,7 +9,7 @@
 #include "framework/services/easy_tree/easy_tree_list.h"
 #include "framework/services/highlighting.h"
 #include "framework/services/host_errors.h"
-#include "framework/services/ui_helpers.h"
+#include "framework/services/undo_marks.h"
 #include "host/display/redraw.h"
 #include "host/display/temporary.h"
 #include "host/geometry/update.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "framework/services/ui_helpers.h"
+#include "framework/services/undo_marks.h"
 #include "host/geometry/update.h"
 #include "host/journal/parts.h"
 #include "host/journal/route_manager.h"

@@ -4,6 +4,7 @@
 #include "console/fixtures.h"
 #include "console/verbs.h"
 #include "framework/services/ui_helpers.h"
+#include "framework/services/undo_marks.h"
 #include "host/part/entity_types.h"
 #include "host/system/errors.h"
 #include "host/system/text.h"

@@ -1,6 +1,6 @@
 // Turning a port definition into changes of the model, all of them journaled.
 #include "framework/services/object_edits.h"
-#include "framework/services/ui_helpers.h"
+#include "framework/services/undo_marks.h"
 #include "host/geometry/update.h"
 #include "host/journal/displayable_object.h"
 #include "host/journal/expressions.h"

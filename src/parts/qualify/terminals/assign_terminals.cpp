@@ -5,6 +5,7 @@
 #include <span>
 
 #include "framework/services/ui_helpers.h"
+#include "framework/services/undo_marks.h"
 #include "host/display/redraw.h"
 #include "host/journal/ports.h"
 #include "host/journal/session.h"

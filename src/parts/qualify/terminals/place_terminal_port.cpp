@@ -2,7 +2,7 @@
 // terminal port, or moves it, at once.
 #include "framework/services/highlighting.h"
 #include "framework/services/model_update.h"
-#include "framework/services/ui_helpers.h"
+#include "framework/services/undo_marks.h"
 #include "host/geometry/directions.h"
 #include "host/geometry/update.h"
 #include "host/journal/displayable_object.h"

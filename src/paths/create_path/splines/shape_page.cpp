@@ -1,7 +1,7 @@
 // The items of the Shape page: which of them each operation offers, and the checks of its fields.
 #include "paths/create_path/splines/shape_page.h"
 
-#include "framework/services/ui_helpers.h"
+#include "framework/services/undo_marks.h"
 #include "host/display/redraw.h"
 #include "host/display/temporary.h"
 #include "host/part/context.h"

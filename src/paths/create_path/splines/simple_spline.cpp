@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "framework/services/ui_helpers.h"
+#include "framework/services/undo_marks.h"
 #include "host/display/temporary.h"
 #include "host/geometry/directions.h"
 #include "host/geometry/expressions.h"
