@@ -15,16 +15,15 @@ const host::Balance kBalance{"performance scopes", [] { return open_scopes; }};
 
 AutoPerformanceMonitor::AutoPerformanceMonitor(PerformanceMarkType type, std::string_view label,
                                                PerformancePrint print)
-    : type_{type}, label_{label}, print_{print}, start_{std::chrono::steady_clock::now()} {
+    : type_{type}, label_{label}, print_{print}, timer_{CLOCK_create_timer()} {
   ++open_scopes;
 }
 
 AutoPerformanceMonitor::~AutoPerformanceMonitor() {
   --open_scopes;
   if (print_ == PerformancePrint::kNone) return;
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
   ERROR_lprintf(formatted("performance %d %s: %.3f s", static_cast<int>(type_), label_.c_str(),
-                          elapsed.count()));
+                          CLOCK_read_timer(timer_)));
 }
 
 }  // namespace KXS::Routing

@@ -1,10 +1,10 @@
 // Timing of routing commands, for the site's performance monitor.
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <string_view>
 
+#include "host/system/clock.h"
 #include "host/system/guard.h"
 
 namespace KXS::Routing {
@@ -26,7 +26,7 @@ class [[nodiscard]] AutoPerformanceMonitor : Guard {
   PerformanceMarkType type_;
   std::string label_;
   PerformancePrint print_;
-  std::chrono::steady_clock::time_point start_;
+  ClockTimer timer_;
 };
 
 }  // namespace KXS::Routing
