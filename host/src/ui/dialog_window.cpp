@@ -79,12 +79,6 @@ void store_value(const DialogItem& item, const std::string& text) {
   }
 }
 
-// Takes a copy, since a callback may replace the items of its own dialog.
-template <class Callback, class... Arguments>
-void call(Callback callback, const Arguments&... arguments) {
-  if (callback) callback(arguments...);
-}
-
 template <class Buttons>
 auto& state_of(Buttons& buttons, NavButton button) {
   return *std::array{&buttons.ok, &buttons.apply, &buttons.back, &buttons.cancel}.at(

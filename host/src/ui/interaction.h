@@ -70,6 +70,13 @@ Interaction& top_interaction();                        // a Mistake when nothing
 // Who plays the user: `act` performs one action, and is called again until the loop ends.
 void set_user(std::function<void()> act);
 
+// Runs the callback, if there is one. It runs a copy, since a callback may replace itself, as when
+// it sets up its dialog's items anew.
+template <class Callback, class... Arguments>
+void call(Callback callback, const Arguments&... arguments) {
+  if (callback) callback(arguments...);
+}
+
 // `label` as the user reads it, without "##" and its digits.
 std::string shown(std::string_view label);
 // The same, and without the "&" that marks a button's key or blanks at the ends.

@@ -22,7 +22,7 @@ int axis_of(ManipulatorHandle handle) {
 }
 
 void tell(const Manipulator& manipulator, ManipulatorReason reason) {
-  if (const auto callback = manipulator.on_change) callback(reason);
+  host::call(manipulator.on_change, reason);
 }
 
 void tell_of_drag(const Manipulator& manipulator) {

@@ -101,7 +101,7 @@ void require(const GraphicsSelection& selection, Gestures any_of, const std::str
 }
 
 void tell(const GraphicsSelection& selection, const SelectionEvent& event) {
-  if (const SelectionCallback callback = selection.callback) callback(event);
+  call(selection.callback, event);
 }
 
 // An object that is picked again becomes the newest entry.
@@ -148,8 +148,9 @@ Tags bodies_as_shown(Tag stock) {
 }
 
 void move_cursor(const GraphicsSelection& selection, const Vec3& position) {
-  const MotionCallback callback = selection.on_motion;
-  if (callback && has_any(selection.gestures, Gestures::kMotion)) callback({position});
+  if (has_any(selection.gestures, Gestures::kMotion)) {
+    call(selection.on_motion, PickPoint{position});
+  }
 }
 
 void pick(GraphicsSelection& selection, const Pointing& at, PickMethod method) {

@@ -4,6 +4,7 @@
 #include "host/ui/direction_tool.h"
 #include "host/ui/point_tool.h"
 #include "host/undo/undo.h"
+#include "ui/interaction.h"
 
 namespace {
 
@@ -11,10 +12,7 @@ namespace {
 enum Item { kStepChoice, kMethodChoice, kToolMenu, kSelection, kItemCount };
 static_assert(kItemCount == kStepsItemCount);
 
-template <class Callback, class... Arguments>
-void call(const Callback& callback, Arguments... arguments) {
-  if (callback) callback(arguments...);
-}
+using host::call;
 
 SelectionStep& current_step(StepsDialog& steps) { return steps.steps.at(steps.step); }
 
