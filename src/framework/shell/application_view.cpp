@@ -1,9 +1,9 @@
 // Loads an application's view, reports what is wrong with it, and chooses its discipline.
-#include "host/routing/application_view.h"
+#include "framework/shell/application.h"
 
 #include <algorithm>
 
-#include "framework/shell/application.h"
+#include "host/routing/application_view.h"
 #include "host/system/clock.h"
 #include "host/system/environment.h"
 #include "host/system/errors.h"

@@ -1,11 +1,11 @@
 // Shows and hides the toolbars of the three routing applications.
-#include "host/ui/toolbars.h"
+#include "framework/shell/application.h"
 
 #include "framework/services/button_ids.h"
 #include "framework/services/button_states.h"
-#include "framework/shell/application.h"
 #include "host/system/environment.h"
 #include "host/system/runtime_environment.h"
+#include "host/ui/toolbars.h"
 
 namespace {
 
