@@ -59,9 +59,7 @@ bool ROUTE_find_specified_stock(Tag stock, std::span<const ROUTE_stock_def_s> de
   });
 }
 
-Tags ES_ROUTE_ask_stock_wires(Tag stock) {
-  return host::users_of<host::Wire>(stock);
-}
+Tags ES_ROUTE_ask_stock_wires(Tag stock) { return host::users_of<host::Wire>(stock); }
 
 Tags ES_ROUTE_ask_segment_wires(Tag segment) {
   Tags wires;
