@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "host/part/context.h"
+#include "host/part/entity_types.h"
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "system/observation.h"
@@ -163,6 +164,11 @@ Construction ConstructionTool::run_constructor(std::string title, std::vector<Di
 
   const ScopeExit leave_idle{[this] { deactivate(); }};
   activate("", [&](Tag made) {
+    // A handle of the command's own display is handed on only to the command's callback: the
+    // constructor makes a point or a direction, and a handle is neither.
+    if (RM_ask_entity_type(made) == EntityType::kDisplayHandle) {
+      throw host::Refusal{"a display handle makes nothing in " + dialog.title};
+    }
     result.object = made;
     mtEndDialog(dialog, Response::kOk);
   });
