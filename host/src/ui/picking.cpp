@@ -1,6 +1,7 @@
 // What the user does in the graphics window, and which object a selection gets for it.
 #include "ui/picking.h"
 
+#include "host/display/display_objects.h"
 #include "host/display/labels.h"
 #include "host/geometry/solids.h"
 #include "host/part/context.h"
@@ -47,7 +48,14 @@ Tags objects_under_cursor(Tag object) {
   return objects;
 }
 
+// A group of display objects draws nothing of its own: only its members are on the screen.
+bool is_display_group(Tag object) {
+  return om::read(object).entity_type() == EntityType::kDisplayHandle &&
+         DISP_OBJ_ask_object_attr(object).kind == DisplayKind::kGroup;
+}
+
 bool is_shown(Tag object) {
+  if (is_display_group(object)) return false;
   const Tag part = om::read(object).part();
   const bool is_displayed =
       !part || part == CONTEXT_ask_root_part() || part == CONTEXT_ask_work_part();

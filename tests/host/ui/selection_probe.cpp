@@ -1,6 +1,8 @@
 // Selections that list what they are told, for the graphics window's own scenario.
 #include "console/verbs.h"
 #include "geometry/facets.h"
+#include "host/display/display_objects.h"
+#include "host/geometry/points.h"
 #include "host/system/objects.h"
 #include "host/ui/dialog.h"
 #include "host/ui/messages.h"
@@ -16,12 +18,13 @@ void list_event(const SelectionEvent& event) {
                 event.object ? om::label(event.object) : "nothing", text_of(event.pick.position));
 }
 
-// Takes lines, straight edges and components; only points can be dragged.
+// Takes lines, straight edges, components and display handles; only points can be dragged.
 void listen(console::Words& words) {
   GraphicsSelection selection;
   SEL_set_defaults(selection, Gestures::kSingle | Gestures::kPosition | Gestures::kHover, {},
                    list_event);
-  SEL_enable_rm_types(selection.mask, {EntityType::kLine, EntityType::kComponent});
+  SEL_enable_rm_types(selection.mask,
+                      {EntityType::kLine, EntityType::kComponent, EntityType::kDisplayHandle});
   SEL_enable_triples(selection.mask,
                      {{EntityType::kSolid, kEdgeSubtype, MaskDetail::kStraightEdge}});
   GIT_register_rub_callback(selection, [](const PickPoint&) { listUIaddLine("motion"); });
@@ -55,7 +58,22 @@ void follow_preselected_lines(console::Words&) {
   }};
 }
 
+// A display as a command would draw it: a group that holds a ball handle on the point.
+void display_ball(console::Words& words) {
+  const Tag point = words.object();
+  const Tag group = DISP_OBJ_create_object({});
+  DISP_OBJ_create_object(
+      {.kind = DisplayKind::kHandle,
+       .style = HandleStyle::kBall,
+       .parent = group,
+       .object = point,
+       .geometry = [point] { return DisplayGeometry{ES_ask_coordinates_of_point(point)}; }});
+  words.name_if_asked(group);
+}
+
 const console::Verb kVerbs[] = {
+    {"display-ball", "POINT [as NICKNAME]", "display a group with a ball handle on the point",
+     display_ball},
     {"listen", "SCOPE", "show a dialog that lists its selection events", listen},
     {"select-single", "", "ask for one line", select_single},
     {"select-components", "", "ask for components", select_components},
