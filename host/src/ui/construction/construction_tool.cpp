@@ -119,8 +119,10 @@ void ConstructionTool::deliver(Tag made) const {
 void ConstructionTool::start_selection() {
   SEL_free_list(selection_.list);
   const auto is_wanted = [this](SelectionCandidate& candidate) {
-    const bool is_usable =
-        candidate.type == EntityType::kDisplayHandle || accepts(candidate.object);
+    // Display handles belong to a command's own display, which only a dragging command has.
+    const bool is_usable = candidate.type == EntityType::kDisplayHandle
+                               ? static_cast<bool>(drag_filter)
+                               : accepts(candidate.object);
     return is_usable && (!filter || filter(candidate));
   };
   SEL_set_defaults(selection_, Gestures::kSelect, is_wanted,
