@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "host/part/entity_types.h"
 #include "host/part/occurrences.h"
 #include "host/routing/corners.h"
 #include "host/routing/segments.h"
@@ -57,11 +58,18 @@ void on_selection(Session& session, const SelectionEvent& event) {
 
 void start_point_selection(Session& session);
 
+// The tools hand on every display handle picked; only those of definition points mean anything
+// here, and the others are neither points nor directions.
+bool is_other_handle(Tag picked) {
+  return RM_ask_entity_type(picked) == EntityType::kDisplayHandle &&
+         !CP_ask_point_of_handle(picked);
+}
+
 void on_point_picked(Session& session, Tag picked) {
   session.shape_points.deactivate();
   if (CP_ask_point_of_handle(picked)) {
     CP_select_definition_point(session, picked);
-  } else {
+  } else if (!is_other_handle(picked)) {
     if (session.shape.mode == ShapeMode::kEditPosition) SEL_free_list(session.selection.list);
     CP_use_shape_point(session, point_from(session.shape_points, picked));
   }
@@ -79,7 +87,7 @@ void on_direction_picked(Session& session, Tag picked) {
   UI_DIRR_deactivate_selection(session.directions);
   if (CP_ask_point_of_handle(picked)) {
     CP_select_definition_point(session, picked);
-  } else {
+  } else if (!is_other_handle(picked)) {
     CP_choose_extension_direction(session, picked);
   }
   CP_shape_page_refresh(session);
