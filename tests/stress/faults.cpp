@@ -10,6 +10,7 @@
 #include "stress/drivers.h"
 #include "stress/trial.h"
 #include "system/store.h"
+#include "ui/interaction.h"
 
 namespace stress {
 namespace {
@@ -95,8 +96,14 @@ class FaultyReplay {
 
     // Whatever the command left behind that points at it shows when the host goes on.
     next_ = steps_.size();
+    if (!host::open_interactions().empty()) {
+      fail("the command left " + host::top_interaction().title() + " open");
+    }
     user_.attempt_at_top("undo");
-    if (command.starts_with("press ")) user_.attempt_at_top(command);
+    if (command.starts_with("press ") &&
+        user_.attempt_at_top(command) == WatchedUser::Result::kRefused) {
+      fail("the console refuses the next button: " + user_.last_words());
+    }
   }
 
   void act_in_dialog() {

@@ -118,15 +118,17 @@ WatchedUser::Result WatchedUser::attempt(const std::string& action) {
   }
 }
 
-void WatchedUser::attempt_at_top(const std::string& action) {
+WatchedUser::Result WatchedUser::attempt_at_top(const std::string& action) {
   steps_backing_out_ = 0;
   state_at_press_ = action.starts_with("press ") ? std::optional{model_state()} : std::nullopt;
+  Result result = Result::kDone;
   try {
-    attempt(action);
+    result = attempt(action);
   } catch (const std::exception& error) {
     last_words_ = error.what();
   }
   host::collect_garbage();
+  return result;
 }
 
 void WatchedUser::back_out() {

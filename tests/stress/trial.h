@@ -34,7 +34,7 @@ class WatchedUser {
   enum class Result { kDone, kRefused, kMistaken };
   Result attempt(const std::string& action);
   // The same while no dialog is open; an error that reaches the host is shown and survived.
-  void attempt_at_top(const std::string& action);
+  Result attempt_at_top(const std::string& action);
 
   // One more step towards closing whatever is open.
   void back_out();
