@@ -218,7 +218,8 @@ int play_at_random(int first_seed, int seeds, int actions) {
   for (int seed = first_seed; seed < first_seed + seeds; ++seed) {
     const Outcome outcome = in_child([&] { Monkey{seed, actions}.run(); });
     if (outcome.survived && !tells_of_misuse(outcome.report)) continue;
-    std::cout << formatted("# seed %d\n%s\n", seed, outcome.report);
+    std::cout << formatted("# seed %d: the lines down to the next seed, played by ./run FILE\n%s\n",
+                           seed, outcome.report);
     ++findings;
   }
   return findings;
