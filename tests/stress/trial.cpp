@@ -89,7 +89,7 @@ std::string model_state() {
   using Kind = om::Links::Kind;
   std::string state;
   for (const Tag object : host::all_objects()) {
-    state += formatted("%d %s", object, om::read(object).describe());
+    state += formatted("%d r%d %s", object, host::revision_of(object), om::read(object).describe());
     for (const Kind kind : {Kind::kNeeds, Kind::kUses, Kind::kOwns}) {
       for (const Tag target : host::linked_objects(object, kind)) state += formatted(" %d", target);
     }

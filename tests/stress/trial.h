@@ -20,7 +20,7 @@ void tell_parent(std::string_view line);
 // Ends the trial as a failure.
 [[noreturn]] void fail(std::string_view why);
 
-// Every object with its description and its links.
+// Every object with its revision, its description and its links.
 std::string model_state();
 
 // Plays the user of a trial, and fails the trial at the first sign of harm: a fatal error, a failed

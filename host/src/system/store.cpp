@@ -101,11 +101,13 @@ class Store {
     Slot& slot = slots_[tag];
     if (host::change_log::is_recording() && slot.epoch != host::change_log::epoch()) {
       slot.epoch = host::change_log::epoch();
-      host::change_log::append([this, tag, image = slot.object->clone()] {
+      host::change_log::append([this, tag, image = slot.object->clone(), revision = slot.revision] {
         find(tag)->restore(*image);
+        slots_[tag].revision = revision;
         mark_stale(tag);
       });
     }
+    ++slot.revision;
     mark_stale(tag);
   }
 
@@ -141,6 +143,8 @@ class Store {
     return found;
   }
 
+  std::uint64_t revision_of(Tag tag) const { return find(tag) ? slots_[tag].revision : 0; }
+
   std::vector<std::string> find_dangling_references() {
     refresh_indexes();
     std::vector<std::string> lines;
@@ -174,7 +178,8 @@ class Store {
     std::shared_ptr<Object> object;  // null while dead
     host::ClassId class_id = 0;
     bool stale = false;
-    std::uint64_t epoch = 0;  // of the last before-image
+    std::uint64_t epoch = 0;     // of the last before-image
+    std::uint64_t revision = 0;  // counts the edits that no undo has taken back
     Tags filed_targets;
     std::unique_ptr<Placement> filed_placement;
     std::unique_ptr<Spread> filed_spread;
@@ -384,5 +389,7 @@ void fail_nth_change(std::size_t n) {
 }
 
 std::size_t count_changes() { return Store::instance().changes; }
+
+std::uint64_t revision_of(Tag object) { return Store::instance().revision_of(object); }
 
 }  // namespace host

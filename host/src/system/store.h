@@ -19,6 +19,9 @@ CallbackReason<Tag>& object_deleting();  // while it, and all that dies with it,
 Tags linked_objects(Tag object, om::Links::Kind kind);
 
 Tags all_objects();
+// Raised by each edit of the object, and set back by the undo of that edit: equal revisions mean
+// an equal object, even where its description hides the difference.
+std::uint64_t revision_of(Tag object);
 // A line for each link to a dead object; only changed objects are looked at again.
 std::vector<std::string> find_dangling_references();
 // Frees the deleted objects that no mark can bring back. No callback may be running.

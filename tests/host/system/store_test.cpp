@@ -84,16 +84,21 @@ TEST_F(StoreTest, DeletionFollowsLinksAndUndoBringsAllBack) {
   EXPECT_EQ(om::referrers<Net>(b), Tags{});
 }
 
+// The revision tells an edit that was undone from one that stays.
 TEST_F(StoreTest, AMarkCanBeUndoneToAgainAndDroppingOneKeepsItsChanges) {
+  const std::uint64_t revision = host::revision_of(a);
   const MarkId outer = set_mark();
   for (const double x : {5.0, 7.0}) {
     const MarkId inner = set_mark();
+    om::edit<Knot>(a)->at = {x, 1, 0};  // two edits under one before-image
     om::edit<Knot>(a)->at = {x, 0, 0};
     const Tag added = om::create(part, Knot{{x, 0, 0.4}});
     UNDO_KX_delete_to_mark(inner);
     EXPECT_EQ(om::objects_near<Knot>(part, {x, 0, 0}, 0.5), (Tags{a, added}));
+    EXPECT_NE(host::revision_of(a), revision);
 
     ASSERT_EQ(UNDO_KX_undo_to_mark(outer), ErrorCode::kOk);
+    EXPECT_EQ(host::revision_of(a), revision);
     EXPECT_EQ(om::objects_near(part, {x, 0, 0}, 0.5), Tags{});
     EXPECT_EQ(om::objects_near(part, {0, 0, 0}, 1e-3), Tags{a});
     EXPECT_THROW(om::read<Knot>(added), KXS::Error::Severe);
