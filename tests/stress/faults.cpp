@@ -109,7 +109,7 @@ class FaultyReplay {
   void act_in_dialog() {
     const bool has_failed = failing_change_ != 0 && host::count_changes() >= failing_change_;
     if (has_failed || (failing_change_ != 0 && next_ == steps_.size())) return user_.back_out();
-    if (next_ == steps_.size()) std::_Exit(EXIT_SUCCESS);
+    if (next_ == steps_.size()) end_trial();
     user_.attempt(steps_[next_++].action);
   }
 

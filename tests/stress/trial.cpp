@@ -3,6 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -63,7 +67,7 @@ Outcome in_child(const std::function<void()>& trial) {
     pipe_to_parent = ends[1];
     alarm(kSecondsUntilHung);
     trial();
-    std::_Exit(EXIT_SUCCESS);
+    end_trial();
   }
 
   close(ends[1]);
@@ -74,6 +78,13 @@ Outcome in_child(const std::function<void()>& trial) {
   outcome.survived = WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
   if (WIFSIGNALED(status)) outcome.report += formatted("# ended by signal %d\n", WTERMSIG(status));
   return outcome;
+}
+
+void end_trial() {
+#if defined(__SANITIZE_ADDRESS__)
+  if (__lsan_do_recoverable_leak_check() != 0) fail("memory leaked");
+#endif
+  std::_Exit(EXIT_SUCCESS);
 }
 
 void tell_parent(std::string_view line) {

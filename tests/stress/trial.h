@@ -17,6 +17,8 @@ struct Outcome {
 // Runs `trial` on a copy of this process, so that neither a crash nor a hang ends the driver.
 Outcome in_child(const std::function<void()>& trial);
 void tell_parent(std::string_view line);
+// Ends the trial as a success, unless memory leaked.
+[[noreturn]] void end_trial();
 // Ends the trial as a failure.
 [[noreturn]] void fail(std::string_view why);
 
