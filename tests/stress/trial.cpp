@@ -49,7 +49,8 @@ std::string without_withdrawn_lines(const std::string& report) {
 }
 
 bool is_harm(std::string_view line) {
-  // How Qualify Part and its Characteristics dialog remark on Back, before they show again.
+  // How the anchor and Characteristics dialogs of Qualify Part remark on a response that they have
+  // no use for, such as Apply or Back, before they show again.
   if (equals_ignoring_case(line, "assertion failed: false")) return false;
   return line.starts_with("fatal:") || line.starts_with("assertion failed:") ||
          line.starts_with("unbalanced:") || line.starts_with("dangling:");
