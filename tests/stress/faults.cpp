@@ -61,7 +61,7 @@ class FaultyReplay {
   // A press, or any other action that opens a dialog.
   bool is_command(const std::string& action) const {
     const auto& output = steps_[next_].output;
-    return action.starts_with("press ") || std::ranges::any_of(output, [](const std::string& line) {
+    return presses_a_button(action) || std::ranges::any_of(output, [](const std::string& line) {
              return line.starts_with("dialog ");
            });
   }
@@ -100,7 +100,7 @@ class FaultyReplay {
       fail("the command left " + host::top_interaction().title() + " open");
     }
     user_.attempt_at_top("undo");
-    if (command.starts_with("press ") &&
+    if (presses_a_button(command) &&
         user_.attempt_at_top(command) == WatchedUser::Result::kRefused) {
       fail("the console refuses the next button: " + user_.last_words());
     }

@@ -97,6 +97,10 @@ void fail(std::string_view why) {
   std::_Exit(EXIT_FAILURE);
 }
 
+bool presses_a_button(const std::string& action) {
+  return action.starts_with("press ") || action.starts_with("context-menu ");
+}
+
 std::string model_state() {
   using Kind = om::Links::Kind;
   std::string state;
@@ -132,7 +136,7 @@ WatchedUser::Result WatchedUser::attempt(const std::string& action) {
 
 WatchedUser::Result WatchedUser::attempt_at_top(const std::string& action) {
   steps_backing_out_ = 0;
-  state_at_press_ = action.starts_with("press ") ? std::optional{model_state()} : std::nullopt;
+  state_at_press_ = presses_a_button(action) ? std::optional{model_state()} : std::nullopt;
   Result result = Result::kDone;
   try {
     result = attempt(action);

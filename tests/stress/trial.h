@@ -22,6 +22,9 @@ void tell_parent(std::string_view line);
 // Ends the trial as a failure.
 [[noreturn]] void fail(std::string_view why);
 
+// Whether `action` presses a button, from a toolbar or a context menu.
+bool presses_a_button(const std::string& action);
+
 // Every object with its revision, its description and its links.
 std::string model_state();
 
