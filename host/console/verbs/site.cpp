@@ -124,7 +124,8 @@ const Verb kVerbs[] = {
     {"show view-options", "[PREFIX]", "list the options of the current application view",
      show_view_options},
     {"default-stock", "[PART_NUMBER]",
-     "prefer a stock of the part library, such as the sample site's P25, or none",
+     "prefer a stock of the part library, such as the sample site's P25, or none; without one, "
+     "Create Path's Assign Stock is greyed",
      set_default_stock},
     {"show default-stock", "", "list the preferred stock of each kind", show_default_stock},
     {"default-corner", "none|miter|bend RADIUS|bend-table RADIUS",
