@@ -22,15 +22,26 @@ std::string lowercased(std::string text) {
 
 void list_verbs(Words& words) {
   // Whatever case the topic is written in: "help OBJECT" finds the ways to name an object.
-  const std::string topic = lowercased(optional_text(words));
+  const std::string word = optional_text(words);
+  const std::string topic = lowercased(word);
+  bool shown = false;
   const auto show_if_wanted = [&](const std::string& line) {
-    if (lowercased(line).find(topic) != std::string::npos) host::notice(line);
+    if (lowercased(line).find(topic) == std::string::npos) return;
+    host::notice(line);
+    shown = true;
   };
   for (const auto& [name, verb] : Verb::all()) {
     show_if_wanted(formatted("%s - %s", trimmed(name + ' ' + verb->arguments), verb->purpose));
   }
   for (const auto& [keyword, finder] : ObjectFinder::all()) {
     show_if_wanted(formatted("OBJECT may be a nickname, or: %s %s", keyword, finder->arguments));
+  }
+  // The commands are the library's buttons, which help does not describe.
+  if (!shown) {
+    host::notice(
+        formatted("nothing in help is about %s; the commands are buttons: try \"show "
+                  "buttons %s\", or \"show buttons\" for all",
+                  host::in_quotes(word), word));
   }
 }
 
