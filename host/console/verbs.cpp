@@ -2,6 +2,7 @@
 #include "console/verbs.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "host/system/errors.h"
 #include "host/system/guard.h"
@@ -182,13 +183,24 @@ void print_all(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) host::notice(line);
 }
 
-void print_matching(std::vector<std::string> lines, Words& words) {
-  const std::vector<std::string> texts = words.rest();
+void print_matching(std::vector<std::string> lines, Words& words, Case match) {
+  const auto in_case = [match](std::string text) {
+    return match == Case::kAny ? lowercased(std::move(text)) : text;
+  };
+  std::vector<std::string> texts = words.rest();
+  for (std::string& text : texts) text = in_case(text);
   std::erase_if(lines, [&](const std::string& line) {
-    const auto is_in_line = [&](const std::string& text) { return line.find(text) != line.npos; };
+    const std::string seen = in_case(line);
+    const auto is_in_line = [&](const std::string& text) { return seen.find(text) != seen.npos; };
     return !texts.empty() && std::ranges::none_of(texts, is_in_line);
   });
   print_all(lines);
+}
+
+std::string lowercased(std::string text) {
+  std::ranges::transform(text, text.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
 }
 
 void run_audited(const std::function<void()>& command) {

@@ -91,7 +91,10 @@ void perform(std::string_view action);
 // Prints each line, or "none" when there are no lines.
 void print_all(const std::vector<std::string>& lines);
 // The same for the lines that hold one of the remaining words; for all when no word remains.
-void print_matching(std::vector<std::string> lines, Words& words);
+enum class Case { kExact, kAny };
+void print_matching(std::vector<std::string> lines, Words& words, Case match = Case::kExact);
+
+std::string lowercased(std::string text);
 
 // Runs a command of the library, and then reports what it left unbalanced or dangling.
 void run_audited(const std::function<void()>& command);

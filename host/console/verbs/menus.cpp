@@ -77,7 +77,7 @@ void show_buttons(Words& words) {
   for (const auto& [id, button] : host::buttons()) {
     if (host::is_in_current_application(button)) lines.push_back(describe(button));
   }
-  print_matching(std::move(lines), words);
+  print_matching(std::move(lines), words, Case::kAny);
 }
 
 std::string numbers(const auto& values) {
@@ -121,8 +121,8 @@ const Verb kVerbs[] = {
     {"show application", "", "name the application, and list its toolbars", show_application},
     {"press", "BUTTON",
      "press a button of the menus, given by its name or its id as show buttons lists them", press},
-    {"show buttons", "[TEXT...]", "list the application's buttons, or those with a TEXT",
-     show_buttons},
+    {"show buttons", "[TEXT...]",
+     "list the application's buttons, or those with a TEXT, whatever its case", show_buttons},
     {"show button", "BUTTON", "list the applications and the states that govern a button",
      show_button},
     {"enable", "BUTTON", "make a button available, as customizing the menus would",

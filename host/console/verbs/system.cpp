@@ -1,6 +1,5 @@
 // Verbs that configure the host, script its failures and look into its logs.
 #include <algorithm>
-#include <cctype>
 
 #include "console/verbs.h"
 #include "host/system/objects.h"
@@ -13,12 +12,6 @@ namespace console {
 namespace {
 
 std::string optional_text(Words& words) { return words.empty() ? "" : words.text(); }
-
-std::string lowercased(std::string text) {
-  std::ranges::transform(text, text.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 void list_verbs(Words& words) {
   // Whatever case the topic is written in: "help OBJECT" finds the ways to name an object.
