@@ -119,7 +119,15 @@ Tag Words::object() {
   Tag object = word.find('/') != std::string::npos ? host::find_by_path(word) : kNullTag;
   if (!object) object = host::find_nicknamed(word);
   const auto finder = ObjectFinder::all().find(word);
-  if (!object && finder != ObjectFinder::all().end()) object = finder->second->find(*this);
+  if (!object && finder != ObjectFinder::all().end()) {
+    const std::size_t first = next_ - 1;
+    object = finder->second->find(*this);
+    if (!object) {
+      std::string asked = word;
+      for (std::size_t i = first + 1; i < next_; ++i) asked += ' ' + words_[i];
+      throw Mistake{in_quotes(asked) + " finds nothing; \"show model\" lists what the part holds"};
+    }
+  }
   if (!object) object = host::find_by_path(word);
   if (!object) {
     throw Mistake{"there is no object " + in_quotes(word) +

@@ -43,6 +43,8 @@ TEST(ConsoleDeathTest, ACheckEndsWithTheLineAndWhatIsWrong) {
       {"> ok\n", 2, "case:1: no dialog is open"},
       {"> mark \"open\n", 2, "case:1: a quote is not closed"},
       {"> mark one two\n", 2, "case:1: unexpected \"two\""},
+      {"> show object plug\n", 2, "case:1: there is no object \"plug\"; \"help object\""},
+      {"> show object segment-at 9 9 9\n", 2, "case:1: \"segment-at 9 9 9\" finds nothing"},
       {"> greet\n> push Maybe\n", 2, "case:2: \"Hello\" has no button \"Maybe\""},
       {"> greet\n", 2, "case:1: the input ends inside \"Hello\""},
       {"stray\n> ok\n", 2, "case:1: output before the first action"},
