@@ -115,7 +115,10 @@ void script_effect(Words& words) {
 
 const Verb kVerbs[] = {
     {"enter", "APPLICATION", "change to an application: mechanical or drafting", enter},
-    {"exit", "", "leave the application", leave},
+    {"exit", "",
+     "leave the application for the base one; the end of the input, such as Ctrl-D, ends the "
+     "console",
+     leave},
     {"template", "CLASS", "treat the displayed part as new from a template that names CLASS",
      [](Words& words) { host::apply_template(words.text()); }},
     {"show application", "", "name the application, and list its toolbars", show_application},
