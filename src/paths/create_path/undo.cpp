@@ -39,6 +39,10 @@ void catch_up_with_record(Session& session) {
   if (session.record.marks.first == kNoMark) lock_undo_button();
   MT_set_active_property_page(session.dialog, static_cast<int>(session.record.current_page));
   SEL_free_list(session.selection.list);
+  // Only the first undo to a mark restores the record saved with it, and a later one can take away
+  // an offset vector chosen since.
+  Tag& offset_vector = session.simple.stock_offset_vector;
+  if (!om::is_alive(offset_vector)) offset_vector = kNullTag;
   CP_shape_read_spline_data(session);
   if (session.is_on(Page::kSimple)) return CP_simple_page_layout(session);
   CP_shape_page_refresh(session);
