@@ -23,7 +23,6 @@
 #include "host/system/text.h"
 #include "models.h"
 #include "player.h"
-#include "system/modules.h"
 
 namespace {
 
@@ -94,8 +93,7 @@ int main(int argc, char** argv) {
   const bool judged = !tiny;
   const int memory_model = tiny ? kMemoryModelSegments / kTinyScale : kMemoryModelSegments;
 
-  host::load_library(LUMVAR_LIBRARY);
-  console::load_site(LUMVAR_SITE);
+  console::start_host(LUMVAR_LIBRARY, LUMVAR_SITE);
 
   // First, while nothing else is loaded: the memory that a large model takes.
   bench::use_model("plant", memory_model, bench::build_plant);

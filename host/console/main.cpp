@@ -5,9 +5,6 @@
 #include <vector>
 
 #include "console/session.h"
-#include "host/part/context.h"
-#include "host/part/files.h"
-#include "system/modules.h"
 #include "ui/interaction.h"
 
 namespace {
@@ -41,9 +38,7 @@ Options parse(const std::vector<std::string>& arguments) {
 }
 
 int run(const Options& options) {
-  host::load_library(options.library);
-  CONTEXT_set_root_part(PART_new("model", PartUnits::kMillimetres));
-  if (!options.site.empty()) console::load_site(options.site);
+  console::start_host(options.library, options.site);
   if (options.scenario.empty()) return console::converse();
   return options.check ? console::check(options.scenario) : console::play(options.scenario);
 }

@@ -10,8 +10,11 @@
 
 #include "console/transcript.h"
 #include "console/verbs.h"
+#include "host/part/context.h"
+#include "host/part/files.h"
 #include "host/system/guard.h"
 #include "host/system/text.h"
+#include "system/modules.h"
 #include "system/store.h"
 
 namespace console {
@@ -193,6 +196,12 @@ std::string with_site_folder(std::string line, const std::string& folder) {
 }
 
 }  // namespace
+
+void start_host(const std::string& library, const std::string& site_folder) {
+  host::load_library(library);
+  CONTEXT_set_root_part(PART_new("model", PartUnits::kMillimetres));
+  if (!site_folder.empty()) load_site(site_folder);
+}
 
 void load_site(const std::string& folder) {
   const std::string file = folder + "/site.conf";

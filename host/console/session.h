@@ -5,6 +5,10 @@
 
 namespace console {
 
+// Loads `library` into the host, gives the host an empty part "model" to work in, and loads the
+// site in `site_folder` unless it is empty: how every run of the host begins.
+void start_host(const std::string& library, const std::string& site_folder);
+
 // Performs the actions in `folder`/site.conf, in which $SITE stands for the folder. Its `env`
 // lines give way to variables of the process.
 void load_site(const std::string& folder);

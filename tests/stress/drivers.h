@@ -12,4 +12,7 @@ int fail_each_change(const std::string& scenario);
 // scenario that replays it.
 int play_at_random(int first_seed, int seeds, int actions);
 
+// Prints the scenario that the random user of `seed` plays, whether or not it finds anything.
+int print_random_user(int seed, int actions);
+
 }  // namespace stress

@@ -1,28 +1,36 @@
-// lumvar-stress: runs the library under injected faults, or under a random user.
+// lumvar-stress: runs the library under injected faults, or under a random user, or prints what
+// one random user does.
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/session.h"
 #include "stress/drivers.h"
-#include "system/modules.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments{argv + 1, argv + argc};
-  const bool faults = arguments.size() == 2 && arguments[0] == "faults";
-  const bool monkey = arguments.size() == 4 && arguments[0] == "monkey";
-  if (!faults && !monkey) {
-    std::cerr << "usage: lumvar-stress faults SCENARIO | monkey FIRST_SEED SEEDS ACTIONS\n";
+  const auto is_mode = [&](std::string_view mode, std::size_t values) {
+    return arguments.size() == values + 1 && arguments[0] == mode;
+  };
+  const auto number = [&](std::size_t at) { return std::stoi(arguments[at]); };
+  std::function<int()> driver;
+  if (is_mode("faults", 1)) {
+    driver = [&] { return stress::fail_each_change(arguments[1]); };
+  } else if (is_mode("monkey", 3)) {
+    driver = [&] { return stress::play_at_random(number(1), number(2), number(3)); };
+  } else if (is_mode("transcript", 2)) {
+    driver = [&] { return stress::print_random_user(number(1), number(2)); };
+  } else {
+    std::cerr << "usage: lumvar-stress faults SCENARIO | monkey FIRST_SEED SEEDS ACTIONS"
+                 " | transcript SEED ACTIONS\n";
     return EXIT_FAILURE;
   }
 
-  host::load_library(LUMVAR_PROBED_LIBRARY);
-  console::load_site(LUMVAR_SITE);
-  const int findings =
-      faults ? stress::fail_each_change(arguments[1])
-             : stress::play_at_random(std::stoi(arguments[1]), std::stoi(arguments[2]),
-                                      std::stoi(arguments[3]));
+  console::start_host(LUMVAR_PROBED_LIBRARY, LUMVAR_SITE);
+  const int findings = driver();
   std::cout << "# findings: " << findings << '\n';
   return findings == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -68,6 +68,7 @@ class Monkey {
     act_at_top("enter mechanical");
     act_at_top("mark start");
     start_ = UNDO_KX_ask_latest_mark();
+    act_at_top("show model");  // so that a replay shows the first model beside the last
     const std::string first_model = model_state();
 
     while (actions_left_ > 0) {
@@ -77,8 +78,11 @@ class Monkey {
       act_at_top("press " + any_button());
       if (!dialog_was_shown_) act_at_top("deselect");
     }
-    if (UNDO_KX_undo_to_mark(start_) != ErrorCode::kOk) fail("the first mark is gone");
-    if (model_state() != first_model) fail("undoing everything does not give the first model");
+    undo_everything();
+    if (const std::string last_model = model_state(); last_model != first_model) {
+      fail("undoing everything does not give the first model: " +
+           first_difference(first_model, last_model));
+    }
   }
 
  private:
@@ -86,6 +90,20 @@ class Monkey {
   bool chance(int percent) { return below(100) < percent; }
 
   bool can_undo() const { return host::undo_button_target() > start_; }
+
+  // Presses the undo button down to and through the first mark, as a user and a replay would.
+  void undo_everything() {
+    while (can_undo()) press_undo();
+    if (host::undo_button_target() != start_) fail("the first mark is gone");
+    press_undo();
+    act_at_top("show model");
+  }
+
+  void press_undo() {
+    if (user_.attempt_at_top("undo") != Result::kDone) {
+      fail("the undo button refuses: " + user_.last_words());
+    }
+  }
 
   template <class T>
   const T& one_of(const std::vector<T>& choices) {
@@ -223,6 +241,12 @@ int play_at_random(int first_seed, int seeds, int actions) {
     ++findings;
   }
   return findings;
+}
+
+int print_random_user(int seed, int actions) {
+  const Outcome outcome = in_child([&] { Monkey{seed, actions}.run(); });
+  std::cout << outcome.report << '\n';
+  return outcome.survived ? 0 : 1;
 }
 
 }  // namespace stress

@@ -7,6 +7,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "console/verbs.h"
 #include "host/system/errors.h"
 #include "host/system/text.h"
+#include "system/observation.h"
 #include "system/store.h"
 
 namespace stress {
@@ -22,7 +24,8 @@ namespace {
 constexpr unsigned kSecondsUntilHung = 100;
 constexpr int kMostStepsToBackOut = 200;
 
-// Takes back the line before: an action that made no sense has no place in a replay.
+// Takes back the action before, with its output: an action that made no sense has no place in a
+// replay.
 constexpr std::string_view kWithdrawal = "withdrawn";
 
 int pipe_to_parent = -1;
@@ -40,7 +43,8 @@ std::string without_withdrawn_lines(const std::string& report) {
   std::vector<std::string> lines;
   for (const std::string& line : split(report, '\n')) {
     if (line == kWithdrawal) {
-      lines.pop_back();
+      while (!lines.empty() && !lines.back().starts_with("> ")) lines.pop_back();
+      if (!lines.empty()) lines.pop_back();
     } else {
       lines.push_back(line);
     }
@@ -114,6 +118,17 @@ std::string model_state() {
   return state;
 }
 
+std::string first_difference(const std::string& was, const std::string& is) {
+  const std::vector<std::string> before = split(was, '\n');
+  const std::vector<std::string> after = split(is, '\n');
+  const auto [old_line, new_line] =
+      std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+  const auto shown = [](auto line, const std::vector<std::string>& lines) {
+    return line != lines.end() && !line->empty() ? host::in_quotes(*line) : std::string{"nothing"};
+  };
+  return formatted("was %s, is %s", shown(old_line, before), shown(new_line, after));
+}
+
 WatchedUser::WatchedUser(std::function<void()> in_dialog) {
   host::set_user(std::move(in_dialog));
   host::set_notice_sink([this](std::string_view line) { on_notice(line); });
@@ -126,6 +141,7 @@ WatchedUser::Result WatchedUser::attempt(const std::string& action) {
     return Result::kDone;
   } catch (const host::Refusal& refusal) {
     last_words_ = refusal.reason;
+    tell_parent("refused: " + refusal.reason);
     return Result::kRefused;
   } catch (const host::Mistake& mistake) {
     last_words_ = mistake.what;
@@ -142,6 +158,7 @@ WatchedUser::Result WatchedUser::attempt_at_top(const std::string& action) {
     result = attempt(action);
   } catch (const std::exception& error) {
     last_words_ = error.what();
+    tell_parent("error: " + host::on_one_line(last_words_));
   }
   host::collect_garbage();
   return result;
@@ -157,13 +174,16 @@ void WatchedUser::back_out() {
 }
 
 void WatchedUser::on_notice(std::string_view line) {
+  tell_parent(line);
   last_words_ = line;
   if (is_harm(line)) fail(line);
   if (!line.starts_with("error \"Error Encountered\"")) return;
 
   tell_parent("# the command failed: " + ERROR_ask_last_error());
-  if (state_at_press_ && model_state() != *state_at_press_) {
-    fail("the model is not as it was before the press");
+  if (!state_at_press_) return;
+  if (const std::string state = model_state(); state != *state_at_press_) {
+    fail("the model is not as it was before the press: " +
+         first_difference(*state_at_press_, state));
   }
 }
 

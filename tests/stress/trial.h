@@ -11,7 +11,7 @@ namespace stress {
 
 struct Outcome {
   bool survived = false;
-  std::string report;  // what the trial told its parent: its actions, as a scenario, and remarks
+  std::string report;  // what the trial told its parent: a scenario of its actions and remarks
 };
 
 // Runs `trial` on a copy of this process, so that neither a crash nor a hang ends the driver.
@@ -27,6 +27,8 @@ bool presses_a_button(const std::string& action);
 
 // Every object with its revision, its description and its links.
 std::string model_state();
+// The first line in which two model states differ, as it was and as it is.
+std::string first_difference(const std::string& was, const std::string& is);
 
 // Plays the user of a trial, and fails the trial at the first sign of harm: a fatal error, a failed
 // assertion, an unbalanced pair, a dangling reference, or a model that the executor left changed
