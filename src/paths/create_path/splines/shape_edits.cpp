@@ -170,7 +170,8 @@ Response CP_specify_slack_direction(Session& session) {
   const Tag present = session.record.spline_data.slack_direction;
   const auto [response, direction] =
       CP_construct_direction(session, present ? DIRR_ask_direction(present) : -kZAxis);
-  if (direction) set_slack_direction(session, direction);
+  // An undo inside the constructor can take the adoption away.
+  if (direction && session.shape.spline) set_slack_direction(session, direction);
   return response;
 }
 
