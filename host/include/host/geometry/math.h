@@ -2,6 +2,7 @@
 // Angles are in radians unless a name says degrees.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -60,7 +61,14 @@ inline bool coincide(const Vec3& a, const Vec3& b, double tolerance = kZeroLengt
 }
 
 /// The unit vector along `v`; the zero vector when `v` has no direction.
-inline Vec3 unit(const Vec3& v) { return is_zero(v) ? Vec3{} : v / length(v); }
+inline Vec3 unit(const Vec3& v) {
+  const double size = length(v);
+  // Huge components overflow the length; scaled down by the largest, they keep their direction.
+  if (std::isinf(size) && is_finite(v)) {
+    return unit(v / std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}));
+  }
+  return size <= kZeroLength ? Vec3{} : v / size;
+}
 
 /// From 0 to pi; 0 when either vector is zero.
 inline double angle_between(const Vec3& a, const Vec3& b) {
