@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,6 +22,7 @@
 namespace stress {
 namespace {
 
+// The longest that one action may take, however long the trial.
 constexpr unsigned kSecondsUntilHung = 100;
 constexpr int kMostStepsToBackOut = 200;
 
@@ -81,7 +83,12 @@ Outcome in_child(const std::function<void()>& trial) {
   int status = 0;
   waitpid(child, &status, 0);
   outcome.survived = WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
-  if (WIFSIGNALED(status)) outcome.report += formatted("# ended by signal %d\n", WTERMSIG(status));
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
+    outcome.report +=
+        formatted("# hung: the last action took over %d seconds\n", kSecondsUntilHung);
+  } else if (WIFSIGNALED(status)) {
+    outcome.report += formatted("# ended by signal %d\n", WTERMSIG(status));
+  }
   return outcome;
 }
 
@@ -136,6 +143,7 @@ WatchedUser::WatchedUser(std::function<void()> in_dialog) {
 
 WatchedUser::Result WatchedUser::attempt(const std::string& action) {
   tell_parent("> " + action);
+  alarm(kSecondsUntilHung);
   try {
     console::perform(action);
     return Result::kDone;
