@@ -12,11 +12,13 @@
 #include "host/routing/expressions.h"
 #include "host/routing/offset_points.h"
 #include "host/system/help.h"
+#include "host/system/objects.h"
 #include "host/ui/direction_tool.h"
 #include "host/ui/expression_errors.h"
 #include "host/ui/messages.h"
 #include "host/ui/point_tool.h"
 #include "host/ui/selection_steps.h"
+#include "host/undo/undo.h"
 
 namespace {
 
@@ -65,11 +67,16 @@ class StockOffsetPointDialog {
     steps_.on_refresh = [this] { refresh_items(); };
     steps_.is_step_available = is_step_used;
     steps_.is_complete = [this] {
-      return UI_STEPS_ask_step(steps_) == kExpressionStep && offset_.origin && offset_.direction;
+      return UI_STEPS_ask_step(steps_) == kExpressionStep && offset_.origin && offset_.direction &&
+             (point_ || !is_editing_);
     };
   }
 
-  Response run() { return UI_STEPS_run_application(steps_); }
+  Response run() {
+    const Registration on_undo =
+        UNDO_KX_register_misc_cb({.after = [this](MarkId) { catch_up_with_model(); }});
+    return UI_STEPS_run_application(steps_);
+  }
 
  private:
   void add_items() {
@@ -136,6 +143,17 @@ class StockOffsetPointDialog {
       UI_STEPS_remove_object_from_sel_list(steps_, kSurfaceStep, picked);
       offset_.origin = kNullTag;
     }
+  }
+
+  // An undo inside the dialog can take away the picks made since, which have to be given again, and
+  // the point that an Apply made or that is being edited, which is then no longer handed back.
+  void catch_up_with_model() {
+    for (Tag* kept : {&offset_.origin, &offset_.direction, &point_}) {
+      if (!om::is_alive(*kept)) *kept = kNullTag;
+    }
+    show_picks();
+    if (!offset_.direction) arrow_.erase();
+    UI_STEPS_control_menu(steps_);
   }
 
   void cycle_direction() {
