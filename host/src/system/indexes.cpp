@@ -1,6 +1,7 @@
 #include "system/indexes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace host {
@@ -34,14 +35,29 @@ std::size_t SpatialIndex::CellHash::operator()(const Cell& cell) const {
   return hash;
 }
 
+namespace {
+
 // Cells are one unit wide and centred on whole numbers, where models tend to have their points.
+// Far out, where the coordinates that can be told apart lie more than a unit apart, each of them
+// has a cell of its own, numbered in order; so points however far out share no cell by accident.
+std::int64_t cell_along(double along) {
+  constexpr double kFarOut = 0x1p62;
+  if (std::isnan(along)) return 0;
+  const double distance = std::abs(along);
+  if (distance < kFarOut) return std::llround(along);
+  // Up to infinity this stays below the largest cell number, so a walk over cells cannot overflow.
+  const std::int64_t beyond =
+      std::bit_cast<std::int64_t>(distance) - std::bit_cast<std::int64_t>(kFarOut);
+  const std::int64_t cell = (std::int64_t{1} << 62) + beyond;
+  return along < 0 ? -cell : cell;
+}
+
+}  // namespace
+
 SpatialIndex::Cell SpatialIndex::cell_of(Tag part, const om::Position& position, double shift) {
-  constexpr double kFarthest = 1e15;
   Cell cell{part, {}};
   for (std::size_t axis = 0; axis < 3; ++axis) {
-    const double along = position[axis] + shift;
-    cell.index[axis] =
-        std::isnan(along) ? 0 : std::llround(std::clamp(along, -kFarthest, kFarthest));
+    cell.index[axis] = cell_along(position[axis] + shift);
   }
   return cell;
 }
@@ -91,12 +107,8 @@ namespace {
 constexpr double kExtentCellSize = 1000;  // model units
 constexpr std::size_t kMostCellsOfOne = 4096;
 
-std::int64_t extent_cell(double along) {
-  constexpr double kFarthest = 1e15;
-  return std::isnan(along)
-             ? 0
-             : std::llround(std::floor(std::clamp(along, -kFarthest, kFarthest) / kExtentCellSize));
-}
+// Coarse cells, numbered far out as the fine ones are.
+std::int64_t extent_cell(double along) { return cell_along(std::floor(along / kExtentCellSize)); }
 
 }  // namespace
 
@@ -108,7 +120,7 @@ std::optional<ExtentIndex::Cells> ExtentIndex::cells_of(Tag part, const om::Posi
   for (std::size_t axis = 0; axis < 3; ++axis) {
     first[axis] = extent_cell(low[axis]);
     last[axis] = std::max(first[axis], extent_cell(high[axis]));
-    count *= double(last[axis] - first[axis] + 1);
+    count *= double(last[axis]) - double(first[axis]) + 1;
   }
   if (count > double(kMostCellsOfOne)) return std::nullopt;
 

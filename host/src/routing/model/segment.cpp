@@ -113,7 +113,10 @@ std::optional<om::Extent> Segment::indexed_extent() const {
     longest_chord = std::max(longest_chord, distance(points[i - 1], points[i]));
   }
   const double margin = shape.line() ? 0.0 : longest_chord / 2;
-  Box box;
+  if (points.empty()) return std::nullopt;
+  // Started from a point of the curve: an empty box's corners are finite, and would stretch the
+  // box of a curve that lies beyond them.
+  Box box{.min = points.front(), .max = points.front()};
   for (const Vec3& point : points) box.add(point);
   return om::Extent{to_position(box.min - Vec3{margin, margin, margin}),
                     to_position(box.max + Vec3{margin, margin, margin})};
