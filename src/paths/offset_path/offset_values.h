@@ -6,8 +6,9 @@
 
 enum class PatternType { kCircular, kRectangular };
 
-// Each path of a pattern is shown and made at once, so a count beyond reason would hang the host.
-inline constexpr int kMostOffsetPaths = 100000;
+// Each path of a pattern is shown and made at once, with objects of its own: ten thousand paths of
+// a few segments take the host seconds, and every ten times more take it ten times longer.
+inline constexpr int kMostOffsetPaths = 10000;
 
 // Whether a grid of this size holds the parent and at least one more path, and no more than the
 // most there may be.

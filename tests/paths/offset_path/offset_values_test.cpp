@@ -36,6 +36,8 @@ TEST(OffsetValues, RefusesGridsThatHoldTooFewOrTooMany) {
   EXPECT_FALSE(is_grid_size(1, 1));
   EXPECT_FALSE(is_grid_size(0, 5));
   EXPECT_TRUE(is_grid_size(1, 2));
+  EXPECT_TRUE(is_grid_size(1, 10001));
+  EXPECT_FALSE(is_grid_size(1, 10002));
   EXPECT_FALSE(is_grid_size(2147483647, 2));
 }
 
