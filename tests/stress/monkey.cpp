@@ -68,7 +68,9 @@ class Monkey {
     act_at_top("enter mechanical");
     act_at_top("mark start");
     start_ = UNDO_KX_ask_latest_mark();
-    act_at_top("show model");  // so that a replay shows the first model beside the last
+    // So that a replay shows the first model beside the last; not one of the user's actions, so
+    // that a seed plays the same actions however the transcript is framed.
+    user_.attempt_at_top("show model");
     const std::string first_model = model_state();
 
     while (actions_left_ > 0) {
@@ -96,7 +98,7 @@ class Monkey {
     while (can_undo()) press_undo();
     if (host::undo_button_target() != start_) fail("the first mark is gone");
     press_undo();
-    act_at_top("show model");
+    user_.attempt_at_top("show model");
   }
 
   void press_undo() {
