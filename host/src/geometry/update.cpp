@@ -149,5 +149,11 @@ int UPDATE_do_update() {
     UPDATE_do_delete_no_update();
     Downstream{to_update.take_all()}.recompute_all(failed);
   }
+  UPDATE_done_reason().fire();
   return static_cast<int>(std::ranges::count_if(failed, RM_ask_out_of_date_state));
+}
+
+CallbackReason<>& UPDATE_done_reason() {
+  static CallbackReason<> reason;
+  return reason;
 }

@@ -5,7 +5,7 @@
 
 #include "host/geometry/solids.h"
 #include "host/part/entity_types.h"
-#include "host/routing/splices.h"
+#include "host/routing/electrical/splices.h"
 #include "host/system/errors.h"
 #include "ui/menubar.h"
 

@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "host/system/callbacks.h"
 #include "host/system/tag.h"
 
 // The null tag and dead objects are ignored.
@@ -22,6 +23,9 @@ bool UPDATE_is_in_update();
 /// Answers how many objects could not be recomputed. They keep their values and are out of date.
 int UPDATE_do_update();
 inline int UPDATE_do_update_no_message() { return UPDATE_do_update(); }
+/// Fired at the end of each update that ran, while UPDATE_is_in_update still answers true: what
+/// its listeners log waits for the next update.
+CallbackReason<>& UPDATE_done_reason();
 /// Only deletes; what the deletions disturb waits for the next update.
 void UPDATE_do_delete_no_update();
 

@@ -18,7 +18,6 @@ Spellings<Flag> flag_spellings() {
       {Flag::kGapArc, "gap-arc"},
       {Flag::kLegacySpline, "legacy-spline"},
       {Flag::kTerminal, "terminal"},
-      {Flag::kSplice, "splice"},
       {Flag::kConstrained, "constrained"},
       {Flag::kDivision, "division"},
       {Flag::kDuctReinforcement, "duct-reinforcement"},

@@ -22,8 +22,6 @@ enum class Flag {
   kGapArc,
   kLegacySpline,
   kTerminal,
-  // Control points and features
-  kSplice,
   // Corners
   kConstrained,
   // Ports

@@ -1,0 +1,84 @@
+// Connector devices: a component's connector (or a splice) in a harness, with named pins. The
+// route list knows a connector by its device id and connector id.
+#pragma once
+
+#include <string>
+
+#include "host/system/tag.h"
+
+namespace KXS::Routing::Electrical {
+
+enum class ComponentType { kUnknown = 0, kConnector = 3, kSplice = 4, kDevice = 5, kOther = 6 };
+
+// How a connector came to its component.
+inline constexpr const char* kAssignedAutomatically = "A";
+inline constexpr const char* kAssignedManually = "M";
+inline constexpr const char* kNotAssigned = "N";
+
+/// A connector device in the harness (none for the null tag), with its two ids. A kind of
+/// kSpliceCreation makes a splice (component type 4); any other is the component type.
+inline constexpr int kSpliceCreation = 2;
+Tag CreateConnectorDevice(Tag part, Tag harness, const std::string& device_id,
+                          const std::string& connector_id, int kind);
+
+std::string AskDeviceId(Tag connector);
+std::string AskConnectorId(Tag connector);
+ComponentType AskComponentType(Tag connector);
+void SetComponentType(Tag connector, ComponentType type);
+bool IsSplice(Tag connector);
+std::string AskPartName(Tag connector);
+std::string AskComponentName(Tag connector);
+void SetNames(Tag connector, const std::string& part_name, const std::string& component_name);
+std::string AskAssignMethod(Tag connector);
+void SetAssignMethod(Tag connector, const std::string& method);
+// Placed: its component, or its splice position, exists in the model.
+bool IsPlaced(Tag connector);
+void SetPlaced(Tag connector, bool placed);
+// The objects that make up the connector (the ports of a port group, for example).
+Tags AskMemberObjects(Tag connector);
+void SetMemberObjects(Tag connector, const Tags& objects);
+// The stock devices whose connections end or pass at its pins, oldest first, each once.
+Tags AskConnectionDevices(Tag connector);
+Tags AskRelatedDevices(Tag connector);
+void AddRelatedDevice(Tag connector, Tag device);
+Tag AskCounterpart(Tag connector);
+void SetCounterpart(Tag connector, Tag counterpart);
+
+// Pins, in order of making.
+Tags AskPins(Tag connector);
+Tag FindPin(Tag connector, const std::string& name);
+Tag FindOrCreatePin(Tag connector, const std::string& name);
+Tag AskPinConnector(Tag pin);
+std::string AskPinName(Tag pin);
+
+/// Assigns the connector to a component (or another object): its display tag. "M" or "A".
+void AssignConnector(Tag connector, Tag object, const std::string& method);
+void UnassignConnector(Tag connector);
+
+/// Moves every harness membership and every pin's connections of the others onto the target,
+/// which keeps its own pins and gains theirs by name; the others are deleted. The target may be
+/// among them.
+void CombineConnectors(Tag target, const Tags& connectors);
+/// When the connector belongs to several harnesses: a copy of it, with its pins and their
+/// connections of `harness`' wires, is left in `harness` alone (the first of them without one).
+/// Answers the copy, or null when there was nothing to separate.
+Tag SeparateConnector(Tag connector, Tag harness);
+/// Releases a splice connector from its splice position: it is no longer placed nor assigned,
+/// and the position is logged for deletion. Answers 0, or 1 for what had no position.
+int ReleaseSplicePosition(Tag connector);
+
+}  // namespace KXS::Routing::Electrical
+
+// The connector devices with these ids, in any harness of the work part when `harness_name` is
+// empty. Two empty ids match nothing.
+Tags ELEC_lookup_handles_by_comp_and_conn(const std::string& device_id,
+                                          const std::string& connector_id,
+                                          const std::string& harness_name);
+// The connectors assigned to the component.
+Tags ELEC_get_component_connector_devices(Tag component);
+// Device id and connector id; under the harness given, when it holds the connector.
+struct CompConnName {
+  std::string device_id;
+  std::string connector_id;
+};
+CompConnName ELEC_ask_comp_conn_name(Tag connector, Tag harness);

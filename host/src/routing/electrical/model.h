@@ -1,0 +1,146 @@
+// The stored objects of the electrical routing model: devices with their definitions, connector
+// pins, logical connections between pins, and splice points.
+#pragma once
+
+#include <string>
+
+#include "host/routing/electrical/connections.h"
+#include "host/routing/electrical/devices.h"
+#include "routing/model/route_object.h"
+
+namespace host::electrical {
+
+using KXS::Routing::Electrical::ConnectionKind;
+using KXS::Routing::Electrical::DeviceClass;
+using KXS::Routing::Electrical::ListType;
+
+// One for each part that holds devices.
+struct DataRoot : om::Stored<DataRoot, RouteObject> {
+  bool system_view_available = false;
+  std::string describe() const override { return "electrical data"; }
+};
+
+// What a device is made as: a part or a stock, named by the object that defines it.
+struct ItemDefinition : om::Stored<ItemDefinition, RouteObject> {
+  Tag defining_object = kNullTag;
+  void links(om::Links& links) override { links.uses(defining_object); }
+};
+
+// The definition of a device that holds others. A device may be a member of several.
+struct AssemblyDefinition : om::Stored<AssemblyDefinition, ItemDefinition> {
+  Tags members;  // in order of adding
+  void links(om::Links& links) override {
+    ItemDefinition::links(links);
+    links.uses(members);
+  }
+};
+
+struct SingleDevice : RouteObject {
+  std::string name;
+  Tag display = kNullTag;     // the object it is assigned to
+  Tag definition = kNullTag;  // an ItemDefinition, or an AssemblyDefinition
+  bool shown_in_navigator = true;
+  std::string text;  // "A", "M", "P" or empty
+
+  virtual DeviceClass device_class() const = 0;
+  void links(om::Links& links) override {
+    links.uses(display);
+    links.owns(definition);
+  }
+  std::string describe() const override;
+};
+
+struct HarnessDevice : om::Stored<HarnessDevice, SingleDevice> {
+  DeviceClass device_class() const override { return DeviceClass::kHarness; }
+};
+
+struct SystemDevice : om::Stored<SystemDevice, HarnessDevice> {
+  DeviceClass device_class() const override { return DeviceClass::kSystem; }
+};
+
+struct ConnectorDevice : om::Stored<ConnectorDevice, SingleDevice> {
+  std::string device_id;
+  std::string connector_id;
+  int component_type = 0;  // KXS::Routing::Electrical::ComponentType
+  bool is_splice = false;
+  std::string part_name;
+  std::string component_name;
+  std::string method;  // "A", "M" or "N"
+  bool placed = false;
+  Tags members;  // the objects that make up the connector
+  Tags related;  // devices in a relationship with this one
+  Tag counterpart = kNullTag;
+
+  DeviceClass device_class() const override { return DeviceClass::kConnector; }
+  void links(om::Links& links) override {
+    SingleDevice::links(links);
+    links.uses(members);
+    links.uses(related);
+    links.uses(counterpart);
+  }
+};
+
+struct Pin : om::Stored<Pin, RouteObject> {
+  std::string name;
+  Tag connector = kNullTag;
+  void links(om::Links& links) override { links.needs(connector); }
+  std::string describe() const override { return "pin " + name; }
+};
+
+struct ElectricalStockDevice : SingleDevice {
+  double length = 0.0;
+  double cut_length = 0.0;
+};
+
+struct WireDevice : om::Stored<WireDevice, ElectricalStockDevice> {
+  DeviceClass device_class() const override { return DeviceClass::kWire; }
+};
+
+struct CableDevice : om::Stored<CableDevice, ElectricalStockDevice> {
+  DeviceClass device_class() const override { return DeviceClass::kCable; }
+};
+
+struct ShieldDevice : om::Stored<ShieldDevice, CableDevice> {
+  DeviceClass device_class() const override { return DeviceClass::kShield; }
+};
+
+// A connection between two pins, realised by its stock device.
+struct LogicalConnection : om::Stored<LogicalConnection, RouteObject> {
+  ConnectionKind kind = ConnectionKind::kPath;
+  std::string name;
+  Tag stock_device = kNullTag;
+  Tag from = kNullTag;
+  Tag to = kNullTag;
+  Tags intermediates;  // in order along the connection
+  std::string multiplier;
+  std::string offset;
+  std::string method;       // "A" or "M"
+  std::string route_level;  // "P", "C", "M", "PARTIAL", or empty while unrouted
+  bool externally_routed = false;
+  bool pinned = false;
+
+  void links(om::Links& links) override {
+    links.needs(stock_device);
+    links.uses(from);
+    links.uses(to);
+    links.uses(intermediates);
+  }
+  std::string describe() const override;
+};
+
+struct SplicePoint : om::Stored<SplicePoint, RouteObject> {
+  std::string name;
+  Tag object = kNullTag;
+  bool orphan = false;
+  void links(om::Links& links) override { links.uses(object); }
+  std::string describe() const override { return "splice " + name; }
+};
+
+// Edits a device and tells the navigators.
+template <class T, class Change>
+void change_device(Tag device, Change change) {
+  change(*om::edit<T>(device));
+  ELEC_update_navigators_reason().fire(device);
+}
+
+}  // namespace host::electrical
