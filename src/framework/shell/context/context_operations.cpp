@@ -6,8 +6,8 @@
 #include "framework/shell/context/applicability.h"
 #include "host/part/attributes.h"
 #include "host/routing/characteristics.h"
-#include "host/routing/segments.h"
 #include "host/routing/electrical/splices.h"
+#include "host/routing/segments.h"
 #include "host/siblings/mechanical_ui.h"
 #include "host/ui/context_operations.h"
 
