@@ -6,6 +6,7 @@
 #include "host/geometry/update.h"
 #include "host/part/part.h"
 #include "host/routing/connections.h"
+#include "host/routing/quorex_bundles.h"
 #include "host/routing/stock.h"
 #include "host/system/text.h"
 #include "routing/model/control_point.h"
@@ -158,6 +159,15 @@ void set_flag(Words& words) {
   om::edit<host::RouteObject>(OCC_ask_prototype_of_occ(object))->flags.set(flag, on);
 }
 
+// What reading bundles from Quorex leaves in the work part.
+void read_quorex_bundles(Words& words) {
+  const Tags stocks = words.objects();
+  KXS::Routing::Electrical::QuorexBundleDataManager::EstablishQuorexBundleDataManager(work_part());
+  for (const Tag stock : stocks) {
+    om::edit<host::RouteObject>(KXS::Routing::GetStockData(stock))->flags.set(host::Flag::kBundle);
+  }
+}
+
 void set_part_type(Words& words) {
   const Tag part = OCC_ask_prototype_of_occ(words.object());
   host::set_route_part_type(part, expect(words, host::part_type_spellings()));
@@ -230,6 +240,10 @@ const Verb kVerbs[] = {
     {"flag", "OBJECT FLAG [on|off]",
      "set a flag of a routing object or a part, such as flexed, active or port-conversion-pending",
      set_flag},
+    {"quorex-bundles", "[STOCK...]",
+     "read stocks from Quorex as bundles: the work part gets a manager of Quorex bundles, and the "
+     "stock data of the stocks become bundles",
+     read_quorex_bundles},
     {"part-type", "PART TYPE", "set a part's routing type, such as stock-component", set_part_type},
     {"show rcps", "", "list the work part's control points", lister(remark_on_rcp)},
     {"show segments", "", "list the work part's segments", lister(remark_on_segment)},

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "host/part/attributes.h"
 #include "host/part/context.h"
 #include "host/routing/preferences.h"
 #include "host/routing/stock.h"
@@ -40,13 +39,6 @@ StockAsComponentHandler::Verdict StockAsComponentHandler::ShouldCreateComponentS
   const auto has_component = [](Tag stock) { return GetSlaveComponent(stock) != kNullTag; };
   return {.create = ROUTE_ask_prefs_stock_mode(),
           .has_components = std::ranges::any_of(om::objects_in<host::Stock>(part), has_component)};
-}
-
-// The import of bundle stocks leaves an attribute on the part.
-ErrorCode Electrical::QuorexBundleDataManager::ValidateOperationForQuorexBundleStocks() {
-  const Tag part = CONTEXT_ask_work_part();
-  const bool has_bundles = part != kNullTag && Attr::HasUserAttribute(part, "QUOREX_BUNDLE_STOCKS");
-  return has_bundles ? ErrorCode::kRouteQuorexBundlesPresent : ErrorCode::kOk;
 }
 
 }  // namespace KXS::Routing

@@ -3,7 +3,7 @@
 
 #include "host/part/context.h"
 #include "host/routing/operation_validator.h"
-#include "host/routing/session.h"
+#include "host/routing/quorex_bundles.h"
 #include "host/system/errors.h"
 #include "host/system/runtime_environment.h"
 #include "host/ui/messages.h"
@@ -34,8 +34,8 @@ bool UI_ROUTE_validate_button(const Button& button) {
 }
 
 bool UI_ROUTE_check_quorex_bundle_stocks(const KXS::UString& title) {
-  namespace Bundles = KXS::Routing::Electrical::QuorexBundleDataManager;
-  return passes(title, Bundles::ValidateOperationForQuorexBundleStocks());
+  using KXS::Routing::Electrical::QuorexBundleDataManager;
+  return passes(title, QuorexBundleDataManager::ValidateOperationForQuorexBundleStocks());
 }
 
 bool validate_button_in_any_model(const Button& button) {

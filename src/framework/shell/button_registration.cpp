@@ -23,6 +23,20 @@ const menus::Launch& launch_in_current_mode(const menus::Launches& launches) {
   return launches.plain;
 }
 
+// Runs a registration once; a registration that fails may run again.
+class Once {
+ public:
+  template <class Registration>
+  void operator()(Registration registration) {
+    if (done_) return;
+    registration();
+    done_ = true;
+  }
+
+ private:
+  bool done_ = false;
+};
+
 void register_only(const menus::Entry& entry) {
   const ButtonAction action = find_button_action(entry.id);
   if (!action) return;
@@ -89,7 +103,26 @@ void UI_ROUTE_register_drafting_buttons() {
   if (registered) return;
   register_shared(menus::kBillOfMaterials);
   MB_set_app_id(menus::kBillOfMaterials.id, ApplicationId::kDrafting);
+  UI_ROUTE_ELEC_register_formboard_buttons();
   registered = true;
+}
+
+void UI_ROUTE_ELEC_register_buttons() {
+  static Once once;
+  once([] {
+    UI_ROUTE_register_drafting_buttons();
+    UI_ROUTE_register_common_buttons();
+  });
+}
+
+void UI_ROUTE_ELEC_register_formboard_buttons() {}
+
+void UI_ROUTE_LGCL_register_buttons() {
+  static Once once;
+  once([] {
+    UI_ROUTE_register_drafting_buttons();
+    UI_ROUTE_register_common_buttons();
+  });
 }
 
 void UI_ROUTE_add_next_gen_visibility(ButtonId button, std::string_view name) {

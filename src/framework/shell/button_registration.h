@@ -12,6 +12,13 @@ void UI_ROUTE_MECH_register_buttons();
 /// Those that the electrical and logical applications share with it.
 void UI_ROUTE_register_common_buttons();
 
+/// The electrical application's own buttons and those it shares. Only the first call counts.
+void UI_ROUTE_ELEC_register_buttons();
+/// The formboard buttons, which belong to the electrical application and to drafting.
+void UI_ROUTE_ELEC_register_formboard_buttons();
+/// The logical application's own buttons and those it shares. Only the first call counts.
+void UI_ROUTE_LGCL_register_buttons();
+
 /// Hides the button in next-generation routing, unless it is one of those that are kept.
 void UI_ROUTE_add_next_gen_visibility(ButtonId button, std::string_view name);
 /// Hides the button outside 5HX routing.

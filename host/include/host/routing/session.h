@@ -36,9 +36,4 @@ Verdict ShouldCreateComponentStockForPart(Tag part);
 
 }  // namespace StockAsComponentHandler
 
-namespace Electrical::QuorexBundleDataManager {
-/// An error while the work part holds bundle stocks that the electrical design system owns.
-ErrorCode ValidateOperationForQuorexBundleStocks();
-}  // namespace Electrical::QuorexBundleDataManager
-
 }  // namespace KXS::Routing

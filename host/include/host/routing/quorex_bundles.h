@@ -1,0 +1,30 @@
+// The bundle stocks of a part that the electrical design system Quorex owns. Reading bundles from
+// Quorex gives the part a manager of them; without one, a part holds no Quorex bundles.
+#pragma once
+
+#include <optional>
+
+#include "host/system/error_codes.h"
+#include "host/system/tag.h"
+
+namespace KXS::Routing::Electrical {
+
+class QuorexBundleDataManager {
+ public:
+  /// None until bundles have been read into the part.
+  static std::optional<QuorexBundleDataManager> GetQuorexBundleDataManager(Tag part);
+  /// The part's manager, made if it has none.
+  static QuorexBundleDataManager EstablishQuorexBundleDataManager(Tag part);
+  /// An error while the work part holds Quorex bundle stocks, which only Quorex may change.
+  static ErrorCode ValidateOperationForQuorexBundleStocks();
+
+  /// Whether a stock of the part has stock data that is a bundle.
+  bool AreQuorexBundleStocksPresent() const;
+
+ private:
+  explicit QuorexBundleDataManager(Tag part) : part_(part) {}
+
+  Tag part_;
+};
+
+}  // namespace KXS::Routing::Electrical

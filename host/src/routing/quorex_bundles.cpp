@@ -1,0 +1,47 @@
+// The managers of Quorex bundle stocks. A manager is stored in its part, so that an undo past the
+// reading of bundles takes it away; which stocks are bundles is read from their stock data.
+#include "host/routing/quorex_bundles.h"
+
+#include <algorithm>
+
+#include "host/part/context.h"
+#include "host/routing/stock.h"
+#include "routing/model/stock.h"
+
+namespace host {
+namespace {
+
+struct QuorexBundleData : om::Stored<QuorexBundleData> {
+  void links(om::Links&) override {}
+};
+
+}  // namespace
+}  // namespace host
+
+namespace KXS::Routing::Electrical {
+
+std::optional<QuorexBundleDataManager> QuorexBundleDataManager::GetQuorexBundleDataManager(
+    Tag part) {
+  if (part == kNullTag || om::objects_in<host::QuorexBundleData>(part).empty()) return {};
+  return QuorexBundleDataManager{part};
+}
+
+QuorexBundleDataManager QuorexBundleDataManager::EstablishQuorexBundleDataManager(Tag part) {
+  if (auto manager = GetQuorexBundleDataManager(part)) return *manager;
+  om::create(part, host::QuorexBundleData{});
+  return QuorexBundleDataManager{part};
+}
+
+ErrorCode QuorexBundleDataManager::ValidateOperationForQuorexBundleStocks() {
+  const auto manager = GetQuorexBundleDataManager(CONTEXT_ask_work_part());
+  return manager && manager->AreQuorexBundleStocksPresent() ? ErrorCode::kRouteQuorexBundlesPresent
+                                                            : ErrorCode::kOk;
+}
+
+bool QuorexBundleDataManager::AreQuorexBundleStocksPresent() const {
+  return std::ranges::any_of(om::objects_in<host::Stock>(part_), [](Tag stock) {
+    return ES_ROUTE_ask_stock_data_is_bundle(GetStockData(stock));
+  });
+}
+
+}  // namespace KXS::Routing::Electrical
