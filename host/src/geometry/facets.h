@@ -36,8 +36,12 @@ struct Follower {
   virtual ~Follower() = default;
   // Asked only about the targets of its links. Deny those that would close a loop.
   virtual bool follows(Tag /*target*/) const { return true; }
-  // Recomputes the object, after all its parents. Raising leaves it out of date.
+  // Recomputes the object, after all its parents. Raising leaves it out of date, unless the model
+  // cannot hold it so.
   virtual void update() {}
+  // False for an object that the model cannot keep out of date: its failure fails the update,
+  // and the change that led to it is to be taken back.
+  virtual bool may_be_out_of_date() const { return true; }
   // Called while `parent` is still alive. The object is then logged for update.
   virtual void lose_parent(Tag /*parent*/) {}
 };

@@ -57,13 +57,15 @@ void forget_dying(Tag dying) {
 
 const bool kWatchesDeletions = (host::object_deleting().add(forget_dying).keep(), true);
 
-// False when the object could not be recomputed.
+// False when the object could not be recomputed. Raises when the model cannot keep it out of date.
 bool recompute(Tag object) {
   if (!om::is_a<Follower>(object)) return true;
   try {
     host::edit_facet<Follower>(object, [](Follower& follower) { follower.update(); });
   } catch (const KXS::Error::Severe& error) {
-    if (error.askCode() == ErrorCode::kInjectedFault) throw;
+    const bool is_fatal = error.askCode() == ErrorCode::kInjectedFault ||
+                          !om::read<Follower>(object).may_be_out_of_date();
+    if (is_fatal) throw;
     out_of_date.insert(object);
     return false;
   }

@@ -73,6 +73,38 @@ TEST_F(UpdateTest, WhatCannotBeComputedIsOutOfDateUntilUndone) {
   EXPECT_TRUE(UPDATE_is_list_empty());
 }
 
+// A follower that the model cannot keep out of date, such as a corner whose legs fall in line.
+struct Rigid : om::Stored<Rigid>, host::Follower {
+  explicit Rigid(Tag parent) : parent{parent} {}
+  void links(om::Links& links) override { links.uses(parent); }
+  void update() override {
+    ++updates;
+    if (ES_ask_coordinates_of_point(parent) == Vec3{}) ERROR_raise(ErrorCode::kDegenerateGeometry);
+  }
+  bool may_be_out_of_date() const override { return false; }
+  Tag parent;
+  int updates = 0;
+};
+
+TEST_F(UpdateTest, WhatTheModelCannotKeepOutOfDateFailsTheUpdateAndUndoTakesItBack) {
+  const Tag end = point_at(kXAxis);
+  const Tag line = LINE_create_between_points(part, point_at(kYAxis), end);
+  const Tag rigid = om::create(part, Rigid{end});
+  const MarkId mark = UNDO_KX_set_mark(MarkVisibility::kVisible, "test");
+
+  POINT_set_coordinates(end, {});
+  EXPECT_THROW(UPDATE_do_update(), KXS::Error::Severe);
+  EXPECT_FALSE(RM_ask_out_of_date_state(rigid));
+  EXPECT_FALSE(UPDATE_is_in_update());
+
+  ASSERT_EQ(UNDO_KX_undo_to_mark(mark), ErrorCode::kOk);
+  EXPECT_EQ(ES_ask_coordinates_of_point(end), kXAxis);
+  EXPECT_EQ(EVC_initialize(line).end(), kXAxis);
+  EXPECT_EQ(om::read<Rigid>(rigid).updates, 0);
+  EXPECT_TRUE(UPDATE_is_list_empty());
+  EXPECT_EQ(UPDATE_do_update(), 0);
+}
+
 TEST_F(UpdateTest, ALoopIsOutOfDate) {
   const Tag first = om::create(part, Counter{{}});
   om::edit<Counter>(first)->parents = {om::create(part, Counter{{first}})};

@@ -26,6 +26,7 @@ struct Corner : om::Stored<Corner, RouteObject>, Follower {
 
   bool follows(Tag target) const override { return target != segment; }
   void update() override;
+  bool may_be_out_of_date() const override { return false; }
 };
 
 Spellings<CornerType> corner_spellings();

@@ -82,6 +82,8 @@ class Flags {
   std::uint32_t bits_ = 0;
 };
 
+// Those that follow others are never out of date: a path whose pieces disagree on where they meet
+// is no path, so an update that cannot recompute one fails.
 struct RouteObject : om::Object {
   Flags flags;
 };
@@ -146,6 +148,7 @@ struct RoutePosition : RouteObject, Located, Smart {
   std::optional<SO_parms> parms() const override;
   void drop_parms() override { derivation = {}; }
   void update() override;
+  bool may_be_out_of_date() const override { return false; }
 };
 
 }  // namespace host

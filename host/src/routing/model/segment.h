@@ -30,6 +30,7 @@ struct Segment : om::Stored<Segment, RouteObject>, Curved, Smart {
   bool follows(Tag target) const override;
   void lose_parent(Tag) override {}
   void update() override;
+  bool may_be_out_of_date() const override { return false; }
 
   // The unit tangent with which it leaves the control point at one of its ends.
   Vec3 direction_from(Tag rcp) const;

@@ -72,6 +72,7 @@ struct Stock : om::Stored<Stock, CommonStock>, Follower {
 
   bool follows(Tag) const override { return false; }
   void update() override;
+  bool may_be_out_of_date() const override { return false; }
 };
 
 struct FittingOverstock : om::Stored<FittingOverstock, CommonStock> {
