@@ -189,16 +189,19 @@ void replace_end(Tag segment, Tag old_rcp, Tag new_rcp) {
 Tag subdivide(Tag segment, double parameter) {
   const Segment whole = om::read<Segment>(segment);
   const Interval limits = whole.shape.limits();
+  require_geometry(parameter > limits.start && parameter < limits.end,
+                   "A segment is cut between its ends");
   const double cut = whole.follow_range.at(whole.shape.normalize(parameter));
 
   Segment first = whole;
   Segment second = whole;
-  first.ends.end = second.ends.start = create_rcp_inside(whole, parameter);
   first.follow_range.end = second.follow_range.start = cut;
   first.shape = whole.shape.trimmed({limits.start, parameter});
   second.shape = whole.shape.trimmed({parameter, limits.end});
-  require_geometry(first.shape.length() > ROUTE_ask_length_tolerance(segment),
+  const double tolerance = ROUTE_ask_length_tolerance(segment);
+  require_geometry(first.shape.length() > tolerance && second.shape.length() > tolerance,
                    "A segment must have a length");
+  first.ends.end = second.ends.start = create_rcp_inside(whole, parameter);
 
   const Tag piece = store(whole.part(), second);
   *om::edit<Segment>(segment) = first;
