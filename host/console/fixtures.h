@@ -1,6 +1,7 @@
 // What the verbs that build objects in the work part have in common.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,15 @@ Enum expect(Words& words, host::Spellings<Enum> spellings) {
 // A verb's action that makes an object in the work part and takes "as NICKNAME".
 inline auto maker(Tag (*make)(Tag part, Words& words)) {
   return [make](Words& words) { words.name_if_asked(make(work_part(), words)); };
+}
+
+// Runs a verb that builds a fixture. What the model cannot take, and so no user could make, is a
+// Mistake, and all that the verb changed is taken back; an injected fault passes on, taken back.
+void build_fixture(const std::function<void()>& build);
+
+template <class Perform>
+auto fixture(Perform perform) {
+  return [perform](Words& words) { build_fixture([&] { perform(words); }); };
 }
 
 }  // namespace console
