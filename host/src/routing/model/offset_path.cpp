@@ -138,11 +138,14 @@ class OffsetCopier {
   }
 
  private:
+  // The corner stays sharp where the legs are too short for the bend, which create_bend refuses
+  // before it changes anything. Any other failure fails the whole pattern.
   static Tag bend_if_room(Tag rcp, double radius) {
     try {
       return create_bend(rcp, radius);
-    } catch (const KXS::Error::Severe&) {
-      return kNullTag;  // the corner stays sharp where the legs are too short for the bend
+    } catch (const KXS::Error::Severe& error) {
+      if (error.askCode() != ErrorCode::kRouteInvalidCorner) throw;
+      return kNullTag;
     }
   }
 
