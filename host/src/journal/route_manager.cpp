@@ -18,6 +18,14 @@ constexpr std::string_view kPlacePartOperation = "PlacePart";
 
 }  // namespace
 
+void RouteManager::ViewNetlistHistory(Tag part) const {
+  note(host::call_text("ViewNetlistHistory", part));
+}
+
+void RouteManager::EraseNetlistHistory(Tag part) const {
+  note(host::call_text("EraseNetlistHistory", part));
+}
+
 void RouteManager::AddObjectsToCheck(const Tags& objects) const {
   note(host::call_text("AddObjectsToCheck", objects));
   for (const Tag object : objects) {

@@ -1,25 +1,44 @@
-// Formboards. A part is one when it has the attribute FORMBOARD; drawing one is only reported.
+// Formboards. A part is one when it has the attribute FORMBOARD; drawing one is only reported. The
+// site decides whether a formboard may be made, and whether the formboard commands may run.
 #include "host/siblings/formboard.h"
 
 #include "host/part/attributes.h"
 #include "host/part/context.h"
 #include "host/part/occurrences.h"
 #include "host/part/part.h"
+#include "host/system/text.h"
 #include "system/modules.h"
 #include "system/observation.h"
+#include "system/settings.h"
 
 namespace {
 
 using KXS::Formboard::IFormboardLibrary;
 
+host::Setting<bool> may_create{"formboard.may-create", true};
+host::Setting<bool> may_run_commands{"formboard.may-run-commands", true};
+
 bool is_formboard(Tag part) { return KXS::Attr::HasUserAttribute(part, "FORMBOARD"); }
+
+void report(std::string_view work) { host::notice(formatted("formboard library: %s", work)); }
 
 class FormboardLibrary final : public IFormboardLibrary {
   bool CanCreateFormboard() override {
     const Tag part = CONTEXT_ask_work_part();
-    return part != kNullTag && !is_formboard(part);
+    return may_create.value && part != kNullTag && !is_formboard(part);
   }
-  void CreateFormboard() override { host::notice("formboard library: create formboard"); }
+  void CreateFormboard() override { report("create formboard"); }
+  void RefreshFormboard() override { report("refresh formboard"); }
+  void LayOutFormboard() override { report("lay out formboard"); }
+  void CreateCutSheet() override { report("create cut sheet"); }
+  void EditObjectAttributes() override { report("edit object attributes"); }
+  void CreatePinList() override { report("create pin list"); }
+  void ShapeSegment() override { report("shape segment"); }
+
+  bool CanRunFormboardCommand(std::string_view label) override {
+    if (!may_run_commands.value) report(formatted("%s is not available here", label));
+    return may_run_commands.value;
+  }
 } library;
 
 const host::BuiltInModule kModule{"libtavlacomp", "TAVLACOMP_init_module",

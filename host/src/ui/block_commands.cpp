@@ -37,6 +37,10 @@ std::string describe(const ROUTE_stock_browser_input_s& input) {
   return formatted("mode %d %s", input.mode, describe(input.objects));
 }
 
+std::string describe(const PathArrangementInput& input) {
+  return input.has_object ? om::label(input.object) : "nothing";
+}
+
 std::string describe(const PickedObject& pick) {
   if (pick.object == kNullTag) return "";
   return formatted("%s at %s", om::label(pick.object), text_of(pick.position));

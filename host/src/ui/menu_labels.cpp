@@ -8,7 +8,8 @@
 namespace host {
 namespace {
 
-constexpr std::string_view kRoutingPrefix = "KX_ROUTE_";
+// The electrical and logical names carry one more word after the routing prefix.
+constexpr std::string_view kPrefixes[] = {"KX_ROUTE_ELEC_", "KX_ROUTE_LGCL_", "KX_ROUTE_"};
 
 const std::map<std::string_view, std::string_view> kIrregularLabels = {
     {"ADOPTION_TO_DRAVO", "Advance to Pellivane"},
@@ -18,13 +19,29 @@ const std::map<std::string_view, std::string_view> kIrregularLabels = {
     {"BOM", "Bill of Materials"},
     {"BROWSE_VLNS", "Browse Violations"},
     {"CLOCK_PRT", "Clock Part"},
+    {"CONN_HARNESS_VIEW", "Harness View"},
+    {"CONN_SYSTEM_VIEW", "System View"},
     {"CREATE_FAB", "Create Fabrication"},
+    {"CREATE_TERMS", "Create Terminals"},
     {"EDIT_CHARX", "Edit Characteristics"},
     {"EDIT_ENDFORM", "Edit End Form"},
     {"EDIT_PLACE_PRT", "Edit Part Placement"},
     {"EDIT_QUALIFY_PRT", "Edit Qualify Part"},
     {"EDIT_SOP", "Stock Offset Point"},
     {"EDIT_STOCK_CHARX", "Edit Stock Characteristics"},
+    {"FMBD_AUTO_ANN", "Auto Annotation"},
+    {"FMBD_CREATE", "Create Formboard"},
+    {"FMBD_CUT_SHEET", "Cut Sheet"},
+    {"FMBD_FACE_ANN", "Face Annotation"},
+    {"FMBD_FLIP_COMPONENT", "Flip Component"},
+    {"FMBD_LAYOUT", "Formboard Layout"},
+    {"FMBD_OBJ_ATTR", "Object Attributes"},
+    {"FMBD_ORIENT_BRANCH", "Orient Branch"},
+    {"FMBD_PATH_LEN", "Path Length Annotation"},
+    {"FMBD_PIN_LIST", "Pin List"},
+    {"FMBD_SHAPE_BRANCH", "Shape Branch"},
+    {"FMBD_SHAPE_SEGMENT", "Shape Segment"},
+    {"FMBD_UPDATE", "Update Formboard"},
     {"INFO_APP_VIEW", "Application View"},
     {"INFO_CALLBACKS", "Callbacks"},
     {"INFO_DESIGN_RULES", "Design Rules"},
@@ -36,6 +53,8 @@ const std::map<std::string_view, std::string_view> kIrregularLabels = {
     {"INT_CHECK", "Interactive Check"},
     {"ISO_DRAWING", "ISO Drawing"},
     {"LOCK_PRT", "Lock Part"},
+    {"MB3_VARIANT_CONFIGURATIONS", "Variant Configurations"},
+    {"MB3_VARIANT_RULES", "Variant Rules"},
     {"MOVE_PRT", "Move Part"},
     {"NEW_STOCKTRANSITION", "New Stock Transition"},
     {"PENETRATION_CREATE", "Create Penetration Request"},
@@ -53,6 +72,7 @@ const std::map<std::string_view, std::string_view> kIrregularLabels = {
     {"SIM_PATH", "Simplify Path"},
     {"STOCK_PART_CONVERTER", "Upgrade Stocks"},
     {"SUB_SEGMENT", "Subdivide Segment"},
+    {"TAB_LABEL", "Tabular Label"},
     {"WELD_EXPORT_JOINT_BTN", "Export Weld Joints"},
     {"WELD_PMI_BTN", "Weld PMI"},
     {"WELD_STRUCTURE_LABEL_BTN", "Weld Label"},
@@ -68,7 +88,12 @@ std::string capitalized(std::string word) {
 }  // namespace
 
 std::string menu_label(std::string_view name) {
-  if (name.starts_with(kRoutingPrefix)) name.remove_prefix(kRoutingPrefix.size());
+  for (const std::string_view prefix : kPrefixes) {
+    if (name.starts_with(prefix)) {
+      name.remove_prefix(prefix.size());
+      break;
+    }
+  }
   if (const auto found = kIrregularLabels.find(name); found != kIrregularLabels.end()) {
     return std::string{found->second};
   }

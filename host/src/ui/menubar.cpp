@@ -94,6 +94,12 @@ void MB_register_app_std_button(ApplicationId application, const MB_standard_but
   host::registered[button.id] = {.record = button, .applications = {application}};
 }
 
+void MB_register_app_std_buttons(ApplicationId application,
+                                 std::span<const MB_standard_buttons_t> buttons) {
+  for (const MB_standard_buttons_t& button : buttons)
+    MB_register_app_std_button(application, button);
+}
+
 void MB_set_app_id(ButtonId button, ApplicationId application) {
   if (host::Button* found = host::find_button(button)) found->applications.push_back(application);
 }

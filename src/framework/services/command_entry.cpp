@@ -23,13 +23,6 @@ bool performs_an_upgrade(ButtonId button) {
   return name == "KX_ROUTE_STOCK_PART_CONVERTER" || name == "KX_ROUTE_UPGRADE_PORTS";
 }
 
-bool may_start(ButtonId button) {
-  if (!UI_ROUTE_check_button_entry(button)) return false;
-  if (!CONFG_is_used_arrangement_ignoring_constraints()) return true;
-  UI_ROUTE_report_constraints_ignored();
-  return false;
-}
-
 int lock_undo() {
   lock_undo_button();
   return kUiHookDone;
@@ -47,24 +40,31 @@ void run_as_global_dialog(ButtonAction action) {
 }  // namespace
 
 void UI_ROUTE_enter_button_action(ButtonId button, ButtonAction action) {
-  if (may_start(button) && action) run_as_global_dialog(action);
+  if (UI_ROUTE_may_start(button) && action) run_as_global_dialog(action);
 }
 
 void UI_ROUTE_enter_special_action(ButtonId button, ButtonAction action) {
-  if (!may_start(button) || !action) return;
+  if (!UI_ROUTE_may_start(button) || !action) return;
   const SpecialBracket bracket;
   action();
 }
 
 void UI_ROUTE_enter_direct_action(ButtonId button, ButtonAction action) {
-  if (may_start(button) && action) action();
+  if (UI_ROUTE_may_start(button) && action) action();
 }
 
 void UI_ROUTE_launch_command_class(ButtonId button, const char* class_name, Tag object) {
-  if (!class_name || !may_start(button)) return;
+  if (!class_name || !UI_ROUTE_may_start(button)) return;
   UIFW_set_current_class(class_name);
   UIFW_set_current_object(object);
   run_as_global_dialog(UIFW_launch_command);
+}
+
+bool UI_ROUTE_may_start(ButtonId button) {
+  if (!UI_ROUTE_check_button_entry(button)) return false;
+  if (!CONFG_is_used_arrangement_ignoring_constraints()) return true;
+  UI_ROUTE_report_constraints_ignored();
+  return false;
 }
 
 bool UI_ROUTE_check_button_entry(ButtonId button) {

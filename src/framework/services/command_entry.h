@@ -17,6 +17,8 @@ void UI_ROUTE_enter_direct_action(ButtonId button, ButtonAction action);
 void UI_ROUTE_launch_command_class(ButtonId button, const char* class_name, Tag object);
 
 // Each answers whether the command may start, and a refusal has told the user why.
+/// All the checks of the entry callbacks.
+bool UI_ROUTE_may_start(ButtonId button);
 bool UI_ROUTE_check_button_entry(ButtonId button);
 bool UI_ROUTE_check_stock_conversion(Tag part);
 bool UI_ROUTE_check_port_conversion(Tag part);

@@ -10,6 +10,7 @@
 enum class CheckMask : std::uint64_t {
   kQualify = 2,
   kDefault = 6,
+  kRootOnly = 7,
   kSubset = 8,
 };
 

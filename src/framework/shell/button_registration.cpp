@@ -1,5 +1,4 @@
-// Hands the host a record for each button that has both a place in the menus and a row in the
-// table.
+// Hands the host a record for each row of the button tables, in the order of registration.
 #include "framework/shell/button_registration.h"
 
 #include "framework/services/companions.h"
@@ -15,6 +14,11 @@ namespace {
 constexpr int kMenuFlags = 3;
 constexpr int kRibbonFlags = 48;
 
+// The modules that register the buttons, as the records name them.
+constexpr std::string_view kMechanicalModule = "ui_route";
+constexpr std::string_view kElectricalModule = "ui_route_elec";
+constexpr std::string_view kLogicalModule = "ui_route_lgcl";
+
 constexpr int kHiddenInNextGen[] = {kStateNextGenRouting, kStateNextGenAssemblies};
 
 const menus::Launch& launch_in_current_mode(const menus::Launches& launches) {
@@ -23,32 +27,21 @@ const menus::Launch& launch_in_current_mode(const menus::Launches& launches) {
   return launches.plain;
 }
 
-// Runs a registration once; a registration that fails may run again.
-class Once {
- public:
-  template <class Registration>
-  void operator()(Registration registration) {
-    if (done_) return;
-    registration();
-    done_ = true;
-  }
+MB_standard_buttons_t record_of(const ButtonRow& row, std::string_view source_file) {
+  const menus::Launch& launch = launch_in_current_mode(*row.launches);
+  return {.id = row.id,
+          .kind = row.kind,
+          .name = row.name,
+          .source_file = source_file,
+          .states = launch.states,
+          .menu_flags = kMenuFlags,
+          .ribbon_flags = kRibbonFlags,
+          .entry = launch.entry,
+          .action = row.action};
+}
 
- private:
-  bool done_ = false;
-};
-
-void register_only(const menus::Entry& entry) {
-  const ButtonAction action = find_button_action(entry.id);
-  if (!action) return;
-  const menus::Launch& launch = launch_in_current_mode(entry.launches);
-  MB_register_app_std_button(ApplicationId::kMechanicalRouting, {.id = entry.id,
-                                                                 .name = entry.name,
-                                                                 .source_file = "ui_route",
-                                                                 .states = launch.states,
-                                                                 .menu_flags = kMenuFlags,
-                                                                 .ribbon_flags = kRibbonFlags,
-                                                                 .entry = launch.entry,
-                                                                 .action = action});
+void register_only(const ButtonRow& row) {
+  MB_register_app_std_button(ApplicationId::kMechanicalRouting, record_of(row, kMechanicalModule));
 }
 
 void share_with_other_routing_applications(ButtonId button) {
@@ -56,22 +49,36 @@ void share_with_other_routing_applications(ButtonId button) {
   MB_set_app_id(button, ApplicationId::kLogicalRouting);
 }
 
-void register_mechanical(const menus::Entry& entry) {
-  register_only(entry);
-  UI_ROUTE_add_next_gen_visibility(entry.id, entry.name);
+void register_mechanical(const ButtonRow& row) {
+  register_only(row);
+  UI_ROUTE_add_next_gen_visibility(row.id, row.name);
 }
 
-void register_shared(const menus::Entry& entry) {
-  register_mechanical(entry);
-  share_with_other_routing_applications(entry.id);
+void register_shared(const ButtonRow& row) {
+  register_mechanical(row);
+  share_with_other_routing_applications(row.id);
+}
+
+void register_electrical(const ButtonRow& row) {
+  MB_register_app_std_button(ApplicationId::kElectricalRouting, record_of(row, kElectricalModule));
+}
+
+// The two toggles of one choice go together.
+void register_view_toggles() {
+  std::vector<MB_standard_buttons_t> records;
+  for (const ButtonRow& row : button_rows::view_toggles()) {
+    records.push_back(record_of(row, kElectricalModule));
+  }
+  MB_register_app_std_buttons(ApplicationId::kElectricalRouting, records);
 }
 
 void register_adoptions() {
-  register_only(menus::kAdoptionTo5hx);
-  UI_ROUTE_add_adoption_visibility(menus::kAdoptionTo5hx.id);
-  share_with_other_routing_applications(menus::kAdoptionTo5hx.id);
+  const ButtonRow& to_5hx = button_rows::adoption_to_5hx();
+  register_only(to_5hx);
+  UI_ROUTE_add_adoption_visibility(to_5hx.id);
+  share_with_other_routing_applications(to_5hx.id);
 
-  register_only(menus::kAdoptionToNextGen);
+  register_only(button_rows::adoption_to_next_gen());
 }
 
 }  // namespace
@@ -80,7 +87,7 @@ void UI_ROUTE_MECH_register_buttons() {
   static bool registered = false;
   if (!registered) {
     UI_ROUTE_register_drafting_buttons();
-    for (const menus::Entry& entry : menus::kMechanicalOnly) register_mechanical(entry);
+    for (const ButtonRow& row : button_rows::mechanical_only()) register_mechanical(row);
     UI_ROUTE_register_common_buttons();
     registered = true;
   }
@@ -92,37 +99,65 @@ void UI_ROUTE_MECH_register_buttons() {
 void UI_ROUTE_register_common_buttons() {
   static bool registered = false;
   if (registered) return;
-  for (const menus::Entry& entry : menus::kCommon) register_shared(entry);
+  for (const ButtonRow& row : button_rows::common()) register_shared(row);
   register_adoptions();
-  for (const menus::Entry& entry : menus::kMoreCommon) register_shared(entry);
+  for (const ButtonRow& row : button_rows::more_common()) register_shared(row);
   registered = true;
 }
 
 void UI_ROUTE_register_drafting_buttons() {
   static bool registered = false;
   if (registered) return;
-  register_shared(menus::kBillOfMaterials);
-  MB_set_app_id(menus::kBillOfMaterials.id, ApplicationId::kDrafting);
+  register_shared(button_rows::bill_of_materials());
+  MB_set_app_id(button_rows::bill_of_materials().id, ApplicationId::kDrafting);
   UI_ROUTE_ELEC_register_formboard_buttons();
   registered = true;
 }
 
 void UI_ROUTE_ELEC_register_buttons() {
-  static Once once;
-  once([] {
-    UI_ROUTE_register_drafting_buttons();
-    UI_ROUTE_register_common_buttons();
-  });
+  static bool registered = false;
+  if (registered) return;
+  UI_ROUTE_register_drafting_buttons();
+  for (const ButtonRow& row : button_rows::electrical()) register_electrical(row);
+  UI_ROUTE_register_common_buttons();
+  register_view_toggles();
+  registered = true;
 }
 
-void UI_ROUTE_ELEC_register_formboard_buttons() {}
+void UI_ROUTE_ELEC_register_formboard_buttons() {
+  for (const ButtonRow& row : button_rows::formboard()) {
+    register_electrical(row);
+    MB_set_app_id(row.id, ApplicationId::kDrafting);
+  }
+}
 
 void UI_ROUTE_LGCL_register_buttons() {
-  static Once once;
-  once([] {
-    UI_ROUTE_register_drafting_buttons();
-    UI_ROUTE_register_common_buttons();
-  });
+  static bool registered = false;
+  if (registered) return;
+  UI_ROUTE_register_drafting_buttons();
+  for (const ButtonRow& row : button_rows::logical()) {
+    MB_register_app_std_button(ApplicationId::kLogicalRouting, record_of(row, kLogicalModule));
+  }
+  UI_ROUTE_register_common_buttons();
+  registered = true;
+}
+
+std::vector<const ButtonRow*> all_button_rows() {
+  std::vector<const ButtonRow*> rows;
+  const auto add = [&](std::span<const ButtonRow> group) {
+    for (const ButtonRow& row : group) rows.push_back(&row);
+  };
+  add(button_rows::mechanical_only());
+  add(button_rows::common());
+  rows.push_back(&button_rows::adoption_to_5hx());
+  rows.push_back(&button_rows::adoption_to_next_gen());
+  add(button_rows::more_common());
+  rows.push_back(&button_rows::bill_of_materials());
+  add(button_rows::electrical());
+  add(button_rows::formboard());
+  add(button_rows::view_toggles());
+  add(button_rows::logical());
+  return rows;
 }
 
 void UI_ROUTE_add_next_gen_visibility(ButtonId button, std::string_view name) {

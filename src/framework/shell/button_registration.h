@@ -4,8 +4,11 @@
 
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "host/ui/menubar.h"
+
+struct ButtonRow;
 
 /// The mechanical application's own buttons, and the common and drafting ones.
 void UI_ROUTE_MECH_register_buttons();
@@ -23,6 +26,9 @@ void UI_ROUTE_LGCL_register_buttons();
 void UI_ROUTE_add_next_gen_visibility(ButtonId button, std::string_view name);
 /// Hides the button outside 5HX routing.
 void UI_ROUTE_add_adoption_visibility(ButtonId button);
+
+/// Every row of the button tables, each registered by one of the registrations above.
+std::vector<const ButtonRow*> all_button_rows();
 
 bool UI_ROUTE_is_kept_next_gen_button(std::string_view name);
 const std::set<std::string_view>& UI_ROUTE_ask_kept_next_gen_buttons();

@@ -1,7 +1,12 @@
-// The words in which a table of buttons is written:
+// The words in which a table of buttons is written. A row is all there is to a button: its id, the
+// reason of the design-rule check that follows it, its command, its availability test and its
+// filter of preselected objects (where they are not the default), its name, how it is launched,
+// and where the context menu offers it:
 //
-//   button<kHealPath, kReasonHealPath, opens<"KXS::RoutingUI::HealPathUI">>
-//   button<kBendReport, kReasonNoCheck, route_bend_report, all_of<first_test, second_test>>
+//   button<kHealPath, kReasonHealPath, opens<"KXS::RoutingUI::HealPathUI">>(
+//       "KX_ROUTE_HEAL_PATH", kEdit),
+//   button<kBendReport, kReasonNoCheck, route_bend_report, all_of<first_test, second_test>>(
+//       "KX_ROUTE_BEND_RPT", kReport, [] { return offered(...); }),
 #pragma once
 
 #include <algorithm>
@@ -9,6 +14,8 @@
 
 #include "framework/services/button_callback.h"
 #include "framework/services/validation.h"
+#include "framework/shell/context/context_use.h"
+#include "framework/shell/menus.h"
 #include "framework/shell/preconditions/preselection.h"
 #include "host/ui/block_commands.h"
 
@@ -44,15 +51,29 @@ class ButtonCallback final : public ICallbackInterface {
 }  // namespace KXS::RoutingUI
 
 struct ButtonRow {
+  using Kind = MB_standard_buttons_t::Kind;
+
   ButtonId id;
-  ButtonAction action;
+  std::string_view name;
+  const menus::Launches* launches;
+  ButtonAction action;  ///< null for a toggle, whose entry callback is all it needs
+  context::OffersOf offers = nullptr;
+  Kind kind = Kind::kPush;
 };
 
 template <ButtonId id, JA_ROUTE_CM_design_rule_reason category, auto command,
           AvailabilityTest is_available = UI_ROUTE_validate_button,
           ObjectFilter accepts = is_any_object>
-inline constexpr ButtonRow button{
-    id, KXS::RoutingUI::ButtonCallback<id, category, command, is_available, accepts>::Run};
+constexpr ButtonRow button(std::string_view name, const menus::Launches& launches,
+                           context::OffersOf offers = nullptr) {
+  using Callback = KXS::RoutingUI::ButtonCallback<id, category, command, is_available, accepts>;
+  return {id, name, &launches, Callback::Run, offers};
+}
+
+/// A toggle of the menus, which its entry callback sets.
+constexpr ButtonRow toggle(ButtonId id, std::string_view name, const menus::Launches& launches) {
+  return {id, name, &launches, nullptr, nullptr, ButtonRow::Kind::kToggle};
+}
 
 /// Runs the tests in order, up to the first refusal.
 template <AvailabilityTest... tests>

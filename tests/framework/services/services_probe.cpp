@@ -26,8 +26,9 @@ void throw_a_foreign_error() { throw std::out_of_range{"index"}; }
 // Each enters like the run navigator's commands, which have no button of their own.
 template <JA_ROUTE_CM_design_rule_reason category, auto command>
 void run_directly(Words&) {
-  run_audited(
-      [] { UI_ROUTE_enter_direct_action(kNoButton, button<kNoButton, category, command>.action); });
+  using Callback = KXS::RoutingUI::ButtonCallback<kNoButton, category, command,
+                                                  UI_ROUTE_validate_button, is_any_object>;
+  run_audited([] { UI_ROUTE_enter_direct_action(kNoButton, Callback::Run); });
 }
 
 void launch(Words& words) {

@@ -2,6 +2,8 @@
 // the crosshatches that fill them.
 #pragma once
 
+#include <string>
+
 #include "host/geometry/math.h"
 #include "host/system/tag.h"
 
@@ -42,3 +44,17 @@ void ANN_ORIGIN_associate_to_point(Tag symbol, Tag point);
 void ANN_ORIGIN_set_position(Tag symbol, const Vec3& position);
 /// Brings the drawing in step with the origin now. The update does so too.
 void ANN_regenerate(Tag symbol);
+
+namespace KXS::Annot {
+
+/// Labels: a text with a leader, which annotates an object of the kind that its context says.
+class LabelObject {
+ public:
+  static Tag Create(Tag part, const std::string& text, int context_type);
+  /// True for a label and for every kind of label.
+  static bool IsLabel(Tag object);
+  /// Raises for anything but a label.
+  static int AskContextType(Tag label);
+};
+
+}  // namespace KXS::Annot

@@ -75,6 +75,11 @@ class RouteManager : public KXS::JAM::Interface {
   // Of a segment, a component or a stock; oldest first.
   Tags GetOwningRuns(Tag part, Tag object) const;
   void SetRoutePartType(Tag part, RoutePartType type) const;
+
+  // The history of the netlists that were read into the part, which the electrical design
+  // system keeps.
+  void ViewNetlistHistory(Tag part) const;
+  void EraseNetlistHistory(Tag part) const;
   // In place of the part's earlier one; the null tag leaves it without.
   void SetDesignatedCsys(Tag part, Tag csys) const;
 };

@@ -1,17 +1,28 @@
 // Formboards: the flattened, full-scale drawings on which wire harnesses are built.
 #pragma once
 
+#include <string_view>
+
 #include "host/system/tag.h"
 
 namespace KXS::Formboard {
 
-/// The formboard component library, a companion that is loaded on first use.
+/// The formboard component library, a companion that is loaded on first use. Its operations are
+/// known by their place in this interface.
 class IFormboardLibrary {
  public:
   virtual ~IFormboardLibrary() = default;
 
   virtual bool CanCreateFormboard() = 0;
   virtual void CreateFormboard() = 0;
+  virtual void RefreshFormboard() = 0;
+  virtual void LayOutFormboard() = 0;
+  virtual void CreateCutSheet() = 0;
+  virtual void EditObjectAttributes() = 0;
+  virtual void CreatePinList() = 0;
+  virtual void ShapeSegment() = 0;
+  /// Whether the formboard command `label` may run on the work part; a refusal has told the user.
+  virtual bool CanRunFormboardCommand(std::string_view label) = 0;
 };
 
 class FormboardAPI {

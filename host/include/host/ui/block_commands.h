@@ -23,10 +23,17 @@ struct PickedObject {
   Vec3 position;
 };
 
+/// What Path Arrangement starts with: the object to arrange, if there is one.
+struct PathArrangementInput {
+  Tag object = kNullTag;
+  bool has_object = false;
+};
+
 /// A command's object or data. The null tag counts as nothing; an `int` is a mode of the command,
 /// and a pointer receives what the user picks in it.
-using BlockArgument = std::variant<std::monostate, Tag, int, TagSet, Tags,
-                                   ROUTE_stock_browser_input_s, PickedObject, PickedObject*>;
+using BlockArgument =
+    std::variant<std::monostate, Tag, int, TagSet, Tags, ROUTE_stock_browser_input_s, PickedObject,
+                 PickedObject*, PathArrangementInput>;
 
 Response UIFW_create_command(std::string_view class_name, const BlockArgument& object = {},
                              const BlockArgument& data = {});

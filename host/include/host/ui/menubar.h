@@ -58,6 +58,9 @@ struct MB_standard_buttons_t {
 
 /// Raises when the id or the name is taken.
 void MB_register_app_std_button(ApplicationId application, const MB_standard_buttons_t& button);
+/// Registers a group of buttons together, such as the toggles of one choice.
+void MB_register_app_std_buttons(ApplicationId application,
+                                 std::span<const MB_standard_buttons_t> buttons);
 /// Offers a registered button in a further application.
 void MB_set_app_id(ButtonId button, ApplicationId application);
 /// Hides the button while one of the states forbids it.

@@ -15,6 +15,7 @@
 #include "host/routing/part_manager.h"
 #include "host/routing/parts_list.h"
 #include "host/routing/ports.h"
+#include "host/siblings/formboard.h"
 #include "host/siblings/mechanical_services.h"
 #include "host/system/runtime_environment.h"
 #include "host/ui/assembly_ui.h"
@@ -76,6 +77,18 @@ bool UI_ROUTE_refuse_stock_component_part() {
 
 bool can_qualify_part(const Button& button) {
   return UI_ROUTE_validate_button_operation(button, CheckMask::kQualify);
+}
+
+bool can_create_formboard(const Button& button) {
+  return UI_ROUTE_validate_button_operation(button, CheckMask::kRootOnly) &&
+         UI_ROUTE_ask_tavlacomp_functions().CanCreateFormboard() &&
+         UI_ROUTE_check_constraint_solver(button);
+}
+
+bool can_run_formboard_command(const Button& button) {
+  return UI_ROUTE_validate_button(button) &&
+         UI_ROUTE_ask_tavlacomp_functions().CanRunFormboardCommand(
+             UI_ROUTE_ask_button_label(button));
 }
 
 bool can_manage_penetrations(const Button& button) {

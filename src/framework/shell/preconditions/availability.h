@@ -16,6 +16,9 @@ inline bool is_outside_stock_component(const Button&) {
 }
 
 bool can_qualify_part(const Button& button);
+/// Asks the formboard library too.
+bool can_create_formboard(const Button& button);
+bool can_run_formboard_command(const Button& button);
 bool can_manage_penetrations(const Button& button);
 /// Refuses without a word when the site names no format part.
 bool can_create_bill_of_materials(const Button& button);

@@ -1,0 +1,139 @@
+// The rows of the electrical application's own buttons, of its formboard buttons and of its two
+// view toggles, each group in the order of its registration.
+#include "framework/services/button_ids.h"
+#include "framework/services/button_states.h"
+#include "framework/services/command_entry.h"
+#include "framework/shell/button_row.h"
+#include "framework/shell/button_table.h"
+#include "framework/shell/commands/electrical_commands.h"
+#include "framework/shell/commands/formboard_commands.h"
+#include "framework/shell/commands/stock_editors.h"
+#include "framework/shell/context/applicability.h"
+#include "framework/shell/preconditions/availability.h"
+#include "framework/shell/preconditions/electrical_filters.h"
+#include "framework/shell/preconditions/object_filters.h"
+#include "host/routing/electrical/splices.h"
+#include "host/routing/segments.h"
+#include "host/system/errors.h"
+#include "paths/convert_splines.h"
+
+namespace {
+
+using namespace applies;
+using namespace buttons;
+using namespace context;
+using namespace menus;
+using enum ObjectClass;
+using enum StockScope;
+using KXS::Formboard::IFormboardLibrary;
+using KXS::Routing::Electrical::IsSpliceRelatedObject;
+
+constexpr AvailabilityTest needs_history_and_no_bundles =
+    all_of<UI_ROUTE_refuse_history_free_part, has_no_quorex_bundles>;
+constexpr AvailabilityTest may_fold =
+    all_of<UI_ROUTE_validate_button, UI_ROUTE_check_constraint_solver,
+           UI_ROUTE_refuse_history_free_part, has_no_quorex_bundles>;
+
+void nothing_but_the_executor() {}
+
+constexpr Launches kViewToggle = always({UI_ROUTE_conn_view_cb, kComponentNavigatorStates});
+
+constexpr ButtonRow kElectricalRows[] = {
+    button<kViewNetlistHistory, kReasonNoCheck, view_netlist_history>(
+        "KX_ROUTE_ELEC_VIEW_NETLIST_HISTORY", kNetlist),
+    button<kEraseNetlistHistory, kReasonNoCheck, erase_netlist_history>(
+        "KX_ROUTE_ELEC_ERASE_NETLIST_HISTORY", kNetlist),
+    button<kConvertSplines, kReasonCreatePath, UI_ROUTE_convert_splines_command>(
+        "KX_ROUTE_ELEC_CONVERT_SPLINES", kModelEdit),
+    button<kNewFillerStock, kReasonAssignStock,
+           opens_with_preselection<"KXS::RoutingUI::FillerStockUI">,
+           UI_ROUTE_refuse_history_free_part, can_take_stock>("KX_ROUTE_ELEC_NEW_FILLER_STOCK",
+                                                              kModelEdit),
+    button<kEditElectricalFillerStock, kReasonAssignStock, UI_ROUTE_edit_stock,
+           has_editable_stock<kAlongSegments>, UI_ROUTE_is_editable_stock>(
+        "KX_ROUTE_ELEC_EDIT_FILLER_STOCK", kModelEdit),
+    button<kSpecifyTwist, kReasonNoCheck, specify_twist, needs_history_and_no_bundles,
+           is_twistable>("KX_ROUTE_ELEC_SPECIFY_TWIST", kModelEdit),
+    button<kSpecifyFold, kReasonNoCheck, specify_fold, may_fold, is_fold_segment>(
+        "KX_ROUTE_ELEC_SPECIFY_FOLD", kModelEdit),
+    button<kColorStockFace, kReasonNoCheck, opens<"KXS::RoutingUI::StockColor">,
+           has_no_quorex_bundles>("KX_ROUTE_ELEC_COLOR_STOCK_FACE", kModelEdit),
+    button<kCreateModelTerminals, kReasonNoCheck, opens<"KXS::RoutingUI::ModelTerminals">,
+           has_no_quorex_bundles>("KX_ROUTE_ELEC_CREATE_TERMS", kModelEdit),
+    button<kCablewaysProperties, kReasonNoCheck,
+           opens_with_preselection<"KXS::RoutingUI::Electrical::Cableways">, has_no_quorex_bundles,
+           KXS::Routing::IsSegment>("KX_ROUTE_ELEC_CABLEWAYS_PROPERTIES", kModelEdit),
+    button<kCablewaysLayout, kReasonNoCheck, opens<"KXS::RoutingUI::Electrical::CablewaysLayout">,
+           has_no_quorex_bundles>("KX_ROUTE_ELEC_CABLEWAYS_VIEW_LAYOUT", kModelEdit),
+    button<kVariantRules, kReasonNoCheck, opens<"KXS::RoutingUI::VariantRules">,
+           has_no_quorex_bundles>("KX_ROUTE_ELEC_MB3_VARIANT_RULES", kModel),
+    button<kVariantConfigurations, kReasonNoCheck, opens<"KXS::RoutingUI::VariantConfigurations">,
+           has_no_quorex_bundles>("KX_ROUTE_ELEC_MB3_VARIANT_CONFIGURATIONS", kModel),
+    button<kArrangePath, kReasonNoCheck, arrange_path>("KX_ROUTE_ELEC_ARRANGE_PATH", kModelEdit),
+    button<kPlaceSplice, kReasonNoCheck, position_splices, UI_ROUTE_validate_button,
+           IsSpliceRelatedObject>(
+        "KX_ROUTE_ELEC_PLACE_SPLICE", kConnectionNavigatorEdit,
+        [] {
+          // Offered where the mechanical application offers Edit End Form, and on splices.
+          Offers offers =
+              offered(kPlaceSpliceAtEndOffer, kElectrical,
+                      {.classes = {kLine, kBody}, .applies_to = to_end_form, .for_several = true});
+          offers.push_back({kPlaceSpliceOffer,
+                            kAll,
+                            {.classes = {kSplicePoint, kFeatureRecord},
+                             .applies_to = IsSpliceRelatedObject,
+                             .is_default = true}});
+          return offers;
+        }),
+};
+
+constexpr ButtonRow kFormboard[] = {
+    button<kCreateFormboard, kReasonNoCheck, formboard<&IFormboardLibrary::CreateFormboard>,
+           can_create_formboard>("KX_ROUTE_ELEC_FMBD_CREATE", kModelEdit),
+    button<kLayOutFormboard, kReasonNoCheck, formboard<&IFormboardLibrary::LayOutFormboard>,
+           can_run_formboard_command>("KX_ROUTE_ELEC_FMBD_LAYOUT", kModelEdit),
+    button<kShapeBranch, kReasonNoCheck, nothing_but_the_executor, can_run_formboard_command>(
+        "KX_ROUTE_ELEC_FMBD_SHAPE_BRANCH", kModelEdit),
+    button<kOrientBranch, kReasonNoCheck, opens<"KXS::FormboardUI::OrientBranch">,
+           can_run_formboard_command>("KX_ROUTE_ELEC_FMBD_ORIENT_BRANCH", kModelEdit),
+    button<kFlipComponent, kReasonNoCheck, opens<"KXS::FormboardUI::FlipComponent">,
+           can_run_formboard_command>("KX_ROUTE_ELEC_FMBD_FLIP_COMPONENT", kModelEdit),
+    button<kShapeSegment, kReasonNoCheck, formboard<&IFormboardLibrary::ShapeSegment>,
+           can_run_formboard_command>("KX_ROUTE_ELEC_FMBD_SHAPE_SEGMENT", kModelEdit),
+    button<kUpdateFormboard, kReasonNoCheck, update_formboard, can_run_formboard_command>(
+        "KX_ROUTE_ELEC_FMBD_UPDATE", kModelEdit),
+    button<kCutSheet, kReasonNoCheck, formboard<&IFormboardLibrary::CreateCutSheet>,
+           can_run_formboard_command>("KX_ROUTE_ELEC_FMBD_CUT_SHEET", kDrawingEdit),
+    button<kFaceAnnotation, kReasonNoCheck, opens<"KXS::FormboardUI::FaceAnnotation">,
+           can_run_formboard_command>("KX_ROUTE_ELEC_FMBD_FACE_ANN", kDrawingEdit),
+    button<kPinList, kReasonNoCheck, formboard<&IFormboardLibrary::CreatePinList>,
+           can_run_formboard_command>("KX_ROUTE_ELEC_FMBD_PIN_LIST", kDrawingEdit),
+    button<kObjectAttributes, kReasonNoCheck, formboard<&IFormboardLibrary::EditObjectAttributes>,
+           can_run_formboard_command>("KX_ROUTE_ELEC_FMBD_OBJ_ATTR", kDrawingEdit),
+    button<kPathLengthAnnotation, kReasonNoCheck, annotate_path_length, can_run_formboard_command,
+           is_path_length_label>("KX_ROUTE_ELEC_FMBD_PATH_LEN", kDrawingEdit),
+    button<kAutoAnnotation, kReasonNoCheck, nothing_but_the_executor, can_run_formboard_command>(
+        "KX_ROUTE_ELEC_FMBD_AUTO_ANN", kDrawingEdit),
+};
+
+constexpr ButtonRow kViewToggles[] = {
+    toggle(kHarnessView, "KX_ROUTE_ELEC_CONN_HARNESS_VIEW", kViewToggle),
+    toggle(kSystemView, "KX_ROUTE_ELEC_CONN_SYSTEM_VIEW", kViewToggle),
+};
+
+}  // namespace
+
+namespace button_rows {
+
+std::span<const ButtonRow> electrical() { return kElectricalRows; }
+std::span<const ButtonRow> formboard() { return kFormboard; }
+std::span<const ButtonRow> view_toggles() { return kViewToggles; }
+
+}  // namespace button_rows
+
+void UI_ROUTE_conn_view_cb(ButtonId button, ButtonAction) {
+  ERROR_assert(button == kHarnessView || button == kSystemView,
+               "buttonID == UI_ROUTE_ELEC_CONN_HARNESS_VIEW || buttonID == "
+               "UI_ROUTE_ELEC_CONN_SYSTEM_VIEW");
+  if (UI_ROUTE_may_start(button)) UI_ROUTE_set_view_type(button);
+}
