@@ -14,6 +14,7 @@
 #include "host/geometry/view.h"
 #include "host/part/context.h"
 #include "host/system/text.h"
+#include "ui/applications.h"
 
 namespace console {
 namespace {
@@ -101,8 +102,11 @@ void shift(Words& words) {
   UPDATE_do_update();
 }
 
+// The application may widen what the user deletes.
 void delete_objects(Words& words) {
-  for (const Tag object : words.objects()) {
+  const Tags objects = words.objects();
+  if (host::delete_through_application(objects)) return;
+  for (const Tag object : objects) {
     if (om::is_a<host::BodyMember>(object)) {
       PX_remove_entity(object);
     } else {

@@ -114,7 +114,8 @@ void script_effect(Words& words) {
 }
 
 const Verb kVerbs[] = {
-    {"enter", "APPLICATION", "change to an application: mechanical or drafting", enter},
+    {"enter", "APPLICATION",
+     "change to an application: mechanical, electrical, logical or drafting", enter},
     {"exit", "",
      "leave the application for the base one; the end of the input, such as Ctrl-D, ends the "
      "console",
@@ -133,6 +134,10 @@ const Verb kVerbs[] = {
        MB_set_button_availability(read_button(words).record.id, true, WhenUnavailable::kGreyed);
      }},
     {"ui-state", "NUMBER on|off", "put the menubar into a state, or take it out", change_state},
+    {"show ui-states", "", "list the states that the menubar has been put in",
+     [](Words&) {
+       for (const int state : host::entered_states()) host::notice(formatted("state %d", state));
+     }},
     {"during", "COMMAND ACTION...",
      "do ACTION inside the next call of a block command, such as HealPathUI; \"answer\" gives the "
      "call's result (ok, cancel or back) and \"fail\" makes it fail",

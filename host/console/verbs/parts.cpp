@@ -206,6 +206,17 @@ void show_parts(Words&) {
   print_all(lines);
 }
 
+// The workset is the assembly of the subset's component.
+void set_subset_behavior(Words& words) {
+  const Tag subset = host::instance_of(words.object());
+  if (!words.accept("names")) throw host::Mistake{"names expected"};
+  const Tag named = host::instance_of(words.object());
+  host::SubsetBehavior behavior;
+  behavior.subset_instance = subset;
+  behavior.named_instance = named;
+  om::create(om::read(subset).part(), behavior);
+}
+
 const Verb kVerbs[] = {
     {"new part", "NAME [inch]", "make an empty part and display it", new_part},
     {"open", "FILE", "load a part, unless it is open already, and display it",
@@ -221,6 +232,9 @@ const Verb kVerbs[] = {
     {"remove component", "COMPONENT", "take a component out of its assembly", remove_component},
     {"part-mode", "PART MODE on|off", "switch a mode such as history-free, workset or flexible",
      set_mode},
+    {"subset-behavior", "COMPONENT names COMPONENT",
+     "have the user work in the second component of a workset for the subset of the first",
+     set_subset_behavior},
     {"load-state", "PART unloaded|minimal|partial|full", "say how much of a part is loaded",
      set_load_state},
     {"attribute", "OBJECT TITLE [VALUE [locked]]", "set or delete a user attribute", set_attribute},

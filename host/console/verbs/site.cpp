@@ -1,6 +1,7 @@
 // Verbs for what a site configures: the application view, preferences and plug-ins.
 #include "console/verbs.h"
 #include "host/system/modules.h"
+#include "host/system/objects.h"
 #include "routing/site/part_library.h"
 #include "routing/site/plugins.h"
 #include "routing/site/preferences.h"
@@ -88,7 +89,9 @@ void set_default_corner(Words& words) {
 // It fails at the point `name`. An answer scripted for `name` is the part that it chooses.
 Plugin recording_plugin(const std::string& name) {
   return [name](PluginData& data) {
-    host::record(formatted("plug-in %s(%d)", name, data.request));
+    host::record(data.object
+                     ? formatted("plug-in %s(%d, %s)", name, data.request, om::label(data.object))
+                     : formatted("plug-in %s(%d)", name, data.request));
     host::fault_point(name);
     data.part_name = host::scripted_answer(name).value_or("");
     return data.part_name.empty() ? 1 : 0;
@@ -134,6 +137,13 @@ const Verb kVerbs[] = {
     {"plug-in", "REASON NAME [registered|missing]",
      "install a plug-in that records its calls; the view names it unless it is registered",
      install_plugin},
+    {"function", "NAME",
+     "put a plug-in that records its calls into the host's function table, where a command looks "
+     "for it by its name, such as SEGMENT_SELECTED",
+     [](Words& words) {
+       const std::string name = words.text();
+       FTABLE_register_function(name, recording_plugin(name));
+     }},
     {"routing-callback", "REASON NAME", "install a user callback that records its calls",
      install_callback},
 };

@@ -10,6 +10,7 @@
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "part/model.h"
+#include "system/settings.h"
 #include "system/store.h"
 
 using host::Instance;
@@ -18,6 +19,8 @@ using host::Part;
 using host::PartOccurrence;
 
 namespace {
+
+host::Setting<bool> positioning_interaction{"positioning-interaction", true};
 
 const ComponentSettings& settings_of(Tag component) {
   return om::read<Instance>(instance_of(component)).settings;
@@ -170,6 +173,8 @@ bool CONFG_is_used_arrangement_ignoring_constraints() {
   return work_part && work_part->modes.ignoring_constraints;
 }
 
+void GENPOS_set_positioning_interaction(bool on) { positioning_interaction.value = on; }
+
 bool FLEX_is_part_occ_flexible(Tag part_occ) {
   return OCC_is_part_occurrence(part_occ) && !OCC_is_root_part_occ(part_occ) &&
          modes_of_child(part_occ).flexible;
@@ -194,4 +199,18 @@ Tag GetSubsetInstanceFromSubsetOccPart(Tag subset) {
 
 bool IsLogicalDesignSubset(Tag instance) { return modes_of_child(instance).logical_subset; }
 
+Tag GetBehaviorObject(Tag instance) {
+  const Tags behaviors = om::referrers<host::SubsetBehavior>(instance);
+  return behaviors.empty() ? kNullTag : behaviors.front();
+}
+
 }  // namespace KXS::Assy::Subset::SubsetInstance
+
+namespace KXS::Assy::Subset::Behavior {
+
+Tag GetNamedInstance(Tag behavior) {
+  const Tag named = om::read<host::SubsetBehavior>(behavior).named_instance;
+  return om::is_alive(named) ? named : kNullTag;
+}
+
+}  // namespace KXS::Assy::Subset::Behavior

@@ -36,15 +36,27 @@ void display_quietly(Displayed next) {
   displayed = next;
 }
 
-void display(Displayed next) {
-  const RootPartContext before = current_context();
-  display_quietly(next);
-  if (current_context() == before) return;
+RootPartContext context_of(Displayed shown) {
+  const Tag work_occ = if_alive(shown.work_occ);
+  const Tag work_part = work_occ != kNullTag ? OCC_ask_prototype_of_occ(work_occ) : shown.root_part;
+  return {if_alive(shown.root_part), if_alive(work_part), work_occ};
+}
+
+void tell_listeners(const KXS::Part::Context::ContextEvent& event) {
   for (const auto& [listener, level] : std::vector{listeners}) {
     if (KXS::Part::Context::IsContextEventListenerRegistered(*listener)) {
-      listener->OnActiveContextEvent({before, current_context()});
+      listener->OnActiveContextEvent(event);
     }
   }
+}
+
+// Listeners hear of a change twice: before it, and after.
+void display(Displayed next) {
+  const RootPartContext before = current_context();
+  if (context_of(next) == before) return display_quietly(next);
+  tell_listeners({before, context_of(next), KXS::Part::Context::EventPhase::kPre});
+  display_quietly(next);
+  tell_listeners({before, current_context(), KXS::Part::Context::EventPhase::kPost});
 }
 
 Transform adjustment(Space from, Space to) {

@@ -89,6 +89,18 @@ struct EntityOccurrence : om::Stored<EntityOccurrence>, Proxy {
   std::string describe() const override;
 };
 
+/// Lives in a workset, and says which of its instances a subset stands for when the user works in
+/// it.
+struct SubsetBehavior : om::Stored<SubsetBehavior> {
+  Tag subset_instance = kNullTag;
+  Tag named_instance = kNullTag;
+
+  void links(om::Links& links) override {
+    links.needs(subset_instance);
+    links.uses(named_instance);
+  }
+};
+
 /// The instance of a component that is given as an instance or as a part occurrence.
 Tag instance_of(Tag component);
 

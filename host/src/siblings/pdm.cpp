@@ -56,3 +56,7 @@ std::optional<PdmRevision> KXMGR_ask_configured_rev(const PdmItem& item) {
 }
 
 void UI_KXMGR_reset_template_part_static() { host::record("PDM: reset the template part"); }
+
+void KXS::Routing::ZEQXML::CreateMarlistraZEQXMLFileDefinitions() {
+  host::record("CreateMarlistraZEQXMLFileDefinitions()");
+}

@@ -55,6 +55,7 @@ std::string ERROR_decode(ErrorCode code) {
     case kRouteCrossSectionNotPlanar: return "The curves do not lie in one plane";
     case kRouteCrossSectionOffset: return "An offset is too large for the curves";
     case kRouteNoApplicationView: return "There is no current application view";
+    case kRoutePluginNotDefined: return "The plug-in is not defined";
     case kRouteNoInstanceNames: return "There are no instance names to look up";
     case kRouteNoStockData: return "No stock data was found";
     case kRouteNoMatchingPart: return "No part of the library has these characteristics";

@@ -27,3 +27,7 @@ bool RTENV_is_next_gen_assemblies_routing_enabled() {
 bool RTENV_is_next_gen_assemblies_routing_mechanical_enabled() {
   return mechanical_assemblies.value;
 }
+
+bool RTENV_is_next_gen_assemblies_routing_electrical_enabled() {
+  return electrical_assemblies.value;
+}

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "host/part/context.h"
+#include "host/system/errors.h"
 #include "host/system/guard.h"
 #include "host/system/text.h"
 #include "system/modules.h"
@@ -46,10 +47,36 @@ class PartChangeListener final : public Context::IContextEventListener {
 
   std::string GetContextEventListenerName() const override { return "Applications"; }
   void OnActiveContextEvent(const Context::ContextEvent& event) override {
+    if (event.IsPreNotificationEvent()) return;
     if (event.new_context.root_part == event.old_context.root_part) return;
     if (IApplication* application = current_implementation()) application->OnPartChange();
   }
 } part_change_listener;
+
+// An application that its record offers by callbacks.
+class ApplicationOfCallbacks final : public IApplication {
+ public:
+  explicit ApplicationOfCallbacks(const APP_application_record_t& record) : record_{record} {}
+
+  void Initialize() override { call(record_.register_buttons); }
+  bool Enter() override {
+    call(record_.enter);
+    return true;
+  }
+  void Exit() override { call(record_.exit); }
+  void ShowApplicationUi() override { call(record_.show_application_ui); }
+  void HideApplicationUi() override { call(record_.hide_application_ui); }
+  void OnPartChange() override {}
+  bool AskApplicationFlag() const override { return false; }
+  bool CanEnter() override { return true; }
+
+ private:
+  static void call(ApplicationCallback callback) {
+    if (callback) callback();
+  }
+
+  const APP_application_record_t& record_;  // refilled by each initialization
+};
 
 IApplication& initialize(const KnownApplication& known) {
   void* symbol = library_symbol(std::string{known.initializer});
@@ -57,6 +84,12 @@ IApplication& initialize(const KnownApplication& known) {
 
   APP_application_record_t& record = records[known.id];
   reinterpret_cast<ApplicationInitializer*>(symbol)(nullptr, nullptr, &record);
+  if (record.enter) {
+    if (record.number != known.id) {
+      ERROR_internal(formatted("%s fills in application %d", known.initializer, record.number));
+    }
+    record.application = std::make_shared<ApplicationOfCallbacks>(record);
+  }
   record.application->Initialize();
   return *record.application;
 }
@@ -99,6 +132,13 @@ void enter_application(ApplicationId id) {
 
   application->ShowApplicationUi();
   Context::AddContextEventListener(part_change_listener, PartChangeListener::kLevel);
+}
+
+bool delete_through_application(std::span<const Tag> objects) {
+  const APP_application_record_t& record = records[current];
+  if (!record.has_delete_hook || !record.delete_objects) return false;
+  record.delete_objects(objects, kNoMark);
+  return true;
 }
 
 void exit_application() {

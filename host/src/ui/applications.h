@@ -25,4 +25,7 @@ ApplicationId current_application();
 void enter_application(ApplicationId id);
 void exit_application();
 
+// Hands the objects to the current application's delete hook; false when it has none.
+bool delete_through_application(std::span<const Tag> objects);
+
 }  // namespace host

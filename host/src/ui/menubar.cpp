@@ -22,9 +22,10 @@ std::set<ButtonId> toggles;
 std::set<int> states_entered;
 
 // The other states in a button's list describe a real screen, and mean nothing here.
-constexpr int kGreyingStates[] = {kStateDialogOpen,          kStateComponentNavigator,
-                                  kStateConnectionNavigator, kStatePlantEngineeringConnected,
-                                  kStateQuorexIntegration,   kStateQuorexBundles};
+constexpr int kGreyingStates[] = {
+    kStateDialogOpen,   kStateConnectionNavigator,       kStateComponentNavigator,
+    kStateRunNavigator, kStatePlantEngineeringConnected, kStateQuorexIntegration,
+    kStateQuorexBundles};
 constexpr int kHidingStates[] = {kStateNextGenRouting, kStateNextGenAssemblies, kState5hxRouting};
 
 bool forbids(StateList states, StateList observed) {
@@ -44,6 +45,7 @@ Button* find_button(ButtonId id) {
 
 const std::map<ButtonId, Button>& buttons() { return registered; }
 const std::set<ButtonId>& toggles_on() { return toggles; }
+const std::set<int>& entered_states() { return states_entered; }
 
 bool is_in_current_application(const Button& button) {
   return std::ranges::count(button.applications, current_application()) > 0;
@@ -57,11 +59,18 @@ ButtonLook look_of(const Button& button) {
                                                        : ButtonLook::kAvailable;
 }
 
+// Why the user could not press the button now; empty when they could.
+static std::string obstacle_to(const Button& button) {
+  if (!is_in_current_application(button)) return "is not in this application";
+  if (look_of(button) == ButtonLook::kHidden) return "is hidden";
+  if (look_of(button) == ButtonLook::kGreyed) return "is greyed";
+  return "";
+}
+
 void press(const Button& button) {
-  const std::string label = in_quotes(MB_ask_translated_label(button.record.id));
-  if (!is_in_current_application(button)) throw Refusal{label + " is not in this application"};
-  if (look_of(button) == ButtonLook::kHidden) throw Refusal{label + " is hidden"};
-  if (look_of(button) == ButtonLook::kGreyed) throw Refusal{label + " is greyed"};
+  if (const std::string obstacle = obstacle_to(button); !obstacle.empty()) {
+    throw Refusal{in_quotes(MB_ask_translated_label(button.record.id)) + ' ' + obstacle};
+  }
   button.record.entry(button.record.id, button.record.action);
 }
 
@@ -132,6 +141,13 @@ void MB_set_button_availability(ButtonId button, bool available, WhenUnavailable
   using enum host::ButtonLook;
   host::looks_set[{host::current_application(), button}] =
       available ? kAvailable : (look == WhenUnavailable::kHidden ? kHidden : kGreyed);
+}
+
+bool MB_activate_button(ButtonId button) {
+  const host::Button* found = host::find_button(button);
+  if (!found || !host::obstacle_to(*found).empty()) return false;
+  found->record.entry(found->record.id, found->record.action);
+  return true;
 }
 
 void MB_set_toggle_state(ButtonId button, bool on) {

@@ -21,6 +21,8 @@ enum class ButtonLook { kAvailable, kGreyed, kHidden };
 const std::map<ButtonId, Button>& buttons();
 bool is_in_current_application(const Button& button);
 ButtonLook look_of(const Button& button);
+// The states that the menubar has been put in, in ascending order.
+const std::set<int>& entered_states();
 // The toggle buttons that are on.
 const std::set<ButtonId>& toggles_on();
 

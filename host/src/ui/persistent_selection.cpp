@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "host/part/occurrences.h"
 #include "host/system/objects.h"
 #include "ui/picking.h"
 
@@ -16,14 +17,17 @@ std::map<PscmClientId, PSCM_registration_s>& clients() {
   return by_id;
 }
 
+// The null tag when the client does not care for the object.
 Tag interest_of(const PSCM_registration_s& client, Tag object) {
-  return client.filter ? client.filter(object) : object;
+  Tag told = object;
+  if (!client.filter) return told;
+  return client.filter(object, told) == PscmInterest::kInterested ? told : kNullTag;
 }
 
 // A client may come or go while they are being told.
-void notify_clients(PscmReason reason, Tag object) {
+void notify_clients(PscmReason reason, Tag object, PscmClientId except = kAllPscmClients) {
   for (const auto& [id, client] : std::map{clients()}) {
-    if (!clients().contains(id)) continue;
+    if (id == except || !clients().contains(id)) continue;
     const Tag told = object ? interest_of(client, object) : kNullTag;
     if (told || !object) client.notify(reason, told);
   }
@@ -74,10 +78,27 @@ void PSCM_remove_all_objects(PscmClientId client) {
   }
 }
 
-PscmClient::PscmClient(PSCM_registration_s registration) {
-  static PscmClientId last_id = 0;
-  id_ = ++last_id;
-  clients().emplace(id_, std::move(registration));
+bool PSCM_is_on_list(bool or_prototype, Tag object) {
+  const auto is_listed = [](Tag tag) {
+    return tag != kNullTag && SEL_find_in_list(selected, tag) && om::is_alive(tag);
+  };
+  if (is_listed(object)) return true;
+  return or_prototype && OCC_is_occurrence(object) && is_listed(OCC_ask_prototype_of_occ(object));
 }
 
-PscmClient::~PscmClient() { clients().erase(id_); }
+PscmClientId PSCM_client_register(PSCM_registration_s registration) {
+  static PscmClientId last_id = 0;
+  clients().emplace(++last_id, std::move(registration));
+  return last_id;
+}
+
+void PSCM_client_deregister(PscmClientId client) { clients().erase(client); }
+
+void PSCM_notify_user_event(PscmReason reason, PscmClientId sender) {
+  notify_clients(reason, kNullTag, sender);
+}
+
+PscmClient::PscmClient(PSCM_registration_s registration)
+    : id_{PSCM_client_register(std::move(registration))} {}
+
+PscmClient::~PscmClient() { PSCM_client_deregister(id_); }

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "system/observation.h"
 #include "system/settings.h"
 #include "ui/toolbars.h"
 
@@ -13,6 +14,8 @@ std::map<ToolbarHandle, std::string> toolbars;
 int toolbars_made = 0;
 std::map<std::string, bool> ticket_availability;
 std::set<std::string, std::less<>> active_gadgets;
+int suspensions = 0;
+const host::Balance kSuspensions{"suspended toolbars", [] { return suspensions; }};
 
 }  // namespace
 
@@ -23,6 +26,9 @@ ToolbarHandle MT_show_toolbar(std::string_view file) {
 }
 
 void MT_hide_toolbar(ToolbarHandle toolbar) { toolbars.erase(toolbar); }
+
+void MT_suspend_show_toolbar() { ++suspensions; }
+void MT_resume_show_toolbar() { --suspensions; }
 
 void MT_set_ticket_availability(std::string_view ticket, bool available) {
   ticket_availability[std::string{ticket}] = available;

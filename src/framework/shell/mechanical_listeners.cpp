@@ -67,7 +67,7 @@ class RouteContextEventListener final : public Context::IContextEventListener {
 
   void OnActiveContextEvent(const Context::ContextEvent& event) override {
     const Tag work_part = event.new_context.work_part;
-    if (work_part == kNullTag) return;
+    if (event.IsPreNotificationEvent() || work_part == kNullTag) return;
 
     UI_ROUTE_MECH_refresh_service();
     if (KXS::Routing::GetPartManager(work_part) == kNullTag) return;

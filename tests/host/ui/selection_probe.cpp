@@ -51,10 +51,14 @@ void select_components(console::Words&) {
 
 void follow_preselected_lines(console::Words&) {
   static const PscmClient client{{
-      [](Tag object) { return om::read(object).entity_type() == EntityType::kLine ? object : 0; },
-      [](PscmReason reason, Tag object) {
-        listUIfprintf("client %d: %s", reason, om::label(object));
-      },
+      .filter =
+          [](Tag object, Tag&) {
+            return om::read(object).entity_type() == EntityType::kLine
+                       ? PscmInterest::kInterested
+                       : PscmInterest::kNotInterested;
+          },
+      .notify = [](PscmReason reason,
+                   Tag object) { listUIfprintf("client %d: %s", reason, om::label(object)); },
   }};
 }
 

@@ -56,6 +56,9 @@ Tag CONFG_can_reposition_using_control(Tag part_occ);
 /// Asks the arrangement that the work part uses.
 bool CONFG_is_used_arrangement_ignoring_constraints();
 
+/// Whether moving a component lets the user position it against others as it goes.
+void GENPOS_set_positioning_interaction(bool on);
+
 /// True for a sub-assembly whose shape may differ from one occurrence to the next.
 bool FLEX_is_part_occ_flexible(Tag part_occ);
 
@@ -66,5 +69,14 @@ std::vector<Tag> GetSubsetInstancesFromWorksetPart(Tag workset);
 /// The instance that places `subset` in a workset, or the null tag.
 Tag GetSubsetInstanceFromSubsetOccPart(Tag subset);
 bool IsLogicalDesignSubset(Tag instance);
+/// The object that says how the subset behaves in the workset, or the null tag.
+Tag GetBehaviorObject(Tag instance);
 
 }  // namespace KXS::Assy::Subset::SubsetInstance
+
+namespace KXS::Assy::Subset::Behavior {
+
+/// The instance of the workset that the user works in for the subset; the null tag for none.
+Tag GetNamedInstance(Tag behavior);
+
+}  // namespace KXS::Assy::Subset::Behavior

@@ -64,16 +64,22 @@ struct RootPartContext {
   friend bool operator==(const RootPartContext&, const RootPartContext&) = default;
 };
 
+enum class EventPhase { kPre, kPost };
+
 struct ContextEvent {
   RootPartContext old_context;
   RootPartContext new_context;
+  EventPhase phase = EventPhase::kPost;
+
+  /// The change has not been made yet: the old context is still the active one.
+  bool IsPreNotificationEvent() const { return phase == EventPhase::kPre; }
 };
 
 class IContextEventListener {
  public:
   virtual ~IContextEventListener() = default;
   virtual std::string GetContextEventListenerName() const = 0;
-  /// Called after the root part, the work part or the work occurrence has changed.
+  /// Called before and again after the root part, the work part or the work occurrence changes.
   virtual void OnActiveContextEvent(const ContextEvent& event) = 0;
 };
 

@@ -16,6 +16,7 @@ enum class PluginReason { kBillOfMaterials = 12, kIsoDrawing = 22, kChoosePart =
 // What a plug-in is given, and where it leaves its answer.
 struct PluginData {
   int request = 0;
+  Tag object = kNullTag;  ///< what the plug-in is told of
   std::string part_name;
   CharxMap characteristics;
 };

@@ -11,5 +11,7 @@ bool IsMechAssembleCommandEnabled();
 // True selects the classic dialogs of Qualify Part in place of the block commands.
 bool IsNewQualifyPartDialogDisabled();
 bool IsRestoreVQ11HiddenFunctionsSet();
+/// True keeps the electrical exchange of ZEQXML files with the PDM system.
+bool IsOldPdmExchangeEnabled();
 
 }  // namespace KXS::Routing::EnvironmentVariable

@@ -38,3 +38,10 @@ inline std::string KXMGR_ask_part_revision_id(const PdmRevision& revision) { ret
 
 /// Forgets the template from which the last new part was made.
 void UI_KXMGR_reset_template_part_static();
+
+namespace KXS::Routing::ZEQXML {
+
+/// Tells the PDM system which files hold the electrical structures that it exchanges.
+void CreateMarlistraZEQXMLFileDefinitions();
+
+}  // namespace KXS::Routing::ZEQXML

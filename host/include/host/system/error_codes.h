@@ -51,6 +51,7 @@ enum class [[nodiscard]] ErrorCode{
     kRouteCrossSectionNotPlanar = 1525017,
     kRouteCrossSectionOffset = 1525018,
     kRouteNoApplicationView = 1525021,
+    kRoutePluginNotDefined = 1525026,
     kRouteNoInstanceNames = 1525042,
     kRouteNoStockData = 1525044,
     kRouteNoMatchingPart = 1525045,

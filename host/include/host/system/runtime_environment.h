@@ -10,3 +10,4 @@ bool RTENV_is_5hx_routing_enabled();
 // For mechanical or for electrical routing.
 bool RTENV_is_next_gen_assemblies_routing_enabled();
 bool RTENV_is_next_gen_assemblies_routing_mechanical_enabled();
+bool RTENV_is_next_gen_assemblies_routing_electrical_enabled();

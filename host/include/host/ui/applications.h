@@ -6,8 +6,11 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
+#include "host/system/tag.h"
 #include "host/ui/application_id.h"
+#include "host/undo/undo.h"
 
 namespace KXS::Portavo::App {
 
@@ -32,9 +35,27 @@ class IApplication {
 
 }  // namespace KXS::Portavo::App
 
-/// What an application's initializer fills in.
+using ApplicationCallback = void (*)();
+/// Deletes objects that the user deleted in the application. `mark` is the host's, to be handed on.
+using DeleteObjectsHook = void (*)(std::span<const Tag> objects, MarkId mark);
+
+/// What an application's initializer fills in. An application is offered either as an object, or
+/// by its number and callbacks; the host calls the callbacks where it would call the object's
+/// operations of the same name. Such an application may always be entered, and stays current
+/// whatever its enter did.
 struct APP_application_record_t {
   std::shared_ptr<KXS::Portavo::App::IApplication> application;
+
+  ApplicationId number = ApplicationId::kBase;
+  ApplicationCallback register_buttons = nullptr;
+  ApplicationCallback show_application_ui = nullptr;
+  ApplicationCallback enter = nullptr;
+  ApplicationCallback hide_application_ui = nullptr;
+  ApplicationCallback exit = nullptr;
+  const void* reserved = nullptr;
+  /// Whether the host deletes through `delete_objects` while the application is current.
+  bool has_delete_hook = false;
+  DeleteObjectsHook delete_objects = nullptr;
 };
 
 /// The exported function by which a library offers an application.

@@ -15,8 +15,9 @@ inline constexpr ButtonId kNoButton = 0;
 /// A state of the user interface. The host has hundreds; those that routing depends on have names.
 enum KXSTATE_ID_t : int {
   kStateDialogOpen = 7,
-  kStateComponentNavigator = 82,
-  kStateConnectionNavigator = 83,
+  kStateConnectionNavigator = 82,
+  kStateComponentNavigator = 83,
+  kStateRunNavigator = 84,
   kStatePlantEngineeringConnected = 85,
   kStateNextGenRouting = 477,
   kStateNextGenAssemblies = 489,
@@ -82,3 +83,7 @@ enum class WhenUnavailable { kGreyed, kHidden };
 /// Holds for the current application; each application remembers its own.
 void MB_set_button_availability(ButtonId button, bool available, WhenUnavailable look);
 void MB_set_toggle_state(ButtonId button, bool on);
+
+/// Runs the button's command as a press would; false, and nothing run, for a button that the user
+/// could not press now.
+bool MB_activate_button(ButtonId button);

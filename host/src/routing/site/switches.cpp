@@ -12,6 +12,7 @@ host::Setting<bool> mating_conditions{"switch.mating-conditions", false};
 host::Setting<bool> assemble_command{"switch.assemble-command", false};
 host::Setting<bool> classic_qualification{"switch.classic-qualification", false};
 host::Setting<bool> hidden_functions{"switch.hidden-functions", false};
+host::Setting<bool> old_pdm_exchange{"switch.old-pdm-exchange", false};
 
 }  // namespace
 
@@ -22,5 +23,6 @@ bool IsMatingConditionsSet() { return mating_conditions.value; }
 bool IsMechAssembleCommandEnabled() { return assemble_command.value; }
 bool IsNewQualifyPartDialogDisabled() { return classic_qualification.value; }
 bool IsRestoreVQ11HiddenFunctionsSet() { return hidden_functions.value; }
+bool IsOldPdmExchangeEnabled() { return old_pdm_exchange.value; }
 
 }  // namespace KXS::Routing::EnvironmentVariable
