@@ -9,6 +9,7 @@
 #include "framework/shell/stock_naming.h"
 #include "host/part/assembly.h"
 #include "host/part/context.h"
+#include "host/routing/quorex_bundles.h"
 #include "host/routing/session.h"
 #include "host/routing/switches.h"
 #include "host/siblings/electrical_ui.h"
@@ -80,13 +81,21 @@ void withdraw_penetration_buttons() {
   UI_ROUTE_disable_button_by_name("KX_ROUTE_PENETRATION_VERIFY");
 }
 
+bool has_quorex_bundles(Tag part) {
+  using KXS::Routing::Electrical::QuorexBundleDataManager;
+  const auto manager = QuorexBundleDataManager::GetQuorexBundleDataManager(part);
+  return manager && manager->AreQuorexBundleStocksPresent();
+}
+
 // Direct integration with Quorex, and the Quorex bundles that it brings, offer buttons of their
 // own.
 void enter_quorex_states() {
   if (ask_customer_default_bool("RTE_ElectricalEnableQuorexDirectIntegration").value_or(false)) {
     smUIenterState(kStateQuorexIntegration);
   }
-  if (smUIinState(kStateQuorexIntegration)) smUIenterState(kStateQuorexBundles);
+  if (smUIinState(kStateQuorexIntegration) || has_quorex_bundles(CONTEXT_ask_work_part())) {
+    smUIenterState(kStateQuorexBundles);
+  }
 }
 
 void leave_quorex_states() {
