@@ -1,4 +1,6 @@
 // Selections that list what they are told, for the graphics window's own scenario.
+#include <memory>
+
 #include "console/verbs.h"
 #include "geometry/facets.h"
 #include "host/display/display_objects.h"
@@ -62,6 +64,21 @@ void follow_preselected_lines(console::Words&) {
   }};
 }
 
+// A client that cares for every object, and lists what it hears under its id.
+void register_client(console::Words&) {
+  auto id = std::make_shared<PscmClientId>();
+  *id = PSCM_client_register({.notify = [id](PscmReason reason, Tag object) {
+    listUIfprintf("client %d hears %d: %s", *id, reason, om::label(object));
+  }});
+  listUIfprintf("client %d", *id);
+}
+
+void show_on_list(console::Words& words) {
+  const Tag object = words.object();
+  listUIfprintf("%s: %s, %s", om::label(object), PSCM_is_on_list(false, object) ? "on" : "off",
+                PSCM_is_on_list(true, object) ? "on with its prototype" : "off with its prototype");
+}
+
 // A display as a command would draw it: a group that holds a ball handle on the point.
 void display_ball(console::Words& words) {
   const Tag point = words.object();
@@ -81,6 +98,16 @@ const console::Verb kVerbs[] = {
     {"listen", "SCOPE", "show a dialog that lists its selection events", listen},
     {"select-single", "", "ask for one line", select_single},
     {"select-components", "", "ask for components", select_components},
+    {"pscm-client", "", "register a persistent-selection client that hears of everything",
+     register_client},
+    {"pscm-deregister", "ID", "deregister a persistent-selection client",
+     [](console::Words& words) { PSCM_client_deregister(words.integer()); }},
+    {"pscm-user-event", "ID", "tell the other clients that this one's user selects on their own",
+     [](console::Words& words) {
+       PSCM_notify_user_event(PscmReason::kUserEvent, words.integer());
+     }},
+    {"pscm-on-list", "OBJECT", "say whether an object is in the persistent selection",
+     show_on_list},
     {"follow-preselection", "", "register a client for preselected lines",
      follow_preselected_lines},
 };

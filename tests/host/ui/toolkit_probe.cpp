@@ -2,6 +2,7 @@
 #include "console/verbs.h"
 #include "host/system/help.h"
 #include "host/ui/dialog.h"
+#include "host/ui/menubar.h"
 #include "host/ui/messages.h"
 
 namespace {
@@ -35,7 +36,14 @@ void show_sampler() {
   listUIfprintf("response %d, count %d, size %d", response, count, size);
 }
 
+// As a navigator's menu runs a button's command.
+void activate(console::Words& words) {
+  const ButtonId button = MB_ask_button_by_name(words.text());
+  if (!MB_activate_button(button)) host::notice("not activated");
+}
+
 const console::Verb kVerbs[] = {
+    {"activate", "BUTTON", "run a button's command as a navigator's menu does", activate},
     {"sampler", "", "show a dialog of many items", [](console::Words&) { show_sampler(); }},
     {"leak-help", "", "run a command that forgets to pop its help context",
      [](console::Words&) { console::run_audited([] { HELP_push_context("leak"); }); }},
