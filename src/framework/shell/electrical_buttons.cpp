@@ -36,7 +36,7 @@ constexpr AvailabilityTest may_fold =
 
 void nothing_but_the_executor() {}
 
-constexpr Launches kViewToggle = always({UI_ROUTE_conn_view_cb, kComponentNavigatorStates});
+constexpr Launches kViewToggle = always({UI_ROUTE_conn_view_cb, kConnectionNavigatorStates});
 
 constexpr ButtonRow kElectricalRows[] = {
     button<kViewNetlistHistory, kReasonNoCheck, view_netlist_history>(
@@ -72,7 +72,7 @@ constexpr ButtonRow kElectricalRows[] = {
     button<kArrangePath, kReasonNoCheck, arrange_path>("KX_ROUTE_ELEC_ARRANGE_PATH", kModelEdit),
     button<kPlaceSplice, kReasonNoCheck, position_splices, UI_ROUTE_validate_button,
            IsSpliceRelatedObject>(
-        "KX_ROUTE_ELEC_PLACE_SPLICE", kConnectionNavigatorEdit,
+        "KX_ROUTE_ELEC_PLACE_SPLICE", kComponentNavigatorEdit,
         [] {
           // Offered where the mechanical application offers Edit End Form, and on splices.
           Offers offers =

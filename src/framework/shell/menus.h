@@ -35,10 +35,10 @@ inline constexpr int kModelStates[] = {7, 14, 4, 46, 68};
 inline constexpr int kModelEditStates[] = {7, 14, 4, 46, 68, -4};
 inline constexpr int kDrawingEditStates[] = {7, 14, 4, 46, 68, 1, 31, 29, -4};
 // clang-format off
-inline constexpr int kComponentNavigatorStates[] =
-    {71, kStateNot, kStateComponentNavigator, 7, 14, 4, 46, 68};
-inline constexpr int kConnectionNavigatorEditStates[] =
-    {71, kStateNot, kStateConnectionNavigator, 7, 14, 4, 46, 68, -4};
+inline constexpr int kConnectionNavigatorStates[] =
+    {71, kStateNot, kStateConnectionNavigator, 7, 14, 4, 46, 68};
+inline constexpr int kComponentNavigatorEditStates[] =
+    {71, kStateNot, kStateComponentNavigator, 7, 14, 4, 46, 68, -4};
 // clang-format on
 
 struct Launch {
@@ -73,7 +73,7 @@ inline constexpr Launches kModelEdit = always(global(kModelEditStates));
 inline constexpr Launches kModel = always(global(kModelStates));
 inline constexpr Launches kDrawingEdit = always(global(kDrawingEditStates));
 inline constexpr Launches kNetlist = always(special(kSessionStates));
-inline constexpr Launches kConnectionNavigatorEdit = always(global(kConnectionNavigatorEditStates));
+inline constexpr Launches kComponentNavigatorEdit = always(global(kComponentNavigatorEditStates));
 
 inline constexpr Launches kEditInAnyModel{global(kEditStatesFor5hx), global(kEditStates),
                                           global(kEditStates)};
