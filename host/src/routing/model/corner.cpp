@@ -49,9 +49,42 @@ Tag neighbour_through(Tag rcp) {
   return kNullTag;
 }
 
-void find_neighbours(Corner& bend) {
+std::array<Tag, 2> neighbours_of(const Corner& bend) {
   const SegmentEnds ends = om::read<Segment>(bend.segment).ends;
-  bend.neighbours = {neighbour_through(ends.start), neighbour_through(ends.end)};
+  return {neighbour_through(ends.start), neighbour_through(ends.end)};
+}
+
+void find_neighbours(Corner& bend) { bend.neighbours = neighbours_of(bend); }
+
+// Towards the neighbours; where there is none, as the arc leaves.
+Directions legs_of(const Corner& bend, const std::array<Tag, 2>& neighbours) {
+  const Vec3& at = position_of(bend.apex);
+  const Curve arc{bend.arc};
+  Directions legs{-arc.at_fraction(0.0).tangent, arc.at_fraction(1.0).tangent};
+  for (const int side : {0, 1}) {
+    if (neighbours[side]) legs[side] = direction_of(position_of(neighbours[side]) - at);
+  }
+  return legs;
+}
+
+// How much of a leg the bend at its far end takes; none when no bend is there.
+double setback_at(Tag neighbour, const Corner& asking) {
+  const Corner* bend = om::find<Corner>(ES_ROUTE_ask_rcp_corner(neighbour));
+  if (!bend || bend == &asking || bend->type != CornerType::kBend) return 0.0;
+  const Directions legs = legs_of(*bend, neighbours_of(*bend));
+  return are_parallel(legs[0], legs[1]) ? 0.0 : setback(legs, bend->radius);
+}
+
+// Each leg is longer than what the arc and the bend at its far end take of it.
+bool leaves_room(const Corner& bend, const Directions& legs) {
+  const Vec3& at = position_of(bend.apex);
+  const double back = setback(legs, bend.radius);
+  const double tolerance = ROUTE_ask_length_tolerance(bend.tag());
+  return std::ranges::all_of(bend.neighbours, [&](Tag neighbour) {
+    if (!neighbour) return true;
+    const double room = distance(at, position_of(neighbour)) - setback_at(neighbour, bend);
+    return back < room - tolerance;
+  });
 }
 
 // The two straight segments that turn at a control point without a corner.
@@ -125,13 +158,9 @@ std::string Corner::describe() const {
 void Corner::update() {
   if (type != CornerType::kBend) return;
   find_neighbours(*this);
-  const Vec3& at = position_of(apex);
-  const Curve last{arc};
-  Directions legs{-last.at_fraction(0.0).tangent, last.at_fraction(1.0).tangent};
-  for (const int side : {0, 1}) {
-    if (neighbours[side]) legs[side] = direction_of(position_of(neighbours[side]) - at);
-  }
-  arc = bend_arc(at, legs, radius);
+  const Directions legs = legs_of(*this, neighbours);
+  arc = bend_arc(position_of(apex), legs, radius);
+  require_geometry(leaves_room(*this, legs), "A bend must leave room on its legs");
 }
 
 Tag create_bend(Tag rcp, double radius) {
