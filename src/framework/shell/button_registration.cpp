@@ -4,6 +4,7 @@
 #include "framework/services/companions.h"
 #include "framework/shell/button_table.h"
 #include "framework/shell/menus.h"
+#include "host/siblings/electrical_ui.h"
 #include "host/siblings/mechanical_ui.h"
 #include "host/system/runtime_environment.h"
 #include "lumvar/applications.h"
@@ -121,6 +122,9 @@ void UI_ROUTE_ELEC_register_buttons() {
   for (const ButtonRow& row : button_rows::electrical()) register_electrical(row);
   UI_ROUTE_register_common_buttons();
   register_view_toggles();
+  if (RTENV_is_next_gen_assemblies_routing_electrical_enabled()) {
+    sibling<KXS::RoutingUI::Electrical::Session>().RegisterButtons();
+  }
   registered = true;
 }
 
