@@ -19,6 +19,7 @@
 #include "host/system/runtime_environment.h"
 #include "host/ui/messages.h"
 #include "host/ui/selection_session.h"
+#include "host/ui/toolbars.h"
 #include "host/undo/undo.h"
 
 namespace {
@@ -140,6 +141,12 @@ void UI_ROUTE__exit(RoutingMode mode) {
   set_application_type(ApplicationKind::kNone);
   if (const auto settings = std::exchange(users_selection_settings, {})) settings->apply();
   sibling<ServiceManager>().GetService().Deactivate();
+}
+
+void UI_ROUTE_withdraw_penetration_buttons(std::string_view dropdown_ticket) {
+  MT_set_ticket_availability(dropdown_ticket, false);
+  UI_ROUTE_disable_button_by_name("KX_ROUTE_PENETRATION_CREATE");
+  UI_ROUTE_disable_button_by_name("KX_ROUTE_PENETRATION_VERIFY");
 }
 
 bool UI_ROUTE_IsVarikConnected() { return varik_connected; }

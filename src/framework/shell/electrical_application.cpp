@@ -75,12 +75,6 @@ void hide_connection_toolbar() {
   MT_hide_toolbar(std::exchange(connection_toolbar, ToolbarHandle::kNone));
 }
 
-void withdraw_penetration_buttons() {
-  MT_set_ticket_availability("KX_ROUTE_ELEC_PENETRATION_DROPDOWN", false);
-  UI_ROUTE_disable_button_by_name("KX_ROUTE_PENETRATION_CREATE");
-  UI_ROUTE_disable_button_by_name("KX_ROUTE_PENETRATION_VERIFY");
-}
-
 bool has_quorex_bundles(Tag part) {
   using KXS::Routing::Electrical::QuorexBundleDataManager;
   const auto manager = QuorexBundleDataManager::GetQuorexBundleDataManager(part);
@@ -116,7 +110,8 @@ void UI_ROUTE_ELEC_enter_application() {
     GENPOS_set_positioning_interaction(false);
   }
   show_connection_toolbar();
-  if (!KXMGR_is_penetration_active()) withdraw_penetration_buttons();
+  if (!KXMGR_is_penetration_active())
+    UI_ROUTE_withdraw_penetration_buttons("KX_ROUTE_ELEC_PENETRATION_DROPDOWN");
   enter_quorex_states();
   if (!KXS::Routing::EnvironmentVariable::IsOldPdmExchangeEnabled()) {
     for (const std::string_view name : kOldPdmExchangeButtons)

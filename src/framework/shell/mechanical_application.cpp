@@ -73,12 +73,6 @@ void restart_service() {
   service.Deactivate();
 }
 
-void withdraw_penetration_buttons() {
-  MT_set_ticket_availability("KX_ROUTE_MECH_PENETRATION_DROPDOWN", false);
-  UI_ROUTE_disable_button_by_name("KX_ROUTE_PENETRATION_CREATE");
-  UI_ROUTE_disable_button_by_name("KX_ROUTE_PENETRATION_VERIFY");
-}
-
 bool UI_ROUTE_MECH_enter_application() {
   const ErrorCode result = UI_ROUTE_load_application_view(
       "kxroute_mech_in.xml", "KXII_ROUTE_MECH_APP_VIEW", mechanical_view);
@@ -87,7 +81,8 @@ bool UI_ROUTE_MECH_enter_application() {
   add_mechanical_listeners();
   UI_ROUTE_set_session_filter();
   if (RTENV_is_next_gen_routing_enabled()) restart_service();
-  if (!KXMGR_is_penetration_active()) withdraw_penetration_buttons();
+  if (!KXMGR_is_penetration_active())
+    UI_ROUTE_withdraw_penetration_buttons("KX_ROUTE_MECH_PENETRATION_DROPDOWN");
   UI_ROUTE__enter(RoutingMode::kMechanical);
   if (RTENV_is_next_gen_routing_enabled()) enter_next_gen_session_or_leave();
   return true;
