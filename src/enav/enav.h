@@ -1,0 +1,67 @@
+// The electrical navigators as the rest of the library sees them: their module root, the two
+// navigators, the devices that their selected rows show, and what refreshes and selects rows.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "enav/enav_base.h"
+#include "enav/enav_column.h"
+#include "enav/enav_module_root.h"
+#include "enav/enav_node.h"
+#include "enav/enav_schema.h"
+
+/// Registers both navigators with the host, the connection navigator first. Each call registers
+/// them once more.
+void ENAV_register_navigators();
+
+/// The one module root, made on first use; null in batch mode, where nothing is made.
+const KXS::ENAV_module_root* ENAV_ask_module_root();
+/// Null while the navigator has not been made, or there is no root.
+const KXS::ENAV_component_nav* ENAV_ask_component_navigator();
+const KXS::ENAV_connection_nav* ENAV_ask_connection_navigator();
+/// Loads the route list's configuration of the current application view into the root: display
+/// formats bound to the work part's, and the names of the file formats.
+void ENAV_load_configuration(const KXS::ENAV_module_root& root);
+
+/// The navigator no longer follows the persistent selection. Nothing without the navigator.
+void ENAV_remove_component_navigator_selection_client();
+void ENAV_remove_connection_navigator_selection_client();
+
+/// The list that the navigator shows; none for anything but a navigator.
+std::optional<KXS::ElectricalList> ENAV_ask_navigator_list_type(const om::Object* object);
+/// The node of the top row (the work part), or null when the tree is empty.
+const KXS::ENAV_node* ENAV_ask_root_node(const KXS::ENAV_base& navigator);
+
+/// The nodes of the selected rows, in the tree's order.
+std::vector<const KXS::ENAV_node*> ENAV_ask_selected_nodes(const KXS::TL_tree_list& tree);
+/// The same, where a selected collapsed row that has children is followed by all below it.
+std::vector<const KXS::ENAV_node*> ENAV_ask_selected_nodes_deep(const KXS::TL_tree_list& tree);
+/// The devices of the selected rows; rows of anything else are passed over.
+Tags ENAV_ask_selected_devices(const KXS::TL_tree_list& tree);
+Tags ENAV_ask_selected_devices_deep(const KXS::TL_tree_list& tree);
+
+/// A new node of the class that shows the object (the work part or a device) in the list; null
+/// where the list shows no such object.
+const KXS::ENAV_node* ENAV_create_node_for_device(Tag object, KXS::ElectricalList list);
+/// Deletes the rows under the node whose objects are no longer its children, and leaves in
+/// `missing` the children that have no row yet.
+void ENAV_prune_child_nodes(const KXS::ENAV_base& navigator, const KXS::ENAV_node& node,
+                            std::set<Tag>& missing);
+/// Takes the device out of every assembly and puts it in `definition`, unless that is null.
+bool ENAV_move_device_to_assembly(Tag definition, Tag device);
+bool ENAV_is_ancestor_device(Tag ancestor, Tag device);
+
+// Highlighting what the rows stand for.
+
+/// Adds to `objects` what shows the device in the graphics window, as the view's highlighting
+/// options say; `stocks` keeps the stocks that have been looked at.
+void ENAV_collect_device_display_objects(Tag device, KXS::ElectricalList list,
+                                         std::set<Tag>& objects, std::set<Tag>& stocks);
+void ENAV_highlight_display_objects(KXS::ElectricalList list, const std::set<Tag>& objects,
+                                    bool highlight);
+/// True while ENAV_highlight_display_objects changes the persistent selection.
+bool ENAV_is_highlighting();
+/// Selects or deselects the rows of the devices that a picked object belongs to.
+void ENAV_select_nodes_of_object(const KXS::ENAV_base& navigator, Tag object, bool select);

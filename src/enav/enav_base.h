@@ -1,0 +1,183 @@
+// The electrical navigators: tree lists of the work part's electrical objects, in windows of their
+// own. The base holds what both share: the tree and its columns, the map from a shown object to
+// its nodes, selection, the deferred highlighting of what the selected rows stand for, and the
+// commands of both background menus.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "enav/enav_schema.h"
+#include "host/system/guard.h"
+#include "host/ui/navigators.h"
+#include "host/ui/persistent_selection.h"
+
+namespace KXS {
+
+class ENAV_node;
+
+class ENAV_base : public KXTL_tree_list_application {
+ public:
+  /// Makes the window, its tree and the top row, the first time only.
+  virtual void Initialize() const;
+  /// The window's title.
+  virtual std::string Title() const = 0;
+
+  const TL_tree_list& CreateTreeList() const;
+  /// Null while the navigator has no tree.
+  const TL_tree_list* GetTreeList() const;
+  void SetTreeList(const TL_tree_list* tree) const;
+  const KXTL_tree_list_manager* GetTreeManager() const;
+
+  /// The part whose objects are shown; null when none.
+  Tag GetOwningPart() const { return owning_part_; }
+  void SetOwningPart(Tag part) const;
+  /// Brings the tree in step with the work part; the null tag does nothing.
+  void RefreshNavigator(Tag part) const;
+
+  PscmClientId GetPscmId() const { return pscm_id_; }
+  void SetPscmId(PscmClientId id) const;
+
+  /// The nodes that show the object, in the order in which they came into the tree.
+  std::vector<const ENAV_node*> FindReferencingNodes(Tag object) const;
+  void AddToObjectNodeMap(Tag object, const ENAV_node& node) const;
+  void RemoveFromObjectNodeMap(Tag object, const ENAV_node& node) const;
+
+  /// Rebuilds the tree's columns from the module root's columns of the navigator's list.
+  void UpdateColumns() const;
+
+  bool GetNavigatorVisibility() const;
+  void SetNavigatorVisibility(bool visible) const;
+
+  /// Updates the node and, where it is expanded, makes and updates its children.
+  void UpdateChildrenRecursively(const ENAV_node& node) const;
+  /// Refreshes the rows of changed devices, or from the top when one of them is new at the top.
+  void UpdateDeviceNodes(const std::set<Tag>& devices) const;
+
+  void InitializeCallbacks() const;
+  void DeleteCallbacks() const;
+
+  /// Tree order; empty without a tree.
+  std::vector<TreeItem> GetAllItems() const;
+  std::vector<TreeItem> GetSelectedItems() const;
+
+  void SelectAllNodes(bool select) const;
+  /// The devices of the selected rows; every device the list shows when a selected row shows
+  /// something else.
+  Tags GetSelectedSingleDevices() const;
+  void SelectSingleDeviceNodes(const Tags& devices, bool select) const;
+  /// Selects in the other navigator what the selected rows of this one stand for.
+  virtual void CrossSelect() const = 0;
+  void InvertSelectedNodes() const;
+  void ExpandAllNodes(bool expand) const;
+  /// Makes the device's rows visible, expanding those above them.
+  void ShowSingleDeviceNode(Tag device) const;
+  /// Selects the device's rows, besides those selected already, and what goes with them.
+  void SelectSingleDeviceNode(Tag device) const;
+
+  // Nodes keep a column's text under the index that its title gets here on first use.
+  int GetMaxUsedColumnIndex() const { return max_used_column_index_; }
+  int GetColumnHashIndex(std::string_view title) const;
+  /// Forgets the titles; the indexes handed out are not given again.
+  void EmptyColumnTitleToIndexHash() const;
+
+  /// Remembers an object whose highlighting the end of the user's gesture must switch on or off.
+  void AddSelectedObject(Tag object, bool selected) const;
+  void HandleObjectHighlighting() const;
+  void ClearSelectedObjectSets() const;
+
+  NavigatorType GetNavigatorType() const { return navigator_type_; }
+  ElectricalList GetListType() const;
+
+  void OnMenuCommand(const TL_tree_list& tree, int command) const override;
+  void links(om::Links& links) override;
+
+ protected:
+  void SetNavigatorType(NavigatorType type) const;
+  /// Whether Initialize has made the window and its tree.
+  bool IsSetUp() const { return tree_manager_ != kNullTag && tree_list_ != kNullTag; }
+  /// Shared by both navigators: the selection gestures, and what ends them.
+  bool NotifySelection(TreeNotification notification) const;
+  /// The window goes, with the tree.
+  void CloseWindow() const;
+
+ private:
+  Tag tree_manager_ = kNullTag;
+  Tag tree_list_ = kNullTag;
+  Tag owning_part_ = kNullTag;
+  PscmClientId pscm_id_ = kNoPscmClient;
+  std::map<Tag, Tags> object_to_nodes_;
+  std::shared_ptr<Registration> part_deleted_;
+  std::map<std::string, int, std::less<>> column_title_to_index_;
+  int max_used_column_index_ = 0;
+  std::set<Tag> selected_objects_;
+  std::set<Tag> deselected_objects_;
+  NavigatorType navigator_type_ = NavigatorType::kConnection;
+};
+
+/// Whether the node is in a tree and its row expanded.
+bool ENAV_is_node_expanded(const ENAV_node& node);
+
+/// The electrical Component Navigator, "ELECCOMPNAV": harnesses, connectors and splices.
+class ENAV_component_nav : public om::Stored<ENAV_component_nav, ENAV_base> {
+ public:
+  std::string ShortName() const override;
+  std::string LongName() const override;
+  std::string Identifier() const override { return "ELECCOMPNAV"; }
+  bool OnNotify(TreeNotification notification) const override;
+  TreeMenu GetContextMenu(const TL_tree_list& tree) const override;
+  void OnMenuCommand(const TL_tree_list& tree, int command) const override;
+
+  void Initialize() const override;
+  std::string Title() const override;
+  /// Selects the connections' wires of the selected connectors in the connection navigator.
+  void CrossSelect() const override;
+
+  /// The window closes, and the navigator stops following the persistent selection.
+  void CleanUp() const;
+
+ private:
+  friend struct ENAV_component_navFactory;
+  void InitObject() const;
+};
+
+struct ENAV_component_navFactory {
+  static const ENAV_component_nav& Object();
+};
+
+/// The electrical Connection Navigator, "ELECCONNNAV": harnesses or systems, cables, shields,
+/// wires and their connections.
+class ENAV_connection_nav : public om::Stored<ENAV_connection_nav, ENAV_base> {
+ public:
+  std::string ShortName() const override;
+  std::string LongName() const override;
+  std::string Identifier() const override { return "ELECCONNNAV"; }
+  bool OnNotify(TreeNotification notification) const override;
+  TreeMenu GetContextMenu(const TL_tree_list& tree) const override;
+  void OnMenuCommand(const TL_tree_list& tree, int command) const override;
+
+  void Initialize() const override;
+  std::string Title() const override;
+  /// Selects the connectors at the ends of the selected wires in the component navigator.
+  void CrossSelect() const override;
+
+  void CleanUp() const;
+
+ private:
+  friend struct ENAV_connection_navFactory;
+  void InitObject() const;
+};
+
+struct ENAV_connection_navFactory {
+  static const ENAV_connection_nav& Object();
+};
+
+/// The object in the work part that a picked object stands for, or the group of ports there.
+Tag ENAV_ask_object_in_work(Tag object);
+
+}  // namespace KXS

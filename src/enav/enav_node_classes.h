@@ -1,0 +1,230 @@
+// The nodes of the two electrical navigators, a class for each kind of object and navigator, and
+// the rules that make their children.
+#pragma once
+
+#include "enav/enav_node.h"
+
+namespace KXS {
+
+// The connection navigator's top row: the work part.
+class ENAV_wrk_prt_node_conn : public om::Stored<ENAV_wrk_prt_node_conn, ENAV_node> {
+ public:
+  ENAV_rule_type_e GetRuleType() const override { return kWorkPartConnectionRule; }
+  void UpdateIcon() const override;
+  void UpdateStateIcon() const override;
+  /// "Work Part" in the unique-id column, else nothing.
+  std::string GetLabel(const ENAV_column& column) const override;
+  DropAnswer kxIsDropValid(const NAV_node& dragged) const override;
+  void kxReceiveDrop(const NAV_node& dragged, const TL_tree_list& tree, TreeCell dragged_cell,
+                     TreeCell target_cell) const override;
+  TreeMenu GetSingleMenu() const override { return {}; }
+  TreeMenu GetMultiMenu() const override { return {}; }
+};
+
+class ENAV_wrk_prt_node_comp : public om::Stored<ENAV_wrk_prt_node_comp, ENAV_wrk_prt_node_conn> {
+ public:
+  ENAV_rule_type_e GetRuleType() const override { return kWorkPartComponentRule; }
+};
+
+class ENAV_harness_node_conn : public om::Stored<ENAV_harness_node_conn, ENAV_node> {
+ public:
+  ENAV_rule_type_e GetRuleType() const override { return kHarnessConnectionRule; }
+  void UpdateIcon() const override;
+  void UpdateStateIcon() const override;
+  bool OnBeginLabelEdit(const TL_tree_list& tree, TreeCell cell) const override;
+  LabelEditResult OnEndLabelEdit(const TL_tree_list& tree, TreeCell cell,
+                                 std::string_view text) const override;
+  DropAnswer kxIsDropValid(const NAV_node& dragged) const override;
+  void kxReceiveDrop(const NAV_node& dragged, const TL_tree_list& tree, TreeCell dragged_cell,
+                     TreeCell target_cell) const override;
+  TreeMenu GetSingleMenu() const override { return {}; }
+  TreeMenu GetMultiMenu() const override { return {}; }
+};
+
+class ENAV_system_node_conn : public om::Stored<ENAV_system_node_conn, ENAV_harness_node_conn> {
+ public:
+  void UpdateIcon() const override;
+};
+
+class ENAV_harness_node_comp : public om::Stored<ENAV_harness_node_comp, ENAV_harness_node_conn> {
+ public:
+  ENAV_rule_type_e GetRuleType() const override { return kHarnessComponentRule; }
+  void UpdateStateIcon() const override;
+};
+
+class ENAV_cable_node_conn : public om::Stored<ENAV_cable_node_conn, ENAV_node> {
+ public:
+  ENAV_rule_type_e GetRuleType() const override { return kCableRule; }
+  void UpdateIcon() const override;
+  void UpdateStateIcon() const override;
+  bool OnBeginLabelEdit(const TL_tree_list& tree, TreeCell cell) const override;
+  LabelEditResult OnEndLabelEdit(const TL_tree_list& tree, TreeCell cell,
+                                 std::string_view text) const override;
+  bool IsDragAllowed(const TL_tree_list& tree, TreeItem item) const override;
+  DropAnswer kxIsDropValid(const NAV_node& dragged) const override;
+  void kxReceiveDrop(const NAV_node& dragged, const TL_tree_list& tree, TreeCell dragged_cell,
+                     TreeCell target_cell) const override;
+  TreeMenu GetSingleMenu() const override { return {}; }
+  TreeMenu GetMultiMenu() const override { return {}; }
+};
+
+class ENAV_shield_node_conn : public om::Stored<ENAV_shield_node_conn, ENAV_node> {
+ public:
+  ENAV_rule_type_e GetRuleType() const override { return kShieldRule; }
+  void UpdateIcon() const override;
+  void UpdateStateIcon() const override;
+  bool OnBeginLabelEdit(const TL_tree_list& tree, TreeCell cell) const override;
+  LabelEditResult OnEndLabelEdit(const TL_tree_list& tree, TreeCell cell,
+                                 std::string_view text) const override;
+  bool IsDragAllowed(const TL_tree_list& tree, TreeItem item) const override;
+  DropAnswer kxIsDropValid(const NAV_node& dragged) const override;
+  void kxReceiveDrop(const NAV_node& dragged, const TL_tree_list& tree, TreeCell dragged_cell,
+                     TreeCell target_cell) const override;
+  /// Selects the shield's children with it.
+  void OnSelected(const TL_tree_list& tree, TreeCell cell, bool selected) const override;
+  TreeMenu GetSingleMenu() const override { return {}; }
+  TreeMenu GetMultiMenu() const override { return {}; }
+};
+
+class ENAV_wire_node_conn : public om::Stored<ENAV_wire_node_conn, ENAV_node> {
+ public:
+  ENAV_rule_type_e GetRuleType() const override { return kWireRule; }
+  void UpdateIcon() const override;
+  void UpdateStateIcon() const override;
+  bool OnBeginLabelEdit(const TL_tree_list& tree, TreeCell cell) const override;
+  LabelEditResult OnEndLabelEdit(const TL_tree_list& tree, TreeCell cell,
+                                 std::string_view text) const override;
+  bool IsDragAllowed(const TL_tree_list& tree, TreeItem item) const override;
+  TreeMenu GetSingleMenu() const override { return {}; }
+  TreeMenu GetMultiMenu() const override { return {}; }
+};
+
+class ENAV_conn_node_comp : public om::Stored<ENAV_conn_node_comp, ENAV_node> {
+ public:
+  ENAV_rule_type_e GetRuleType() const override { return kConnectorRule; }
+  void UpdateIcon() const override;
+  void UpdateStateIcon() const override;
+  bool OnBeginLabelEdit(const TL_tree_list& tree, TreeCell cell) const override;
+  LabelEditResult OnEndLabelEdit(const TL_tree_list& tree, TreeCell cell,
+                                 std::string_view text) const override;
+  TreeMenu GetSingleMenu() const override { return {}; }
+  TreeMenu GetMultiMenu() const override { return {}; }
+  virtual void ViewConnections() const;
+};
+
+// Node factories: a new node of the session that stands for `object`, in no tree yet.
+struct ENAV_wrk_prt_node_connFactory {
+  static const ENAV_wrk_prt_node_conn& object(Tag object);
+};
+struct ENAV_wrk_prt_node_compFactory {
+  static const ENAV_wrk_prt_node_comp& object(Tag object);
+};
+struct ENAV_harness_node_connFactory {
+  static const ENAV_harness_node_conn& object(Tag object);
+};
+struct ENAV_system_node_connFactory {
+  static const ENAV_system_node_conn& object(Tag object);
+};
+struct ENAV_harness_node_compFactory {
+  static const ENAV_harness_node_comp& object(Tag object);
+};
+struct ENAV_cable_node_connFactory {
+  static const ENAV_cable_node_conn& object(Tag object);
+};
+struct ENAV_shield_node_connFactory {
+  static const ENAV_shield_node_conn& object(Tag object);
+};
+struct ENAV_wire_node_connFactory {
+  static const ENAV_wire_node_conn& object(Tag object);
+};
+struct ENAV_conn_node_compFactory {
+  static const ENAV_conn_node_comp& object(Tag object);
+};
+
+// The rules. Those of wires and connectors make no children.
+
+class ENAV_wrk_prt_node_conn_rule : public om::Stored<ENAV_wrk_prt_node_conn_rule, ENAV_node_rule> {
+ public:
+  Tags AskChildEntities(Tag object, const NAV_shared_node& node, int location) const override;
+  bool HasChildren(Tag object, const NAV_shared_node& node, int location) const override;
+  void CreateChildNodes(Tag object, const NAV_shared_node& node, TreeItem parent,
+                        const TL_tree_list& tree, int location) const override;
+};
+
+class ENAV_wrk_prt_node_comp_rule : public om::Stored<ENAV_wrk_prt_node_comp_rule, ENAV_node_rule> {
+ public:
+  Tags AskChildEntities(Tag object, const NAV_shared_node& node, int location) const override;
+  bool HasChildren(Tag object, const NAV_shared_node& node, int location) const override;
+  void CreateChildNodes(Tag object, const NAV_shared_node& node, TreeItem parent,
+                        const TL_tree_list& tree, int location) const override;
+};
+
+class ENAV_harness_node_conn_rule : public om::Stored<ENAV_harness_node_conn_rule, ENAV_node_rule> {
+ public:
+  Tags AskChildEntities(Tag object, const NAV_shared_node& node, int location) const override;
+  bool HasChildren(Tag object, const NAV_shared_node& node, int location) const override;
+  void CreateChildNodes(Tag object, const NAV_shared_node& node, TreeItem parent,
+                        const TL_tree_list& tree, int location) const override;
+};
+
+/// Registered, and never made: system nodes use the harness rule.
+class ENAV_system_node_conn_rule
+    : public om::Stored<ENAV_system_node_conn_rule, ENAV_harness_node_conn_rule> {};
+
+class ENAV_harness_node_comp_rule : public om::Stored<ENAV_harness_node_comp_rule, ENAV_node_rule> {
+ public:
+  Tags AskChildEntities(Tag object, const NAV_shared_node& node, int location) const override;
+  bool HasChildren(Tag object, const NAV_shared_node& node, int location) const override;
+  void CreateChildNodes(Tag object, const NAV_shared_node& node, TreeItem parent,
+                        const TL_tree_list& tree, int location) const override;
+};
+
+class ENAV_cable_node_conn_rule : public om::Stored<ENAV_cable_node_conn_rule, ENAV_node_rule> {
+ public:
+  Tags AskChildEntities(Tag object, const NAV_shared_node& node, int location) const override;
+  bool HasChildren(Tag object, const NAV_shared_node& node, int location) const override;
+  void CreateChildNodes(Tag object, const NAV_shared_node& node, TreeItem parent,
+                        const TL_tree_list& tree, int location) const override;
+};
+
+class ENAV_shield_node_conn_rule : public om::Stored<ENAV_shield_node_conn_rule, ENAV_node_rule> {
+ public:
+  Tags AskChildEntities(Tag object, const NAV_shared_node& node, int location) const override;
+  bool HasChildren(Tag object, const NAV_shared_node& node, int location) const override;
+  void CreateChildNodes(Tag object, const NAV_shared_node& node, TreeItem parent,
+                        const TL_tree_list& tree, int location) const override;
+};
+
+class ENAV_wire_node_conn_rule : public om::Stored<ENAV_wire_node_conn_rule, ENAV_node_rule> {};
+class ENAV_conn_node_comp_rule : public om::Stored<ENAV_conn_node_comp_rule, ENAV_node_rule> {};
+
+// Rule factories: a new rule of the session, which serves the root's nodes of its kind.
+struct ENAV_wrk_prt_node_conn_ruleFactory {
+  static const ENAV_wrk_prt_node_conn_rule& Create(const NAV_module_root& root);
+};
+struct ENAV_wrk_prt_node_comp_ruleFactory {
+  static const ENAV_wrk_prt_node_comp_rule& Create(const NAV_module_root& root);
+};
+struct ENAV_harness_node_conn_ruleFactory {
+  static const ENAV_harness_node_conn_rule& Create(const NAV_module_root& root);
+};
+struct ENAV_system_node_conn_ruleFactory {
+  static const ENAV_system_node_conn_rule& Create(const NAV_module_root& root);
+};
+struct ENAV_harness_node_comp_ruleFactory {
+  static const ENAV_harness_node_comp_rule& Create(const NAV_module_root& root);
+};
+struct ENAV_cable_node_conn_ruleFactory {
+  static const ENAV_cable_node_conn_rule& Create(const NAV_module_root& root);
+};
+struct ENAV_shield_node_conn_ruleFactory {
+  static const ENAV_shield_node_conn_rule& Create(const NAV_module_root& root);
+};
+struct ENAV_wire_node_conn_ruleFactory {
+  static const ENAV_wire_node_conn_rule& Create(const NAV_module_root& root);
+};
+struct ENAV_conn_node_comp_ruleFactory {
+  static const ENAV_conn_node_comp_rule& Create(const NAV_module_root& root);
+};
+
+}  // namespace KXS
