@@ -28,7 +28,6 @@ class FormboardLibrary final : public IFormboardLibrary {
     return may_create.value && part != kNullTag && !is_formboard(part);
   }
   void CreateFormboard() override { report("create formboard"); }
-  void RefreshFormboard() override { report("refresh formboard"); }
   void LayOutFormboard() override { report("lay out formboard"); }
   void CreateCutSheet() override { report("create cut sheet"); }
   void EditObjectAttributes() override { report("edit object attributes"); }

@@ -37,8 +37,22 @@ inline constexpr int kDrawingEditStates[] = {7, 14, 4, 46, 68, 1, 31, 29, -4};
 // clang-format off
 inline constexpr int kConnectionNavigatorStates[] =
     {71, kStateNot, kStateConnectionNavigator, 7, 14, 4, 46, 68};
+inline constexpr int kConnectionNavigatorEditStates[] =
+    {71, kStateNot, kStateConnectionNavigator, 7, 14, 4, 46, 68, -4};
+inline constexpr int kConnectionNavigatorPdmStates[] =
+    {71, kStateNot, kStateConnectionNavigator, 7, 14, 4, 46, 68, kStateNot, 59};
+inline constexpr int kComponentNavigatorStates[] =
+    {71, kStateNot, kStateComponentNavigator, 7, 14, 4, 46, 68};
 inline constexpr int kComponentNavigatorEditStates[] =
     {71, kStateNot, kStateComponentNavigator, 7, 14, 4, 46, 68, -4};
+inline constexpr int kComponentNavigatorPdmStates[] =
+    {71, kStateNot, kStateComponentNavigator, 7, 14, 4, 46, 68, kStateNot, 59};
+// Those of the buttons of the two ways of working with Quorex.
+inline constexpr int kQuorexIntegrationStates[] =
+    {71, 7, 14, 4, 46, 68, -4, kStateNot, kStateQuorexIntegration};
+inline constexpr int kQuorexBundleStates[] =
+    {71, 7, 14, 4, 46, 68, -4, kStateNot, kStateQuorexBundles};
+inline constexpr int kQuorexSessionStates[] = {4, 5, 46, 68, kStateQuorexIntegration};
 // clang-format on
 
 struct Launch {

@@ -7,15 +7,13 @@
 
 namespace KXS::Formboard {
 
-/// The formboard component library, a companion that is loaded on first use. Its operations are
-/// known by their place in this interface.
+/// The formboard component library, a companion that is loaded on first use.
 class IFormboardLibrary {
  public:
   virtual ~IFormboardLibrary() = default;
 
   virtual bool CanCreateFormboard() = 0;
   virtual void CreateFormboard() = 0;
-  virtual void RefreshFormboard() = 0;
   virtual void LayOutFormboard() = 0;
   virtual void CreateCutSheet() = 0;
   virtual void EditObjectAttributes() = 0;
