@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "framework/services/button_ids.h"
 #include "framework/shell/button_registration.h"
 #include "framework/shell/button_row.h"
 #include "ui/menubar.h"
@@ -60,20 +61,21 @@ TEST(ButtonRows, EachRegisteredButtonHasARowAndIsRegisteredOnce) {
 
 TEST(ButtonRows, EachApplicationHasItsOwnAndTheSharedOnes) {
   register_all_applications();
+  using namespace buttons;
   using enum ApplicationId;
   struct Case {
     ButtonId button;
     std::vector<ApplicationId> applications;
   };
   const Case cases[] = {
-      {26666, {kMechanicalRouting}},                                                  // Cut Elbow
-      {26635, {kMechanicalRouting, kElectricalRouting, kLogicalRouting}},             // Heal Path
-      {26664, {kMechanicalRouting, kElectricalRouting, kLogicalRouting, kDrafting}},  // BOM
-      {25680, {kElectricalRouting, kDrafting}},  // Create Formboard
-      {25692, {kElectricalRouting, kDrafting}},
-      {25698, {kElectricalRouting}},  // Place Splice
-      {25606, {kElectricalRouting}},  // the harness view
-      {27650, {kLogicalRouting}},     // Flow Arrow
+      {kCutElbow, {kMechanicalRouting}},
+      {kHealPath, {kMechanicalRouting, kElectricalRouting, kLogicalRouting}},
+      {kBom, {kMechanicalRouting, kElectricalRouting, kLogicalRouting, kDrafting}},
+      {kCreateFormboard, {kElectricalRouting, kDrafting}},
+      {kAutoAnnotation, {kElectricalRouting, kDrafting}},
+      {kPlaceSplice, {kElectricalRouting}},
+      {kHarnessView, {kElectricalRouting}},
+      {kFlowArrow, {kLogicalRouting}},
   };
   for (const auto& [button, applications] : cases) {
     SCOPED_TRACE(button);
