@@ -1,7 +1,16 @@
 // Verbs that build the electrical routing model and list it.
-#include "console/verbs.h"
+//
+//   harness H1 as h1
+//   connector J1 in h1 on plug pins 1 2 as j1
+//   connection W1 from j1 1 to j2 1 in h1 as w1
+#include <algorithm>
+
+#include "console/fixtures.h"
 #include "host/part/context.h"
-#include "host/routing/electrical/callbacks.h"
+#include "host/routing/electrical/configuration.h"
+#include "host/routing/electrical/connections.h"
+#include "host/routing/electrical/connectors.h"
+#include "host/routing/electrical/devices.h"
 #include "host/routing/electrical/splices.h"
 #include "host/system/objects.h"
 #include "host/system/text.h"
@@ -11,19 +20,209 @@ namespace console {
 namespace {
 
 namespace electrical = KXS::Routing::Electrical;
+using electrical::ConnectionKind;
+using electrical::DeviceClass;
+using electrical::ListType;
+using host::Refusal;
+using host::Spelling;
+
+constexpr Spelling<ListType> kListSpellings[] = {
+    {ListType::kConnections, "connections"},
+    {ListType::kComponents, "components"},
+};
+
+constexpr Spelling<ConnectionKind> kKindSpellings[] = {
+    {ConnectionKind::kPath, "path"},
+    {ConnectionKind::kJumper, "jumper"},
+    {ConnectionKind::kCable, "cable"},
+    {ConnectionKind::kShield, "shield"},
+};
+
+Tag expect_device(Words& words, DeviceClass kind) {
+  const Tag object = words.object();
+  if (!electrical::IsDeviceOfClass(object, kind)) {
+    throw Refusal{om::label(object) + " is no device of that kind"};
+  }
+  return object;
+}
+
+// "in PARENT..." puts the device into each parent's assembly.
+void join_parents(Words& words, Tag device) {
+  while (words.accept("in")) {
+    const Tag parent = words.object();
+    const Tag definition =
+        electrical::IsSingleDevice(parent) ? ELEC_ask_item_definition(parent) : kNullTag;
+    if (!ELEC_is_assembly_definition(definition)) {
+      throw Refusal{om::label(parent) + " holds no devices"};
+    }
+    const Tags above = ELEC_get_all_parent_devices(parent);
+    if (parent == device || std::ranges::find(above, device) != above.end()) {
+      throw Refusal{om::label(device) + " cannot hold what holds it"};
+    }
+    ELEC_add_assembly_member(definition, device);
+  }
+}
+
+// Harnesses, systems, cables and shields: devices that hold others.
+auto container_maker(DeviceClass kind) {
+  return [kind](Words& words) {
+    const std::string name = words.empty() || words.peek() == "as" || words.peek() == "in"
+                                 ? std::string{}
+                                 : words.text();
+    const Tag device = ELEC_create_device(work_part(), kind, name);
+    join_parents(words, device);
+    words.name_if_asked(device);
+  };
+}
+
+void new_connector(Words& words) {
+  const std::string device_id = words.text();
+  const std::string connector_id = words.accept("id") ? words.text() : "";
+  const bool is_splice = words.accept("splice");
+  const int kind = is_splice ? electrical::kSpliceCreation
+                             : static_cast<int>(electrical::ComponentType::kConnector);
+  const Tag connector =
+      electrical::CreateConnectorDevice(work_part(), kNullTag, device_id, connector_id, kind);
+  join_parents(words, connector);
+  if (words.accept("on")) {
+    electrical::AssignConnector(connector, words.object(), electrical::kAssignedManually);
+    electrical::SetPlaced(connector, true);
+  }
+  if (words.accept("pins")) {
+    while (!words.empty() && words.peek() != "as") {
+      static_cast<void>(electrical::FindOrCreatePin(connector, words.text()));
+    }
+  }
+  words.name_if_asked(connector);
+}
+
+Tag take_pin(Words& words) {
+  const Tag connector = expect_device(words, DeviceClass::kConnector);
+  const std::string name = words.text();
+  const Tag pin = electrical::FindPin(connector, name);
+  if (!pin) throw Refusal{om::label(connector) + " has no pin " + host::in_quotes(name)};
+  return pin;
+}
+
+void new_connection(Words& words) {
+  const std::string name = words.text();
+  const ConnectionKind kind =
+      words.accept("kind") ? expect<ConnectionKind>(words, kKindSpellings) : ConnectionKind::kPath;
+  if (!words.accept("from")) throw host::Mistake{"a connection runs from a pin"};
+  const Tag from = take_pin(words);
+  if (!words.accept("to")) throw host::Mistake{"a connection runs to a pin"};
+  const Tag to = take_pin(words);
+  Tags via;
+  while (words.accept("via")) via.push_back(take_pin(words));
+  const Tag connection = electrical::CreateConnection(work_part(), kind, name);
+  electrical::SetFromPin(connection, from);
+  electrical::SetToPin(connection, to);
+  for (const Tag pin : via) electrical::AddIntermediatePin(connection, pin);
+  const Tag device = electrical::AskConnectionStockDevice(connection);
+  join_parents(words, device);
+  words.name_if_asked(device);
+}
 
 void new_splice(Words& words) {
   const std::string name = words.text();
   const Tag object = words.object();
   if (electrical::IsSpliceRelatedObject(object)) {
-    throw host::Refusal{om::label(object) + " already marks a splice"};
+    throw Refusal{om::label(object) + " already marks a splice"};
   }
   words.name_if_asked(electrical::CreateSplicePoint(name, object));
 }
 
+void new_filter(Words& words) {
+  const std::string name = words.text();
+  const std::string clause = words.text();
+  words.name_if_asked(RLIST_create_filter(work_part(), name, clause));
+}
+
+// format NAME connections|components FIELD TITLE WIDTH...
+void new_format(Words& words) {
+  const std::string name = words.text();
+  const ListType list = expect<ListType>(words, kListSpellings);
+  RLIST_fmt_flds fields;
+  while (!words.empty() && words.peek() != "as") {
+    RLIST_fmt_fld field;
+    field.name = words.text();
+    field.title = words.text();
+    field.width = words.integer();
+    fields.push_back(field);
+  }
+  words.name_if_asked(RLIST_create_format(work_part(), name, list, fields));
+}
+
+void set_display(Words& words) {
+  const ListType list = expect<ListType>(words, kListSpellings);
+  const bool is_format = words.accept("format");
+  if (!is_format && !words.accept("filter")) throw host::Mistake{"say format or filter"};
+  const Tag object = words.accept("none") ? kNullTag : words.object();
+  if (is_format) ELEC_set_list_display_format(list, object);
+  if (!is_format) ELEC_set_list_display_filter(list, object);
+}
+
+std::string remark_on(Tag device) {
+  if (!electrical::IsDeviceOfClass(device, DeviceClass::kConnector)) {
+    const Tag connection = host::first_of(electrical::GetLogicalConnections(device));
+    if (!connection) return "";
+    const auto end = [](Tag pin) {
+      return pin ? om::read(electrical::AskPinConnector(pin)).describe() + ' ' +
+                       electrical::AskPinName(pin)
+                 : std::string{"nothing"};
+    };
+    std::string text = ": " + end(electrical::AskFromPin(connection));
+    for (const Tag pin : electrical::AskIntermediatePins(connection)) text += ", " + end(pin);
+    return text + " to " + end(electrical::AskToPin(connection));
+  }
+  std::vector<std::string> pins;
+  for (const Tag pin : electrical::AskPins(device)) pins.push_back(electrical::AskPinName(pin));
+  std::string text = pins.empty() ? "" : ", pins " + joined(pins, " ");
+  if (const Tag object = ELEC_ask_display_tag(device)) text += ", on " + om::label(object);
+  return text;
+}
+
+void list_device(Tag device, int depth, std::vector<std::string>& lines) {
+  const std::string own = om::read<host::electrical::SingleDevice>(device).describe();
+  lines.push_back(std::string(2 * depth, ' ') + own + remark_on(device));
+  const Tag definition = ELEC_ask_item_definition(device);
+  if (!ELEC_is_assembly_definition(definition)) return;
+  for (const Tag member : ELEC_ask_assembly_members(definition)) {
+    list_device(member, depth + 1, lines);
+  }
+}
+
+// The devices that no other holds, each with what it holds below it.
+void show_devices(Words&) {
+  std::vector<std::string> lines;
+  for (const Tag device : om::objects_in<host::electrical::SingleDevice>(work_part())) {
+    if (!ELEC_get_immediate_parent_device(device)) list_device(device, 0, lines);
+  }
+  print_all(lines);
+}
+
+// The list as its display format and filter show it, a line for each device.
+void show_list(Words& words) {
+  const ListType list = expect<ListType>(words, kListSpellings);
+  const RLIST_fmt_flds fields = ELEC_get_list_display_orders(list);
+  std::vector<std::string> titles;
+  for (const auto& field : fields) titles.push_back(field.title);
+  std::vector<std::string> lines{std::string{trimmed(joined(titles, " | "))}};
+  for (const Tag device : ELEC_get_display_handles(list)) {
+    const CharxMap properties = ELEC_FlattenHandleProperties(device);
+    std::vector<std::string> cells;
+    for (const auto& field : fields) {
+      const auto found = properties.find(field.name);
+      cells.push_back(found != properties.end() ? found->second.GetString() : "");
+    }
+    lines.emplace_back(trimmed(joined(cells, " | ")));
+  }
+  print_all(lines);
+}
+
 void show_splices(Words&) {
   std::vector<std::string> lines;
-  for (const Tag tag : om::objects_in<host::electrical::SplicePoint>(CONTEXT_ask_work_part())) {
+  for (const Tag tag : om::objects_in<host::electrical::SplicePoint>(work_part())) {
     const auto& point = om::read<host::electrical::SplicePoint>(tag);
     lines.push_back(point.describe() + " at " +
                     (point.object ? om::label(point.object) : "nothing") +
@@ -58,9 +257,36 @@ void trace_callbacks(Words&) {
 }
 
 const Verb kVerbs[] = {
+    {"harness", "[NAME] [in PARENT]... [as NICKNAME]", "make a harness device",
+     container_maker(DeviceClass::kHarness)},
+    {"system", "[NAME] [in PARENT]... [as NICKNAME]", "make a system device",
+     container_maker(DeviceClass::kSystem)},
+    {"cable", "[NAME] [in PARENT]... [as NICKNAME]", "make a cable device",
+     container_maker(DeviceClass::kCable)},
+    {"shield", "[NAME] [in PARENT]... [as NICKNAME]", "make a shield device",
+     container_maker(DeviceClass::kShield)},
+    {"connector",
+     "DEVICE_ID [id CONNECTOR_ID] [splice] [in HARNESS]... [on COMPONENT] [pins NAME...] "
+     "[as NICKNAME]",
+     "make a connector device with pins", new_connector},
+    {"connection",
+     "NAME [kind path|jumper|cable|shield] from CONNECTOR PIN to CONNECTOR PIN "
+     "[via CONNECTOR PIN]... [in PARENT]... [as NICKNAME]",
+     "connect two pins; NICKNAME names the new wire, cable or shield", new_connection},
+    {"member", "DEVICE in PARENT...", "put a device into more assemblies",
+     [](Words& words) { join_parents(words, expect_device(words, DeviceClass::kSingleDevice)); }},
     {"splice", "NAME OBJECT [as NICKNAME]", "make a splice point that marks an object", new_splice},
     {"orphan", "SPLICE", "tell that a splice's wires have left it",
      [](Words& words) { electrical::MarkSpliceOrphan(words.object()); }},
+    {"filter", "NAME CLAUSE [as NICKNAME]", "make a route-list filter", new_filter},
+    {"format", "NAME connections|components [FIELD TITLE WIDTH]... [as NICKNAME]",
+     "make a route-list display format", new_format},
+    {"display", "connections|components format|filter OBJECT|none",
+     "choose what a route list of the work part shows", set_display},
+    {"show devices", "", "list the work part's electrical devices, each with its members",
+     show_devices},
+    {"show list", "connections|components",
+     "list the devices of a route list, as its format and filter show them", show_list},
     {"show splices", "", "list the work part's splice points", show_splices},
     {"show splices-on", "SEGMENT", "list the splice objects at a segment's ends", show_splices_on},
     {"trace electrical", "", "print the electrical model's callbacks as they fire",

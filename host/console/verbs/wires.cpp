@@ -15,10 +15,6 @@ void new_wire(Words& words) {
 }
 
 const Verb kVerbs[] = {
-    {"harness", "[as NICKNAME]", "make an empty harness",
-     [](Words& words) {
-       words.name_if_asked(om::create(CONTEXT_ask_work_part(), host::Harness{}));
-     }},
     {"wire", "STOCK [in HARNESS] [to COMPONENT]... [as NICKNAME]",
      "make a wire that a stock carries", new_wire},
 };

@@ -74,6 +74,7 @@ std::string ERROR_decode(ErrorCode code) {
     case kRouteOperationRefused: return "The routing model does not allow this operation";
     case kRouteInvalidName: return "The name is not valid";
     case kRouteTerminalBelongsToArray: return "The terminal port is named by its terminal port array";
+    case kRouteInvalidFilter: return "The filter is not well formed";
     case kRouteQuorexBundlesPresent: return "The work part holds bundle stocks from Quorex";
 
     case kNextGenNeedsPdmLibrary: return "5HX routing needs the part library in the PDM system";

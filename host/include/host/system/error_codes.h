@@ -71,6 +71,7 @@ enum class [[nodiscard]] ErrorCode{
     kRouteInvalidName = 1525433,
     kRouteTerminalBelongsToArray = 1525481,
     kRouteQuorexBundlesPresent = 1525510,
+    kRouteInvalidFilter = 1525520,
 
     kNextGenNeedsPdmLibrary = 4230025,
     kNextGenNeedsPdm = 4230034,

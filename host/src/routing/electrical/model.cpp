@@ -41,7 +41,9 @@ std::string word_for(ConnectionKind kind) {
 
 }  // namespace
 
-std::string SingleDevice::describe() const { return word_for(device_class()) + ' ' + name; }
+std::string SingleDevice::describe() const {
+  return name.empty() ? word_for(device_class()) : word_for(device_class()) + ' ' + name;
+}
 
 std::string LogicalConnection::describe() const { return word_for(kind) + " connection " + name; }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "host/routing/electrical/configuration.h"
 #include "host/routing/electrical/connections.h"
 #include "host/routing/electrical/devices.h"
 #include "routing/model/route_object.h"
@@ -14,10 +15,47 @@ using KXS::Routing::Electrical::ConnectionKind;
 using KXS::Routing::Electrical::DeviceClass;
 using KXS::Routing::Electrical::ListType;
 
-// One for each part that holds devices.
+// What a list of the route list shows.
+struct ListDisplay {
+  Tag format = kNullTag;
+  Tag filter = kNullTag;
+};
+
+// One for each part that holds devices or route-list settings.
 struct DataRoot : om::Stored<DataRoot, RouteObject> {
   bool system_view_available = false;
+  ListDisplay connections;
+  ListDisplay components;
+
+  const ListDisplay& display_of(ListType list) const {
+    return list == ListType::kConnections ? connections : components;
+  }
+  ListDisplay& display_of(ListType list) {
+    return list == ListType::kConnections ? connections : components;
+  }
+  void links(om::Links& links) override {
+    links.uses(connections.format);
+    links.uses(connections.filter);
+    links.uses(components.format);
+    links.uses(components.filter);
+  }
   std::string describe() const override { return "electrical data"; }
+};
+
+// The part's electrical data, made when first needed.
+Tag ensure_data_root(Tag part);
+
+struct RouteListFormat : om::Stored<RouteListFormat, RouteObject> {
+  std::string name;
+  ListType list = ListType::kConnections;
+  RLIST_fmt_flds fields;
+  std::string describe() const override { return "format " + name; }
+};
+
+struct RouteListFilter : om::Stored<RouteListFilter, RouteObject> {
+  std::string name;
+  std::string clause;
+  std::string describe() const override { return "filter " + name; }
 };
 
 // What a device is made as: a part or a stock, named by the object that defines it.
@@ -135,6 +173,9 @@ struct SplicePoint : om::Stored<SplicePoint, RouteObject> {
   void links(om::Links& links) override { links.uses(object); }
   std::string describe() const override { return "splice " + name; }
 };
+
+// Whether the list's display filter lets the device pass; true without a filter.
+bool passes_display_filter(Tag device, ListType list);
 
 // Edits a device and tells the navigators.
 template <class T, class Change>

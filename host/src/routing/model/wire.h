@@ -5,14 +5,10 @@
 
 namespace host {
 
-struct Harness : om::Stored<Harness, RouteObject> {
-  std::string describe() const override { return "harness"; }
-};
-
 struct Wire : om::Stored<Wire, RouteObject> {
-  Tags stocks;  // that carry it
-  Tag harness = kNullTag;
-  Tags components;  // the part occurrences at its ends
+  Tags stocks;             // that carry it
+  Tag harness = kNullTag;  // a harness device
+  Tags components;         // the part occurrences at its ends
 
   void links(om::Links& links) override {
     links.uses(stocks);

@@ -164,7 +164,6 @@ VIEW_READER(ROUTE_ask_app_view_invalid_sequence_chars, invalid_sequence_characte
 VIEW_READER(ROUTE_ask_app_view_merge_dup_rcps, merge_duplicates)
 VIEW_READER(ROUTE_ask_app_view_name, name)
 VIEW_READER(ROUTE_ask_app_view_part_layer, part_layer)
-VIEW_READER(ROUTE_ask_app_view_report_errors, report_errors)
 VIEW_READER(ROUTE_ask_app_view_simplify_deletes_overstock, simplify_deletes_overstock)
 VIEW_READER(ROUTE_ask_app_view_solver_pref, port_placement)
 VIEW_READER(ROUTE_ask_app_view_sr_stock_translucency, space_reservation_translucency)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/routing/application_view.h"
+#include "host/routing/electrical/wiring_preferences.h"
 #include "host/routing/part_library.h"
 #include "host/routing/plugins.h"
 #include "routing/site/filter.h"
@@ -42,6 +43,38 @@ struct LibraryTree {
 
   KXS::Routing::ReuseNode root;
   std::string start;  // the identifier of the node where searches begin; empty for the root
+};
+
+// What an electrical application's view adds. All off by default.
+struct ElectricalSettings {
+  std::string default_harness_name;
+  TerminalCreation create_terminals = TerminalCreation::kAll;
+  bool solid_on_terminal_segment = false;
+  ComponentMatch component_match_method = ComponentMatch::kFileName;
+  std::string component_match_column_heading;
+  std::string component_match_attribute_title;
+  bool show_place_part_dialog = false;
+  bool show_specify_item_dialog = false;
+  bool highlight_stock = false;
+  bool highlight_wire_path = false;
+  int bundle_color = 0;
+  bool delete_sr_stock_on_route = false;
+  bool perform_fill_calculation = false;
+  bool find_alternate_paths = false;
+  bool allow_overfill = false;
+  bool auto_route_pin_level = false;
+  StockStyle stock_style = StockStyle::kCenterline;
+  bool import_data_from_zle = false;
+  bool record_netlist_history = false;
+  bool export_format_in_legacy_file = false;
+  bool export_filter_format_standalone = false;
+  std::string default_filter_format_filename;
+  bool disable_auto_logical_association = false;
+  bool disable_suppression_of_target_components = false;
+  ElectricalViewFlags flags;
+  std::string route_list_configuration;
+  RouteListFormatNames connection_formats;
+  RouteListFormatNames component_formats;
 };
 
 }  // namespace host
@@ -84,6 +117,7 @@ struct ROUTE_application_view_s {
   std::string bom_format_part;
   std::string invalid_sequence_characters;
   bool report_errors = true;
+  host::ElectricalSettings electrical;
 };
 
 namespace host {

@@ -9,6 +9,9 @@
 namespace host {
 namespace {
 
+// The host's colour indexes run from 0 to this.
+constexpr int kLastColor = 216;
+
 // Stores what was read, if anything was.
 template <class T, class Read>
 bool store(T& value, const std::optional<Read>& read) {
@@ -42,11 +45,52 @@ ViewOption option(std::string_view name, T& value, T least, T greatest) {
   return {name, [&value] { return formatted("%d", value); }, parse};
 }
 
+std::vector<ViewOption> electrical_options_of(ElectricalSettings& settings) {
+  return {
+      option("allow-navigator-column-edit", settings.flags.allow_navigator_column_edit),
+      option("allow-overfill", settings.allow_overfill),
+      option("auto-route-pin-level", settings.auto_route_pin_level),
+      option("bundle-color", settings.bundle_color, 0, kLastColor),
+      option("component-display-format", settings.component_formats.display),
+      option("component-export-format", settings.component_formats.exported),
+      option("component-import-format", settings.component_formats.import),
+      option("component-match-attribute-title", settings.component_match_attribute_title),
+      option("component-match-column-heading", settings.component_match_column_heading),
+      option("component-match-method", settings.component_match_method, ComponentMatch::kFileName,
+             ComponentMatch::kAttribute),
+      option("connection-display-format", settings.connection_formats.display),
+      option("connection-export-format", settings.connection_formats.exported),
+      option("connection-import-format", settings.connection_formats.import),
+      option("create-bundles-on-read", settings.flags.create_bundles_on_read),
+      option("create-terminals", settings.create_terminals, TerminalCreation::kAll,
+             TerminalCreation::kRouted),
+      option("default-filter-format-file", settings.default_filter_format_filename),
+      option("default-harness-name", settings.default_harness_name),
+      option("delete-space-reservation-on-route", settings.delete_sr_stock_on_route),
+      option("disable-auto-logical-association", settings.disable_auto_logical_association),
+      option("disable-target-suppression", settings.disable_suppression_of_target_components),
+      option("export-filter-format-standalone", settings.export_filter_format_standalone),
+      option("export-format-in-legacy-file", settings.export_format_in_legacy_file),
+      option("find-alternate-paths", settings.find_alternate_paths),
+      option("highlight-stock", settings.highlight_stock),
+      option("highlight-wire-path", settings.highlight_wire_path),
+      option("import-data-from-marlistra", settings.import_data_from_zle),
+      option("perform-fill-calculation", settings.perform_fill_calculation),
+      option("quorex-connected", settings.flags.quorex_connected),
+      option("record-netlist-history", settings.record_netlist_history),
+      option("route-list-configuration", settings.route_list_configuration),
+      option("show-place-part-dialog", settings.show_place_part_dialog),
+      option("show-specify-item-dialog", settings.show_specify_item_dialog),
+      option("solid-on-terminal-segment", settings.solid_on_terminal_segment),
+      option("stock-style", settings.stock_style, StockStyle::kCenterline, StockStyle::kSimple),
+  };
+}
+
 }  // namespace
 
 std::vector<ViewOption> options_of(AppView& view) {
   using PortMethod = PreferredPortPlacement::Method;
-  return {
+  std::vector<ViewOption> options = {
       option("add-points-on-subdivide", view.add_points_on_subdivide),
       option("bom-format-part", view.bom_format_part),
       option("chain-arcs", view.chaining.allow_arcs),
@@ -75,6 +119,9 @@ std::vector<ViewOption> options_of(AppView& view) {
       option("stock-offset-expression", view.stock_offset_expression),
       option("tangent-splines", view.tangent_splines),
   };
+  std::ranges::move(electrical_options_of(view.electrical), std::back_inserter(options));
+  std::ranges::sort(options, {}, &ViewOption::name);
+  return options;
 }
 
 bool set_option(AppView& view, std::string_view name, std::string_view value) {

@@ -76,9 +76,8 @@ Tags ELEC_lookup_handles_by_comp_and_conn(const std::string& device_id,
                                           const std::string& harness_name);
 // The connectors assigned to the component.
 Tags ELEC_get_component_connector_devices(Tag component);
-// Device id and connector id; under the harness given, when it holds the connector.
 struct CompConnName {
   std::string device_id;
   std::string connector_id;
 };
-CompConnName ELEC_ask_comp_conn_name(Tag connector, Tag harness);
+CompConnName ELEC_ask_comp_conn_name(Tag connector);

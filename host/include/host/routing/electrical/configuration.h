@@ -1,0 +1,74 @@
+// The route list's configuration: display formats (the fields that the lists show, with their
+// titles and widths), filters (named clauses over the fields), and the import and export formats.
+// Formats and filters are objects of a part; each list of the work part has at most one display
+// format and one display filter. A list without a display format shows its default fields.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/routing/electrical/devices.h"
+#include "host/system/tag.h"
+
+struct RLIST_fmt_fld {
+  std::string name;   // the field, such as "unique_id"
+  std::string title;  // the column's heading
+  int width = 0;      // in characters
+  bool operator==(const RLIST_fmt_fld&) const = default;
+};
+using RLIST_fmt_flds = std::vector<RLIST_fmt_fld>;
+
+Tag RLIST_create_format(Tag part, const std::string& name, KXS::Routing::Electrical::ListType list,
+                        const RLIST_fmt_flds& fields);
+// The part's formats of that name and list, oldest first.
+Tags RLIST_find_format_tags(Tag part, const std::string& name,
+                            KXS::Routing::Electrical::ListType list);
+RLIST_fmt_flds RLIST_ask_format_flds(Tag format);
+
+// A filter's clause reads ( field == value ), ( field != "text" ), joined by && and ||.
+Tag RLIST_create_filter(Tag part, const std::string& name, const std::string& clause);
+// The work part's filter of that name, or null.
+Tag RLIST_get_flt_tag_from_name(const std::string& name);
+// The name of a filter or of a format.
+std::string RLIST_ask_filter_name(Tag filter_or_format);
+std::string RLIST_ask_filter_clause(Tag filter);
+// Raises kRouteInvalidFilter for a clause that is not well formed, and changes nothing then.
+void RLIST_set_filter_clause(Tag filter, const std::string& clause);
+bool RLIST_filter_passes(Tag filter, Tag device);
+
+// The lists of the work part. Null while the list has none.
+Tag ELEC_ask_list_display_format(KXS::Routing::Electrical::ListType list);
+void ELEC_set_list_display_format(KXS::Routing::Electrical::ListType list, Tag format);
+Tag ELEC_ask_list_display_filter(KXS::Routing::Electrical::ListType list);
+void ELEC_set_list_display_filter(KXS::Routing::Electrical::ListType list, Tag filter);
+// Makes the filter the list's display filter; ELEC_remove_filtered_handles takes it off.
+inline void ELEC_filter_handles(KXS::Routing::Electrical::ListType list, Tag filter) {
+  ELEC_set_list_display_filter(list, filter);
+}
+inline void ELEC_remove_filtered_handles(KXS::Routing::Electrical::ListType list) {
+  ELEC_set_list_display_filter(list, kNullTag);
+}
+// The fields that the list shows, in display order: its display format's, or the default ones.
+RLIST_fmt_flds ELEC_get_list_display_orders(KXS::Routing::Electrical::ListType list);
+RLIST_fmt_flds ELEC_default_display_fields(KXS::Routing::Electrical::ListType list);
+// The work part's devices that the list shows and `filter` lets pass, whatever its display filter.
+Tags ELEC_get_display_handles_by_filter(KXS::Routing::Electrical::ListType list, Tag filter);
+
+// What the current application view configures, with its formats found in the work part.
+struct ELEC_file_fmt_s {
+  std::string name;
+};
+struct ELEC_config_s {
+  Tag connection_display_format = kNullTag;
+  Tag component_display_format = kNullTag;
+};
+// Without a current application view, formats are null and names empty.
+ELEC_config_s ELEC_load_cfg_file();
+Tag ELEC_ask_cfg_display_fmt(const ELEC_config_s& config, KXS::Routing::Electrical::ListType list);
+void ELEC_set_cfg_display_fmt(ELEC_config_s& config, KXS::Routing::Electrical::ListType list,
+                              Tag format);
+struct ELEC_format_data {
+  ELEC_file_fmt_s import;
+  ELEC_file_fmt_s exported;
+};
+ELEC_format_data ELEC_load_format_data(KXS::Routing::Electrical::ListType list);

@@ -1,0 +1,178 @@
+// Route-list formats and filters, the lists' display settings, and what the view configures.
+#include "host/routing/electrical/configuration.h"
+
+#include <algorithm>
+
+#include "host/part/context.h"
+#include "host/routing/electrical/wiring_preferences.h"
+#include "routing/electrical/filter_clause.h"
+#include "routing/electrical/model.h"
+
+using namespace host::electrical;
+using KXS::Routing::Electrical::ListType;
+
+namespace {
+
+// What a list shows before the user chooses a format for it.
+const RLIST_fmt_flds kDefaultConnectionFields = {
+    {"unique_id", "Name", 10},
+    {"fabrication", "Fabrication", 10},
+    {"from_comp", "From Component", 10},
+    {"from_conn", "From Connector", 10},
+    {"from_port", "From Pin", 6},
+    {"to_comp", "To Component", 10},
+    {"to_conn", "To Connector", 10},
+    {"to_port", "To Pin", 6},
+    {"routed", "Routed", 6},
+    {"length", "Length", 8},
+    {"cut_length", "Cut Length", 8},
+};
+const RLIST_fmt_flds kDefaultComponentFields = {
+    {"unique_id", "Device", 10},    {"connector_id", "Connector", 10},  {"comp_type", "Type", 6},
+    {"part_name", "Part Name", 12}, {"fabrication", "Fabrication", 10}, {"occur", "Component", 10},
+};
+
+const ListDisplay* work_part_display(ListType list) {
+  const auto* root = om::find<DataRoot>(ELEC_ask_data_root(CONTEXT_ask_work_part()));
+  return root ? &root->display_of(list) : nullptr;
+}
+
+void set_work_part_display(ListType list, Tag ListDisplay::*member, Tag value) {
+  const Tag root = ensure_data_root(CONTEXT_ask_work_part());
+  om::edit<DataRoot>(root)->display_of(list).*member = value;
+}
+
+bool passes(const std::string& clause, Tag device) {
+  const CharxMap properties = ELEC_FlattenHandleProperties(device);
+  return clause_passes(clause, [&](std::string_view field) {
+    const auto found = properties.find(std::string{field});
+    return found != properties.end() ? found->second.GetString() : std::string{};
+  });
+}
+
+Tag format_named(const std::string& name, ListType list) {
+  if (name.empty()) return kNullTag;
+  return host::first_of(RLIST_find_format_tags(CONTEXT_ask_work_part(), name, list));
+}
+
+}  // namespace
+
+bool host::electrical::passes_display_filter(Tag device, ListType list) {
+  const auto* root = om::find<DataRoot>(ELEC_ask_data_root(om::read(device).part()));
+  const Tag filter = root ? root->display_of(list).filter : kNullTag;
+  return !filter || RLIST_filter_passes(filter, device);
+}
+
+Tag RLIST_create_format(Tag part, const std::string& name, ListType list,
+                        const RLIST_fmt_flds& fields) {
+  RouteListFormat format;
+  format.name = name;
+  format.list = list;
+  format.fields = fields;
+  return om::create(part, format);
+}
+
+Tags RLIST_find_format_tags(Tag part, const std::string& name, ListType list) {
+  Tags formats = om::objects_in<RouteListFormat>(part);
+  std::erase_if(formats, [&](Tag tag) {
+    const auto& format = om::read<RouteListFormat>(tag);
+    return format.name != name || format.list != list;
+  });
+  return formats;
+}
+
+RLIST_fmt_flds RLIST_ask_format_flds(Tag format) {
+  return om::read<RouteListFormat>(format).fields;
+}
+
+Tag RLIST_create_filter(Tag part, const std::string& name, const std::string& clause) {
+  static_cast<void>(clause_passes(clause, [](std::string_view) { return std::string{}; }));
+  RouteListFilter filter;
+  filter.name = name;
+  filter.clause = clause;
+  return om::create(part, filter);
+}
+
+Tag RLIST_get_flt_tag_from_name(const std::string& name) {
+  for (const Tag filter : om::objects_in<RouteListFilter>(CONTEXT_ask_work_part())) {
+    if (om::read<RouteListFilter>(filter).name == name) return filter;
+  }
+  return kNullTag;
+}
+
+std::string RLIST_ask_filter_name(Tag filter_or_format) {
+  if (const auto* format = om::find<RouteListFormat>(filter_or_format)) return format->name;
+  return om::read<RouteListFilter>(filter_or_format).name;
+}
+
+std::string RLIST_ask_filter_clause(Tag filter) { return om::read<RouteListFilter>(filter).clause; }
+
+void RLIST_set_filter_clause(Tag filter, const std::string& clause) {
+  static_cast<void>(clause_passes(clause, [](std::string_view) { return std::string{}; }));
+  om::edit<RouteListFilter>(filter)->clause = clause;
+}
+
+bool RLIST_filter_passes(Tag filter, Tag device) {
+  return passes(RLIST_ask_filter_clause(filter), device);
+}
+
+Tag ELEC_ask_list_display_format(ListType list) {
+  const ListDisplay* display = work_part_display(list);
+  return display ? display->format : kNullTag;
+}
+
+void ELEC_set_list_display_format(ListType list, Tag format) {
+  set_work_part_display(list, &ListDisplay::format, format);
+}
+
+Tag ELEC_ask_list_display_filter(ListType list) {
+  const ListDisplay* display = work_part_display(list);
+  return display ? display->filter : kNullTag;
+}
+
+void ELEC_set_list_display_filter(ListType list, Tag filter) {
+  set_work_part_display(list, &ListDisplay::filter, filter);
+}
+
+RLIST_fmt_flds ELEC_default_display_fields(ListType list) {
+  return list == ListType::kConnections ? kDefaultConnectionFields : kDefaultComponentFields;
+}
+
+RLIST_fmt_flds ELEC_get_list_display_orders(ListType list) {
+  const Tag format = ELEC_ask_list_display_format(list);
+  return format ? RLIST_ask_format_flds(format) : ELEC_default_display_fields(list);
+}
+
+Tags ELEC_get_display_handles_by_filter(ListType list, Tag filter) {
+  Tags devices = om::objects_in<SingleDevice>(CONTEXT_ask_work_part());
+  std::erase_if(devices, [&](Tag device) {
+    return !ELEC_is_listed_device(device, list) || (filter && !RLIST_filter_passes(filter, device));
+  });
+  return devices;
+}
+
+ELEC_config_s ELEC_load_cfg_file() {
+  const AppView* view = ROUTE_ask_current_app_view();
+  const auto display_format = [&](ListType list) {
+    return format_named(ROUTE_ask_app_view_route_list_formats(view, static_cast<int>(list)).display,
+                        list);
+  };
+  return {.connection_display_format = display_format(ListType::kConnections),
+          .component_display_format = display_format(ListType::kComponents)};
+}
+
+Tag ELEC_ask_cfg_display_fmt(const ELEC_config_s& config, ListType list) {
+  return list == ListType::kConnections ? config.connection_display_format
+                                        : config.component_display_format;
+}
+
+void ELEC_set_cfg_display_fmt(ELEC_config_s& config, ListType list, Tag format) {
+  (list == ListType::kConnections ? config.connection_display_format
+                                  : config.component_display_format) = format;
+}
+
+ELEC_format_data ELEC_load_format_data(ListType list) {
+  const RouteListFormatNames names =
+      ROUTE_ask_app_view_route_list_formats(ROUTE_ask_current_app_view(), static_cast<int>(list));
+  return {.import = {names.import}, .exported = {names.exported}};
+}

@@ -1,0 +1,347 @@
+// Devices, their definitions, and the hierarchy that assembly definitions make of them.
+#include "host/routing/electrical/devices.h"
+
+#include <algorithm>
+#include <map>
+
+#include "host/part/context.h"
+#include "host/routing/characteristics.h"
+#include "host/system/errors.h"
+#include "routing/electrical/model.h"
+#include "routing/electrical/name_index.h"
+
+using namespace host::electrical;
+
+namespace KXS::Routing::Electrical {
+namespace {
+
+bool is_of_class(const SingleDevice& device, DeviceClass wanted) {
+  switch (wanted) {
+    case DeviceClass::kSingleDevice:
+      return true;
+    case DeviceClass::kHarness:
+      return dynamic_cast<const HarnessDevice*>(&device) != nullptr;
+    case DeviceClass::kSystem:
+      return dynamic_cast<const SystemDevice*>(&device) != nullptr;
+    case DeviceClass::kConnector:
+      return dynamic_cast<const ConnectorDevice*>(&device) != nullptr;
+    case DeviceClass::kElectricalStock:
+      return dynamic_cast<const ElectricalStockDevice*>(&device) != nullptr;
+    case DeviceClass::kWire:
+      return dynamic_cast<const WireDevice*>(&device) != nullptr;
+    case DeviceClass::kCable:
+      return dynamic_cast<const CableDevice*>(&device) != nullptr;
+    case DeviceClass::kShield:
+      return dynamic_cast<const ShieldDevice*>(&device) != nullptr;
+  }
+  return false;
+}
+
+bool holds_others(DeviceClass kind) {
+  return kind == DeviceClass::kHarness || kind == DeviceClass::kSystem ||
+         kind == DeviceClass::kCable || kind == DeviceClass::kShield;
+}
+
+template <class T>
+Tag create_as(Tag part, const std::string& name) {
+  T device;
+  device.name = name;
+  return om::create(part, device);
+}
+
+Tag create_of_kind(Tag part, DeviceClass kind, const std::string& name) {
+  switch (kind) {
+    case DeviceClass::kHarness:
+      return create_as<HarnessDevice>(part, name);
+    case DeviceClass::kSystem:
+      return create_as<SystemDevice>(part, name);
+    case DeviceClass::kConnector:
+      return create_as<ConnectorDevice>(part, name);
+    case DeviceClass::kWire:
+      return create_as<WireDevice>(part, name);
+    case DeviceClass::kCable:
+      return create_as<CableDevice>(part, name);
+    case DeviceClass::kShield:
+      return create_as<ShieldDevice>(part, name);
+    case DeviceClass::kSingleDevice:
+    case DeviceClass::kElectricalStock:
+      break;
+  }
+  ERROR_raise(ErrorCode::kRouteInvalidObject, "Only a device of a kind that can be made");
+}
+
+}  // namespace
+
+bool IsDeviceOfClass(Tag object, DeviceClass wanted) {
+  const auto* device = om::find<SingleDevice>(object);
+  return device && is_of_class(*device, wanted);
+}
+
+bool IsDeviceOfExactClass(Tag object, DeviceClass wanted) {
+  const auto* device = om::find<SingleDevice>(object);
+  return device && device->device_class() == wanted;
+}
+
+Tag ELEC_create_device(Tag part, DeviceClass kind, const std::string& name) {
+  ensure_data_root(part);
+  const Tag device = create_of_kind(part, kind, name);
+  const Tag definition = holds_others(kind) ? om::create(part, AssemblyDefinition{})
+                                            : om::create(part, host::electrical::ItemDefinition{});
+  om::edit<SingleDevice>(device)->definition = definition;
+  device_names().note(name, device);
+  ELEC_update_navigators_reason().fire(device);
+  return device;
+}
+
+void ELEC_delete_devices(const Tags& devices) {
+  for (const Tag device : devices) static_cast<void>(om::read<SingleDevice>(device));
+  om::destroy(devices);
+}
+
+}  // namespace KXS::Routing::Electrical
+
+namespace electrical = KXS::Routing::Electrical;
+using electrical::ListType;
+
+namespace {
+
+const SingleDevice& device_of(Tag device) { return om::read<SingleDevice>(device); }
+
+Tags owners_of(const Tags& definitions) {
+  Tags owners;
+  for (const Tag definition : definitions) {
+    if (const Tag owner = ELEC_ask_definition_device(definition)) owners.push_back(owner);
+  }
+  return owners;
+}
+
+Tags immediate_parents(Tag device) { return owners_of(om::referrers<AssemblyDefinition>(device)); }
+
+// Whether `ancestor` is the device or lies above it.
+bool is_at_or_above(Tag ancestor, Tag device) {
+  if (ancestor == device) return true;
+  const Tags above = ELEC_get_all_parent_devices(device);
+  return std::ranges::find(above, ancestor) != above.end();
+}
+
+void announce(Tag object) {
+  if (object) ELEC_update_navigators_reason().fire(object);
+}
+
+// Depth below the top: a device's is one more than that of its deepest parent.
+int depth_of(Tag device, std::map<Tag, int>& depths) {
+  if (const auto known = depths.find(device); known != depths.end()) return known->second;
+  int depth = 0;
+  for (const Tag parent : immediate_parents(device)) {
+    depth = std::max(depth, depth_of(parent, depths) + 1);
+  }
+  return depths[device] = depth;
+}
+
+}  // namespace
+
+Tag ELEC_ask_data_root(Tag part) { return host::first_of(om::objects_in<DataRoot>(part)); }
+
+Tag host::electrical::ensure_data_root(Tag part) {
+  if (const Tag root = ELEC_ask_data_root(part)) return root;
+  return om::create(part, DataRoot{});
+}
+
+bool ELEC_ask_system_view_available(Tag data_root) {
+  const auto* root = om::find<DataRoot>(data_root);
+  return root && root->system_view_available;
+}
+
+void ELEC_set_system_view_available(Tag data_root, bool available) {
+  om::edit<DataRoot>(data_root)->system_view_available = available;
+}
+
+Tags ELEC_ask_root_devices(Tag data_root, ListType list) {
+  Tags devices = om::objects_in<SingleDevice>(om::read<DataRoot>(data_root).part());
+  std::erase_if(devices, [&](Tag device) { return !ELEC_is_listed_device(device, list); });
+  return devices;
+}
+
+std::string ELEC_ask_device_name(Tag device) { return device_of(device).name; }
+
+void ELEC_set_device_name(Tag device, const std::string& name) {
+  change_device<SingleDevice>(device, [&](SingleDevice& changed) { changed.name = name; });
+  device_names().note(name, device);
+}
+
+Tag ELEC_ask_display_tag(Tag device) { return device_of(device).display; }
+
+void ELEC_set_display_tag(Tag device, Tag object) {
+  change_device<SingleDevice>(device, [&](SingleDevice& changed) { changed.display = object; });
+}
+
+bool ELEC_ask_show_in_navigator(Tag device) { return device_of(device).shown_in_navigator; }
+
+void ELEC_set_show_in_navigator(Tag device, bool shown) {
+  change_device<SingleDevice>(device,
+                              [&](SingleDevice& changed) { changed.shown_in_navigator = shown; });
+}
+
+std::string ELEC_ask_device_text(Tag device) { return device_of(device).text; }
+
+void ELEC_set_device_text(Tag device, const std::string& text) {
+  change_device<SingleDevice>(device, [&](SingleDevice& changed) { changed.text = text; });
+}
+
+void ELEC_set_device_property(Tag device, const std::string& title, const CharxValue& value) {
+  static_cast<void>(device_of(device));
+  KXS::Routing::AttributesManager::SetAttribute(device, title, value);
+  announce(device);
+}
+
+Tag ELEC_ask_item_definition(Tag device) { return device_of(device).definition; }
+bool ELEC_is_assembly_definition(Tag definition) {
+  return om::is_a<AssemblyDefinition>(definition);
+}
+
+Tags ELEC_ask_assembly_members(Tag definition) {
+  return om::read<AssemblyDefinition>(definition).members;
+}
+
+bool ELEC_assembly_contains(Tag definition, Tag device) {
+  const Tags& members = om::read<AssemblyDefinition>(definition).members;
+  return std::ranges::find(members, device) != members.end();
+}
+
+void ELEC_add_assembly_member(Tag definition, Tag device) {
+  static_cast<void>(device_of(device));
+  if (ELEC_assembly_contains(definition, device)) return;
+  const Tag owner = ELEC_ask_definition_device(definition);
+  if (owner && is_at_or_above(device, owner)) {
+    ERROR_raise(ErrorCode::kRouteInvalidObject, "A device cannot hold itself, nor what holds it");
+  }
+  om::edit<AssemblyDefinition>(definition)->members.push_back(device);
+  announce(device);
+  announce(owner);
+}
+
+void ELEC_remove_assembly_member(Tag definition, Tag device) {
+  if (!ELEC_assembly_contains(definition, device)) return;
+  std::erase(om::edit<AssemblyDefinition>(definition)->members, device);
+  announce(device);
+  announce(ELEC_ask_definition_device(definition));
+}
+
+Tag ELEC_ask_definition_device(Tag definition) {
+  for (const Tag device : om::referrers<SingleDevice>(definition)) {
+    if (device_of(device).definition == definition) return device;
+  }
+  return kNullTag;
+}
+
+namespace KXS::Routing::ItemDefinition {
+
+void SetDefiningVQObject(Tag definition, Tag object) {
+  om::edit<host::electrical::ItemDefinition>(definition)->defining_object = object;
+  announce(ELEC_ask_definition_device(definition));
+}
+
+Tag AskDefiningVQObject(Tag definition) {
+  return om::read<host::electrical::ItemDefinition>(definition).defining_object;
+}
+
+}  // namespace KXS::Routing::ItemDefinition
+
+Tags OM_ask_referencing_top_objects(Tag object, ReferrerClass referrer) {
+  switch (referrer) {
+    case ReferrerClass::kSingleDevice:
+      return om::referrers<SingleDevice>(object);
+    case ReferrerClass::kAssemblyDefinition:
+      return om::referrers<AssemblyDefinition>(object);
+    case ReferrerClass::kLogicalConnection:
+      return om::referrers<LogicalConnection>(object);
+    case ReferrerClass::kSplicePoint:
+      return om::referrers<SplicePoint>(object);
+  }
+  return {};
+}
+
+Tag ELEC_get_immediate_parent_device(Tag device) {
+  return host::first_of(immediate_parents(device));
+}
+
+Tags ELEC_get_all_parent_devices(Tag device) {
+  Tags ancestors;
+  TagSet seen;
+  for (Tags level = immediate_parents(device); !level.empty();) {
+    Tags next;
+    for (const Tag parent : level) {
+      if (!seen.insert(parent).second) continue;
+      ancestors.push_back(parent);
+      std::ranges::copy(immediate_parents(parent), std::back_inserter(next));
+    }
+    level = std::move(next);
+  }
+  return ancestors;
+}
+
+Tag ELEC_get_parent_cable_device(Tag device) {
+  for (const Tag ancestor : ELEC_get_all_parent_devices(device)) {
+    if (electrical::IsDeviceOfClass(ancestor, electrical::DeviceClass::kCable)) return ancestor;
+  }
+  return kNullTag;
+}
+
+bool ELEC_is_listed_device(Tag device, ListType list) {
+  using enum electrical::DeviceClass;
+  const auto is = [&](electrical::DeviceClass kind) {
+    return electrical::IsDeviceOfClass(device, kind);
+  };
+  if (list == ListType::kComponents) return (is(kHarness) && !is(kSystem)) || is(kConnector);
+  return is(kHarness) || is(kElectricalStock);
+}
+
+bool ELEC_is_valid_display_handle(Tag device, ListType list) {
+  return ELEC_is_listed_device(device, list) &&
+         host::electrical::passes_display_filter(device, list);
+}
+
+Tags ELEC_find_display_handle_children(Tag device, ListType list) {
+  const Tag definition = device_of(device).definition;
+  if (!ELEC_is_assembly_definition(definition)) return {};
+  Tags children = ELEC_ask_assembly_members(definition);
+  std::erase_if(children, [&](Tag child) { return !ELEC_is_valid_display_handle(child, list); });
+  return children;
+}
+
+Tags ELEC_get_display_handles(ListType list) {
+  Tags devices = om::objects_in<SingleDevice>(CONTEXT_ask_work_part());
+  std::erase_if(devices, [&](Tag device) { return !ELEC_is_valid_display_handle(device, list); });
+  return devices;
+}
+
+Tags ELEC_sort_devices(const Tags& devices) {
+  std::map<Tag, int> depths;
+  Tags sorted = devices;
+  std::ranges::sort(sorted, [&](Tag first, Tag second) {
+    const int first_depth = depth_of(first, depths);
+    const int second_depth = depth_of(second, depths);
+    return first_depth != second_depth ? first_depth > second_depth : first < second;
+  });
+  return sorted;
+}
+
+Tag ELEC_get_harness_device_from_name(const std::string& name) {
+  const Tag part = CONTEXT_ask_work_part();
+  for (const Tag device : device_names().find(name)) {
+    if (om::read(device).part() == part &&
+        electrical::IsDeviceOfClass(device, electrical::DeviceClass::kHarness)) {
+      return device;
+    }
+  }
+  return kNullTag;
+}
+
+std::string ELEC_ask_fabrication(Tag device) {
+  std::string names;
+  for (const Tag ancestor : ELEC_get_all_parent_devices(device)) {
+    if (!electrical::IsDeviceOfClass(ancestor, electrical::DeviceClass::kHarness)) continue;
+    names += (names.empty() ? "" : ",") + ELEC_ask_device_name(ancestor);
+  }
+  return names;
+}
