@@ -12,6 +12,7 @@
 #include "host/routing/electrical/connectors.h"
 #include "host/routing/electrical/devices.h"
 #include "host/routing/electrical/splices.h"
+#include "host/routing/ports.h"
 #include "host/system/objects.h"
 #include "host/system/text.h"
 #include "routing/electrical/model.h"
@@ -85,8 +86,13 @@ void new_connector(Words& words) {
       electrical::CreateConnectorDevice(work_part(), kNullTag, device_id, connector_id, kind);
   join_parents(words, connector);
   if (words.accept("on")) {
-    electrical::AssignConnector(connector, words.object(), electrical::kAssignedManually);
-    electrical::SetPlaced(connector, true);
+    const Tag object = words.object();
+    if (is_splice && om::is_a<host::electrical::SplicePoint>(object)) {
+      electrical::LinkSplicePoint(connector, object);
+    } else {
+      electrical::AssignConnector(connector, object, electrical::kAssignedManually);
+      electrical::SetPlaced(connector, true);
+    }
   }
   if (words.accept("pins")) {
     while (!words.empty() && words.peek() != "as") {
@@ -121,6 +127,39 @@ void new_connection(Words& words) {
   const Tag device = electrical::AskConnectionStockDevice(connection);
   join_parents(words, device);
   words.name_if_asked(device);
+}
+
+void combine(Words& words) {
+  const Tag target = expect_device(words, DeviceClass::kConnector);
+  Tags others;
+  while (!words.empty()) others.push_back(expect_device(words, DeviceClass::kConnector));
+  electrical::CombineConnectors(target, others);
+}
+
+void separate(Words& words) {
+  const Tag connector = expect_device(words, DeviceClass::kConnector);
+  const Tag harness = words.accept("from") ? expect_device(words, DeviceClass::kHarness) : kNullTag;
+  const Tag copy = electrical::SeparateConnector(connector, harness);
+  if (!copy) throw Refusal{om::label(connector) + " belongs to one harness only"};
+  words.name_if_asked(copy);
+}
+
+void release(Words& words) {
+  const Tag connector = expect_device(words, DeviceClass::kConnector);
+  if (electrical::ReleaseSplicePosition(connector) != 0) {
+    throw Refusal{om::label(connector) + " has no splice position"};
+  }
+}
+
+void new_port_group(Words& words) {
+  Tags ports;
+  while (!words.empty() && words.peek() != "as") {
+    const Tag port = words.object();
+    if (!KXS::Routing::IsPort(port)) throw Refusal{om::label(port) + " is no port"};
+    ports.push_back(port);
+  }
+  if (ports.empty()) throw host::Mistake{"a port group needs ports"};
+  words.name_if_asked(ROUTE_create_port_group(work_part(), ports));
 }
 
 void new_splice(Words& words) {
@@ -266,7 +305,7 @@ const Verb kVerbs[] = {
     {"shield", "[NAME] [in PARENT]... [as NICKNAME]", "make a shield device",
      container_maker(DeviceClass::kShield)},
     {"connector",
-     "DEVICE_ID [id CONNECTOR_ID] [splice] [in HARNESS]... [on COMPONENT] [pins NAME...] "
+     "DEVICE_ID [id CONNECTOR_ID] [splice] [in HARNESS]... [on COMPONENT|SPLICE] [pins NAME...] "
      "[as NICKNAME]",
      "make a connector device with pins", new_connector},
     {"connection",
@@ -275,6 +314,11 @@ const Verb kVerbs[] = {
      "connect two pins; NICKNAME names the new wire, cable or shield", new_connection},
     {"member", "DEVICE in PARENT...", "put a device into more assemblies",
      [](Words& words) { join_parents(words, expect_device(words, DeviceClass::kSingleDevice)); }},
+    {"combine", "CONNECTOR CONNECTOR...", "combine connectors into the first", combine},
+    {"separate", "CONNECTOR [from HARNESS] [as NICKNAME]",
+     "give a harness a connector of its own, where several share one", separate},
+    {"release", "CONNECTOR", "release a splice connector from its splice position", release},
+    {"port-group", "PORT... [as NICKNAME]", "group linked ports", new_port_group},
     {"splice", "NAME OBJECT [as NICKNAME]", "make a splice point that marks an object", new_splice},
     {"orphan", "SPLICE", "tell that a splice's wires have left it",
      [](Words& words) { electrical::MarkSpliceOrphan(words.object()); }},

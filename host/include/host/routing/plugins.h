@@ -11,7 +11,12 @@
 #include "host/system/guard.h"
 #include "host/system/tag.h"
 
-enum class PluginReason { kBillOfMaterials = 12, kIsoDrawing = 22, kChoosePart = 27 };
+enum class PluginReason {
+  kBillOfMaterials = 12,
+  kNavigatorSelection = 18,  // told of the objects selected in an electrical navigator
+  kIsoDrawing = 22,
+  kChoosePart = 27,
+};
 
 // What a plug-in is given, and where it leaves its answer.
 struct PluginData {

@@ -8,8 +8,10 @@
 enum class PortFlow { kEither = 0, kIn = 1, kOut = 2, kNone = 3 };
 
 // The ports of a component (as occurrences), of a stock or its body, or at a control point or the
-// ends of a segment; for a port, the port itself.
+// ends of a segment, or of a port group; for a port, the port itself.
 Tags ROUTE_ask_object_ports(Tag object);
+// A group of linked ports (EntityType::kGroup), to which a connector may be assigned as one.
+Tag ROUTE_create_port_group(Tag part, const Tags& ports);
 // The occurrences of the ports that the component's own part is qualified with.
 Tags ROUTE_find_port_occs(Tag component);
 

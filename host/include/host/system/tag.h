@@ -15,6 +15,7 @@ enum class EntityType {
   kNone = 0,
   kPoint = 2,
   kLine = 3,
+  kGroup = 15,  // such as a group of linked ports
   kArc = 5,
   kConic = 6,
   kSpline = 9,

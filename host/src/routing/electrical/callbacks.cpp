@@ -3,9 +3,12 @@
 
 #include "host/geometry/update.h"
 #include "routing/electrical/model.h"
+#include "system/settings.h"
 #include "system/store.h"
 
 namespace {
+
+host::Setting<bool> navigator_updates{"navigator-updates", true};
 
 const bool kRelaysUpdates =
     (UPDATE_done_reason().add([] { ELEC_update_single_devices_display_reason().fire(); }).keep(),
@@ -49,4 +52,8 @@ CallbackReason<Tag>& ELEC_vq_created_splice_reason() {
 CallbackReason<Tag>& ELEC_vq_mark_splice_orphan() {
   static CallbackReason<Tag> reason;
   return reason;
+}
+
+bool KXS::Routing::Electrical::NavigatorUpdateController::IsNavigatorUpdateEnabled() {
+  return navigator_updates.value;
 }

@@ -7,6 +7,7 @@
 #include "host/part/context.h"
 #include "host/routing/electrical/connections.h"
 #include "host/routing/electrical/devices.h"
+#include "host/routing/electrical/splices.h"
 #include "host/system/errors.h"
 #include "routing/electrical/model.h"
 #include "routing/electrical/name_index.h"
@@ -113,7 +114,12 @@ void SetAssignMethod(Tag connector, const std::string& method) {
   change(connector, [&](ConnectorDevice& stored) { stored.method = method; });
 }
 
-bool IsPlaced(Tag connector) { return connector_of(connector).placed; }
+bool IsPlaced(Tag connector) {
+  const ConnectorDevice& stored = connector_of(connector);
+  if (!stored.is_splice) return stored.placed;
+  const Tag splice_point = GetSplicePointFromObject(stored.display);
+  return splice_point && GetSpliceObject(splice_point) == stored.display;
+}
 
 void SetPlaced(Tag connector, bool placed) {
   change(connector, [&](ConnectorDevice& stored) { stored.placed = placed; });
@@ -233,14 +239,23 @@ Tag SeparateConnector(Tag connector, Tag harness) {
   return copy;
 }
 
+void LinkSplicePoint(Tag connector, Tag splice_point) {
+  const Tag position = GetSpliceObject(splice_point);
+  change(connector, [&](ConnectorDevice& stored) {
+    stored.display = position;
+    stored.placed = position != kNullTag;
+  });
+}
+
 int ReleaseSplicePosition(Tag connector) {
+  if (!IsSplice(connector) || !IsPlaced(connector)) return 1;
   const Tag position = connector_of(connector).display;
-  if (!IsSplice(connector) || !position) return 1;
+  om::edit<SplicePoint>(GetSplicePointFromObject(position))->object = kNullTag;
   change(connector, [](ConnectorDevice& stored) {
     stored.display = kNullTag;
     stored.placed = false;
   });
-  UPDATE_log_entity_to_delete(position);
+  UPDATE_log_entity_to_update(position);
   return 0;
 }
 

@@ -108,6 +108,15 @@ void add_ports_at(Tag rcp, Tags& ports) {
 
 }  // namespace
 
+Tag ROUTE_create_port_group(Tag part, const Tags& ports) {
+  for (const Tag port : ports) {
+    if (!KXS::Routing::IsPort(port)) ERROR_raise(ErrorCode::kRouteInvalidObject);
+  }
+  host::PortGroup group;
+  group.ports = ports;
+  return om::create(part, group);
+}
+
 Tags ROUTE_ask_object_ports(Tag object) {
   if (KXS::Routing::IsPort(object)) return {object};
   Tags ports;
@@ -120,6 +129,8 @@ Tags ROUTE_ask_object_ports(Tag object) {
     ports = om::read<host::Stock>(stock).ports;
   } else if (OCC_is_part_occurrence(object) || OCC_is_instance(object)) {
     ports = ROUTE_find_port_occs(object);
+  } else if (const auto* group = om::find<host::PortGroup>(object)) {
+    ports = group->ports;
   }
   return ports;
 }

@@ -66,4 +66,13 @@ Tags qualified_ports(Tag part);
 // Connects all ports of `part` and of its components that meet, and parts those that do not.
 void rebuild_connections(Tag part);
 
+// Linked ports that a connector is assigned to as one.
+struct PortGroup : om::Stored<PortGroup, RouteObject> {
+  Tags ports;
+  EntityType entity_type() const override { return EntityType::kGroup; }
+  void links(om::Links& links) override { links.uses(ports); }
+  bool is_viable() const override { return !ports.empty(); }
+  std::string describe() const override { return "port group"; }
+};
+
 }  // namespace host

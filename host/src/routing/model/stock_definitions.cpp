@@ -70,6 +70,24 @@ Tags ES_ROUTE_ask_segment_wires(Tag segment) {
   return wires;
 }
 
+bool ROUTE_is_route_wire(Tag object) { return om::is_a<host::Wire>(object); }
+
+Tags ES_ROUTE_ask_wire_stocks(Tag wire) { return om::read<host::Wire>(wire).stocks; }
+
+Tags ES_ROUTE_ask_wire_segments(Tag wire) {
+  Tags segments;
+  KXS::Routing::Electrical::PopulateWireSegVector(segments, wire);
+  return segments;
+}
+
+void KXS::Routing::Electrical::PopulateWireSegVector(Tags& segments, Tag wire) {
+  for (const Tag stock : ES_ROUTE_ask_wire_stocks(wire)) {
+    for (const Tag segment : ROUTE_stock_ask_segments(stock)) {
+      if (std::ranges::find(segments, segment) == segments.end()) segments.push_back(segment);
+    }
+  }
+}
+
 Tags ROUTE_ask_stock_harness(Tag stock) {
   TagSet harnesses;
   for (const Tag wire : ES_ROUTE_ask_stock_wires(stock)) {

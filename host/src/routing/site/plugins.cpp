@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::pair<PluginReason, const char*> kPluginReasons[] = {
     {PluginReason::kBillOfMaterials, "Bill of Materials"},
+    {PluginReason::kNavigatorSelection, "Navigator Selection"},
     {PluginReason::kIsoDrawing, "ISO Drawing"},
     {PluginReason::kChoosePart, "Choose Part"},
 };

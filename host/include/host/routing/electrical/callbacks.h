@@ -16,3 +16,8 @@ CallbackReason<>& ELEC_update_single_devices_display_reason();
 CallbackReason<Tag>& ELEC_vq_created_splice_reason();
 // With the object of the splice that lost its wires.
 CallbackReason<Tag>& ELEC_vq_mark_splice_orphan();
+
+namespace KXS::Routing::Electrical::NavigatorUpdateController {
+// Off while a bulk change asks the navigators to wait; a setting of the stand-in.
+bool IsNavigatorUpdateEnabled();
+}  // namespace KXS::Routing::Electrical::NavigatorUpdateController

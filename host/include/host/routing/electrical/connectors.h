@@ -31,7 +31,8 @@ std::string AskComponentName(Tag connector);
 void SetNames(Tag connector, const std::string& part_name, const std::string& component_name);
 std::string AskAssignMethod(Tag connector);
 void SetAssignMethod(Tag connector, const std::string& method);
-// Placed: its component, or its splice position, exists in the model.
+// Placed: its component, or its splice position, exists in the model. A splice is placed while it
+// is assigned to the object of a splice point.
 bool IsPlaced(Tag connector);
 void SetPlaced(Tag connector, bool placed);
 // The objects that make up the connector (the ports of a port group, for example).
@@ -63,8 +64,11 @@ void CombineConnectors(Tag target, const Tags& connectors);
 /// connections of `harness`' wires, is left in `harness` alone (the first of them without one).
 /// Answers the copy, or null when there was nothing to separate.
 Tag SeparateConnector(Tag connector, Tag harness);
-/// Releases a splice connector from its splice position: it is no longer placed nor assigned,
-/// and the position is logged for deletion. Answers 0, or 1 for what had no position.
+/// Assigns a splice connector to the object that the splice point marks, its splice position.
+void LinkSplicePoint(Tag connector, Tag splice_point);
+/// Releases a splice connector from its splice position: the splice point lets go of the object,
+/// and the connector is no longer assigned nor placed. Answers 0, or 1 for a connector that had
+/// no position to release.
 int ReleaseSplicePosition(Tag connector);
 
 }  // namespace KXS::Routing::Electrical
