@@ -327,6 +327,11 @@ const Verb kVerbs[] = {
      "make a route-list display format", new_format},
     {"display", "connections|components format|filter OBJECT|none",
      "choose what a route list of the work part shows", set_display},
+    {"system-view", "on|off", "say whether the work part's devices can be seen system by system",
+     [](Words& words) {
+       const bool available = words.on_or_off();
+       ELEC_set_system_view_available(host::electrical::ensure_data_root(work_part()), available);
+     }},
     {"show devices", "", "list the work part's electrical devices, each with its members",
      show_devices},
     {"show list", "connections|components",
