@@ -14,6 +14,8 @@ using host::Mark;
 
 namespace {
 
+host::Setting<bool> safe_to_add_mark{"safe-to-add-undo-mark", true};
+
 struct CallbackTier {
   CallbackReason<MarkId, ErrorCode&> before;
   CallbackReason<MarkId> after;
@@ -85,6 +87,8 @@ MarkId UNDO_KX_set_mark(MarkVisibility visibility, std::string_view name, ErrorC
   state().at_mark.fire();
   return id;
 }
+
+bool BUI_safe_to_add_undo_mark() { return safe_to_add_mark.value; }
 
 bool UNDO_KX_ask_mark_exist(MarkId mark) { return find_mark(mark) != state().marks.end(); }
 

@@ -22,6 +22,9 @@ enum class MarkVisibility { kVisible = 0, kHidden = 1 };
 MarkId UNDO_KX_set_mark(MarkVisibility visibility, std::string_view name,
                         ErrorCode* error = nullptr);
 
+// Whether the host lets a command add a mark now; a setting of the stand-in.
+bool BUI_safe_to_add_undo_mark();
+
 bool UNDO_KX_ask_mark_exist(MarkId mark);
 std::string UNDO_KX_ask_mark_name(MarkId mark);  // empty when there is no such mark
 

@@ -57,3 +57,17 @@ CharxMap ELEC_FlattenHandleProperties(Tag device) {
   fields["fabrication"] = ELEC_ask_fabrication(device);
   return fields;
 }
+
+Tags ELEC_collate_related_objects(ListType list, Tag device) {
+  const auto& stored = om::read<SingleDevice>(device);
+  Tags related;
+  if (stored.display) related.push_back(stored.display);
+  if (const auto* connector = dynamic_cast<const ConnectorDevice*>(&stored)) {
+    related.insert(related.end(), connector->related.begin(), connector->related.end());
+  } else if (list == ListType::kConnections &&
+             dynamic_cast<const ElectricalStockDevice*>(&stored)) {
+    const Tags connections = electrical::GetLogicalConnections(device);
+    related.insert(related.end(), connections.begin(), connections.end());
+  }
+  return related;
+}

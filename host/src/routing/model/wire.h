@@ -9,6 +9,7 @@ struct Wire : om::Stored<Wire, RouteObject> {
   Tags stocks;             // that carry it
   Tag harness = kNullTag;  // a harness device
   Tags components;         // the part occurrences at its ends
+  double length = 0.0;     // what the wire device was last given
 
   void links(om::Links& links) override {
     links.uses(stocks);

@@ -116,6 +116,10 @@ Tag ELEC_get_harness_device_from_name(const std::string& name);
 // fabrication.
 std::string ELEC_ask_fabrication(Tag device);
 
+// The objects whose properties the list shows beside the device's own: the object it is assigned
+// to, a connector's related devices and, in the connection list, a stock device's connections.
+Tags ELEC_collate_related_objects(KXS::Routing::Electrical::ListType list, Tag device);
+
 // The device's properties under the titles of the route list's fields, with its characteristics
 // and its "fabrication".
 CharxMap ELEC_FlattenHandleProperties(Tag device);

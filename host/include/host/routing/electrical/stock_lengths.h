@@ -1,0 +1,29 @@
+// The lengths of electrical stock devices (wires, cables, shields): the length along their route,
+// and the cut length that the route list gives, the length times the first connection's
+// multiplier plus its offset. Multiplier and offset are texts of the connection, read as numbers
+// from their start (0 where none can be read).
+#pragma once
+
+#include <string>
+
+#include "host/system/tag.h"
+
+/// The offset that gives a stock of `length`, cut with `multiplier`, the cut length `cut`.
+double RLIST_get_cutlength_component(double length, double cut, double multiplier);
+
+namespace KXS::Routing::Electrical {
+
+double AskStockLength(Tag stock_device);
+void SetStockLength(Tag stock_device, double length);
+double AskCutLength(Tag stock_device);
+/// Recomputes the cut length from the length and the multiplier and offset of the first
+/// connection, which an unconnected device reads as empty.
+void UpdateCutLength(Tag stock_device);
+/// The number at the start of the text, as the route list reads it; 0 where there is none.
+double ReadListNumber(const std::string& text);
+
+}  // namespace KXS::Routing::Electrical
+
+/// The length that a route wire keeps for itself.
+double ROUTE_wire_ask_length(Tag wire);
+void ROUTE_wire_set_length(Tag wire, double length);

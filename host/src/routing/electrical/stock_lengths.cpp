@@ -1,0 +1,43 @@
+// The lengths and cut lengths of electrical stock devices.
+#include "host/routing/electrical/stock_lengths.h"
+
+#include <cstdlib>
+
+#include "host/routing/electrical/connections.h"
+#include "routing/electrical/model.h"
+#include "routing/model/wire.h"
+
+using namespace host::electrical;
+namespace electrical = KXS::Routing::Electrical;
+
+double RLIST_get_cutlength_component(double length, double cut, double multiplier) {
+  return cut - length * multiplier;
+}
+
+double electrical::ReadListNumber(const std::string& text) { return std::atof(text.c_str()); }
+
+double electrical::AskStockLength(Tag stock_device) {
+  return om::read<ElectricalStockDevice>(stock_device).length;
+}
+
+void electrical::SetStockLength(Tag stock_device, double length) {
+  change_device<ElectricalStockDevice>(
+      stock_device, [&](ElectricalStockDevice& device) { device.length = length; });
+}
+
+double electrical::AskCutLength(Tag stock_device) {
+  return om::read<ElectricalStockDevice>(stock_device).cut_length;
+}
+
+void electrical::UpdateCutLength(Tag stock_device) {
+  const Tag connection = host::first_of(GetLogicalConnections(stock_device));
+  const double multiplier = ReadListNumber(connection ? AskMultiplier(connection) : "");
+  const double offset = ReadListNumber(connection ? AskOffset(connection) : "");
+  change_device<ElectricalStockDevice>(stock_device, [&](ElectricalStockDevice& device) {
+    device.cut_length = device.length * multiplier + offset;
+  });
+}
+
+double ROUTE_wire_ask_length(Tag wire) { return om::read<host::Wire>(wire).length; }
+
+void ROUTE_wire_set_length(Tag wire, double length) { om::edit<host::Wire>(wire)->length = length; }
