@@ -40,6 +40,7 @@ class Session {
       } catch (const std::exception& error) {
         print("error: " + host::on_one_line(error.what()));
       }
+      host::Lapse::end_all();
       host::collect_garbage();
     }
     return status_at_end();
@@ -81,6 +82,7 @@ class Session {
     if (!action)
       stop_at("the input ends inside " + host::in_quotes(host::top_interaction().title()));
     act(*action);
+    host::Lapse::end_all();
   }
 };
 

@@ -1,11 +1,13 @@
-// Verbs that work the tree lists of the dialog on top.
+// Verbs that work the tree lists of the dialog on top and of the navigators' windows.
 //
 // A ROW is the text of its first column, "Parent/Child" where that is not enough, or @ and its
-// place among the rows that `show tree` prints, counted from 0 through all trees.
+// place among the rows that `show tree` prints, counted from 0 through all trees: those of the
+// dialog first, then those of the navigators in the order of their opening.
 #include <algorithm>
 
 #include "console/verbs.h"
 #include "host/system/text.h"
+#include "ui/navigators.h"
 #include "ui/tree_list.h"
 
 namespace console {
@@ -24,14 +26,36 @@ struct Row {
   bool is_alive() const { return om::is_alive(item->tag()); }
 };
 
-std::vector<const TreeList*> active_trees() {
+std::vector<const TreeList*> dialog_trees() {
   std::vector<const TreeList*> trees;
+  if (host::open_interactions().empty()) return trees;
   for (const Tag tag : host::top_interaction().trees()) {
     const TreeList* tree = om::find<TreeList>(tag);
     if (tree && host::is_active(*tree)) trees.push_back(tree);
   }
-  if (trees.empty()) throw Mistake{"the dialog shows no tree"};
   return trees;
+}
+
+const TreeList& tree_of(const host::TreeListManager& window) {
+  return om::read<TreeList>(window.tree);
+}
+
+std::vector<const TreeList*> active_trees() {
+  std::vector<const TreeList*> trees = dialog_trees();
+  for (const host::TreeListManager* window : host::shown_navigators()) {
+    trees.push_back(&tree_of(*window));
+  }
+  if (trees.empty()) throw Mistake{"neither a dialog nor a navigator shows a tree"};
+  return trees;
+}
+
+// The tree of the navigator that the next word names, if it does, else the first tree.
+const TreeList& take_tree(Words& words) {
+  for (const host::TreeListManager* window : host::shown_navigators()) {
+    const auto* application = window->AskApplication();
+    if (application && words.accept(application->Identifier())) return tree_of(*window);
+  }
+  return *active_trees().front();
 }
 
 bool is_named(const TreeList& tree, TreeItem item, std::string_view name) {
@@ -63,7 +87,8 @@ std::vector<Row> take_rows(Words& words) {
 
 int find_column(const TreeList& tree, const std::string& title) {
   for (int column = 0; column < tree.AskColumnCount(); ++column) {
-    if (host::shown(tree.columns[column].title) == title) return column;
+    const TreeList::Column& data = tree.columns[column];
+    if (data.shown && host::shown(data.title) == title) return column;
   }
   throw Mistake{"the tree has no column " + in_quotes(title)};
 }
@@ -72,19 +97,26 @@ TreeCell take_cell(const Row& row, Words& words) {
   return {row.item, words.accept("in") ? find_column(row.tree, words.text()) : 0};
 }
 
+std::vector<TreeItem> items_of(const std::vector<Row>& rows) {
+  std::vector<TreeItem> items;
+  for (const Row& row : rows) items.push_back(row.item);
+  return items;
+}
+
 void set_selected(const std::vector<Row>& rows, bool selected) {
-  for (const Row& row : rows) {
-    if (row.is_alive()) row.tree.Select(row.item, selected);
-  }
+  const std::vector<TreeItem> items = items_of(rows);
+  if (selected) return host::select_by_user(rows.front().tree, items, {});
+  host::select_by_user(rows.front().tree, {}, items);
 }
 
 void select_only(const std::vector<Row>& rows) {
   const TreeList& tree = rows.front().tree;
   if (rows.size() > 1 && !tree.multiple_selection) throw Refusal{"only one row can be selected"};
-  for (const TreeItem item : tree.AskSelectedItems()) {
-    if (std::ranges::find(rows, item, &Row::item) == rows.end()) tree.Select(item, false);
+  std::vector<TreeItem> others;
+  for (TreeItem item = tree.AskFirstSelected(); item; item = tree.AskNextSelected(item)) {
+    if (std::ranges::find(rows, item, &Row::item) == rows.end()) others.push_back(item);
   }
-  set_selected(rows, true);
+  host::select_by_user(tree, items_of(rows), others);
 }
 
 void double_click(Words& words) {
@@ -116,11 +148,17 @@ void hover(Words& words) {
 }
 
 void sort(Words& words) {
-  const TreeList& tree = *active_trees().front();
-  const int column = find_column(tree, words.text());
-  const bool ascending = tree.columns[column].sort == TreeSortOrder::kAscending;
-  tree.SetColumnData(column,
-                     {.sort = ascending ? TreeSortOrder::kDescending : TreeSortOrder::kAscending});
+  const TreeList& tree = take_tree(words);
+  host::sort_by_user(tree, find_column(tree, words.text()));
+}
+
+void drag(Words& words) {
+  const Row dragged = take_row(words);
+  if (!words.accept("onto")) throw Mistake{"say onto which row"};
+  const Row target = take_row(words);
+  words.expect_end();
+  if (&dragged.tree != &target.tree) throw Refusal{"a row stays in its tree"};
+  host::drag_by_user(dragged.tree, dragged.item, target.item);
 }
 
 void type_text(Words& words) {
@@ -149,6 +187,8 @@ std::string describe_menu(const TreeMenu& menu) {
     std::string text = entry.kind == Entry::Kind::kSeparator ? "-" : host::shown(entry.text);
     if (entry.flags & Entry::kOpensDialog) text += "...";
     if (entry.flags & Entry::kChosen) text += " (chosen)";
+    if (entry.flags & Entry::kUnchosen) text += " (not chosen)";
+    if (entry.flags & Entry::kDefault) text += " (default)";
     if (entry.flags & Entry::kGreyed) text += " (greyed)";
     if (entry.kind == Entry::Kind::kSubmenu) text += " [" + describe_menu(entry.submenu) + "]";
     texts.push_back(std::move(text));
@@ -177,7 +217,7 @@ const TL_menu_entry_s* choose(const TreeMenu& menu, Words& words) {
 
 void row_menu(Words& words) {
   const Row row = take_row(words);
-  if (!row.tree.IsSelected(row.item)) row.tree.DeselectAll();
+  if (!row.tree.IsSelected(row.item)) select_only({row});
   const TreeMenu menu = row.node().GetContextMenu(row.tree, take_cell(row, words));
   const auto* entry = choose(menu, words);
   if (entry && row.is_alive()) {
@@ -186,14 +226,19 @@ void row_menu(Words& words) {
 }
 
 void background_menu(Words& words) {
-  const TreeList& tree = *active_trees().front();
+  const TreeList& tree = take_tree(words);
   const auto* application = tree.AskApplication();
   const TreeMenu menu = application ? application->GetContextMenu(tree) : TreeMenu{};
   if (const auto* entry = choose(menu, words)) application->OnMenuCommand(tree, entry->command);
 }
 
 void show_trees(Words&) {
-  for (const TreeList* tree : active_trees()) print_all(host::describe_tree(*tree));
+  active_trees();
+  for (const TreeList* tree : dialog_trees()) print_all(host::describe_tree(*tree));
+  for (const host::TreeListManager* window : host::shown_navigators()) {
+    host::notice("window " + in_quotes(window->title));
+    print_all(host::describe_tree(tree_of(*window)));
+  }
 }
 
 const Verb kVerbs[] = {
@@ -209,14 +254,16 @@ const Verb kVerbs[] = {
     {"tree expand", "ROW", "show the rows below a row", expand<true>},
     {"tree collapse", "ROW", "hide the rows below a row", expand<false>},
     {"tree hover", "[ROW]", "move the cursor onto a row, or off the rows", hover},
-    {"tree sort", "COLUMN", "click a column's title", sort},
+    {"tree sort", "[NAVIGATOR] COLUMN", "click a column's title", sort},
+    {"tree drag", "ROW onto ROW", "drag a row and drop it onto another", drag},
     {"tree edit", "ROW [in COLUMN] TEXT", "edit a cell in place", edit},
     {"tree type", "TEXT", "type into the cell that the dialog has opened for editing", type_text},
     {"tree menu", "ROW [in COLUMN] [ENTRY...]", "show a row's context menu, or choose from it",
      row_menu},
-    {"tree background", "[ENTRY...]",
+    {"tree background", "[NAVIGATOR] [ENTRY...]",
      "show the context menu of a click outside the rows, or choose from it", background_menu},
-    {"show tree", "", "list the visible rows of the dialog's trees; + marks a collapsed one",
+    {"show tree", "",
+     "list the visible rows of the dialog's and the navigators' trees; + marks a collapsed one",
      show_trees},
 };
 

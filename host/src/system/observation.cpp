@@ -18,6 +18,7 @@ struct Observer {
   std::function<void()> fatal_handler;
   std::map<Log, std::deque<std::string>> logs;
   std::vector<const Balance*> balances;
+  std::vector<const Lapse*> lapses;
 };
 
 // Never destroyed: the destructors of other statics may still have something to say.
@@ -75,6 +76,12 @@ Balance::Balance(std::string name, std::function<int()> read)
 }
 
 const std::vector<const Balance*>& Balance::all() { return observer().balances; }
+
+Lapse::Lapse(std::function<void()> end) : end{std::move(end)} { observer().lapses.push_back(this); }
+
+void Lapse::end_all() {
+  for (const Lapse* lapse : observer().lapses) lapse->end();
+}
 
 void set_notice_sink(std::function<void(std::string_view)> sink) {
   observer().notice_sink = std::move(sink);

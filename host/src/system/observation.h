@@ -41,6 +41,16 @@ class Balance {
   const std::function<int()> read;
 };
 
+// A state that lasts until the user's action is over, such as a held redraw. Define one at
+// namespace scope; `end` runs each time the host waits for the user again.
+class Lapse {
+ public:
+  explicit Lapse(std::function<void()> end);
+  static void end_all();
+
+  const std::function<void()> end;
+};
+
 // Where notices and the end of the host go. Both default to the standard streams.
 void set_notice_sink(std::function<void(std::string_view)> sink);
 void set_fatal_handler(std::function<void()> end_host);

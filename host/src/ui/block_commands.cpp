@@ -51,6 +51,13 @@ std::string describe(std::string_view role, const BlockArgument& argument) {
   return text.empty() ? "" : formatted(" %s %s", role, text);
 }
 
+// The host's own namespace may be left out of a class name.
+std::string_view without_namespace(std::string_view class_name) {
+  constexpr std::string_view kHostNamespace = "KXS::";
+  return class_name.starts_with(kHostNamespace) ? class_name.substr(kHostNamespace.size())
+                                                : class_name;
+}
+
 std::string short_name(std::string_view class_name) {
   return std::string{class_name.substr(class_name.rfind(':') + 1)};
 }
@@ -71,14 +78,14 @@ Response run(std::string_view manner, const BlockCall& call) {
   fault_point(name);
   if (const auto answer = scripted_answer(name)) return parse_response(*answer);
 
-  const auto body = bodies().find(call.class_name);
+  const auto body = bodies().find(without_namespace(call.class_name));
   return body != bodies().end() ? body->second(call) : Response::kOk;
 }
 
 }  // namespace
 
 BlockCommand::BlockCommand(std::string class_name, Body body) {
-  bodies()[std::move(class_name)] = std::move(body);
+  bodies()[std::string{without_namespace(class_name)}] = std::move(body);
 }
 
 void script_block_effect(std::string_view command, std::function<void()> effect) {

@@ -317,3 +317,9 @@ void mtChangeNavButtonSensitivity(Dialog& dialog, NavButton button, bool sensiti
   NavState& state = host::state_of(dialog.navigation, button);
   if (state != NavState::kAbsent) state = sensitive ? NavState::kSensitive : NavState::kInsensitive;
 }
+
+bool KXUI_is_da2_open() {
+  return std::ranges::any_of(host::open_interactions(), [](const host::Interaction* interaction) {
+    return dynamic_cast<const host::DialogWindow*>(interaction) != nullptr;
+  });
+}

@@ -1,31 +1,19 @@
-// Tree lists: their columns, the linking and sorting of rows, and the rows' states.
+// Tree lists: the linking of rows, their children made on demand, and the rows' states.
 #include "ui/tree_list.h"
 
-#include <algorithm>
-#include <list>
 #include <map>
 #include <unordered_map>
-
-#include "host/system/text.h"
-#include "ui/interaction.h"
 
 namespace {
 
 using host::TreeList;
+using host::tree_detail::change;
+using host::tree_detail::is_alive;
+using host::tree_detail::stored;
 using KXS::TL_tree_list;
 
 constexpr int kMultipleSelectionBit = 0x10;
-
-const TreeList& stored(const TL_tree_list& tree) { return om::read<TreeList>(tree.tag()); }
-om::Edit<TreeList> change(const TL_tree_list& tree) { return om::edit<TreeList>(tree.tag()); }
-om::Edit<TL_item_s> change(TreeItem row) { return om::edit<TL_item_s>(row->tag()); }
-
-// Any callback may have deleted the row that it was told of, or others.
-bool is_alive(TreeItem row) { return om::is_alive(row->tag()); }
-
-bool has_column(const TL_tree_list& tree, int column) {
-  return column >= 0 && column < tree.AskColumnCount();
-}
+constexpr unsigned kStateImageShift = 12;
 
 TreeItem create_row(Tag node) {
   TL_item_s row;
@@ -46,6 +34,29 @@ void link(TreeItem row, TreeItem parent, TreeItem successor) {
 }
 
 void unlink(TreeItem row) { join(row->parent, row->previous, row->next); }
+
+// The selected rows, oldest row first. A row is mostly selected after those made before it, so
+// that the walk back to its place is short.
+void join_selected(const TL_tree_list& tree, TreeItem first, TreeItem second) {
+  (first ? change(first)->next_selected : change(tree)->first_selected) = second;
+  (second ? change(second)->previous_selected : change(tree)->last_selected) = first;
+}
+
+void add_to_selection(const TL_tree_list& tree, TreeItem row) {
+  TreeItem before = stored(tree).last_selected;
+  while (before && before->tag() > row->tag()) before = before->previous_selected;
+  const TreeItem after = before ? before->next_selected : stored(tree).first_selected;
+  change(row)->selected = true;
+  join_selected(tree, before, row);
+  join_selected(tree, row, after);
+}
+
+void remove_from_selection(const TL_tree_list& tree, TreeItem row) {
+  join_selected(tree, row->previous_selected, row->next_selected);
+  const auto changed = change(row);
+  changed->selected = false;
+  changed->previous_selected = changed->next_selected = nullptr;
+}
 
 // The children of a row by their labels, kept from one sorted insertion to the next so that a
 // series of them does not walk the siblings each time. Any other change to them forgets it.
@@ -77,20 +88,36 @@ class LabelIndex {
   }
 };
 
-// A list's merge sort stays within bounds whatever the comparison answers.
-void sort_children(const TL_tree_list& tree, TreeItem parent, int column, TreeSortOrder order) {
-  const auto* application = tree.AskApplication();
-  if (!application || parent->first_child == parent->last_child) return;
-  std::list<TreeItem> rows;
-  for (TreeItem row = parent->first_child; row; row = row->next) rows.push_back(row);
-  rows.sort([&](TreeItem a, TreeItem b) {
-    if (order == TreeSortOrder::kDescending) std::swap(a, b);
-    return application->IsLess(tree, column, a, b);
-  });
-  TreeItem previous = nullptr;
-  for (const TreeItem row : rows) join(parent, std::exchange(previous, row), row);
-  join(parent, previous, nullptr);
-  LabelIndex::forget(parent);
+// The first sibling that `row`, so far the last child, goes before: after those it ties with.
+TreeItem successor_in(const host::tree_detail::RowOrder& goes_before, TreeItem row) {
+  for (TreeItem other = row->parent->first_child; other != row; other = other->next) {
+    if (goes_before(row, other)) return other;
+  }
+  return nullptr;
+}
+
+TreeItem sorted_successor(const TL_tree_list& tree, TreeItem row) {
+  if (const auto order = host::tree_detail::sorting_order(tree)) {
+    host::tree_detail::forget_label_order(row->parent);
+    return successor_in(order, row);
+  }
+  return LabelIndex::successor_of(row);
+}
+
+void move_before(TreeItem row, TreeItem successor) {
+  if (!successor || !is_alive(row)) return;
+  unlink(row);
+  link(row, row->parent, successor);
+}
+
+// Asks the node once for the row's children.
+void populate(const TL_tree_list& tree, TreeItem row) {
+  if (!row || row->expanded_before || !row->node) return;
+  change(row)->expanded_before = true;
+  tree.AskNode(row).OnExpand(tree, row);
+  if (is_alive(row) && !row->first_child && row->promises_children) {
+    change(row)->promises_children = false;
+  }
 }
 
 // The next row that does not lie below `row`.
@@ -106,40 +133,19 @@ void remove_leaf(const TL_tree_list& tree, TreeItem row) {
   if (!is_alive(row)) return;
   const auto& edited = stored(tree).edited_cell;
   if (edited && edited->item == row) change(tree)->edited_cell.reset();
+  if (row->selected) remove_from_selection(tree, row);
   unlink(row);
   LabelIndex::forget(row->parent);
   om::destroy(row->tag());
 }
 
-std::string describe_state(const TL_tree_list& tree, TreeItem row) {
-  if (row->state_image == kNoCheckBox) return {};
-  std::string name = tree.AskNode(row).GetStateIconName(row->state_image);
-  if (name.empty() && row->state_image == kUnchecked) name = " ";
-  if (name.empty() && row->state_image == kChecked) name = "x";
-  return name.empty() ? formatted("[%d] ", row->state_image) : formatted("[%s] ", name);
-}
-
-std::string describe_row(const TreeList& tree, TreeItem row) {
-  std::size_t depth = 0;
-  for (TreeItem above = tree.AskParent(row); above; above = tree.AskParent(above)) ++depth;
-  std::string line(depth * static_cast<std::size_t>(tree.indent), ' ');
-  if (row->first_child && !row->expanded) line += "+ ";
-  line += describe_state(tree, row);
-  if (!row->icon.empty()) line += formatted("<%s> ", row->icon);
-
-  std::vector<std::string> cells;
-  for (int column = 0; column < tree.AskColumnCount(); ++column) {
-    cells.push_back(host::shown(tree.AskText({row, column})));
-  }
-  while (!cells.empty() && cells.back().empty()) cells.pop_back();
-  line += joined(cells, " | ");
-  while (line.ends_with(' ')) line.pop_back();
-  if (tree.IsSelected(row)) line += " (selected)";
-  if (tree.edited_cell && tree.edited_cell->item == row) line += " (being edited)";
-  return line;
-}
-
 }  // namespace
+
+namespace host::tree_detail {
+
+void forget_label_order(TreeItem parent) { LabelIndex::forget(parent); }
+
+}  // namespace host::tree_detail
 
 namespace KXS {
 
@@ -166,53 +172,33 @@ void TL_tree_list::SetOptions(const TreeListOptions& options) const {
 void TL_tree_list::SetIndent(double characters) const { change(*this)->indent = characters; }
 void TL_tree_list::Show(bool shown) const { change(*this)->shown = shown; }
 
-int TL_tree_list::AskColumnCount() const { return static_cast<int>(stored(*this).columns.size()); }
-
-void TL_tree_list::InsertColumn(int after, std::string_view title, int width) const {
-  const int index = std::clamp(after + 1, 0, AskColumnCount());
-  const auto tree = change(*this);
-  tree->columns.insert(tree->columns.begin() + index, {std::string{title}, width});
-  for (TreeItem row = AskFirstItem(); row; row = AskNextItem(row)) {
-    if (index < std::ssize(row->texts)) {
-      const auto changed = change(row);
-      changed->texts.emplace(changed->texts.begin() + index);
-    }
-  }
-}
-
-TL_column_data_t TL_tree_list::AskColumnData(int column) const {
-  if (!has_column(*this, column)) return {};
-  const TreeList::Column& data = stored(*this).columns[column];
-  return {data.title, data.width, data.sort};
-}
-
-void TL_tree_list::SetColumnData(int column, const TL_column_data_t& data) const {
-  if (!has_column(*this, column)) return;
-  if (data.title) change(*this)->columns[column].title = *data.title;
-  if (data.width) change(*this)->columns[column].width = *data.width;
-  if (!data.sort) return;
-
-  const auto tree = change(*this);
-  for (TreeList::Column& other : tree->columns) other.sort = TreeSortOrder::kNone;
-  tree->columns[column].sort = *data.sort;
-  if (data.sort == TreeSortOrder::kNone) return;
-  for (TreeItem row = tree->root; row; row = AskNextItem(row)) {
-    sort_children(*this, row, column, *data.sort);
-  }
-}
+// Rows
 
 TreeItem TL_tree_list::InsertItem(TreeItem parent, TreePosition position,
                                   const TL_tree_list_item& node) const {
   if (!parent) parent = stored(*this).root;
+  if (position == TreePosition::kFirst) return InsertItemAfter(parent, nullptr, node);
+
   const TreeItem row = create_row(node.tag());
   link(row, parent, nullptr);
   node.OnInsertIntoTree(*this, row);
+  if (is_alive(row) && node.ItemHasChildren(*this, row)) SetItemHasChildren(row, true);
   if (position == TreePosition::kLast) {
     LabelIndex::forget(parent);
-  } else if (const TreeItem successor = is_alive(row) ? LabelIndex::successor_of(row) : nullptr) {
-    unlink(row);
-    link(row, parent, successor);
+  } else if (is_alive(row)) {
+    move_before(row, sorted_successor(*this, row));
   }
+  return row;
+}
+
+TreeItem TL_tree_list::InsertItemAfter(TreeItem parent, TreeItem predecessor,
+                                       const TL_tree_list_item& node) const {
+  if (!parent) parent = stored(*this).root;
+  const TreeItem row = create_row(node.tag());
+  link(row, parent, predecessor ? predecessor->next : parent->first_child);
+  LabelIndex::forget(parent);
+  node.OnInsertIntoTree(*this, row);
+  if (is_alive(row) && node.ItemHasChildren(*this, row)) SetItemHasChildren(row, true);
   return row;
 }
 
@@ -224,9 +210,15 @@ void TL_tree_list::DeleteItem(TreeItem item) const {
   }
 }
 
-TreeItem TL_tree_list::AskFirstChild(TreeItem parent) const {
+bool TL_tree_list::IsItemAlive(TreeItem item) const { return is_alive(item); }
+
+TreeItem TL_tree_list::AskFirstChild(TreeItem parent, ChildQuery query) const {
+  if (query == ChildQuery::kCreating) populate(*this, parent);
+  if (parent && !is_alive(parent)) return nullptr;
   return (parent ? parent : stored(*this).root)->first_child;
 }
+
+TreeItem TL_tree_list::AskNextSibling(TreeItem item) const { return item->next; }
 
 TreeItem TL_tree_list::AskParent(TreeItem item) const {
   return item->parent == stored(*this).root ? nullptr : item->parent;
@@ -240,13 +232,15 @@ const TL_tree_list_item& TL_tree_list::AskNode(TreeItem item) const {
   return om::read<TL_tree_list_item>(item->node);
 }
 
+// Cells
+
 std::string TL_tree_list::AskText(TreeCell cell) const {
   const auto& texts = cell.item->texts;
   return cell.column >= 0 && cell.column < std::ssize(texts) ? texts[cell.column] : "";
 }
 
 void TL_tree_list::SetText(TreeCell cell, std::string_view text) const {
-  if (!has_column(*this, cell.column)) return;
+  if (cell.column < 0 || cell.column >= AskColumnCount()) return;
   if (cell.column == 0 && !cell.item->texts.empty()) LabelIndex::forget(cell.item->parent);
   const auto row = change(cell.item);
   if (cell.column >= std::ssize(row->texts)) row->texts.resize(cell.column + 1);
@@ -257,116 +251,102 @@ void TL_tree_list::SetIcon(TreeItem item, std::string_view name) const {
   change(item)->icon = AskNode(item).GetIcon(*this, name);
 }
 
+void TL_tree_list::EditInPlace(TreeCell cell) const {
+  const bool allowed = cell.column >= 0 && cell.column < AskColumnCount() &&
+                       AskNode(cell.item).OnBeginLabelEdit(*this, cell) && is_alive(cell.item);
+  change(*this)->edited_cell = allowed ? std::optional{cell} : std::nullopt;
+}
+
+// States
+
 unsigned TL_tree_list::AskStateImage(TreeItem item) const { return item->state_image; }
 
 void TL_tree_list::SetStateImage(TreeItem item, unsigned state) const {
-  change(item)->state_image = state;
+  if (item->state_image != state) change(item)->state_image = state;
+}
+
+unsigned TL_tree_list::AskItemState(TreeItem item, unsigned mask) const {
+  if (mask == kItemStateImage) return item->state_image;
+  unsigned state = item->state_image << kStateImageShift;
+  if (item->selected) state |= kItemSelected;
+  if (item->expanded) state |= kItemExpanded;
+  if (item->expanded_before) state |= kItemExpandedBefore;
+  return state & mask;
+}
+
+void TL_tree_list::SetItemState(TreeItem item, unsigned mask, unsigned state) const {
+  if (mask == kItemStateImage) return SetStateImage(item, state);
+  if (mask & kItemStateImage) SetStateImage(item, (state & kItemStateImage) >> kStateImageShift);
+  if (mask & kItemExpandedBefore) {
+    const bool before = (state & kItemExpandedBefore) != 0;
+    if (item->expanded_before != before) change(item)->expanded_before = before;
+  }
+  if (mask & kItemSelected) Select(item, (state & kItemSelected) != 0);
+  if ((mask & kItemExpanded) && is_alive(item)) Expand(item, (state & kItemExpanded) != 0);
+}
+
+bool TL_tree_list::AskItemHasChildren(TreeItem item) const {
+  return item->first_child || item->promises_children;
+}
+
+void TL_tree_list::SetItemHasChildren(TreeItem item, bool has_children) const {
+  if (item->promises_children != has_children) change(item)->promises_children = has_children;
 }
 
 bool TL_tree_list::IsExpanded(TreeItem item) const { return item->expanded; }
 
 void TL_tree_list::Expand(TreeItem item, bool expanded) const {
-  if (item->expanded != expanded) change(item)->expanded = expanded;
+  if (expanded) populate(*this, item);
+  if (is_alive(item) && item->expanded != expanded) change(item)->expanded = expanded;
 }
 
 void TL_tree_list::EnsureVisible(TreeCell cell) const {
   for (TreeItem row = AskParent(cell.item); row; row = AskParent(row)) Expand(row, true);
 }
 
-bool TL_tree_list::IsSelected(TreeItem item) const { return item->selected_in != kNullTag; }
+// Selection
+
+bool TL_tree_list::IsSelected(TreeItem item) const { return item->selected; }
 
 void TL_tree_list::Select(TreeItem item, bool selected) const {
-  if (IsSelected(item) == selected) return;
+  if (item->selected == selected) return;
   if (selected && !stored(*this).multiple_selection) DeselectAll();
-  if (!is_alive(item)) return;
-  change(item)->selected_in = selected ? tag() : kNullTag;
-  AskNode(item).OnSelected(*this, {item}, selected);
+  if (selected) {
+    add_to_selection(*this, item);
+  } else {
+    remove_from_selection(*this, item);
+  }
 }
 
 void TL_tree_list::DeselectAll() const {
-  for (const TreeItem row : AskSelectedItems()) Select(row, false);
+  while (const TreeItem row = AskFirstSelected()) remove_from_selection(*this, row);
 }
+
+TreeItem TL_tree_list::AskFirstSelected() const { return stored(*this).first_selected; }
+TreeItem TL_tree_list::AskNextSelected(TreeItem item) const { return item->next_selected; }
 
 std::vector<TreeItem> TL_tree_list::AskSelectedItems() const {
   std::vector<TreeItem> rows;
-  for (const Tag row : om::referrers<TL_item_s>(tag())) rows.push_back(&om::read<TL_item_s>(row));
+  for (TreeItem row = AskFirstSelected(); row; row = row->next_selected) rows.push_back(row);
   return rows;
-}
-
-void TL_tree_list::EditInPlace(TreeCell cell) const {
-  const bool allowed = has_column(*this, cell.column) &&
-                       AskNode(cell.item).OnBeginLabelEdit(*this, cell) && is_alive(cell.item);
-  change(*this)->edited_cell = allowed ? std::optional{cell} : std::nullopt;
 }
 
 }  // namespace KXS
 
-const TL_tree_list& MT_recreate_tree_control(Tag& control) {
-  MT_delete_tree_control(control);
-  TreeList tree;
-  tree.root = create_row(kNullTag);
-  control = om::create(kNullTag, std::move(tree));
-  return om::read<TreeList>(control);
-}
-
-void MT_delete_tree_control(Tag& control) {
-  const TreeList* list = om::find<TreeList>(std::exchange(control, kNullTag));
-  if (!list) return;
-  if (const auto* application = list->AskApplication()) {
-    application->OnNotify(TreeNotification::kTreeGoesAway);
-  }
-  while (const TreeItem row = list->AskFirstItem()) list->DeleteItem(row);
-  om::destroy({list->root->tag(), list->tag()});
-}
-
-void KXTL_set_macro_handler(const TL_tree_list& tree,
-                            const KXS::TL_tree_list_application* handler) {
-  change(tree)->macro_handler = handler ? handler->tag() : kNullTag;
-}
-
-// Every dialog of the stand-in has all icons, and shows them by their names.
-std::string MT_ask_tree_icon(const void*, std::string_view name) { return std::string{name}; }
-
 namespace host {
 
-// The console's user acts as a recorded macro does.
-bool is_active(const TreeList& tree) {
-  const auto* handler = om::find<KXS::TL_tree_list_application>(tree.macro_handler);
-  return tree.shown && handler && handler->OnNotify(TreeNotification::kIsActive);
+const TreeList& create_tree() {
+  TreeList tree;
+  tree.root = create_row(kNullTag);
+  return om::read<TreeList>(om::create(kNullTag, std::move(tree)));
 }
 
-std::vector<TreeItem> visible_rows(const TreeList& tree) {
-  std::vector<TreeItem> rows;
-  for (TreeItem row = tree.AskFirstItem(); row;) {
-    rows.push_back(row);
-    row = row->expanded ? tree.AskNextItem(row) : row_after_subtree(row);
+void delete_tree(const TreeList& tree) {
+  if (const auto* application = tree.AskApplication()) {
+    application->OnNotify(TreeNotification::kTreeGoesAway);
   }
-  return rows;
-}
-
-std::vector<std::string> describe_tree(const TreeList& tree) {
-  std::vector<std::string> titles;
-  for (const TreeList::Column& column : tree.columns) titles.push_back(shown(column.title));
-  std::vector<std::string> lines{"tree " + joined(titles, " | ")};
-  for (const TreeItem row : visible_rows(tree)) lines.push_back("  " + describe_row(tree, row));
-  return lines;
-}
-
-void hover_over(const TreeList& tree, TreeItem row) {
-  const TreeItem left = om::find<TL_item_s>(tree.hovered_row);
-  if (left == row) return;
-  change(tree)->hovered_row = row ? row->tag() : kNullTag;
-  if (left) tree.AskNode(left).OnPreSelected(tree, {left}, false);
-  if (row && is_alive(row)) tree.AskNode(row).OnPreSelected(tree, {row}, true);
-}
-
-bool finish_editing(const TreeList& tree, std::string_view text) {
-  const TreeCell cell = std::exchange(change(tree)->edited_cell, std::nullopt).value();
-  if (tree.AskNode(cell.item).OnEndLabelEdit(tree, cell, text) == LabelEditResult::kRefused) {
-    return false;
-  }
-  if (is_alive(cell.item)) tree.SetText(cell, text);
-  return true;
+  while (const TreeItem row = tree.AskFirstItem()) tree.DeleteItem(row);
+  om::destroy({tree.root->tag(), tree.tag()});
 }
 
 }  // namespace host

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "host/display/highlight.h"
 #include "host/geometry/update.h"
+#include "host/system/guard.h"
 #include "host/system/natural_order.h"
 #include "host/system/text.h"
 #include "host/ui/menubar.h"
@@ -29,7 +29,7 @@ void UI_ROUTE_expand_all_tree_items(const KXS::TL_tree_list* tree) {
   if (!tree || !tree->AskFirstItem()) return;
   mtStatusAreaImmediate(nat110("Expanding..."));
   const ScopeExit clear_status{[] { mtClearStatusArea(); }};
-  const KXTL_prevent_redraw one_repaint;
+  KXTL_prevent_redraw(*tree);
   for (auto item = tree->AskFirstItem(); item; item = tree->AskNextItem(item)) {
     tree->Expand(item, true);
   }

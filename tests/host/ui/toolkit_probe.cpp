@@ -1,6 +1,7 @@
 // A dialog with most kinds of item, for the toolkit's own scenario.
 #include "console/verbs.h"
 #include "host/system/help.h"
+#include "host/ui/block_commands.h"
 #include "host/ui/dialog.h"
 #include "host/ui/menubar.h"
 #include "host/ui/messages.h"
@@ -45,6 +46,16 @@ void activate(console::Words& words) {
 const console::Verb kVerbs[] = {
     {"activate", "BUTTON", "run a button's command as a navigator's menu does", activate},
     {"sampler", "", "show a dialog of many items", [](console::Words&) { show_sampler(); }},
+    {"ask-classic-dialog", "", "tell whether a classic dialog is open",
+     [](console::Words&) {
+       listUIfprintf("classic dialog open: %s", KXUI_is_da2_open() ? "yes" : "no");
+     }},
+    {"open-block", "CLASS", "open a block command by its class name",
+     [](console::Words& words) {
+       const std::string class_name = words.text();
+       words.expect_end();
+       listUIfprintf("response %d", UIFW_create_command(class_name));
+     }},
     {"leak-help", "", "run a command that forgets to pop its help context",
      [](console::Words&) { console::run_audited([] { HELP_push_context("leak"); }); }},
 };

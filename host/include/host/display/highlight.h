@@ -25,6 +25,3 @@ class [[nodiscard]] DisplaySeries : Guard {
   DisplaySeries() { DSS_ATTR_begin_series_of_changes(); }
   ~DisplaySeries() { DSS_ATTR_end_series_of_changes(); }
 };
-
-/// Tree lists are repainted with the rest of the window.
-using KXTL_prevent_redraw = DisplaySeries;

@@ -50,6 +50,8 @@ struct Dialog {
 
 // Shows the dialog. An error raised by a callback closes it and passes on.
 Response mtDialogExtended(Dialog& dialog);
+/// Whether one of the classic dialogs is open; a message box or a block command is none.
+bool KXUI_is_da2_open();
 // From a callback: ends the loop once the callback has returned.
 void mtEndDialog(Dialog& dialog, Response response);
 

@@ -7,7 +7,9 @@
 struct TL_menu_entry_s {
   enum class Kind { kCommand = 1, kSeparator = 2, kSubmenu = 4 };
   enum Flag : unsigned {
-    kChosen = 0x1,
+    kChosen = 0x1,    // the chosen one of a choice, or a check that is on
+    kUnchosen = 0x2,  // the others of a choice, or a check that is off
+    kDefault = 0x4,   // what a double click would do
     kGreyed = 0x10,
     kHidden = 0x40,
     kOpensDialog = 0x80,  // shown with "..." after its text
@@ -21,5 +23,6 @@ struct TL_menu_entry_s {
   std::vector<TL_menu_entry_s> submenu;
 };
 
-/// An empty menu is no menu.
+/// An empty menu is no menu. A sub-menu's entries lie in its entry, so that a walk over a menu
+/// goes through its sub-menus and back.
 using TreeMenu = std::vector<TL_menu_entry_s>;

@@ -16,8 +16,14 @@ constexpr int kBeforeAllColumns = -1;
 constexpr unsigned kLastCheckState = 16;
 
 const OM::ClassRegistrant kClasses[] = {
-    OM::ClassRegistrant{{"KXS::ROUTE_EASYTL_app", 0x80000011, OM::kTransientClass}},
-    OM::ClassRegistrant{{"KXS::ROUTE_EASYTL_node", 0x80000012, OM::kTransientClass}},
+    OM::ClassRegistrant{{.name = "KXS::ROUTE_EASYTL_app",
+                         .number = 0x80000011,
+                         .flags = OM::kTransientClass,
+                         .base = "KXS::KXTL_tree_list_application"}},
+    OM::ClassRegistrant{{.name = "KXS::ROUTE_EASYTL_node",
+                         .number = 0x80000012,
+                         .flags = OM::kTransientClass,
+                         .base = "KXS::KXTL_node"}},
 };
 
 TreeMenu translated(TreeMenu menu) {
@@ -111,7 +117,7 @@ void ROUTE_EASYTL_app::add_node(Tag parent, Tag object, std::string_view label, 
                            flags & kInsertSorted ? TreePosition::kSorted : TreePosition::kLast,
                            ROUTE_EASYTL_nodeFactory::Create(object, label, flags));
   if (!IsNodeInTree(object)) map_object(object, item);
-  if (flags & kSelectNode) AskTree().Select(item, true);
+  if (flags & kSelectNode) select_item(item, true);
 }
 
 void ROUTE_EASYTL_app::add_row(const EasyTreeRow& row) const {
@@ -224,7 +230,27 @@ void ROUTE_EASYTL_app::ensure_node_is_visible(Tag object, int column) const {
 }
 
 void ROUTE_EASYTL_app::set_node_selected(Tag object, bool selected) const {
-  if (const TreeItem item = NodeOfObject(object)) AskTree().Select(item, selected);
+  if (const TreeItem item = NodeOfObject(object)) select_item(item, selected);
+}
+
+// The tree tells the rows only of what the user selects; a dialog hears of every change.
+void ROUTE_EASYTL_app::select_item(TreeItem item, bool selected) const {
+  const TL_tree_list& list = AskTree();
+  const std::vector<TreeItem> before = list.AskSelectedItems();
+  const bool was_selected = list.IsSelected(item);
+  list.Select(item, selected);
+  for (const TreeItem row : before) {
+    if (list.IsItemAlive(row) && !list.IsSelected(row)) {
+      list.AskNode(row).OnSelected(list, {row}, false);
+    }
+  }
+  if (!was_selected && list.IsItemAlive(item) && list.IsSelected(item)) {
+    list.AskNode(item).OnSelected(list, {item}, true);
+  }
+}
+
+void ROUTE_EASYTL_app::deselect_all() const {
+  while (const TreeItem item = AskTree().AskFirstSelected()) select_item(item, false);
 }
 
 bool ROUTE_EASYTL_app::ask_node_selected(Tag object) const {

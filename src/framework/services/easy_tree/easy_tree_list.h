@@ -68,6 +68,9 @@ class ROUTE_EASYTL_app : public om::Stored<ROUTE_EASYTL_app, KXTL_tree_list_appl
   void ensure_node_is_visible(Tag object, int column = 0) const;
 
   void set_node_selected(Tag object, bool selected) const;
+  // Both report each change to the dialog.
+  void select_item(TreeItem item, bool selected) const;
+  void deselect_all() const;
   bool ask_node_selected(Tag object) const;
   Tags ask_selected_objects() const;
 

@@ -75,7 +75,7 @@ std::string ROUTE_EASYTL_node::GetStateIconName(unsigned state) const {
 }
 
 TreeMenu ROUTE_EASYTL_node::GetContextMenu(const TL_tree_list& tree, TreeCell cell) const {
-  tree.Select(cell.item, true);
+  GetApp(tree).select_item(cell.item, true);
   if (!om::is_alive(tag())) return {};
   om::edit<ROUTE_EASYTL_node>(tag())->m_lastCellIndexForMenu = cell.column;
   return GetApp(tree).GetItemMenu(*this, cell.column);

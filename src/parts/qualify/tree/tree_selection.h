@@ -24,7 +24,7 @@ class TreeSelection {
   void on_selected(NodeId id);
   void on_deselected(NodeId id);
 
-  void route_qualify_deselect_all() const { tree_.list().AskTree().DeselectAll(); }
+  void route_qualify_deselect_all() const { tree_.list().deselect_all(); }
   // For rows that are about to be built anew.
   void forget();
   // Looks at the selected rows again, after a command that may have changed their objects.
