@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "console/verbs.h"
+#include "host/part/context.h"
 #include "host/system/objects.h"
 #include "host/ui/messages.h"
 #include "host/ui/navigators.h"
@@ -52,7 +53,7 @@ int compare_numbers(const TL_tree_list& tree, int column, TreeItem a, TreeItem b
 
 enum Column { kNameColumn, kNumberColumn };
 enum Command { kDelete = 1, kRename, kMark, kRed, kBlue, kSecret, kArchive };
-enum BackgroundCommand { kSelectAll = 1, kExpandAll, kCollapseAll };
+enum BackgroundCommand { kSelectAll = 1, kExpandAll, kCollapseAll, kRebuild };
 
 struct ThingRules : om::Stored<ThingRules, KXS::NAV_rules> {
   Tags AskChildEntities(Tag object, const NAV_shared_node&, int) const override {
@@ -197,6 +198,7 @@ void ThingRules::CreateChildNodes(Tag object, const NAV_shared_node& node, TreeI
 struct ProbeNavigator : om::Stored<ProbeNavigator, KXS::KXTL_tree_list_application> {
   Tag window = kNullTag;
   Tag rules = kNullTag;
+  Tag states = kNullTag;
 
   std::string ShortName() const override { return "TESTNAV"; }
   std::string LongName() const override { return "Test Navigator"; }
@@ -210,7 +212,8 @@ struct ProbeNavigator : om::Stored<ProbeNavigator, KXS::KXTL_tree_list_applicati
   TreeMenu GetContextMenu(const TL_tree_list&) const override {
     return NAV_create_translated_menu({{.command = kSelectAll, .text = "Select All"},
                                        {.command = kExpandAll, .text = "Expand All"},
-                                       {.command = kCollapseAll, .text = "Collapse All"}});
+                                       {.command = kCollapseAll, .text = "Collapse All"},
+                                       {.command = kRebuild, .text = "Rebuild"}});
   }
 
   // What the library does from code: the rows and the application hear nothing of it.
@@ -219,10 +222,30 @@ struct ProbeNavigator : om::Stored<ProbeNavigator, KXS::KXTL_tree_list_applicati
       if (command == kSelectAll) tree.Select(row, true);
       if (command == kExpandAll) tree.Expand(row, true);
     }
+    if (command == kRebuild) rebuild(tree);
     if (command == kCollapseAll) {
       for (TreeItem row = tree.AskFirstItem(); row; row = tree.AskNextSibling(row))
         collapse(tree, row);
     }
+  }
+
+  // New nodes for every row, which come back expanded and selected as the old ones were.
+  void rebuild(const TL_tree_list& tree) const {
+    const Tag part = CONTEXT_ask_work_part();
+    saved_states().StoreStateForPart(part, KXS::UITools::TreeListStateFactory::CreateObject(tree));
+    while (const TreeItem row = tree.AskFirstItem()) tree.DeleteItem(row);
+    insert_top_level(tree);
+    if (const auto* state = saved_states().RetrieveStateForPart(part)) state->ApplyTo(tree);
+  }
+
+  void insert_top_level(const TL_tree_list& tree) const;
+
+  const KXS::UITools::PerPartTreeListState& saved_states() const {
+    if (!om::is_alive(states)) {
+      om::edit<ProbeNavigator>(tag())->states =
+          KXS::UITools::PerPartTreeListStateFactory::Create().tag();
+    }
+    return om::read<KXS::UITools::PerPartTreeListState>(states);
   }
 
   // Drops the children, which the next expansion makes afresh.
@@ -236,8 +259,15 @@ struct ProbeNavigator : om::Stored<ProbeNavigator, KXS::KXTL_tree_list_applicati
   void links(om::Links& links) override {
     links.uses(window);
     links.owns(rules);
+    links.owns(states);
   }
 };
+
+void ProbeNavigator::insert_top_level(const TL_tree_list& tree) const {
+  for (const Tag thing : children_of(kNullTag)) {
+    tree.InsertItem(nullptr, TreePosition::kLast, make_node(thing, rules));
+  }
+}
 
 Tag navigator_tag = kNullTag;
 
@@ -255,9 +285,7 @@ void create_navigator() {
   const TL_tree_list& tree = window.CreateTreeList();
   tree.InsertColumn(-1, "Name", 20);
   tree.SetColumnData(tree.InsertColumn(0, "Number", 8), {.compare = compare_numbers});
-  for (const Tag thing : children_of(kNullTag)) {
-    tree.InsertItem(nullptr, TreePosition::kLast, make_node(thing, navigator.rules));
-  }
+  navigator.insert_top_level(tree);
   window.SetTreeList(tree);
   window.SetTitle("Test Navigator");
 }
