@@ -82,6 +82,9 @@ Row take_row(Words& words) {
 std::vector<Row> take_rows(Words& words) {
   std::vector<Row> rows{take_row(words)};
   while (!words.empty()) rows.push_back(take_row(words));
+  for (const Row& row : rows) {
+    if (&row.tree != &rows.front().tree) throw Refusal{"the rows lie in different trees"};
+  }
   return rows;
 }
 

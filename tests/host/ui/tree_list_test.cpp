@@ -20,6 +20,10 @@ struct SortCase {
   Texts sorted;
 };
 
+void PrintTo(const SortCase& sort_case, std::ostream* out) {
+  for (const std::string& text : sort_case.given) *out << text << ' ';
+}
+
 class MergeSort : public testing::TestWithParam<SortCase> {};
 
 TEST_P(MergeSort, GivesOneOrderWhateverTheComparisonAnswers) {
