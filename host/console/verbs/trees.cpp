@@ -232,7 +232,9 @@ void background_menu(Words& words) {
   const TreeList& tree = take_tree(words);
   const auto* application = tree.AskApplication();
   const TreeMenu menu = application ? application->GetContextMenu(tree) : TreeMenu{};
-  if (const auto* entry = choose(menu, words)) application->OnMenuCommand(tree, entry->command);
+  if (const auto* entry = choose(menu, words)) {
+    application->OnMenuCommand(tree, entry->command, entry->data);
+  }
 }
 
 void show_trees(Words&) {

@@ -145,9 +145,13 @@ class TL_tree_list_application : public om::Object {
 
   virtual bool OnNotify(TreeNotification) const { return false; }
 
-  // For a click outside the rows.
+  // For a click outside the rows. The host calls the second with the entry's data, which by
+  // default hands the command on to the first.
   virtual TreeMenu GetContextMenu(const TL_tree_list&) const { return {}; }
   virtual void OnMenuCommand(const TL_tree_list&, int /*command*/) const {}
+  virtual void OnMenuCommand(const TL_tree_list& tree, int command, void* /*data*/) const {
+    OnMenuCommand(tree, command);
+  }
 
   /// Whether `a` sorts before `b` in a column without a compare callback; by default by the
   /// cells' texts. It need not be a strict order.
