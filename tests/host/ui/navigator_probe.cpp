@@ -53,7 +53,7 @@ int compare_numbers(const TL_tree_list& tree, int column, TreeItem a, TreeItem b
 
 enum Column { kNameColumn, kNumberColumn };
 enum Command { kDelete = 1, kRename, kMark, kRed, kBlue, kSecret, kArchive };
-enum BackgroundCommand { kSelectAll = 1, kExpandAll, kCollapseAll, kRebuild };
+enum BackgroundCommand { kSelectAll = 1, kExpandAll, kCollapseAll, kRebuild, kToggleNumbers };
 
 struct ThingRules : om::Stored<ThingRules, KXS::NAV_rules> {
   Tags AskChildEntities(Tag object, const NAV_shared_node&, int) const override {
@@ -209,11 +209,15 @@ struct ProbeNavigator : om::Stored<ProbeNavigator, KXS::KXTL_tree_list_applicati
     return false;
   }
 
-  TreeMenu GetContextMenu(const TL_tree_list&) const override {
-    return NAV_create_translated_menu({{.command = kSelectAll, .text = "Select All"},
-                                       {.command = kExpandAll, .text = "Expand All"},
-                                       {.command = kCollapseAll, .text = "Collapse All"},
-                                       {.command = kRebuild, .text = "Rebuild"}});
+  TreeMenu GetContextMenu(const TL_tree_list& tree) const override {
+    const bool shown = tree.AskColumnData(kNumberColumn).shown.value_or(false);
+    const unsigned number_flags = shown ? TL_menu_entry_s::kChosen : TL_menu_entry_s::kUnchosen;
+    return NAV_create_translated_menu(
+        {{.command = kSelectAll, .text = "Select All"},
+         {.command = kExpandAll, .text = "Expand All"},
+         {.command = kCollapseAll, .text = "Collapse All"},
+         {.command = kRebuild, .text = "Rebuild"},
+         {.command = kToggleNumbers, .text = "Number Column", .flags = number_flags}});
   }
 
   // What the library does from code: the rows and the application hear nothing of it.
@@ -223,6 +227,10 @@ struct ProbeNavigator : om::Stored<ProbeNavigator, KXS::KXTL_tree_list_applicati
       if (command == kExpandAll) tree.Expand(row, true);
     }
     if (command == kRebuild) rebuild(tree);
+    if (command == kToggleNumbers) {
+      tree.SetColumnData(kNumberColumn,
+                         {.shown = !tree.AskColumnData(kNumberColumn).shown.value_or(true)});
+    }
     if (command == kCollapseAll) {
       for (TreeItem row = tree.AskFirstItem(); row; row = tree.AskNextSibling(row))
         collapse(tree, row);
