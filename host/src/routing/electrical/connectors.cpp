@@ -189,7 +189,7 @@ void AssignConnector(Tag connector, Tag object, const std::string& method) {
 void UnassignConnector(Tag connector) {
   change(connector, [&](ConnectorDevice& stored) {
     stored.display = kNullTag;
-    stored.method = kNotAssigned;
+    stored.method = std::string{kNotAssigned};
     stored.placed = false;
   });
 }

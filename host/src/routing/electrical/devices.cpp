@@ -327,6 +327,7 @@ Tags ELEC_sort_devices(const Tags& devices) {
 }
 
 Tag ELEC_get_harness_device_from_name(const std::string& name) {
+  if (name.empty()) return kNullTag;
   const Tag part = CONTEXT_ask_work_part();
   for (const Tag device : device_names().find(name)) {
     if (om::read(device).part() == part &&

@@ -110,7 +110,7 @@ bool ELEC_is_listed_device(Tag device, KXS::Routing::Electrical::ListType list);
 // Children before their parents; otherwise oldest first.
 Tags ELEC_sort_devices(const Tags& devices);
 
-// The harness of the work part with that name, or null.
+// The harness of the work part with that name, or null; null too for the empty name.
 Tag ELEC_get_harness_device_from_name(const std::string& name);
 // The names of the harnesses above the device, joined by commas; what the route list calls its
 // fabrication.
