@@ -62,6 +62,7 @@ std::string ERROR_decode(ErrorCode code) {
     case kRouteNoRequiredCharx: return "The object has none of the required characteristics";
     case kRouteInvalidCharxTitle: return "The title of the characteristic is not valid";
     case kRouteWrongCharxType: return "The application view defines another type for this characteristic";
+    case kAbstractMethod: return "An operation without a body was called";
     case kRouteUnknownMaterial: return "The material is not in the material library";
     case kRouteNoWorkPart: return "There is no work part";
     case kRouteReplacementNotLoaded: return "The part chosen to replace with could not be loaded";

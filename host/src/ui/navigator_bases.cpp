@@ -118,7 +118,7 @@ const NAV_module_root* NAV_rules::AskModuleRoot() const {
 
 }  // namespace KXS
 
-void NAV_record_column_width(const KXS::TL_tree_list& tree, const KXS::NAV_column& column) {
+void KXS::NAV_record_column_width(const TL_tree_list& tree, const NAV_column& column) {
   if (const auto width = tree.AskColumnData(column.ask_tl_column()).width) {
     if (*width != column.ask_width()) column.set_width(*width);
   }

@@ -75,6 +75,7 @@ enum class RoutingCallbackReason {
   kRemovePart = 2,
   kTransformPath = 6,
   kOffsetPath = 7,
+  kRunCreated = 20,
   kReplaceStock = 22,
 };
 

@@ -1,14 +1,62 @@
 // Runs: the lines of a plant, each a set of segments and components. A *subroute* is a stretch of
-// a run with one direction of flow. Queries accept occurrences of segments too.
+// a run with one direction of flow. Queries accept occurrences of segments too. A run has a From
+// and a To end, each a list of items, and its members between them. A *routing* is a named,
+// ordered list of runs of one part; a run is in at most one.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "host/system/callbacks.h"
 #include "host/system/tag.h"
+
+// The lists of a run that an item can be in.
+enum class RunItemKind { kFrom = 1, kTo = 2, kMember = 3 };
 
 // Segments and part occurrences, in the order in which they joined the run.
 Tags ROUTE_run_ask_member_items(Tag run);
+// Ports, components and control points, in the order in which they were added.
+Tags ROUTE_run_ask_from_items(Tag run);
+Tags ROUTE_run_ask_to_items(Tag run);
+// Adds an item to one of the run's lists, and tells the run-edited listeners.
+void ROUTE_run_add_item(Tag run, Tag item, RunItemKind kind);
+// Oldest first.
+Tags ROUTE_run_ask_runs_in_part(Tag part);
+void ROUTE_delete_run(Tag run);
+
+// The listing window's lines on a run: its id, its From items, members and To items.
+void ROUTE_run_list_run_info(Tag run);
+// On a routing: its name, and each of its runs.
+void ROUTE_run_list_routing_info(Tag routing);
+
+// Routings
+Tags ROUTE_ask_routings_in_part(Tag part);
+// A new, empty routing, told to the routing-created listeners.
+Tag ROUTE_create_routing(Tag part, std::string_view name);
+std::string ROUTE_ask_routing_name(Tag routing);
+// In their order in the routing.
+Tags ROUTE_ask_routing_runs(Tag routing);
+// The null tag for a run outside any routing.
+Tag ROUTE_ask_run_routing(Tag run);
+// Takes the run out of any other routing first. Tells the routing-edited listeners.
+void ROUTE_run_add_run_to_routing(Tag routing, Tag run);
+void ROUTE_run_remove_run_from_routing(Tag routing, Tag run);
+// The listeners hear of the routing's deletion while its runs are still in it.
+void ROUTE_delete_routing(Tag routing);
+// Deletes the runs first, then the routing.
+void ROUTE_delete_routing_and_runs(Tag routing);
+
+// The routing model's changes to runs and routings, each with the object, fired as they happen
+// and never by an undo. A run made in a routing is told as created, then the routing as edited.
+CallbackReason<Tag>& ROUTE_run_created_reason();
+CallbackReason<Tag>& ROUTE_run_edited_reason();
+CallbackReason<Tag>& ROUTE_run_deleted_reason();
+CallbackReason<Tag>& ROUTE_routing_created_reason();
+CallbackReason<Tag>& ROUTE_routing_edited_reason();
+CallbackReason<Tag>& ROUTE_routing_deleted_reason();
+// Asks the run navigator to refresh the rows of an object.
+CallbackReason<Tag>& ROUTE_run_nav_update_node_reason();
 // The reference id that a member has in its run: none until one is given, and it may be empty.
 std::optional<std::string> ROUTE_run_ask_item_ref_id(Tag member);
 bool ROUTE_run_is_active(Tag run);
@@ -30,10 +78,14 @@ enum class SubrouteFlow { kUnassigned = 0, kForward = 1, kBackward = 2 };
 // The null tag when the segment is not in the run.
 Tag ROUTE_ask_segment_run_subroute(Tag segment, Tag run);
 SubrouteFlow ROUTE_ask_subroute_flow(Tag subroute);
+// Oldest first.
+Tags ROUTE_run_ask_subroutes(Tag run);
 // True when the flow runs from the segment's end to its start.
 bool ROUTE_is_segment_flow_dir_reversed(Tag segment, Tag subroute);
 
 namespace KXS::Routing {
+bool IsRun(Tag object);
+bool IsRouting(Tag object);
 std::string GetRunId(Tag run);
 // True for the kinds of object that can be in a run: segments, components and stock.
 bool IsValidObjectToGetOwningRuns(Tag object);

@@ -8,6 +8,8 @@ bool GetEnableTransformLegacyOptions();
 void SetEnableTransformLegacyOptions(bool enabled);
 bool IsMatingConditionsSet();
 bool IsMechAssembleCommandEnabled();
+/// True offers the export of runs to ZEQXML.
+bool IsExportRunToZeqXlmEnabled();
 // True selects the classic dialogs of Qualify Part in place of the block commands.
 bool IsNewQualifyPartDialogDisabled();
 bool IsRestoreVQ11HiddenFunctionsSet();

@@ -15,6 +15,8 @@ enum class [[nodiscard]] ErrorCode{
     kPartFileNameNotValid = 641034,
     kPartFileExists = 641096,
 
+    kAbstractMethod = 580203,
+
     kPartNameInUse = 720001,
     kPartInUse = 720002,
     kPartNotLoaded = 720003,

@@ -34,6 +34,12 @@ void add_subroute(Tag run, const KXS::Routing::PathDef& chain, SubrouteFlow flow
 
 }  // namespace
 
+Spellings<RunItemKind> run_item_kind_spellings() {
+  static constexpr Spelling<RunItemKind> kSpellings[] = {
+      {RunItemKind::kFrom, "from"}, {RunItemKind::kTo, "to"}, {RunItemKind::kMember, "member"}};
+  return kSpellings;
+}
+
 Spellings<SubrouteFlow> flow_spellings() {
   static constexpr Spelling<SubrouteFlow> kSpellings[] = {{SubrouteFlow::kForward, "forward"},
                                                           {SubrouteFlow::kBackward, "backward"}};
@@ -59,6 +65,7 @@ Tag create_run(Tag part, std::string name, std::span<const Tag> members, Subrout
     item.member = component;
     om::create(part, item);
   }
+  ROUTE_run_created_reason().fire(run);
   return run;
 }
 
@@ -80,11 +87,43 @@ void copy_run_item(Tag item, Tag segment, bool points_the_other_way) {
 
 using host::RunItem;
 
-Tags ROUTE_run_ask_member_items(Tag run) {
-  Tags members = host::users_of<RunItem>(run);
-  for (Tag& item : members) item = om::read<RunItem>(item).member;
-  return members;
+namespace {
+
+Tags items_of_kind(Tag run, RunItemKind kind) {
+  Tags items;
+  for (const Tag item : host::users_of<RunItem>(run)) {
+    const auto& stored = om::read<RunItem>(item);
+    if (stored.kind == kind) items.push_back(stored.member);
+  }
+  return items;
 }
+
+}  // namespace
+
+Tags ROUTE_run_ask_member_items(Tag run) { return items_of_kind(run, RunItemKind::kMember); }
+Tags ROUTE_run_ask_from_items(Tag run) { return items_of_kind(run, RunItemKind::kFrom); }
+Tags ROUTE_run_ask_to_items(Tag run) { return items_of_kind(run, RunItemKind::kTo); }
+
+void ROUTE_run_add_item(Tag run, Tag item, RunItemKind kind) {
+  RunItem stored;
+  stored.run = run;
+  stored.member = item;
+  stored.kind = kind;
+  om::create(om::read<host::Run>(run).part(), stored);
+  ROUTE_run_edited_reason().fire(run);
+}
+
+Tags ROUTE_run_ask_runs_in_part(Tag part) { return om::objects_in<host::Run>(part); }
+
+void ROUTE_delete_run(Tag run) {
+  if (const Tag routing = ROUTE_ask_run_routing(run)) {
+    std::erase(om::edit<host::Routing>(routing)->runs, run);
+  }
+  ROUTE_run_deleted_reason().fire(run);
+  om::destroy(run);
+}
+
+bool KXS::Routing::IsRun(Tag object) { return om::is_a<host::Run>(object); }
 
 std::optional<std::string> ROUTE_run_ask_item_ref_id(Tag member) {
   const auto* item = om::find<RunItem>(host::first_of(host::items_of(member)));
@@ -125,6 +164,8 @@ Tag ROUTE_ask_segment_run_subroute(Tag segment, Tag run) {
 SubrouteFlow ROUTE_ask_subroute_flow(Tag subroute) {
   return om::read<host::Subroute>(subroute).flow;
 }
+
+Tags ROUTE_run_ask_subroutes(Tag run) { return om::referrers<host::Subroute>(run); }
 
 bool ROUTE_is_segment_flow_dir_reversed(Tag segment, Tag subroute) {
   const auto& stored = om::read<host::Subroute>(subroute);

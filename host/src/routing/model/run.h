@@ -28,8 +28,9 @@ struct Subroute : om::Stored<Subroute, RouteObject> {
 struct RunItem : om::Stored<RunItem, RouteObject> {
   Tag run = kNullTag;
   Tag member = kNullTag;
-  Tag subroute = kNullTag;                  // of a segment
-  bool reversed = false;                    // the segment points against its subroute
+  Tag subroute = kNullTag;  // of a segment
+  bool reversed = false;    // the segment points against its subroute
+  RunItemKind kind = RunItemKind::kMember;
   std::optional<std::string> reference_id;  // none until one is given
 
   void links(om::Links& links) override {
@@ -40,7 +41,17 @@ struct RunItem : om::Stored<RunItem, RouteObject> {
   std::string describe() const override { return om::label(member) + " in " + om::label(run); }
 };
 
+// A named, ordered list of runs.
+struct Routing : om::Stored<Routing, RouteObject> {
+  std::string name;
+  Tags runs;
+
+  void links(om::Links& links) override { links.uses(runs); }
+  std::string describe() const override { return "routing " + name; }
+};
+
 Spellings<SubrouteFlow> flow_spellings();
+Spellings<RunItemKind> run_item_kind_spellings();
 
 // Of segments and part occurrences; a stock stands for its segments. Each unbranched chain of the
 // segments becomes a subroute.

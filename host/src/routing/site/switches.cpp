@@ -13,6 +13,7 @@ host::Setting<bool> assemble_command{"switch.assemble-command", false};
 host::Setting<bool> classic_qualification{"switch.classic-qualification", false};
 host::Setting<bool> hidden_functions{"switch.hidden-functions", false};
 host::Setting<bool> old_pdm_exchange{"switch.old-pdm-exchange", false};
+host::Setting<bool> run_export_zeqxml{"switch.export-run-zeqxml", false};
 
 }  // namespace
 
@@ -21,6 +22,7 @@ bool GetEnableTransformLegacyOptions() { return legacy_transform.value; }
 void SetEnableTransformLegacyOptions(bool enabled) { legacy_transform.value = enabled; }
 bool IsMatingConditionsSet() { return mating_conditions.value; }
 bool IsMechAssembleCommandEnabled() { return assemble_command.value; }
+bool IsExportRunToZeqXlmEnabled() { return run_export_zeqxml.value; }
 bool IsNewQualifyPartDialogDisabled() { return classic_qualification.value; }
 bool IsRestoreVQ11HiddenFunctionsSet() { return hidden_functions.value; }
 bool IsOldPdmExchangeEnabled() { return old_pdm_exchange.value; }

@@ -1,0 +1,78 @@
+// Verbs that make and change runs and routings directly, as the routing model's own commands do,
+// so that the run navigator hears of each change.
+#include "host/routing/runs.h"
+#include "console/fixtures.h"
+#include "routing/model/run.h"
+#include "system/observation.h"
+#include "system/store.h"
+
+namespace console {
+namespace {
+
+void make_routing(Words& words) {
+  const std::string name = words.text();
+  const Tags runs = words.objects();
+  const Tag routing = ROUTE_create_routing(work_part(), name);
+  host::set_nickname(routing, name);
+  for (const Tag run : runs) ROUTE_run_add_run_to_routing(routing, run);
+}
+
+void add_run_items(Words& words) {
+  const Tag run = words.object();
+  const RunItemKind kind = expect(words, host::run_item_kind_spellings());
+  for (const Tag item : words.objects()) ROUTE_run_add_item(run, item, kind);
+}
+
+void move_run(Words& words) {
+  const Tag run = words.object();
+  if (words.accept("out")) {
+    if (const Tag routing = ROUTE_ask_run_routing(run)) {
+      ROUTE_run_remove_run_from_routing(routing, run);
+    }
+    return;
+  }
+  if (!words.accept("into")) throw host::Mistake{"say into which routing, or out"};
+  ROUTE_run_add_run_to_routing(words.object(), run);
+}
+
+void delete_routing(Words& words) {
+  const Tag routing = words.object();
+  const bool with_runs = words.accept("with-runs");
+  words.expect_end();
+  with_runs ? ROUTE_delete_routing_and_runs(routing) : ROUTE_delete_routing(routing);
+}
+
+std::string remark_on_routing(const host::Routing& routing) {
+  return ": " + host::labels_of(routing.runs);
+}
+
+std::string describe_run(Tag run) {
+  return om::read(run).describe() + ": from " + host::labels_of(ROUTE_run_ask_from_items(run)) +
+         ", members " + host::labels_of(ROUTE_run_ask_member_items(run)) + ", to " +
+         host::labels_of(ROUTE_run_ask_to_items(run));
+}
+
+const Verb kVerbs[] = {
+    {"routing", "NICKNAME [RUN...]", "make a routing of runs", make_routing},
+    {"run-items", "RUN from|to|member OBJECT...", "add items to one of a run's lists",
+     add_run_items},
+    {"move-run", "RUN into ROUTING | RUN out", "put a run into a routing, or take it out",
+     move_run},
+    {"delete-run", "RUN", "delete a run", [](Words& words) { ROUTE_delete_run(words.object()); }},
+    {"delete-routing", "ROUTING [with-runs]", "delete a routing, and its runs if asked",
+     delete_routing},
+    {"show routings", "", "list the work part's routings",
+     [](Words&) {
+       std::vector<std::string> lines;
+       for (const Tag routing : ROUTE_ask_routings_in_part(work_part())) {
+         const auto& stored = om::read<host::Routing>(routing);
+         lines.push_back(stored.describe() + remark_on_routing(stored));
+       }
+       print_all(lines);
+     }},
+    {"show run", "RUN", "list a run's From items, members and To items",
+     [](Words& words) { print_all({describe_run(words.object())}); }},
+};
+
+}  // namespace
+}  // namespace console

@@ -1,0 +1,33 @@
+// Blanking and unblanking objects as a set.
+#include "host/journal/display_manager.h"
+
+#include "host/display/redraw.h"
+#include "journal/call_text.h"
+
+namespace VQOpen {
+
+void DisplayManager::BlankObjects(std::span<const Tag> objects) const {
+  const Tags set{objects.begin(), objects.end()};
+  note(host::call_text("BlankObjects", set));
+  for (const Tag object : set) gt314(object);
+  DISPLAY_objects_blanked_reason().fire(set);
+}
+
+void DisplayManager::UnblankObjects(std::span<const Tag> objects) const {
+  const Tags set{objects.begin(), objects.end()};
+  note(host::call_text("UnblankObjects", set));
+  for (const Tag object : set) gt315s(object);
+  DISPLAY_objects_unblanked_reason().fire(set);
+}
+
+}  // namespace VQOpen
+
+CallbackReason<const Tags&>& DISPLAY_objects_blanked_reason() {
+  static CallbackReason<const Tags&> reason;
+  return reason;
+}
+
+CallbackReason<const Tags&>& DISPLAY_objects_unblanked_reason() {
+  static CallbackReason<const Tags&> reason;
+  return reason;
+}

@@ -1,0 +1,100 @@
+// Routings: named, ordered lists of runs, and the callbacks through which the routing model tells
+// of its changes to runs and routings.
+#include <algorithm>
+
+#include "host/ui/messages.h"
+#include "routing/model/run.h"
+#include "system/observation.h"
+
+using host::Routing;
+
+Tags ROUTE_ask_routings_in_part(Tag part) { return om::objects_in<Routing>(part); }
+
+Tag ROUTE_create_routing(Tag part, std::string_view name) {
+  Routing routing;
+  routing.name = name;
+  const Tag created = om::create(part, std::move(routing));
+  ROUTE_routing_created_reason().fire(created);
+  return created;
+}
+
+std::string ROUTE_ask_routing_name(Tag routing) { return om::read<Routing>(routing).name; }
+
+Tags ROUTE_ask_routing_runs(Tag routing) { return om::read<Routing>(routing).runs; }
+
+Tag ROUTE_ask_run_routing(Tag run) { return host::first_of(om::referrers<Routing>(run)); }
+
+void ROUTE_run_add_run_to_routing(Tag routing, Tag run) {
+  const Tag former = ROUTE_ask_run_routing(run);
+  if (former == routing) return;
+  if (former) ROUTE_run_remove_run_from_routing(former, run);
+  om::edit<Routing>(routing)->runs.push_back(run);
+  ROUTE_routing_edited_reason().fire(routing);
+}
+
+void ROUTE_run_remove_run_from_routing(Tag routing, Tag run) {
+  Tags& runs = om::edit<Routing>(routing)->runs;
+  if (std::erase(runs, run) == 0) return;
+  ROUTE_routing_edited_reason().fire(routing);
+}
+
+void ROUTE_delete_routing(Tag routing) {
+  ROUTE_routing_deleted_reason().fire(routing);
+  om::destroy(routing);
+}
+
+void ROUTE_delete_routing_and_runs(Tag routing) {
+  for (const Tag run : ROUTE_ask_routing_runs(routing)) ROUTE_delete_run(run);
+  ROUTE_delete_routing(routing);
+}
+
+void ROUTE_run_list_run_info(Tag run) {
+  listUIfprintf("Run %s", KXS::Routing::GetRunId(run));
+  listUIfprintf("  From: %s", host::labels_of(ROUTE_run_ask_from_items(run)));
+  listUIfprintf("  Members: %s", host::labels_of(ROUTE_run_ask_member_items(run)));
+  listUIfprintf("  To: %s", host::labels_of(ROUTE_run_ask_to_items(run)));
+}
+
+void ROUTE_run_list_routing_info(Tag routing) {
+  listUIfprintf("Routing %s", ROUTE_ask_routing_name(routing));
+  for (const Tag run : ROUTE_ask_routing_runs(routing)) {
+    listUIfprintf("  Run %s", KXS::Routing::GetRunId(run));
+  }
+}
+
+bool KXS::Routing::IsRouting(Tag object) { return om::is_a<host::Routing>(object); }
+
+CallbackReason<Tag>& ROUTE_run_created_reason() {
+  static CallbackReason<Tag> reason;
+  return reason;
+}
+
+CallbackReason<Tag>& ROUTE_run_edited_reason() {
+  static CallbackReason<Tag> reason;
+  return reason;
+}
+
+CallbackReason<Tag>& ROUTE_run_deleted_reason() {
+  static CallbackReason<Tag> reason;
+  return reason;
+}
+
+CallbackReason<Tag>& ROUTE_routing_created_reason() {
+  static CallbackReason<Tag> reason;
+  return reason;
+}
+
+CallbackReason<Tag>& ROUTE_routing_edited_reason() {
+  static CallbackReason<Tag> reason;
+  return reason;
+}
+
+CallbackReason<Tag>& ROUTE_routing_deleted_reason() {
+  static CallbackReason<Tag> reason;
+  return reason;
+}
+
+CallbackReason<Tag>& ROUTE_run_nav_update_node_reason() {
+  static CallbackReason<Tag> reason;
+  return reason;
+}
