@@ -21,6 +21,7 @@
 #include "host/ui/selection_session.h"
 #include "host/ui/toolbars.h"
 #include "host/undo/undo.h"
+#include "runnav/run_nav.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ void UI_ROUTE__enter(RoutingMode mode) {
 }
 
 void UI_ROUTE__exit(RoutingMode mode) {
+  RUN_NAV_save_columns();
   ROUTE_set_current_app_view(nullptr);
   KXS::Routing::ReuseDragDrop::dropDisabled = true;
   if (mode == RoutingMode::kLogical) mark_work_part_as_logical(false);

@@ -3,6 +3,7 @@
 #include "framework/shell/application_record.h"
 #include "framework/shell/button_registration.h"
 #include "host/routing/session.h"
+#include "lumvar/run_nav.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void UI_ROUTE_LGCL_hide_application_ui() { UI_ROUTE_hide_toolbars(RoutingMode::k
 
 void UI_ROUTE_LGCL_init_application(void*, void*, APP_application_record_t* record) {
   ROUTE_zrk3_register_display_callbacks();
+  RUN_NAV_register_navigator();
   UI_ROUTE_fill_application_record(ApplicationId::kLogicalRouting, *record,
                                    {.register_buttons = UI_ROUTE_LGCL_register_buttons,
                                     .exit = UI_ROUTE_LGCL_exit_application,

@@ -20,6 +20,7 @@
 #include "host/system/text.h"
 #include "host/ui/messages.h"
 #include "host/ui/toolbars.h"
+#include "lumvar/run_nav.h"
 #include "parts/place/place_part.h"
 #include "paths/cut_elbow/cut_elbow.h"
 
@@ -161,6 +162,7 @@ void UI_ROUTE_init_application(void*, void*, APP_application_record_t* record) {
 
   record->application = std::make_shared<KXS::RoutingMechanicalApp>();
   ROUTE_zrk3_register_display_callbacks();
+  RUN_NAV_register_navigator();
   FTABLE_register_function("PIPING_PLACE_PART_CALLBACK",
                            RoutingCallback{PIPE_directMountForPlacedPart});
   FTABLE_register_function("STOCK_COMPONENT_NAME", &UI_ROUTE_name_stock_component);

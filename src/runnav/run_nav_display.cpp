@@ -1,0 +1,143 @@
+// The objects that stand for a row's object in the graphics window, in the work occurrence:
+// a routing by its runs and their ends, a run by its members, a stock by its bodies and
+// segments. Hiding, showing, highlighting and the check boxes go by them.
+#include <algorithm>
+
+#include "framework/services/highlighting.h"
+#include "host/display/ports.h"
+#include "host/display/redraw.h"
+#include "host/part/context.h"
+#include "host/part/entity_types.h"
+#include "host/part/interpart.h"
+#include "host/part/occurrences.h"
+#include "host/part/part.h"
+#include "host/routing/control_points.h"
+#include "host/routing/ports.h"
+#include "host/routing/route_objects.h"
+#include "host/routing/runs.h"
+#include "host/routing/segments.h"
+#include "host/routing/stock.h"
+#include "runnav/run_nav.h"
+#include "runnav/run_nav_registry.h"
+
+namespace {
+
+void add_mapped(KXS::OM::Set& set, Tag object) {
+  if (object != kNullTag) set.insert(RUN_NAV_get_occ_in_work_occ(object));
+}
+
+void add_objects_of(KXS::OM::Set& set, Tag object) {
+  const auto found = RUN_NAV_ask_associated_displayable_objs(object);
+  for (const Tag displayed : found->tags()) set.insert(displayed);
+}
+
+void add_segment_and_ends(KXS::OM::Set& set, Tag segment) {
+  const SegmentEnds ends = ES_ROUTE_ask_segment_end_objs(segment);
+  add_mapped(set, ends.start);
+  add_mapped(set, ends.end);
+  add_mapped(set, segment);
+}
+
+void add_stock(KXS::OM::Set& set, Tag stock) {
+  for (const Tag body : ROUTE_stock_ask_bodies(stock)) add_mapped(set, body);
+}
+
+void add_run_members(KXS::OM::Set& set, Tag run) {
+  for (const Tag member : ROUTE_run_ask_member_items(run)) {
+    if (!om::is_alive(member)) continue;
+    if (KXS::Routing::IsSegment(member)) {
+      for (const Tag stock : ES_ROUTE_ask_segment_stock(member)) add_stock(set, stock);
+      add_segment_and_ends(set, member);
+    } else if (OCC_is_part_occurrence(member)) {
+      set.insert(member);
+    }
+  }
+}
+
+void add_displayable(KXS::OM::Set& set, Tag object) {
+  if (KXS::Routing::IsRouting(object)) {
+    for (const Tag run : ROUTE_ask_routing_runs(object)) {
+      add_objects_of(set, run);
+      for (const Tag item : ROUTE_run_ask_from_items(run)) add_objects_of(set, item);
+      for (const Tag item : ROUTE_run_ask_to_items(run)) add_objects_of(set, item);
+    }
+  } else if (KXS::Routing::IsRun(object)) {
+    add_run_members(set, object);
+  } else if (const auto* spool = om::find<KXS::RUN_NAV_spool_set>(object)) {
+    for (const Tag member : spool->ask_objects()) add_objects_of(set, member);
+  } else if (KXS::Routing::IsPort(object)) {
+    const Tag occurrence = ROUTE_get_port_occ_from_port(object);
+    const Tag component = occurrence ? OCC_ask_part_occurrence(occurrence) : kNullTag;
+    add_mapped(set, component ? component : object);
+  } else if (OCC_is_part_occurrence(object)) {
+    add_mapped(set, object);
+  } else if (KXS::Routing::IsStock(object)) {
+    add_stock(set, object);
+    for (const Tag segment : ROUTE_stock_ask_segments(object)) add_segment_and_ends(set, segment);
+  } else if (KXS::Routing::IsControlPoint(object)) {
+    add_mapped(set, object);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<KXS::OM::Set> RUN_NAV_ask_associated_displayable_objs(Tag object) {
+  auto set = OM_create_tag_set();
+  if (om::is_alive(object)) add_displayable(*set, object);
+  return set;
+}
+
+void RUN_NAV_highlight_objects(const KXS::OM::Set& objects, bool on) {
+  Tags ports;
+  Tags others;
+  for (const Tag object : objects.tags())
+    (KXS::Routing::IsPort(object) ? ports : others).push_back(object);
+  const Highlight highlight = on ? Highlight::kOn : Highlight::kOff;
+  UI_ROUTE_highlight_objects(others, highlight, HighlightMapping::kIntoWorkOccurrence);
+  if (on) ROUTE_display_force_show_ports();
+  DSS_REGEN_regen_objects_in_set(ports);
+  UI_ROUTE_highlight_objects(ports, highlight, HighlightMapping::kIntoWorkOccurrence);
+  ROUTE_display_dont_force_show_ports();
+}
+
+Tag RUN_NAV_get_occ_in_work_occ(Tag object) {
+  return CONTEXT_ask_work_occ() ? ASSY_get_occ_in_work_occ(object) : object;
+}
+
+int RUN_NAV_ask_item_tl_column() {
+  const KXS::RUN_NAV_module_root* root = RUN_NAV_ask_module_root();
+  const KXS::RUN_NAV_nav* navigator = root ? root->ask_run_nav() : nullptr;
+  if (!navigator || !navigator->ask_tree()) return -1;
+  for (const KXS::NAV_column* column : root->ask_column_data()) {
+    if (column->ask_type() == kItemColumn && column->ask_tl_column() != -1) {
+      return column->ask_shown() ? column->ask_tl_column() : -1;
+    }
+  }
+  return -1;
+}
+
+Tag RUN_NAV_object_shown_for(Tag object) {
+  const Tag in_work = ROUTE_ask_object_in_work(object);
+  if (in_work && RM_ask_entity_type(in_work) == EntityType::kSolid) {
+    if (const Tag stock = ROUTE_stock_body_ask_stock(in_work)) return stock;
+  }
+  return in_work;
+}
+
+void RUN_NAV_collect_referencing_runs(Tag object, Tags& runs) {
+  for (const Tag run : ROUTE_ask_segment_runs(object)) {
+    if (std::ranges::find(runs, run) == runs.end()) runs.push_back(run);
+  }
+}
+
+bool RUN_NAV_is_run_component(Tag object) {
+  if (!OCC_is_part_occurrence(object)) return false;
+  const Tag work_part = CONTEXT_ask_work_part();
+  for (const Tag port : ROUTE_get_extracted_ports_of_part_occ(object)) {
+    if (PART_ask_part_of_object(port) != work_part) continue;
+    Tags runs;
+    RUN_NAV_collect_referencing_runs(port, runs);
+    if (!runs.empty()) return true;
+  }
+  return false;
+}

@@ -1,0 +1,164 @@
+// The run navigator's menus: the menu of the tree's background, with its Columns sub-menu, and
+// what the menus of all nodes share.
+#include "runnav/run_nav_menu.h"
+
+#include <algorithm>
+
+#include "framework/services/ui_helpers.h"
+#include "host/part/occurrences.h"
+#include "host/routing/runs.h"
+#include "host/routing/switches.h"
+#include "host/system/text.h"
+#include "host/ui/application_id.h"
+#include "host/ui/listing_device.h"
+#include "host/ui/menubar.h"
+#include "runnav/run_nav.h"
+#include "runnav/run_nav_columns.h"
+#include "runnav/run_nav_selection.h"
+
+namespace {
+
+using Entry = TL_menu_entry_s;
+using namespace KXS;
+
+Entry command(int id, std::string text) { return {.command = id, .text = std::move(text)}; }
+Entry separator(int id = 0) { return {.command = id, .kind = Entry::Kind::kSeparator}; }
+
+// The entries that need an idle user interface.
+constexpr int kIdleOnlyCommands[] = {kCreateRunCommand,
+                                     kCreateRoutingCommand,
+                                     kFindRunCommand,
+                                     kFindActiveRunCommand,
+                                     kFindItemCommand,
+                                     kFindByAttributesCommand,
+                                     kClearCompareStatusCommand,
+                                     kResolveDiscrepanciesCommand};
+
+std::string find_active_run_title(bool with_export) {
+  static const std::string kPlain = System::L10N::Localize(
+      "FindActiveRunTitle", "Find Active Run", "Routing->Run Navigator->Find Active Run");
+  static const std::string kWithExport = System::L10N::Localize(
+      "FindActiveRunTitleRestore", "Find Active Run", "Routing->Run Navigator->Find Active Run");
+  return with_export ? kWithExport : kPlain;
+}
+
+// The first column cannot be hidden; the others are checks.
+Entry columns_submenu(const RUN_NAV_module_root& root) {
+  TreeMenu entries;
+  bool first = true;
+  for (const NAV_column* column : root.ask_column_data()) {
+    if (!RUN_NAV_is_known_column_type(column->ask_type())) continue;
+    Entry entry = command(kColumnsCommand, column->ask_title());
+    entry.data = const_cast<NAV_column*>(column);
+    entry.flags = first ? Entry::kGreyed : column->ask_shown() ? Entry::kChosen : Entry::kUnchosen;
+    entries.push_back(entry);
+    first = false;
+  }
+  entries.push_back(separator());
+  entries.push_back(command(kConfigureColumnsCommand, nat110("Configure...")));
+  Entry submenu = command(kColumnsCommand, nat110("Columns"));
+  submenu.kind = Entry::Kind::kSubmenu;
+  submenu.submenu = std::move(entries);
+  return submenu;
+}
+
+TreeMenu background_menu(bool with_export) {
+  TreeMenu menu{command(kImportRunsCommand, "Import Runs"),
+                command(kCreateRunCommand, "Create Run"),
+                command(kCreateRoutingCommand, "Create Routing"),
+                separator(kSeparatorCommand),
+                command(kFindRunCommand, "Find Run"),
+                command(kFindActiveRunCommand, "Find Active Run"),
+                command(kFindItemCommand, "Find Item"),
+                command(kFindByAttributesCommand, "Find by Attributes"),
+                separator(),
+                command(kCompareCommand, "Compare"),
+                command(kClearCompareStatusCommand, "Clear Compare Status"),
+                command(kResolveDiscrepanciesCommand, "Resolve Discrepancies"),
+                command(kAssembleCommand, "Assemble"),
+                separator(),
+                command(kCollapseAllCommand, "Collapse All"),
+                command(kExpandAllCommand, "Expand All"),
+                separator(),
+                command(kExportToBrowserCommand, "Export to Browser"),
+                command(kExportToSpreadsheetCommand, "Export to Spreadsheet")};
+  if (with_export) menu.push_back(command(kExportZeqxmlCommand, "Export ZEQXML"));
+  menu.push_back(separator());
+  return menu;
+}
+
+bool is_button_command(int id) {
+  return (id >= kCreateRunCommand && id <= kFindByAttributesCommand) ||
+         (id >= kCompareCommand && id <= kConfigureColumnsCommand);
+}
+
+void list_one(Tag object) {
+  if (Routing::IsRun(object)) return ROUTE_run_list_run_info(object);
+  if (Routing::IsRouting(object)) return ROUTE_run_list_routing_info(object);
+  if (const Tag run = ROUTE_run_return_owning_run(object); run && !OCC_is_part_occurrence(object)) {
+    return ROUTE_run_list_run_info(run);
+  }
+  bui_Object_ListInfo_odb(object);
+}
+
+}  // namespace
+
+TreeMenu RUN_NAV_common_menu() {
+  return NAV_create_translated_menu({command(kHideCommand, "Hide"), command(kShowCommand, "Show"),
+                                     separator(kSeparatorCommand),
+                                     command(kInformationCommand, "Information")});
+}
+
+void RUN_NAV_set_entry_hidden(TreeMenu& menu, int id, bool hidden) {
+  for (Entry& entry : menu) {
+    if (entry.command == id && entry.kind == Entry::Kind::kCommand) {
+      entry.flags = hidden ? entry.flags | Entry::kHidden : entry.flags & ~Entry::kHidden;
+    }
+    RUN_NAV_set_entry_hidden(entry.submenu, id, hidden);
+  }
+}
+
+bool RUN_NAV_is_flow_assignable(const TL_tree_list& tree) {
+  const Tags selected = RUN_NAV_ask_selected_objects(tree);
+  if (selected.size() != 1 || !Routing::IsRun(selected.front())) return false;
+  return std::ranges::any_of(ROUTE_run_ask_subroutes(selected.front()), [](Tag subroute) {
+    return ROUTE_ask_subroute_flow(subroute) != SubrouteFlow::kForward;
+  });
+}
+
+void RUN_NAV_list_information(const Tags& objects) {
+  const ListingDevice listing;
+  for (const Tag object : objects) list_one(object);
+}
+
+namespace KXS {
+
+TreeMenu RUN_NAV_nav::GetContextMenu(const TL_tree_list&) const {
+  const bool with_export = Routing::EnvironmentVariable::IsExportRunToZeqXlmEnabled();
+  TreeMenu menu = NAV_create_translated_menu(background_menu(with_export));
+  std::ranges::find(menu, kFindActiveRunCommand, &Entry::command)->text =
+      find_active_run_title(with_export);
+  if (const RUN_NAV_module_root* root = RUN_NAV_ask_module_root()) {
+    menu.push_back(columns_submenu(*root));
+  }
+  menu.push_back(command(kPropertiesCommand, nat110("Properties")));
+  menu.push_back(command(kHelpCommand, nat110("Help")));
+  if (!UI_ROUTE_is_ui_idle()) {
+    for (const int id : kIdleOnlyCommands) RUN_NAV_set_entry_hidden(menu, id, true);
+  }
+  const bool assemble = APP_is_current_application(ApplicationId::kMechanicalRouting) &&
+                        Routing::EnvironmentVariable::IsMechAssembleCommandEnabled();
+  RUN_NAV_set_entry_hidden(menu, kAssembleCommand, !assemble);
+  return menu;
+}
+
+void RUN_NAV_nav::OnMenuCommand(const TL_tree_list&, int id, void* data) const {
+  if (id == kColumnsCommand && data) {
+    const auto& column = *static_cast<const NAV_column*>(data);
+    column.set_shown(!column.ask_shown());
+    return update_columns();
+  }
+  if (is_button_command(id)) (void)MB_activate_button(id);
+}
+
+}  // namespace KXS

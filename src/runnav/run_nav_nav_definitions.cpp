@@ -1,0 +1,239 @@
+// The run navigator's tree-list application: it makes the window and the tree, shows the routings
+// of the work part and the runs outside any routing, keeps which nodes show which object, and
+// follows the cross-selection with the graphics window.
+#include <algorithm>
+
+#include "framework/services/ui_helpers.h"
+#include "host/routing/runs.h"
+#include "host/system/text.h"
+#include "host/ui/menubar.h"
+#include "host/ui/persistent_selection.h"
+#include "host/undo/undo.h"
+#include "runnav/run_nav.h"
+#include "runnav/run_nav_columns.h"
+#include "runnav/run_nav_menu.h"
+
+namespace KXS {
+namespace {
+
+bool in_no_routing(Tag run) { return ROUTE_ask_run_routing(run) == kNullTag; }
+
+// The routings of the part, then its runs that no routing holds.
+Tags top_level_objects(Tag part) {
+  Tags wanted = ROUTE_ask_routings_in_part(part);
+  for (const Tag run : ROUTE_run_ask_runs_in_part(part)) {
+    if (in_no_routing(run)) wanted.push_back(run);
+  }
+  return wanted;
+}
+
+const RUN_NAV_node& node_for_top_level(Tag object) {
+  if (Routing::IsRun(object)) return RUN_NAV_run_nodeFactory::object(object);
+  return RUN_NAV_routing_nodeFactory::object(object);
+}
+
+const RUN_NAV_node* node_of(const TL_tree_list& tree, TreeItem item) {
+  return dynamic_cast<const RUN_NAV_node*>(&tree.AskNode(item));
+}
+
+// The selection client: an occurrence is of interest when a run reaches it through a port.
+PscmInterest pscm_filter(Tag object, Tag& told) {
+  told = object;
+  return RUN_NAV_is_run_component(object) ? PscmInterest::kInterested
+                                          : PscmInterest::kNotInterested;
+}
+
+void select_object_nodes(const RUN_NAV_nav& navigator, Tag object, bool selected) {
+  for (const RUN_NAV_node* node : navigator.ask_object_nodes(RUN_NAV_object_shown_for(object))) {
+    if (const TL_tree_list* tree = node->GetTreeList()) tree->Select(node->GetItem(), selected);
+  }
+}
+
+void pscm_notify(PscmReason reason, Tag object) {
+  const RUN_NAV_module_root* root = RUN_NAV_ask_module_root();
+  const RUN_NAV_nav* navigator = root ? root->ask_run_nav() : nullptr;
+  if (!navigator) return;
+  switch (reason) {
+    case PscmReason::kUserEvent:
+    case PscmReason::kCleared:
+    case PscmReason::kReset:
+    case PscmReason::kRestarted:
+      if (const TL_tree_list* tree = navigator->ask_tree()) tree->DeselectAll();
+      return;
+    case PscmReason::kSelected:
+    case PscmReason::kDeselected:
+      return select_object_nodes(*navigator, object, reason == PscmReason::kSelected);
+  }
+}
+
+}  // namespace
+
+const RUN_NAV_nav& RUN_NAV_navFactory::object() {
+  // An undo of the opening leaves the navigator's selection client and its callbacks.
+  auto client = std::make_shared<int>(-1);
+  om::on_undo([client] {
+    if (*client != -1) PSCM_client_deregister(*client);
+    if (const RUN_NAV_module_root* root = RUN_NAV_find_module_root()) root->delete_callbacks();
+    smUIexitState(kStateRunNavigator);
+  });
+  const auto& navigator = om::read<RUN_NAV_nav>(om::create(kNullTag, RUN_NAV_nav{}));
+  navigator.init_object();
+  *client = navigator.ask_pscm_id();
+  return navigator;
+}
+
+void RUN_NAV_nav::init_object() const {
+  const RUN_NAV_module_root& root = *RUN_NAV_ask_module_root();
+  root.set_run_nav(this);
+  const KXTL_tree_list_manager& window = KXTL_create_tree_manager(*this);
+  window.SetTitle(LongName());
+  const TL_tree_list& tree = window.CreateTreeList();
+  {
+    auto navigator = om::edit<RUN_NAV_nav>(tag());
+    navigator->tree_manager_ = window.tag();
+    navigator->tree_ = tree.tag();
+  }
+  tree.SetOptions({.mask = TreeListOptions::kAll,
+                   .full_row_selection = true,
+                   .keeps_selection_shown = true,
+                   .multiple_selection = true,
+                   .column_headers = true});
+  int inserted = 0;
+  for (const NAV_column* column : root.ask_column_data()) {
+    if (RUN_NAV_is_column_shown(*column)) RUN_NAV_insert_tree_column(tree, *column, inserted++);
+  }
+  KXTL_prevent_redraw(tree);
+  store_pscm_id(PSCM_client_register({.filter = pscm_filter, .notify = pscm_notify}));
+  const Tag part = CONTEXT_ask_work_part();
+  refresh_nav(part);
+  set_part(part);
+  window.SetTreeList(tree);
+  smUIenterState(kStateRunNavigator);
+}
+
+std::string RUN_NAV_nav::ShortName() const { return nat110("RUNNAV"); }
+std::string RUN_NAV_nav::LongName() const { return nat110("Run Navigator"); }
+bool RUN_NAV_nav::OnNotify(TreeNotification notification) const {
+  return KXTL_tree_list_application::OnNotify(notification);
+}
+
+const TL_tree_list* RUN_NAV_nav::ask_tree() const { return om::find<TL_tree_list>(tree_); }
+
+const KXTL_tree_list_manager* RUN_NAV_nav::ask_manager() const {
+  return om::find<KXTL_tree_list_manager>(tree_manager_);
+}
+
+void RUN_NAV_nav::set_part(Tag part) const {
+  if (part_tag_ != part) om::edit<RUN_NAV_nav>(tag())->part_tag_ = part;
+}
+
+void RUN_NAV_nav::store_pscm_id(int id) const {
+  if (pscm_id_ != id) om::edit<RUN_NAV_nav>(tag())->pscm_id_ = id;
+}
+
+void RUN_NAV_nav::refresh_nav(Tag part) const {
+  const TL_tree_list* tree = ask_tree();
+  if (part == kNullTag || !tree) return;
+  Tags wanted = top_level_objects(part);
+  std::vector<TreeItem> rows;
+  for (TreeItem item = tree->AskFirstItem(); item; item = tree->AskNextSibling(item)) {
+    rows.push_back(item);
+  }
+  for (const TreeItem item : rows) {
+    const RUN_NAV_node* node = node_of(*tree, item);
+    const auto present = node ? std::ranges::find(wanted, node->AskObject()) : wanted.end();
+    if (present == wanted.end()) {
+      tree->DeleteItem(item);
+      continue;
+    }
+    wanted.erase(present);
+    update_children_recursive(*node);
+  }
+  for (const Tag object : wanted) {
+    tree->InsertItem(nullptr, TreePosition::kSorted, node_for_top_level(object));
+  }
+}
+
+std::vector<const RUN_NAV_node*> RUN_NAV_nav::ask_object_nodes(Tag object) const {
+  std::vector<const RUN_NAV_node*> nodes;
+  const auto found = obj_to_nodes_map_.find(object);
+  if (found == obj_to_nodes_map_.end()) return nodes;
+  for (const Tag node : found->second) {
+    if (const auto* alive = om::find<RUN_NAV_node>(node)) nodes.push_back(alive);
+  }
+  return nodes;
+}
+
+void RUN_NAV_nav::add_to_map(Tag object, const RUN_NAV_node& node) const {
+  if (object == kNullTag) return;
+  om::edit<RUN_NAV_nav>(tag())->obj_to_nodes_map_[object].push_back(node.tag());
+}
+
+void RUN_NAV_nav::del_from_map(Tag object, const RUN_NAV_node& node) const {
+  const auto found = obj_to_nodes_map_.find(object);
+  if (found == obj_to_nodes_map_.end()) return;
+  auto navigator = om::edit<RUN_NAV_nav>(tag());
+  Tags& nodes = navigator->obj_to_nodes_map_[object];
+  std::erase(nodes, node.tag());
+  if (nodes.empty()) navigator->obj_to_nodes_map_.erase(object);
+}
+
+bool RUN_NAV_nav::is_visible() const {
+  const KXTL_tree_list_manager* window = ask_manager();
+  return window && window->IsVisible();
+}
+
+void RUN_NAV_nav::set_visible(bool visible) const {
+  if (const KXTL_tree_list_manager* window = ask_manager()) window->SetVisibility(visible);
+}
+
+void RUN_NAV_nav::update_children_recursive(const RUN_NAV_node& node) const {
+  const TL_tree_list* tree = node.GetTreeList();
+  if (!tree) return;
+  node.update_node();
+  const TreeItem item = node.GetItem();
+  if (!tree->IsExpanded(item)) return node.reset_collapsed_node();
+  node.AskRules()->CreateChildNodes(node.AskObject(), node, item, *tree, 0);
+  for (const RUN_NAV_node* child : node.ask_child_nodes()) update_children_recursive(*child);
+}
+
+void RUN_NAV_nav::PruneNodes(const TL_tree_list& tree, TreeItem item) {
+  for (; item; item = tree.AskNextSibling(item)) {
+    const RUN_NAV_node* node = node_of(tree, item);
+    if (!node) return;
+    node->reset_collapsed_node();
+    PruneNodes(tree, tree.AskFirstChild(item));
+  }
+}
+
+void RUN_NAV_nav::QuietlyExpandNodes(const TL_tree_list& tree, TreeItem item) {
+  for (; item; item = tree.AskNextSibling(item)) {
+    QuietlyExpandNodes(tree, tree.AskFirstChild(item, ChildQuery::kCreating));
+  }
+}
+
+void RUN_NAV_nav::implement_unload() const {
+  smUIexitState(kStateRunNavigator);
+  const int client = pscm_id_;
+  store_pscm_id(-1);
+  if (client != -1) PSCM_client_deregister(client);
+  if (const KXTL_tree_list_manager* window = ask_manager()) {
+    if (const TL_tree_list* tree = ask_tree()) KXTL_prevent_redraw(*tree);
+    window->ReleaseTreeList();
+    window->Close();
+  }
+  if (const RUN_NAV_module_root* root = RUN_NAV_ask_module_root()) root->set_run_nav(nullptr);
+  om::on_undo([] { smUIenterState(kStateRunNavigator); });
+  auto navigator = om::edit<RUN_NAV_nav>(tag());
+  navigator->obj_to_nodes_map_.clear();
+  navigator->tree_ = kNullTag;
+  navigator->tree_manager_ = kNullTag;
+}
+
+void RUN_NAV_nav::links(om::Links& links) {
+  KXTL_tree_list_application::links(links);
+  links.uses(tree_manager_);
+  links.uses(tree_);
+}
+
+}  // namespace KXS

@@ -1,0 +1,446 @@
+// The run navigator's kinds of node, their factories and rules: which children each row has, and
+// where each child goes among its siblings.
+#include <map>
+
+#include "host/part/occurrences.h"
+#include "host/routing/characteristics.h"
+#include "host/routing/control_points.h"
+#include "host/routing/ports.h"
+#include "host/routing/runs.h"
+#include "host/routing/segments.h"
+#include "host/routing/stock.h"
+#include "host/system/text.h"
+#include "runnav/run_nav.h"
+#include "runnav/run_nav_menu.h"
+#include "runnav/run_nav_registry.h"
+
+namespace KXS {
+namespace {
+
+template <class Node>
+const Node& make_node(Tag object) {
+  const auto& node = om::read<Node>(om::create(kNullTag, Node{}));
+  node.init_object(object);
+  return node;
+}
+
+template <class Rules>
+const Rules& make_rules(const RUN_NAV_module_root& root) {
+  const auto& rules = om::read<Rules>(om::create(kNullTag, Rules{}));
+  rules.InitCreate(root);
+  return rules;
+}
+
+const RUN_NAV_item_set& make_item_set() {
+  return om::read<RUN_NAV_item_set>(om::create(kNullTag, RUN_NAV_item_set{}));
+}
+
+bool is_item_column(const NAV_column& column) { return column.ask_type() == kItemColumn; }
+
+// The object that a row shows for an item of a run: a segment by its stock, a port by its
+// component.
+Tag item_display_object(Tag item) {
+  if (Routing::IsSegment(item)) {
+    for (const Tag stock : ES_ROUTE_ask_segment_stock(item)) return stock;
+    return kNullTag;
+  }
+  if (OCC_is_part_occurrence(item)) return item;
+  if (KXS::Routing::IsPort(item)) {
+    const Tag occurrence = ROUTE_get_port_occ_from_port(item);
+    return occurrence ? OCC_ask_part_occurrence(occurrence) : kNullTag;
+  }
+  if (KXS::Routing::IsControlPoint(item)) return item;
+  return kNullTag;
+}
+
+std::string spool_id_of(Tag object) {
+  const auto value = Routing::AttributesManager::GetAttribute(object, "SPOOL_ID");
+  return value ? ROUTE_GetCharxValueStr(*value) : std::string{};
+}
+
+void fill(const RUN_NAV_item_set& set, const Tags& items) {
+  set.clear_objects();
+  for (const Tag item : items) {
+    if (const Tag shown = item_display_object(item)) set.add_object(shown);
+  }
+}
+
+// Whether the tree is sorted by one of its columns.
+bool is_sorted(const TL_tree_list& tree) {
+  for (int column = 0; column < tree.AskColumnCount(); ++column) {
+    const auto sort = tree.AskColumnData(column).sort;
+    if (sort && *sort != TreeSortOrder::kNone) return true;
+  }
+  return false;
+}
+
+void insert_children(const RUN_NAV_nav& navigator, const RUN_NAV_node& node, TreeItem parent,
+                     const TL_tree_list& tree) {
+  for (const Tag object : RUN_NAV_find_missing_children(navigator, node)) {
+    if (const RUN_NAV_node* child = RUN_NAV_create_node_for_object(object)) {
+      tree.InsertItem(parent, TreePosition::kSorted, *child);
+    }
+  }
+}
+
+}  // namespace
+
+// Item sets and spool sets
+
+bool RUN_NAV_item_set::contains(Tag object) const {
+  return std::ranges::find(objects_, object) != objects_.end();
+}
+
+void RUN_NAV_item_set::add_object(Tag object) const {
+  if (!contains(object)) om::edit<RUN_NAV_item_set>(tag())->objects_.push_back(object);
+}
+
+void RUN_NAV_item_set::remove_object(Tag object) const {
+  if (contains(object)) std::erase(om::edit<RUN_NAV_item_set>(tag())->objects_, object);
+}
+
+void RUN_NAV_item_set::clear_objects() const {
+  if (!objects_.empty()) om::edit<RUN_NAV_item_set>(tag())->objects_.clear();
+}
+
+void RUN_NAV_spool_set::init_object(std::string_view spool_id) const {
+  om::edit<RUN_NAV_spool_set>(tag())->spool_id_ = spool_id;
+}
+
+void RUN_NAV_spool_set::add_object(Tag object) const {
+  if (std::ranges::find(objects_, object) == objects_.end()) {
+    om::edit<RUN_NAV_spool_set>(tag())->objects_.push_back(object);
+  }
+}
+
+void RUN_NAV_spool_set::remove_object(Tag object) const {
+  std::erase(om::edit<RUN_NAV_spool_set>(tag())->objects_, object);
+}
+
+void RUN_NAV_spool_set::clear_objects() const {
+  if (!objects_.empty()) om::edit<RUN_NAV_spool_set>(tag())->objects_.clear();
+}
+
+const RUN_NAV_spool_set& RUN_NAV_spool_setFactory::object(std::string_view spool_id) {
+  const auto& set =
+      om::read<RUN_NAV_spool_set>(om::create(CONTEXT_ask_work_part(), RUN_NAV_spool_set{}));
+  set.init_object(spool_id);
+  return set;
+}
+
+// Factories
+
+const RUN_NAV_routing_node& RUN_NAV_routing_nodeFactory::object(Tag routing) {
+  return make_node<RUN_NAV_routing_node>(routing);
+}
+
+const RUN_NAV_run_node& RUN_NAV_run_nodeFactory::object(Tag run) {
+  const auto& node = make_node<RUN_NAV_run_node>(run);
+  auto edit = om::edit<RUN_NAV_run_node>(node.tag());
+  edit->from_items_ = make_item_set().tag();
+  edit->to_items_ = make_item_set().tag();
+  edit->member_items_ = make_item_set().tag();
+  edit->spool_items_ = make_item_set().tag();
+  return node;
+}
+
+const RUN_NAV_item_set_node& RUN_NAV_item_set_nodeFactory::object(Tag item_set,
+                                                                  RUN_NAV_item_set_types_e type) {
+  const auto& node = make_node<RUN_NAV_item_set_node>(item_set);
+  om::edit<RUN_NAV_item_set_node>(node.tag())->item_set_type_ = type;
+  return node;
+}
+
+const RUN_NAV_comp_item_node& RUN_NAV_comp_item_nodeFactory::object(Tag occurrence) {
+  return make_node<RUN_NAV_comp_item_node>(occurrence);
+}
+const RUN_NAV_stock_item_node& RUN_NAV_stock_item_nodeFactory::object(Tag stock) {
+  return make_node<RUN_NAV_stock_item_node>(stock);
+}
+const RUN_NAV_run_item_node& RUN_NAV_run_item_nodeFactory::object(Tag control_point) {
+  return make_node<RUN_NAV_run_item_node>(control_point);
+}
+const RUN_NAV_stub_item_node& RUN_NAV_stub_item_nodeFactory::object(Tag stub_item) {
+  return make_node<RUN_NAV_stub_item_node>(stub_item);
+}
+const RUN_NAV_xform_item_node& RUN_NAV_xform_item_nodeFactory::object(Tag context) {
+  return make_node<RUN_NAV_xform_item_node>(context);
+}
+const RUN_NAV_spool_item_node& RUN_NAV_spool_item_nodeFactory::object(Tag spool_set) {
+  return make_node<RUN_NAV_spool_item_node>(spool_set);
+}
+
+const RUN_NAV_routing_node_rules& RUN_NAV_routing_node_rulesFactory::Create(
+    const RUN_NAV_module_root& root) {
+  return make_rules<RUN_NAV_routing_node_rules>(root);
+}
+const RUN_NAV_run_node_rules& RUN_NAV_run_node_rulesFactory::Create(
+    const RUN_NAV_module_root& root) {
+  return make_rules<RUN_NAV_run_node_rules>(root);
+}
+const RUN_NAV_item_set_node_rules& RUN_NAV_item_set_node_rulesFactory::Create(
+    const RUN_NAV_module_root& root) {
+  return make_rules<RUN_NAV_item_set_node_rules>(root);
+}
+const RUN_NAV_item_node_rules& RUN_NAV_item_node_rulesFactory::Create(
+    const RUN_NAV_module_root& root) {
+  return make_rules<RUN_NAV_item_node_rules>(root);
+}
+const RUN_NAV_spool_node_rules& RUN_NAV_spool_node_rulesFactory::Create(
+    const RUN_NAV_module_root& root) {
+  return make_rules<RUN_NAV_spool_node_rules>(root);
+}
+
+// The run node's item sets
+
+const RUN_NAV_item_set& RUN_NAV_run_node::ask_from_items_set() const {
+  return om::read<RUN_NAV_item_set>(from_items_);
+}
+const RUN_NAV_item_set& RUN_NAV_run_node::ask_to_items_set() const {
+  return om::read<RUN_NAV_item_set>(to_items_);
+}
+const RUN_NAV_item_set& RUN_NAV_run_node::ask_member_items_set() const {
+  return om::read<RUN_NAV_item_set>(member_items_);
+}
+const RUN_NAV_item_set& RUN_NAV_run_node::ask_spool_items_set() const {
+  return om::read<RUN_NAV_item_set>(spool_items_);
+}
+
+// A spool keeps its spool set across rebuilds.
+void RUN_NAV_run_node::build_item_sets() const {
+  const Tag run = AskObject();
+  fill(ask_from_items_set(), ROUTE_run_ask_from_items(run));
+  fill(ask_to_items_set(), ROUTE_run_ask_to_items(run));
+  const RUN_NAV_item_set& members = ask_member_items_set();
+  members.clear_objects();
+  std::map<std::string, Tag> spools;
+  for (const Tag spool : ask_spool_items_set().ask_objects()) {
+    const auto& set = om::read<RUN_NAV_spool_set>(spool);
+    set.clear_objects();
+    spools.emplace(set.ask_spool_id(), spool);
+  }
+  OM::Set shown;
+  for (const Tag member : ROUTE_run_ask_member_items(run)) {
+    if (const Tag object = item_display_object(member)) shown.insert(object);
+  }
+  for (const Tag object : shown.tags()) {
+    const std::string spool_id = spool_id_of(object);
+    if (spool_id.empty()) {
+      members.add_object(object);
+      continue;
+    }
+    auto [found, made] = spools.try_emplace(spool_id, kNullTag);
+    if (made) found->second = RUN_NAV_spool_setFactory::object(spool_id).tag();
+    om::read<RUN_NAV_spool_set>(found->second).add_object(object);
+  }
+  const RUN_NAV_item_set& spool_items = ask_spool_items_set();
+  spool_items.clear_objects();
+  for (const auto& [id, spool] : spools) {
+    if (!om::read<RUN_NAV_spool_set>(spool).ask_objects().empty()) spool_items.add_object(spool);
+  }
+}
+
+void RUN_NAV_run_node::removeObject(Tag object) const {
+  for (const Tag set : {from_items_, to_items_, member_items_, spool_items_}) {
+    om::read<RUN_NAV_item_set>(set).remove_object(object);
+  }
+}
+
+// Only a collapsed row forgets its children and its sets; an expanded one keeps what it shows.
+void RUN_NAV_run_node::reset_collapsed_node() const {
+  const TL_tree_list* tree = GetTreeList();
+  if (!tree || tree->IsExpanded(GetItem())) return;
+  RUN_NAV_node::reset_collapsed_node();
+  for (const Tag set : {from_items_, to_items_, member_items_, spool_items_}) {
+    om::read<RUN_NAV_item_set>(set).clear_objects();
+  }
+}
+
+void RUN_NAV_run_node::update_icon() const { set_icon("run_manage"); }
+
+void RUN_NAV_run_node::links(om::Links& links) {
+  RUN_NAV_node::links(links);
+  links.owns(from_items_);
+  links.owns(to_items_);
+  links.owns(member_items_);
+  links.owns(spool_items_);
+}
+
+// Cells of the Item column; the other columns' cells come with the nodes' own commands.
+
+std::string RUN_NAV_routing_node::ask_label(const NAV_column& column) const {
+  return is_item_column(column) ? ROUTE_ask_routing_name(AskObject()) : std::string{};
+}
+
+std::string RUN_NAV_run_node::ask_label(const NAV_column& column) const {
+  return is_item_column(column) ? Routing::GetRunId(AskObject()) : std::string{};
+}
+
+std::string RUN_NAV_item_set_node::ask_label(const NAV_column& column) const {
+  if (!is_item_column(column)) return {};
+  return nat110(item_set_type_ == kFromItems ? "##14From" : "To");
+}
+
+void RUN_NAV_item_set_node::update_state_icon() const {
+  if (const TL_tree_list* tree = GetTreeList()) tree->SetStateImage(GetItem(), kVisibilityNone);
+}
+
+std::string RUN_NAV_comp_item_node::ask_label(const NAV_column& column) const {
+  if (!is_item_column(column)) return {};
+  return ROUTE_run_ask_item_ref_id(AskObject()).value_or(om::label(AskObject()));
+}
+
+std::string RUN_NAV_stock_item_node::ask_label(const NAV_column& column) const {
+  return is_item_column(column) ? om::label(AskObject()) : std::string{};
+}
+
+std::string RUN_NAV_run_item_node::ask_label(const NAV_column& column) const {
+  const Tag run = ROUTE_run_return_owning_run(AskObject());
+  return is_item_column(column) && run ? Routing::GetRunId(run) : std::string{};
+}
+
+std::string RUN_NAV_stub_item_node::ask_label(const NAV_column& column) const {
+  return is_item_column(column) ? om::label(AskObject()) : std::string{};
+}
+
+std::string RUN_NAV_xform_item_node::ask_label(const NAV_column& column) const {
+  return is_item_column(column) ? om::label(AskObject()) : std::string{};
+}
+
+std::string RUN_NAV_spool_item_node::ask_label(const NAV_column& column) const {
+  const auto& set = om::read<RUN_NAV_spool_set>(AskObject());
+  return is_item_column(column) ? set.ask_spool_id() : std::string{};
+}
+
+// Until the nodes' own commands come, each kind of node offers what all nodes share.
+TreeMenu RUN_NAV_routing_node::get_single_menu() const { return RUN_NAV_common_menu(); }
+TreeMenu RUN_NAV_routing_node::get_multi_menu() const { return RUN_NAV_common_menu(); }
+TreeMenu RUN_NAV_run_node::get_single_menu() const { return RUN_NAV_common_menu(); }
+TreeMenu RUN_NAV_run_node::get_multi_menu() const { return RUN_NAV_common_menu(); }
+TreeMenu RUN_NAV_comp_item_node::get_single_menu() const { return RUN_NAV_common_menu(); }
+TreeMenu RUN_NAV_comp_item_node::get_multi_menu() const { return RUN_NAV_common_menu(); }
+TreeMenu RUN_NAV_stock_item_node::get_single_menu() const { return RUN_NAV_common_menu(); }
+TreeMenu RUN_NAV_stock_item_node::get_multi_menu() const { return RUN_NAV_common_menu(); }
+TreeMenu RUN_NAV_run_item_node::get_single_menu() const { return RUN_NAV_common_menu(); }
+TreeMenu RUN_NAV_run_item_node::get_multi_menu() const { return RUN_NAV_common_menu(); }
+TreeMenu RUN_NAV_stub_item_node::get_single_menu() const { return RUN_NAV_common_menu(); }
+TreeMenu RUN_NAV_stub_item_node::get_multi_menu() const { return RUN_NAV_common_menu(); }
+TreeMenu RUN_NAV_xform_item_node::get_single_menu() const { return RUN_NAV_common_menu(); }
+TreeMenu RUN_NAV_xform_item_node::get_multi_menu() const { return RUN_NAV_common_menu(); }
+TreeMenu RUN_NAV_spool_item_node::get_single_menu() const { return RUN_NAV_common_menu(); }
+TreeMenu RUN_NAV_spool_item_node::get_multi_menu() const { return RUN_NAV_common_menu(); }
+
+// Rules
+
+Tags RUN_NAV_routing_node_rules::AskChildEntities(Tag object, const NAV_shared_node&, int) const {
+  return ROUTE_ask_routing_runs(object);
+}
+
+bool RUN_NAV_routing_node_rules::HasChildren(Tag object, const NAV_shared_node&, int) const {
+  return !ROUTE_ask_routing_runs(object).empty();
+}
+
+void RUN_NAV_routing_node_rules::CreateChildNodes(Tag, const NAV_shared_node& node, TreeItem parent,
+                                                  const TL_tree_list& tree, int) const {
+  const auto& routing = dynamic_cast<const RUN_NAV_node&>(node);
+  const RUN_NAV_nav* navigator = routing.ask_navigator();
+  if (!navigator) return;
+  for (const Tag run : RUN_NAV_find_missing_children(*navigator, routing)) {
+    tree.InsertItem(parent, TreePosition::kSorted, RUN_NAV_run_nodeFactory::object(run));
+  }
+}
+
+Tags RUN_NAV_run_node_rules::AskChildEntities(Tag, const NAV_shared_node& node, int) const {
+  const auto& run = dynamic_cast<const RUN_NAV_run_node&>(node);
+  run.build_item_sets();
+  Tags children{run.ask_from_items_set().tag()};
+  std::ranges::copy(run.ask_member_items_set().ask_objects(), std::back_inserter(children));
+  children.push_back(run.ask_to_items_set().tag());
+  std::ranges::copy(run.ask_spool_items_set().ask_objects(), std::back_inserter(children));
+  return children;
+}
+
+// From first, the members and spools between, To last.
+void RUN_NAV_run_node_rules::CreateChildNodes(Tag, const NAV_shared_node& node, TreeItem parent,
+                                              const TL_tree_list& tree, int) const {
+  const auto& run = dynamic_cast<const RUN_NAV_run_node&>(node);
+  const RUN_NAV_nav* navigator = run.ask_navigator();
+  if (!navigator) return;
+  const Tags missing = RUN_NAV_find_missing_children(*navigator, run);
+  const bool sorted = is_sorted(tree);
+  const Tag from = run.ask_from_items_set().tag();
+  const Tag to = run.ask_to_items_set().tag();
+  if (std::ranges::find(missing, from) != missing.end()) {
+    tree.InsertItem(parent, TreePosition::kFirst,
+                    RUN_NAV_item_set_nodeFactory::object(from, kFromItems));
+  }
+  for (const Tag object : missing) {
+    if (object == from || object == to) continue;
+    if (const RUN_NAV_node* child = RUN_NAV_create_node_for_object(object)) {
+      const bool spool = om::is_a<RUN_NAV_spool_set>(object);
+      tree.InsertItem(parent, sorted || !spool ? TreePosition::kSorted : TreePosition::kLast,
+                      *child);
+    }
+  }
+  if (std::ranges::find(missing, to) != missing.end()) {
+    tree.InsertItem(parent, TreePosition::kLast,
+                    RUN_NAV_item_set_nodeFactory::object(to, kToItems));
+  }
+}
+
+Tags RUN_NAV_item_set_node_rules::AskChildEntities(Tag object, const NAV_shared_node&, int) const {
+  return om::read<RUN_NAV_item_set>(object).ask_objects();
+}
+
+bool RUN_NAV_item_set_node_rules::HasChildren(Tag object, const NAV_shared_node&, int) const {
+  return !om::read<RUN_NAV_item_set>(object).ask_objects().empty();
+}
+
+void RUN_NAV_item_set_node_rules::CreateChildNodes(Tag, const NAV_shared_node& node,
+                                                   TreeItem parent, const TL_tree_list& tree,
+                                                   int) const {
+  const auto& set = dynamic_cast<const RUN_NAV_node&>(node);
+  if (const RUN_NAV_nav* navigator = set.ask_navigator()) {
+    insert_children(*navigator, set, parent, tree);
+  }
+}
+
+Tags RUN_NAV_spool_node_rules::AskChildEntities(Tag object, const NAV_shared_node&, int) const {
+  return om::read<RUN_NAV_spool_set>(object).ask_objects();
+}
+
+void RUN_NAV_spool_node_rules::CreateChildNodes(Tag, const NAV_shared_node& node, TreeItem parent,
+                                                const TL_tree_list& tree, int) const {
+  const auto& spool = dynamic_cast<const RUN_NAV_node&>(node);
+  if (const RUN_NAV_nav* navigator = spool.ask_navigator()) {
+    insert_children(*navigator, spool, parent, tree);
+  }
+}
+
+}  // namespace KXS
+
+const KXS::RUN_NAV_node* RUN_NAV_create_node_for_object(Tag object) {
+  using namespace KXS;
+  if (KXS::Routing::IsControlPoint(object)) return &RUN_NAV_run_item_nodeFactory::object(object);
+  if (om::is_a<RUN_NAV_spool_set>(object)) return &RUN_NAV_spool_item_nodeFactory::object(object);
+  if (Routing::IsStock(object)) return &RUN_NAV_stock_item_nodeFactory::object(object);
+  if (OCC_is_part_occurrence(object)) return &RUN_NAV_comp_item_nodeFactory::object(object);
+  return nullptr;
+}
+
+Tags RUN_NAV_find_missing_children(const KXS::RUN_NAV_nav&, const KXS::RUN_NAV_node& node) {
+  KXS::OM::Set wanted;
+  for (const Tag entity : node.AskRules()->AskChildEntities(node.AskObject(), node, 0)) {
+    wanted.insert(entity);
+  }
+  Tags missing = wanted.tags();
+  for (const KXS::RUN_NAV_node* child : node.ask_child_nodes()) {
+    const auto present = std::ranges::find(missing, child->AskObject());
+    if (present != missing.end()) {
+      missing.erase(present);
+      continue;
+    }
+    if (const KXS::TL_tree_list* tree = child->GetTreeList()) tree->DeleteItem(child->GetItem());
+  }
+  return missing;
+}
