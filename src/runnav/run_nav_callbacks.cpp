@@ -24,6 +24,7 @@ enum CallbackPosition : std::size_t {
   kRoutingEdited = 17,
   kRoutingDeleted = 18,
   kUpdateNode = 19,
+  kHighlightNodesAndItems = 20,
   kCallbackPositions = 21,
 };
 
@@ -135,6 +136,11 @@ void RUN_NAV_module_root::initialize_callbacks(const RUN_NAV_nav& navigator) con
   handles[kRoutingEdited] = listen<on_routing_edited>(ROUTE_routing_edited_reason(), nav);
   handles[kRoutingDeleted] = listen<on_routing_deleted>(ROUTE_routing_deleted_reason(), nav);
   handles[kUpdateNode] = listen<on_update_node>(ROUTE_run_nav_update_node_reason(), nav);
+  handles[kHighlightNodesAndItems] = CALLBACK_add_function(
+      RUN_NAV_highlight_nodes_and_items_reason(), [](const Tags& objects, bool on) {
+        const RUN_NAV_highlight_data_t data{&objects, on};
+        RUN_NAV_highlight_nodes_and_items(&data);
+      });
   callback_fns_->handles = std::move(handles);
 }
 

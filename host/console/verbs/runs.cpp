@@ -61,6 +61,13 @@ const Verb kVerbs[] = {
     {"delete-run", "RUN", "delete a run", [](Words& words) { ROUTE_delete_run(words.object()); }},
     {"delete-routing", "ROUTING [with-runs]", "delete a routing, and its runs if asked",
      delete_routing},
+    {"highlight-rows", "on|off OBJECT...",
+     "ask the run navigator to select and highlight the rows of objects, as the routing model "
+     "does for other commands",
+     [](Words& words) {
+       const bool on = words.on_or_off();
+       RUN_NAV_highlight_nodes_and_items_reason().fire(words.objects(), on);
+     }},
     {"show routings", "", "list the work part's routings",
      [](Words&) {
        std::vector<std::string> lines;

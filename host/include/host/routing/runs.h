@@ -57,6 +57,8 @@ CallbackReason<Tag>& ROUTE_routing_edited_reason();
 CallbackReason<Tag>& ROUTE_routing_deleted_reason();
 // Asks the run navigator to refresh the rows of an object.
 CallbackReason<Tag>& ROUTE_run_nav_update_node_reason();
+// Asks the run navigator to select and highlight the rows of the objects, or to let them go.
+CallbackReason<const Tags&, bool>& RUN_NAV_highlight_nodes_and_items_reason();
 // The reference id that a member has in its run: none until one is given, and it may be empty.
 std::optional<std::string> ROUTE_run_ask_item_ref_id(Tag member);
 bool ROUTE_run_is_active(Tag run);

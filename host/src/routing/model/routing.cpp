@@ -98,3 +98,8 @@ CallbackReason<Tag>& ROUTE_run_nav_update_node_reason() {
   static CallbackReason<Tag> reason;
   return reason;
 }
+
+CallbackReason<const Tags&, bool>& RUN_NAV_highlight_nodes_and_items_reason() {
+  static CallbackReason<const Tags&, bool> reason;
+  return reason;
+}
