@@ -2,9 +2,22 @@
 // model and the navigator's commands ask for.
 #include "runnav/ui_run_nav_dialogs.h"
 
+#include <algorithm>
+
+#include "host/part/entity_types.h"
 #include "host/routing/runs.h"
+#include "host/routing/stock.h"
+#include "host/system/regular_expressions.h"
+#include "host/system/text.h"
+#include "host/ui/dialog.h"
+#include "host/ui/dialog_items.h"
+#include "host/ui/messages.h"
+#include "host/ui/response.h"
+#include "host/ui/selection.h"
+#include "host/ui/selection_mask.h"
 #include "lumvar/highlighting.h"
 #include "runnav/run_nav.h"
+#include "runnav/run_nav_registry.h"
 
 namespace {
 
@@ -37,7 +50,190 @@ void select_nodes_of(const RUN_NAV_nav& navigator, Tag object, bool select) {
   for (const RUN_NAV_node* node : navigator.ask_object_nodes(object)) select_row(*node, select);
 }
 
+bool is_searched(const RUN_NAV_node& node, RunNavFindMode mode) {
+  if (mode == RunNavFindMode::kFindRun) {
+    return dynamic_cast<const KXS::RUN_NAV_run_node*>(&node) != nullptr;
+  }
+  return dynamic_cast<const KXS::RUN_NAV_comp_item_node*>(&node) ||
+         dynamic_cast<const KXS::RUN_NAV_stock_item_node*>(&node) ||
+         dynamic_cast<const KXS::RUN_NAV_run_item_node*>(&node);
+}
+
+// An asterisk stands for any run of characters, a question mark for any one.
+std::string wildcard_pattern(std::string_view text) {
+  std::string pattern;
+  for (const char c : to_upper(text)) {
+    if (c == '*')
+      pattern += ".*";
+    else if (c == '?')
+      pattern += '.';
+    else
+      pattern += c;
+  }
+  return pattern;
+}
+
+// The Find dialog: it steps through the rows whose Item cell matches the search text, or those of
+// an object picked in the graphics window.
+class FindDialog {
+ public:
+  FindDialog(RunNavFindMode mode, const RUN_NAV_nav& navigator, const TL_tree_list& tree)
+      : mode_{mode}, navigator_{navigator}, tree_{tree} {}
+
+  void run() {
+    RUN_NAV_nav::QuietlyExpandNodes(tree_, tree_.AskFirstItem());
+    set_up_selection();
+    const Response response = mtDialogExtended(dialog_);
+    clear_current();
+    SEL_free_list(selection_.list);
+    if (response == Response::kOk) find_next();
+    RUN_NAV_nav::PruneNodes(tree_, tree_.AskFirstItem());
+    mtClearStatusArea();
+  }
+
+ private:
+  void set_up_selection() {
+    SEL_set_defaults(
+        selection_, Gestures::kSelect,
+        [this](SelectionCandidate& candidate) { return is_findable(candidate.object); },
+        [this](const SelectionEvent& event) { on_pick(event); });
+    SEL_enable_all_std_types(selection_.mask);
+  }
+
+  // The text as typed, with wildcards.
+  void on_text() {
+    clear_current();
+    current_ = nullptr;
+    matches_.clear();
+    collect(REXP_compile(wildcard_pattern(text_), true));
+    show_next();
+  }
+
+  // Apply takes the text as it stands, and moves on to the next match.
+  void find_next() {
+    matches_.clear();
+    if (!text_.empty()) collect(REXP_compile(text_, true));
+    show_next();
+  }
+
+  // A pattern that does not compile matches nothing.
+  void collect(const std::shared_ptr<const CompiledPattern>& pattern) {
+    const KXS::NAV_column* item_column = find_item_column();
+    if (!pattern || !item_column) return;
+    collect_under(tree_.AskFirstItem(), *pattern, *item_column);
+  }
+
+  void collect_under(TreeItem item, const CompiledPattern& pattern, const KXS::NAV_column& column) {
+    for (; item; item = tree_.AskNextSibling(item)) {
+      const auto* node = dynamic_cast<const RUN_NAV_node*>(&tree_.AskNode(item));
+      if (node && is_searched(*node, mode_) &&
+          REXP_match_i(pattern, to_upper(node->ask_label(column)))) {
+        matches_.push_back(node);
+      }
+      collect_under(tree_.AskFirstChild(item, ChildQuery::kCreating), pattern, column);
+    }
+  }
+
+  static const KXS::NAV_column* find_item_column() {
+    for (const KXS::NAV_column* column : RUN_NAV_ask_module_root()->ask_column_data()) {
+      if (column->ask_type() == kItemColumn) return column;
+    }
+    return nullptr;
+  }
+
+  void show_next() {
+    clear_current();
+    if (matches_.empty()) {
+      current_ = nullptr;
+      return mtStatusArea(nat110("No matches found"));
+    }
+    auto next = std::ranges::find(matches_, current_);
+    next = next == matches_.end() || next + 1 == matches_.end() ? matches_.begin() : next + 1;
+    current_ = *next;
+    select_current();
+    const auto position = static_cast<int>(next - matches_.begin()) + 1;
+    mtStatusAreaImmediate(
+        formatted(nat110("Match %d of %d"), position, static_cast<int>(matches_.size())));
+  }
+
+  void select_current() {
+    if (!current_->GetTreeList()) return;
+    tree_.Select(current_->GetItem(), true);
+    tree_.EnsureVisible({current_->GetItem(), 0});
+    highlighted_ = RUN_NAV_ask_associated_displayable_objs(current_->AskObject())->tags();
+    if (!highlighted_.empty()) {
+      UI_ROUTE_selobj_hilite_tags(static_cast<int>(highlighted_.size()), highlighted_.data());
+    }
+  }
+
+  void clear_current() {
+    if (current_ && om::is_alive(current_->tag()) && current_->GetTreeList()) {
+      tree_.Select(current_->GetItem(), false);
+    }
+    if (!highlighted_.empty()) {
+      UI_ROUTE_selobj_unhilite_tags(static_cast<int>(highlighted_.size()), highlighted_.data());
+    }
+    highlighted_.clear();
+  }
+
+  bool is_findable(Tag picked) const {
+    const Tag object = RUN_NAV_object_shown_for(picked);
+    if (object == kNullTag) return false;
+    if (!navigator_.ask_object_nodes(object).empty()) return true;
+    return KXS::Routing::IsStock(object) && ROUTE_run_return_owning_run(object) != kNullTag;
+  }
+
+  // A stock's own rows come first; a stock without rows is found by its run's.
+  std::vector<const RUN_NAV_node*> nodes_of_pick(Tag picked) const {
+    const Tag object = RUN_NAV_object_shown_for(picked);
+    auto nodes = navigator_.ask_object_nodes(object);
+    if (nodes.empty() && KXS::Routing::IsStock(object)) {
+      nodes = navigator_.ask_object_nodes(ROUTE_run_return_owning_run(object));
+    }
+    return nodes;
+  }
+
+  void on_pick(const SelectionEvent& event) {
+    if (event.selected.empty()) return;
+    const Tag picked = event.selected.front();
+    clear_current();
+    current_ = nullptr;
+    matches_.clear();
+    for (const RUN_NAV_node* node : nodes_of_pick(picked)) {
+      const RUN_NAV_node* found = node;
+      while (found && !is_searched(*found, mode_)) found = found->ask_parent_node();
+      if (found) matches_.push_back(found);
+    }
+    show_next();
+    SEL_find_and_remove_from_list(selection_.list, picked);
+  }
+
+  RunNavFindMode mode_;
+  const RUN_NAV_nav& navigator_;
+  const TL_tree_list& tree_;
+  std::string text_;
+  std::vector<const RUN_NAV_node*> matches_;
+  const RUN_NAV_node* current_ = nullptr;
+  Tags highlighted_;
+  GraphicsSelection selection_;
+  Dialog dialog_{
+      .title = mode_ == RunNavFindMode::kFindItem ? "Find Item" : "Find Run",
+      .cue = "Select an object or enter a search string",
+      .items = {item::text("Search String", text_).on_change([this] { on_text(); }),
+                item::selection(selection_)},
+      .navigation = {.apply = NavState::kSensitive},
+      .on_apply = [this] { find_next(); },
+  };
+};
+
 }  // namespace
+
+void RUN_NAV_find_dialog(RunNavFindMode mode) {
+  const RUN_NAV_nav* navigator = open_navigator();
+  const TL_tree_list* tree = navigator ? navigator->ask_tree() : nullptr;
+  if (!tree) return;
+  FindDialog{mode, *navigator, *tree}.run();
+}
 
 void RUN_NAV_highlight_nodes_and_items(const RUN_NAV_highlight_data_t* data) {
   const RUN_NAV_nav* navigator = open_navigator();
