@@ -76,7 +76,18 @@ std::string ERROR_decode(ErrorCode code) {
     case kRouteInvalidName: return "The name is not valid";
     case kRouteTerminalBelongsToArray: return "The terminal port is named by its terminal port array";
     case kRouteInvalidFilter: return "The filter is not well formed";
+    case kUserStopped: return "User stopped processing";
+    case kRouteAutoRouteNotSupported: return "Routing is not supported for the bundles of this harness";
+    case kRouteAutoRouteNotSupportedHere: return "Routing is not supported in this part";
     case kRouteQuorexBundlesPresent: return "The work part holds bundle stocks from Quorex";
+    case kRouteElecJumperNotWire: return "A jumper connection without a path must be a wire";
+    case kRouteElecNoPath: return "No path joins the ends of the connection";
+    case kRouteElecEndNotInPart: return "An end of the connection is not placed in the part";
+    case kRouteElecNoTerminal: return "The component has no terminal for the pin";
+    case kRouteElecNoConnection: return "The device has no connection between two pins";
+    case kRouteElecAutoRouteFailed: return "Auto Route failed";
+    case kRouteElecUnrouteFailed: return "Unroute failed";
+    case kRouteElecManualRouteFailed: return "Manual Route failed";
 
     case kNextGenNeedsPdmLibrary: return "5HX routing needs the part library in the PDM system";
     case kNextGenNeedsPdm: return "5HX routing needs the PDM system";

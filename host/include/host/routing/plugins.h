@@ -75,6 +75,9 @@ enum class RoutingCallbackReason {
   kRemovePart = 2,
   kTransformPath = 6,
   kOffsetPath = 7,
+  kManualRoute = 9,
+  kAutoRoute = 10,
+  kUnroute = 13,
   kRunCreated = 20,
   kReplaceStock = 22,
 };

@@ -26,6 +26,8 @@ enum class [[nodiscard]] ErrorCode{
     kLayerNotValid = 720007,
     kAttributeLocked = 720008,
 
+    kUserStopped = 1010001,
+
     kDegenerateGeometry = 1040001,
     kUpdateDoesNotSettle = 1040002,
     kNoIntersection = 1040010,
@@ -72,8 +74,18 @@ enum class [[nodiscard]] ErrorCode{
     kRouteOperationRefused = 1525395,
     kRouteInvalidName = 1525433,
     kRouteTerminalBelongsToArray = 1525481,
+    kRouteAutoRouteNotSupported = 1525500,
+    kRouteAutoRouteNotSupportedHere = 1525501,
     kRouteQuorexBundlesPresent = 1525510,
     kRouteInvalidFilter = 1525520,
+    kRouteElecJumperNotWire = 1528506,
+    kRouteElecNoPath = 1945048,
+    kRouteElecEndNotInPart = 1945049,
+    kRouteElecNoTerminal = 1945050,
+    kRouteElecNoConnection = 1945051,
+    kRouteElecAutoRouteFailed = 1945052,
+    kRouteElecUnrouteFailed = 1945053,
+    kRouteElecManualRouteFailed = 1945055,
 
     kNextGenNeedsPdmLibrary = 4230025,
     kNextGenNeedsPdm = 4230034,

@@ -1,0 +1,290 @@
+// Routing electrical connections: the ways between a connection's ends over the work part's
+// routing graph, and the stock that carries a routed connection along its segments.
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <set>
+
+#include "host/geometry/curves.h"
+#include "host/part/context.h"
+#include "host/routing/electrical/connectors.h"
+#include "host/routing/electrical/routing.h"
+#include "host/routing/port_properties.h"
+#include "host/routing/ports.h"
+#include "host/routing/segments.h"
+#include "host/system/errors.h"
+#include "routing/electrical/model.h"
+#include "routing/search/route_graph.h"
+
+using namespace host::electrical;
+namespace electrical = KXS::Routing::Electrical;
+
+namespace host::electrical {
+
+// The stock that carries a routed connection.
+struct ElectricalRoute : om::Stored<ElectricalRoute, RouteObject> {
+  Tag device = kNullTag;
+  Tags segments;  // from the From end on
+  KXS::Routing::Electrical::RouteLevel level = KXS::Routing::Electrical::RouteLevel::kPin;
+
+  void links(om::Links& links) override {
+    links.needs(device);
+    links.uses(segments);
+  }
+  std::string describe() const override { return "stock of " + om::label(device); }
+};
+
+}  // namespace host::electrical
+
+namespace KXS::Routing::Electrical {
+namespace {
+
+using RouteLevel = electrical::RouteLevel;
+
+// The routing method of a connection that is not routed.
+constexpr const char* kNotRouted = "N";
+
+// Where a leg of a route may start or end, or why it cannot.
+struct RouteEnd {
+  Tags vertices;
+  ErrorCode error = ErrorCode::kOk;
+};
+
+Tag component_of(Tag connector) {
+  const Tag object = ELEC_ask_display_tag(connector);
+  if (!object || !om::is_alive(object)) return kNullTag;
+  return om::read(object).part() == CONTEXT_ask_work_part() ? object : kNullTag;
+}
+
+std::optional<Tag> terminal_named(Tag component, const std::string& name) {
+  for (const Tag port : ROUTE_find_port_occs(component)) {
+    if (IsTerminalPort(port) && ROUTE_ask_terminal_name(port) == name) return port;
+  }
+  return std::nullopt;
+}
+
+// A terminal inside its connector is reached where its multi-port meets the routing.
+Tags terminal_vertices(host::RouteGraph& graph, Tag terminal) {
+  Tags vertices = graph.vertices_of(terminal);
+  if (vertices.empty()) vertices = graph.vertices_of(GetMultiPortFromTerminalPort(terminal));
+  return vertices;
+}
+
+RouteEnd end_at(host::RouteGraph& graph, Tag pin, RouteLevel level) {
+  const Tag component = component_of(AskPinConnector(pin));
+  if (!component) return {{}, ErrorCode::kRouteElecEndNotInPart};
+  if (level != RouteLevel::kComponent) {
+    if (const auto terminal = terminal_named(component, AskPinName(pin))) {
+      return {terminal_vertices(graph, *terminal), ErrorCode::kOk};
+    }
+    if (level == RouteLevel::kPin) return {{}, ErrorCode::kRouteElecNoTerminal};
+  }
+  return {graph.vertices_of(component), ErrorCode::kOk};
+}
+
+// The ends in order along the connection; a partial route leaves out those it cannot reach.
+struct RouteEnds {
+  std::vector<RouteEnd> ends;
+  ErrorCode error = ErrorCode::kOk;
+};
+
+RouteEnds ends_of(host::RouteGraph& graph, Tag stock_device, RouteLevel level) {
+  const Tag connection = host::first_of(GetLogicalConnections(stock_device));
+  if (!connection || !AskFromPin(connection) || !AskToPin(connection)) {
+    return {{}, ErrorCode::kRouteElecNoConnection};
+  }
+  Tags pins{AskFromPin(connection)};
+  std::ranges::copy(AskIntermediatePins(connection), std::back_inserter(pins));
+  pins.push_back(AskToPin(connection));
+
+  RouteEnds found;
+  for (const Tag pin : pins) {
+    RouteEnd end = end_at(graph, pin, level == RouteLevel::kPartial ? RouteLevel::kMixed : level);
+    if (end.error == ErrorCode::kOk && end.vertices.empty())
+      end.error = ErrorCode::kRouteElecNoPath;
+    if (end.error == ErrorCode::kOk) {
+      found.ends.push_back(std::move(end));
+    } else if (level != RouteLevel::kPartial) {
+      return {{}, end.error};
+    }
+  }
+  if (found.ends.size() < 2) found.error = ErrorCode::kRouteElecEndNotInPart;
+  return found;
+}
+
+Tags segments_of(const Tags& vertices) {
+  Tags segments;
+  std::ranges::copy_if(vertices, std::back_inserter(segments), IsSegment);
+  return segments;
+}
+
+// The distinct ways of one leg, as segments; a leg within one place has a single empty way.
+std::vector<Tags> legs_between(host::RouteGraph& graph, const RouteEnd& from, const RouteEnd& to,
+                               std::size_t most) {
+  std::vector<Tags> legs;
+  for (const Tags& way : host::shortest_paths(graph, from.vertices, to.vertices, most)) {
+    Tags segments = segments_of(way);
+    if (std::ranges::find(legs, segments) == legs.end()) legs.push_back(std::move(segments));
+  }
+  return legs;
+}
+
+// Every way through the legs in turn, at most `most`, the shorter legs' ways first.
+std::vector<Tags> join_legs(const std::vector<std::vector<Tags>>& legs, std::size_t most) {
+  std::vector<Tags> routes{Tags{}};
+  for (const auto& choices : legs) {
+    std::vector<Tags> longer;
+    for (const Tags& start : routes) {
+      for (const Tags& choice : choices) {
+        if (longer.size() == most) break;
+        Tags route = start;
+        route.insert(route.end(), choice.begin(), choice.end());
+        longer.push_back(std::move(route));
+      }
+    }
+    routes = std::move(longer);
+  }
+  return routes;
+}
+
+double length_of(const Tags& segments) {
+  double length = 0.0;
+  for (const Tag segment : segments) length += EVC_initialize(segment).length();
+  return length;
+}
+
+// An empty text is the neutral value; one that is no number too.
+double number_in(const std::string& text, double neutral) {
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  return end == text.c_str() ? neutral : value;
+}
+
+const char* level_text(RouteLevel level) {
+  switch (level) {
+    case RouteLevel::kPin:
+      return kRoutedAtPins;
+    case RouteLevel::kComponent:
+      return kRoutedAtComponents;
+    case RouteLevel::kMixed:
+      return kRoutedMixed;
+    case RouteLevel::kPartial:
+      return kRoutedPartially;
+  }
+  return "";
+}
+
+Tag route_of(Tag stock_device) {
+  const Tag display = ELEC_ask_display_tag(stock_device);
+  return om::is_a<ElectricalRoute>(display) ? display : kNullTag;
+}
+
+void set_lengths(Tag stock_device, double length, double cut_length) {
+  change_device<ElectricalStockDevice>(stock_device, [&](ElectricalStockDevice& device) {
+    device.length = length;
+    device.cut_length = cut_length;
+  });
+}
+
+}  // namespace
+
+RouteLevel RouteLevelOfAutoRouteType(int route_type) {
+  constexpr int kComponentType = 1, kMixedType = 2, kPartialType = 6;
+  switch (route_type) {
+    case kComponentType:
+      return RouteLevel::kComponent;
+    case kMixedType:
+      return RouteLevel::kMixed;
+    case kPartialType:
+      return RouteLevel::kPartial;
+    default:
+      return RouteLevel::kPin;
+  }
+}
+
+CandidateRoutes FindCandidateRoutes(Tag stock_device, RouteLevel level, std::size_t most) {
+  host::RouteGraph graph;
+  const RouteEnds ends = ends_of(graph, stock_device, level);
+  if (ends.error != ErrorCode::kOk) return {{}, ends.error};
+  std::vector<std::vector<Tags>> legs;
+  for (std::size_t i = 1; i < ends.ends.size(); ++i) {
+    legs.push_back(legs_between(graph, ends.ends[i - 1], ends.ends[i], most));
+    if (legs.back().empty()) return {{}, ErrorCode::kRouteElecNoPath};
+  }
+  return {join_legs(legs, most), ErrorCode::kOk};
+}
+
+ShortestRoute FindShortestRoute(Tag stock_device, RouteLevel level) {
+  CandidateRoutes found = FindCandidateRoutes(stock_device, level, 1);
+  if (found.error != ErrorCode::kOk) return {{}, found.error};
+  return {std::move(found.routes.front()), ErrorCode::kOk};
+}
+
+void RouteAlongSegments(Tag stock_device, RouteLevel level, const Tags& segments,
+                        const std::string& method) {
+  if (!IsDeviceOfClass(stock_device, DeviceClass::kElectricalStock)) {
+    ERROR_raise(ErrorCode::kWrongObjectClass);
+  }
+  Unroute(stock_device);
+  ElectricalRoute route;
+  route.device = stock_device;
+  route.segments = segments;
+  route.level = level;
+  ELEC_set_display_tag(stock_device, om::create(om::read(stock_device).part(), route));
+
+  const double length = length_of(segments);
+  const Tag connection = host::first_of(GetLogicalConnections(stock_device));
+  const double multiplier = connection ? number_in(AskMultiplier(connection), 1.0) : 1.0;
+  const double offset = connection ? number_in(AskOffset(connection), 0.0) : 0.0;
+  set_lengths(stock_device, length, length * multiplier + offset);
+  if (connection) {
+    SetRouteMethod(connection, method);
+    SetRouteLevel(connection, level_text(level));
+  }
+}
+
+bool Unroute(Tag stock_device) {
+  const Tag route = route_of(stock_device);
+  if (!route) return false;
+  ELEC_set_display_tag(stock_device, kNullTag);
+  om::destroy(route);
+  set_lengths(stock_device, 0.0, 0.0);
+  if (const Tag connection = host::first_of(GetLogicalConnections(stock_device))) {
+    SetRouteMethod(connection, kNotRouted);
+    SetRouteLevel(connection, "");
+  }
+  return true;
+}
+
+bool IsRouted(Tag stock_device) { return route_of(stock_device) != kNullTag; }
+
+Tags AskRouteSegments(Tag stock_device) {
+  const Tag route = route_of(stock_device);
+  return route ? om::read<ElectricalRoute>(route).segments : Tags{};
+}
+
+}  // namespace KXS::Routing::Electrical
+
+Tags ELEC_filter_single_devices_to_route_or_assign(const Tags& devices, DevicePurpose purpose) {
+  Tags kept;
+  for (const Tag device : devices) {
+    if (!om::is_alive(device)) continue;
+    if (purpose == DevicePurpose::kAssign) {
+      if (electrical::IsDeviceOfClass(device, DeviceClass::kConnector)) kept.push_back(device);
+      continue;
+    }
+    if (!electrical::IsDeviceOfClass(device, DeviceClass::kElectricalStock)) continue;
+    const Tag connection = host::first_of(electrical::GetLogicalConnections(device));
+    if (connection && electrical::AskFromPin(connection) && electrical::AskToPin(connection)) {
+      kept.push_back(device);
+    }
+  }
+  return kept;
+}
+
+Tags ELEC_ask_routable_devices(Tag part) {
+  return ELEC_filter_single_devices_to_route_or_assign(om::objects_in<ElectricalStockDevice>(part),
+                                                       DevicePurpose::kRoute);
+}
+
+void ELEC_sort_devices_for_route(Tags& devices) { devices = ELEC_sort_devices(devices); }

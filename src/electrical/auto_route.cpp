@@ -1,0 +1,136 @@
+// Auto Route and Unroute of electrical connections: the whole list in one journaled call, under
+// one visible mark that is hidden again when the run changed nothing.
+#include <string>
+
+#include "electrical/connection_routing.h"
+#include "electrical/harness_operations.h"
+#include "electrical/route_status_report.h"
+#include "framework/services/undo_marks.h"
+#include "host/journal/electrical_routing.h"
+#include "host/journal/session.h"
+#include "host/journal/update.h"
+#include "host/part/context.h"
+#include "host/routing/electrical/devices.h"
+#include "host/routing/plugins.h"
+#include "host/system/errors.h"
+#include "host/ui/messages.h"
+
+namespace {
+
+namespace electrical = KXS::Routing::Electrical;
+using VQOpen::Routing::Electrical::ElectricalStockDeviceCollection;
+
+// What the routing model takes for a route of a list or of the whole part.
+constexpr int kAutoRouteOption = 4;
+
+bool is_stock_device(Tag object) {
+  return electrical::IsDeviceOfClass(object, electrical::DeviceClass::kElectricalStock);
+}
+
+electrical::AutoRouteResult route(RouteType type, const Tags& connections, bool whole_part) {
+  const auto collection = journaled<ElectricalStockDeviceCollection>();
+  const Tag work_part = CONTEXT_ask_work_part();
+  const int route_type = static_cast<int>(type);
+  return whole_part ? collection.AutoRouteAll(work_part, route_type, kAutoRouteOption)
+                    : collection.AutoRoute(work_part, route_type, kAutoRouteOption, connections);
+}
+
+// Each entry names its own connection: with the whole part, the list covers more than the
+// connections given. Only electrical stock devices are completed.
+Tags complete_routed(const electrical::RouteErrors& errors) {
+  Tags routed;
+  routed.reserve(errors.size());
+  for (const auto& [object, code] : errors) {
+    if (code != ErrorCode::kOk || !is_stock_device(object)) continue;
+    journaled<VQOpen::Routing::StockDevice>().CompleteRoutedConnection(object,
+                                                                       CONTEXT_ask_work_part());
+    routed.push_back(object);
+  }
+  return routed;
+}
+
+void hide(MarkId mark) { UI_ENAV_ja_set_undo_mark_visibility(mark, MarkVisibility::kHidden); }
+
+// Gives the model back as it was at the mark, if the mark is still there.
+void undo_to(MarkId mark) {
+  if (UNDO_KX_ask_mark_exist(mark)) UI_ROUTE_undo_to_mark(mark);
+}
+
+bool is_not_supported(ErrorCode code) {
+  return code == ErrorCode::kRouteAutoRouteNotSupported ||
+         code == ErrorCode::kRouteAutoRouteNotSupportedHere;
+}
+
+void report_auto_route_failure(ErrorCode code) {
+  if (is_not_supported(code)) {
+    mtErrorDialog("Auto Route", ERROR_decode(code));
+  } else if (code != ErrorCode::kUserStopped) {
+    mtErrorDialog("##01Routing", {"Error recovery completed for the following error:",
+                                  ERROR_decode(ErrorCode::kRouteElecAutoRouteFailed)});
+  }
+}
+
+void report_unroute_failure(ErrorCode code) {
+  if (is_not_supported(code)) {
+    mtErrorDialog("Unroute", ERROR_decode(code));
+  } else {
+    mtErrorDialog("Unroute", ERROR_decode(ErrorCode::kRouteElecUnrouteFailed));
+  }
+}
+
+void auto_route(RouteType type, const Tags& connections, bool whole_part, MarkId mark) {
+  const electrical::AutoRouteResult result = route(type, connections, whole_part);
+  const Tags routed = complete_routed(result.errors);
+  ROUTE_execute_callbacks(RoutingCallbackReason::kAutoRoute, routed);
+  UI_ELEC_report_auto_route_errors(result.errors);
+  if (result.routed == 0) hide(mark);
+}
+
+Tags unroute(const Tags& connections, bool whole_part) {
+  const auto collection = journaled<ElectricalStockDeviceCollection>();
+  const Tag work_part = CONTEXT_ask_work_part();
+  return whole_part ? collection.UnrouteAll(work_part) : collection.Unroute(work_part, connections);
+}
+
+}  // namespace
+
+void UI_ELEC_report_auto_route_errors(const electrical::RouteErrors& errors) {
+  UI_RLIST_route_status_report(errors, kAutoRouteMethod);
+}
+
+void UI_ELEC_auto_route_connections(RouteType type, const Tags& devices, bool whole_part) {
+  if (devices.empty()) return mtStatusAreaImmediate("No connection selected to auto route");
+  const Tags connections =
+      ELEC_filter_single_devices_to_route_or_assign(devices, DevicePurpose::kRoute);
+  if (connections.empty()) return mtStatusArea("No valid connection selected to auto route");
+
+  const MarkId mark = set_visible_undo_mark("Route List: Auto Route");
+  try {
+    auto_route(type, connections, whole_part, mark);
+  } catch (const KXS::Error::Exception& error) {
+    mtClearStatusArea();
+    undo_to(mark);
+    report_auto_route_failure(error.askCode());
+  }
+}
+
+void UI_ELEC_unroute_connections(const Tags& devices, bool whole_part) {
+  if (devices.empty()) return mtStatusAreaImmediate("No connection selected to unroute");
+  const MarkId mark = set_visible_undo_mark("Route List: Unroute");
+  const Tags connections =
+      ELEC_filter_single_devices_to_route_or_assign(devices, DevicePurpose::kRoute);
+
+  Tags unrouted;
+  try {
+    unrouted = unroute(connections, whole_part);
+  } catch (const KXS::Error::Exception& error) {
+    report_unroute_failure(error.askCode());
+    undo_to(mark);
+  }
+  if (unrouted.empty()) {
+    hide(mark);
+  } else {
+    ROUTE_execute_callbacks(RoutingCallbackReason::kUnroute, unrouted);
+  }
+  static_cast<void>(journaled<VQOpen::Update>().DoUpdate(mark));
+}

@@ -1,0 +1,42 @@
+// Runs the harness operations on devices named in the scenario, as a navigator hands them over.
+#include "console/fixtures.h"
+#include "electrical/harness_operations.h"
+
+namespace {
+
+using console::Words;
+
+constexpr host::Spelling<RouteType> kRouteTypes[] = {
+    {RouteType::kAutoPin, "pin"},
+    {RouteType::kAutoComponent, "component"},
+    {RouteType::kAutoMixed, "mixed"},
+    {RouteType::kAutoPartial, "partial"},
+    {RouteType::kManualPin, "manual-pin"},
+    {RouteType::kManualComponent, "manual-component"},
+    {RouteType::kManualMixed, "manual-mixed"},
+    {RouteType::kManualPartial, "manual-partial"},
+};
+
+RouteType route_type(Words& words) { return console::expect<RouteType>(words, kRouteTypes); }
+
+void auto_route(Words& words) {
+  const RouteType type = route_type(words);
+  const bool whole_part = words.accept("whole-part");
+  const Tags devices = words.objects();
+  console::run_audited([&] { UI_ELEC_auto_route_connections(type, devices, whole_part); });
+}
+
+void unroute(Words& words) {
+  const bool whole_part = words.accept("whole-part");
+  const Tags devices = words.objects();
+  console::run_audited([&] { UI_ELEC_unroute_connections(devices, whole_part); });
+}
+
+const console::Verb kVerbs[] = {
+    {"auto-route", "pin|component|mixed|partial [whole-part] DEVICE...",
+     "auto route the devices as the connection navigator hands them over", auto_route},
+    {"unroute-devices", "[whole-part] DEVICE...",
+     "unroute the devices as the connection navigator hands them over", unroute},
+};
+
+}  // namespace
