@@ -1,5 +1,6 @@
 // Runs the harness operations on devices named in the scenario, as a navigator hands them over.
 #include "console/fixtures.h"
+#include "electrical/delete_devices.h"
 #include "electrical/harness_operations.h"
 
 namespace {
@@ -32,7 +33,20 @@ void unroute(Words& words) {
   console::run_audited([&] { UI_ELEC_unroute_connections(devices, whole_part); });
 }
 
+constexpr host::Spelling<KXS::Routing::Electrical::ListType> kLists[] = {
+    {KXS::Routing::Electrical::ListType::kConnections, "connections"},
+    {KXS::Routing::Electrical::ListType::kComponents, "components"},
+};
+
+void delete_devices(Words& words) {
+  const auto list = console::expect<KXS::Routing::Electrical::ListType>(words, kLists);
+  const Tags devices = words.objects();
+  console::run_audited([&] { delete_selected_devices(list, devices); });
+}
+
 const console::Verb kVerbs[] = {
+    {"delete-devices", "connections|components DEVICE...",
+     "delete the devices as selected in the list, in that order", delete_devices},
     {"auto-route", "pin|component|mixed|partial [whole-part] DEVICE...",
      "auto route the devices as the connection navigator hands them over", auto_route},
     {"unroute-devices", "[whole-part] DEVICE...",

@@ -1,6 +1,7 @@
 // Verbs that show how the electrical connections are routed.
 #include "console/fixtures.h"
 #include "host/routing/electrical/connections.h"
+#include "host/routing/electrical/connectors.h"
 #include "host/routing/electrical/routing.h"
 #include "host/system/objects.h"
 #include "host/system/text.h"
@@ -31,6 +32,10 @@ void set_cut_factors(Words& words) {
 }
 
 const Verb kVerbs[] = {
+    {"unassign-connector", "CONNECTOR...", "take connectors off their components",
+     [](Words& words) {
+       for (const Tag connector : words.objects()) electrical::UnassignConnector(connector);
+     }},
     {"cut-factors", "DEVICE MULTIPLIER OFFSET",
      "give the connection's multiplier and offset of its cut length", set_cut_factors},
     {"show routes", "DEVICE...", "list the segments along which each connection is routed",

@@ -263,6 +263,15 @@ Tags AskRouteSegments(Tag stock_device) {
   return route ? om::read<ElectricalRoute>(route).segments : Tags{};
 }
 
+DeleteResult DeleteDevice(Tag device) {
+  if (IsRouted(device)) return DeleteResult::kRouted;
+  if (IsDeviceOfClass(device, DeviceClass::kConnector) && ELEC_ask_display_tag(device)) {
+    return DeleteResult::kAssigned;
+  }
+  ELEC_delete_devices({device});
+  return DeleteResult::kDeleted;
+}
+
 }  // namespace KXS::Routing::Electrical
 
 Tags ELEC_filter_single_devices_to_route_or_assign(const Tags& devices, DevicePurpose purpose) {

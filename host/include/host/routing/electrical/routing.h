@@ -66,6 +66,12 @@ bool IsRouted(Tag stock_device);
 // The segments of its route, from the From end on; empty while unrouted.
 Tags AskRouteSegments(Tag stock_device);
 
+// What a device's deletion answers: a routed connection and an assigned component stay.
+enum class DeleteResult { kDeleted = 0, kRouted = 1, kAssigned = 2 };
+/// Deletes the device unless it is a routed connection or an assigned connector. A deleted
+/// connector leaves the connections at its pins without that end.
+DeleteResult DeleteDevice(Tag device);
+
 }  // namespace KXS::Routing::Electrical
 
 // The devices that can be routed (`purpose` 1: electrical stock devices with a connection
