@@ -27,6 +27,12 @@ void auto_route(Words& words) {
   console::run_audited([&] { UI_ELEC_auto_route_connections(type, devices, whole_part); });
 }
 
+void manual_route(Words& words) {
+  const RouteType type = route_type(words);
+  const Tags devices = words.objects();
+  console::run_audited([&] { UI_ELEC_manual_route_connections(type, devices); });
+}
+
 void unroute(Words& words) {
   const bool whole_part = words.accept("whole-part");
   const Tags devices = words.objects();
@@ -49,6 +55,8 @@ const console::Verb kVerbs[] = {
      "delete the devices as selected in the list, in that order", delete_devices},
     {"auto-route", "pin|component|mixed|partial [whole-part] DEVICE...",
      "auto route the devices as the connection navigator hands them over", auto_route},
+    {"manual-route", "manual-pin|manual-component|manual-mixed|manual-partial DEVICE...",
+     "route the devices by hand as the connection navigator hands them over", manual_route},
     {"unroute-devices", "[whole-part] DEVICE...",
      "unroute the devices as the connection navigator hands them over", unroute},
 };

@@ -29,6 +29,9 @@ Tag current_object = kNullTag;
 std::string describe(std::monostate) { return ""; }
 std::string describe(Tag object) { return object == kNullTag ? "" : om::label(object); }
 std::string describe(PickedObject*) { return ""; }
+std::string describe(ROUTE_manual_route_data_s* data) {
+  return formatted("type %d %s", data->route_type, describe(data->connection));
+}
 std::string describe(int mode) { return formatted("mode %d", mode); }
 std::string describe(const Tags& objects) { return labels_of(objects); }
 std::string describe(const TagSet& objects) { return labels_of({objects.begin(), objects.end()}); }

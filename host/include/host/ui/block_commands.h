@@ -4,6 +4,7 @@
 
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "host/geometry/math.h"
 #include "host/system/tag.h"
@@ -29,11 +30,20 @@ struct PathArrangementInput {
   bool has_object = false;
 };
 
+/// What Manual Route shares with the command in which the user routes one connection: the
+/// command routes `connection` and leaves in `undo_mark` the mark it set when it changed the model.
+struct ROUTE_manual_route_data_s {
+  int route_type = -1;
+  Tag connection = kNullTag;
+  std::vector<Tags> choices;  // the command's own, kept for all connections of one run
+  int undo_mark = 0;
+};
+
 /// A command's object or data. The null tag counts as nothing; an `int` is a mode of the command,
 /// and a pointer receives what the user picks in it.
 using BlockArgument =
     std::variant<std::monostate, Tag, int, TagSet, Tags, ROUTE_stock_browser_input_s, PickedObject,
-                 PickedObject*, PathArrangementInput>;
+                 PickedObject*, PathArrangementInput, ROUTE_manual_route_data_s*>;
 
 Response UIFW_create_command(std::string_view class_name, const BlockArgument& object = {},
                              const BlockArgument& data = {});

@@ -118,13 +118,15 @@ Tags segments_of(const Tags& vertices) {
   return segments;
 }
 
-// The distinct ways of one leg, as segments; a leg within one place has a single empty way.
+// The distinct ways of one leg, as segments. Ends that meet where no segment lies, as the pins of
+// one connector do, have none.
 std::vector<Tags> legs_between(host::RouteGraph& graph, const RouteEnd& from, const RouteEnd& to,
                                std::size_t most) {
   std::vector<Tags> legs;
   for (const Tags& way : host::shortest_paths(graph, from.vertices, to.vertices, most)) {
     Tags segments = segments_of(way);
-    if (std::ranges::find(legs, segments) == legs.end()) legs.push_back(std::move(segments));
+    if (segments.empty() || std::ranges::find(legs, segments) != legs.end()) continue;
+    legs.push_back(std::move(segments));
   }
   return legs;
 }
