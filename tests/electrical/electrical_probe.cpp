@@ -2,6 +2,7 @@
 #include "console/fixtures.h"
 #include "electrical/delete_devices.h"
 #include "electrical/harness_operations.h"
+#include "electrical/reroute_connection.h"
 
 namespace {
 
@@ -57,6 +58,11 @@ const console::Verb kVerbs[] = {
      "auto route the devices as the connection navigator hands them over", auto_route},
     {"manual-route", "manual-pin|manual-component|manual-mixed|manual-partial DEVICE...",
      "route the devices by hand as the connection navigator hands them over", manual_route},
+    {"reroute", "DEVICE", "route a connection again as its stock changed",
+     [](Words& words) {
+       const Tag device = words.object();
+       console::run_audited([&] { UI_ENAV_reroute_connection(device); });
+     }},
     {"unroute-devices", "[whole-part] DEVICE...",
      "unroute the devices as the connection navigator hands them over", unroute},
 };
