@@ -1,6 +1,7 @@
 // Runs the harness operations on devices named in the scenario, as a navigator hands them over.
 #include "console/fixtures.h"
 #include "electrical/delete_devices.h"
+#include "electrical/display_connections.h"
 #include "electrical/harness_operations.h"
 #include "electrical/reroute_connection.h"
 
@@ -62,6 +63,13 @@ const console::Verb kVerbs[] = {
      [](Words& words) {
        const Tag device = words.object();
        console::run_audited([&] { UI_ENAV_reroute_connection(device); });
+     }},
+    {"display-connections", "[DEVICE|none]...",
+     "draw the connections as the connection navigator hands them over",
+     [](Words& words) {
+       Tags devices;
+       while (!words.empty()) devices.push_back(words.accept("none") ? kNullTag : words.object());
+       console::run_audited([&] { UI_ELEC_display_connections(devices); });
      }},
     {"unroute-devices", "[whole-part] DEVICE...",
      "unroute the devices as the connection navigator hands them over", unroute},

@@ -37,6 +37,11 @@ struct ElectricalRoute : om::Stored<ElectricalRoute, RouteObject> {
 }  // namespace host::electrical
 
 namespace KXS::Routing::Electrical {
+
+// The component that the connector is assigned to in the work part; null for any other.
+Tag component_of(Tag connector);
+std::optional<Tag> terminal_named(Tag component, const std::string& name);
+
 namespace {
 
 using RouteLevel = electrical::RouteLevel;
@@ -50,6 +55,8 @@ struct RouteEnd {
   ErrorCode error = ErrorCode::kOk;
 };
 
+}  // namespace
+
 Tag component_of(Tag connector) {
   const Tag object = ELEC_ask_display_tag(connector);
   if (!object || !om::is_alive(object)) return kNullTag;
@@ -62,6 +69,8 @@ std::optional<Tag> terminal_named(Tag component, const std::string& name) {
   }
   return std::nullopt;
 }
+
+namespace {
 
 // A terminal inside its connector is reached where its multi-port meets the routing.
 Tags terminal_vertices(host::RouteGraph& graph, Tag terminal) {
@@ -296,6 +305,25 @@ Tags ELEC_filter_single_devices_to_route_or_assign(const Tags& devices, DevicePu
 Tags ELEC_ask_routable_devices(Tag part) {
   return ELEC_filter_single_devices_to_route_or_assign(om::objects_in<ElectricalStockDevice>(part),
                                                        DevicePurpose::kRoute);
+}
+
+namespace {
+
+Tags objects_at(Tag pin, EndLevel level) {
+  const Tag component = pin ? electrical::component_of(electrical::AskPinConnector(pin)) : kNullTag;
+  if (!component) return {};
+  if (level == EndLevel::kComponent) return {component};
+  const auto terminal = electrical::terminal_named(component, electrical::AskPinName(pin));
+  return terminal ? Tags{*terminal} : Tags{};
+}
+
+}  // namespace
+
+ToFromInfo ELEC_get_to_from_info(Tag stock_device, EndLevel level) {
+  const Tag connection = host::first_of(electrical::GetLogicalConnections(stock_device));
+  if (!connection) return {};
+  return {objects_at(electrical::AskFromPin(connection), level),
+          objects_at(electrical::AskToPin(connection), level)};
 }
 
 void ELEC_sort_devices_for_route(Tags& devices) { devices = ELEC_sort_devices(devices); }

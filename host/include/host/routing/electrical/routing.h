@@ -74,6 +74,15 @@ DeleteResult DeleteDevice(Tag device);
 
 }  // namespace KXS::Routing::Electrical
 
+// The objects at a connection's two ends: at pin level the terminal ports of its pins, else the
+// components of its connectors. An end that is not placed has none.
+enum class EndLevel { kPin = 1, kComponent = 2 };
+struct ToFromInfo {
+  Tags from;
+  Tags to;
+};
+ToFromInfo ELEC_get_to_from_info(Tag stock_device, EndLevel level);
+
 // The devices that can be routed (`purpose` 1: electrical stock devices with a connection
 // between two pins) or assigned (2: connector devices), in the order given.
 enum class DevicePurpose { kRoute = 1, kAssign = 2 };
