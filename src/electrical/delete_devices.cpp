@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "host/journal/electrical_routing.h"
+#include "host/journal/electrical.h"
 #include "host/journal/session.h"
 #include "host/journal/update.h"
 #include "host/routing/electrical/connectors.h"

@@ -27,6 +27,11 @@ Tag ConnectorDevice::FindOrCreatePin(Tag connector, const std::string& name) con
 
 namespace VQOpen::Routing {
 
+KXS::Routing::Electrical::DeleteResult SingleDevice::Delete(Tag device) const {
+  note(host::call_text("Delete", device));
+  return KXS::Routing::Electrical::DeleteDevice(device);
+}
+
 void SingleDevice::SetSplicePoint(Tag device, Tag splice_point) const {
   note(host::call_text("SetSplicePoint", device, splice_point));
   KXS::Routing::Electrical::LinkSplicePoint(device, splice_point);

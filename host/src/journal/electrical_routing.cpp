@@ -75,11 +75,6 @@ void ElectricalStockDevice::RouteAlongSegments(Tag connection, int level,
 
 namespace VQOpen::Routing {
 
-electrical::DeleteResult SingleDevice::Delete(Tag device) const {
-  note(host::call_text("Delete", device));
-  return electrical::DeleteDevice(device);
-}
-
 void StockDevice::CompleteRoutedConnection(Tag connection, Tag part) const {
   note(host::call_text("CompleteRoutedConnection", connection, part));
   if (!electrical::IsDeviceOfClass(connection, electrical::DeviceClass::kElectricalStock)) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/journal/journal.h"
+#include "host/routing/electrical/routing.h"
 #include "host/system/tag.h"
 
 namespace VQOpen::Routing::Electrical {
@@ -41,6 +42,8 @@ class SingleDevice : public KXS::JAM::Interface {
   // Releases a splice connector from its splice position; see ReleaseSplicePosition.
   int ReleaseSplicePosition(Tag device) const;
   void SetText(Tag device, const std::string& text) const;
+  // Refuses a routed connection and an assigned component; see DeleteDevice.
+  KXS::Routing::Electrical::DeleteResult Delete(Tag device) const;
 };
 
 }  // namespace VQOpen::Routing

@@ -42,14 +42,6 @@ class ElectricalStockDevice : public KXS::JAM::Interface {
 
 namespace VQOpen::Routing {
 
-class SingleDevice : public KXS::JAM::Interface {
- public:
-  static constexpr std::string_view kClassName = "VQOpen.Routing.SingleDevice";
-  using Interface::Interface;
-
-  KXS::Routing::Electrical::DeleteResult Delete(Tag device) const;
-};
-
 class StockDevice : public KXS::JAM::Interface {
  public:
   static constexpr std::string_view kClassName = "VQOpen.Routing.StockDevice";
