@@ -1,7 +1,6 @@
 // Routing electrical connections: the ways between a connection's ends over the work part's
 // routing graph, and the stock that carries a routed connection along its segments.
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <set>
 
@@ -9,6 +8,7 @@
 #include "host/part/context.h"
 #include "host/routing/electrical/connectors.h"
 #include "host/routing/electrical/routing.h"
+#include "host/routing/electrical/stock_lengths.h"
 #include "host/routing/port_properties.h"
 #include "host/routing/ports.h"
 #include "host/routing/segments.h"
@@ -164,13 +164,6 @@ double length_of(const Tags& segments) {
   return length;
 }
 
-// An empty text is the neutral value; one that is no number too.
-double number_in(const std::string& text, double neutral) {
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  return end == text.c_str() ? neutral : value;
-}
-
 const char* level_text(RouteLevel level) {
   switch (level) {
     case RouteLevel::kPin:
@@ -188,13 +181,6 @@ const char* level_text(RouteLevel level) {
 Tag route_of(Tag stock_device) {
   const Tag display = ELEC_ask_display_tag(stock_device);
   return om::is_a<ElectricalRoute>(display) ? display : kNullTag;
-}
-
-void set_lengths(Tag stock_device, double length, double cut_length) {
-  change_device<ElectricalStockDevice>(stock_device, [&](ElectricalStockDevice& device) {
-    device.length = length;
-    device.cut_length = cut_length;
-  });
 }
 
 }  // namespace
@@ -243,12 +229,9 @@ void RouteAlongSegments(Tag stock_device, RouteLevel level, const Tags& segments
   route.level = level;
   ELEC_set_display_tag(stock_device, om::create(om::read(stock_device).part(), route));
 
-  const double length = length_of(segments);
-  const Tag connection = host::first_of(GetLogicalConnections(stock_device));
-  const double multiplier = connection ? number_in(AskMultiplier(connection), 1.0) : 1.0;
-  const double offset = connection ? number_in(AskOffset(connection), 0.0) : 0.0;
-  set_lengths(stock_device, length, length * multiplier + offset);
-  if (connection) {
+  SetStockLength(stock_device, length_of(segments));
+  UpdateCutLength(stock_device);
+  if (const Tag connection = host::first_of(GetLogicalConnections(stock_device))) {
     SetRouteMethod(connection, method);
     SetRouteLevel(connection, level_text(level));
   }
@@ -259,7 +242,8 @@ bool Unroute(Tag stock_device) {
   if (!route) return false;
   ELEC_set_display_tag(stock_device, kNullTag);
   om::destroy(route);
-  set_lengths(stock_device, 0.0, 0.0);
+  SetStockLength(stock_device, 0.0);
+  UpdateCutLength(stock_device);
   if (const Tag connection = host::first_of(GetLogicalConnections(stock_device))) {
     SetRouteMethod(connection, kNotRouted);
     SetRouteLevel(connection, "");

@@ -56,8 +56,8 @@ struct CandidateRoutes {
 CandidateRoutes FindCandidateRoutes(Tag stock_device, RouteLevel level, std::size_t most);
 
 /// Routes the device along the segments (none for a jumper within one connector), replacing any
-/// route it had. `method` is "A" or "M". Sets its length and its cut length: the length times the
-/// connection's multiplier plus its offset.
+/// route it had. `method` is "A" or "M". Its length is that of the segments, and its cut length
+/// follows.
 void RouteAlongSegments(Tag stock_device, RouteLevel level, const Tags& segments,
                         const std::string& method);
 /// Takes the route away; true when there was one.
