@@ -1,6 +1,7 @@
 // The enter and the exit that all three routing applications go through.
 #include "framework/shell/application.h"
 
+#include "electrical/bundle_solids_button.h"
 #include "framework/services/button_ids.h"
 #include "framework/services/button_states.h"
 #include "framework/services/companions.h"
@@ -101,6 +102,7 @@ void set_button_availability(ApplicationKind kind) {
   if (RTENV_is_next_gen_routing_enabled()) {
     grey_buttons({buttons::kSubdivideSegment, buttons::kSimplifyPath});
   }
+  UI_ELEC_update_bundle_solids_button();
 }
 
 void set_up(ApplicationKind kind) {
