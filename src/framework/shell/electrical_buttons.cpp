@@ -132,8 +132,14 @@ std::span<const ButtonRow> view_toggles() { return kViewToggles; }
 }  // namespace button_rows
 
 void UI_ROUTE_conn_view_cb(ButtonId button, ButtonAction) {
-  ERROR_assert(button == kHarnessView || button == kSystemView,
+  const bool is_view_toggle = button == kHarnessView || button == kSystemView;
+  ERROR_assert(is_view_toggle,
                "buttonID == UI_ROUTE_ELEC_CONN_HARNESS_VIEW || buttonID == "
                "UI_ROUTE_ELEC_CONN_SYSTEM_VIEW");
-  if (UI_ROUTE_may_start(button)) UI_ROUTE_set_view_type(button);
+  if (!UI_ROUTE_may_start(button)) return;
+  if (!is_view_toggle) {
+    ERROR_assert(false, "!\"Invalid view type sent to UI_ROUTE_conn_view_cb\"");
+    return;
+  }
+  UI_ROUTE_set_view_type(button);
 }
