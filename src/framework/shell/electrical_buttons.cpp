@@ -13,7 +13,6 @@
 #include "framework/shell/preconditions/electrical_filters.h"
 #include "framework/shell/preconditions/object_filters.h"
 #include "host/routing/electrical/splices.h"
-#include "host/routing/segments.h"
 #include "host/system/errors.h"
 #include "paths/convert_splines.h"
 
@@ -62,7 +61,7 @@ constexpr ButtonRow kElectricalRows[] = {
            has_no_quorex_bundles>("KX_ROUTE_ELEC_CREATE_TERMS", kModelEdit),
     button<kCablewaysProperties, kReasonNoCheck,
            opens_with_preselection<"KXS::RoutingUI::Electrical::Cableways">, has_no_quorex_bundles,
-           KXS::Routing::IsSegment>("KX_ROUTE_ELEC_CABLEWAYS_PROPERTIES", kModelEdit),
+           is_segment_in_work>("KX_ROUTE_ELEC_CABLEWAYS_PROPERTIES", kModelEdit),
     button<kCablewaysLayout, kReasonNoCheck, opens<"KXS::RoutingUI::Electrical::CablewaysLayout">,
            has_no_quorex_bundles>("KX_ROUTE_ELEC_CABLEWAYS_VIEW_LAYOUT", kModelEdit),
     button<kVariantRules, kReasonNoCheck, opens<"KXS::RoutingUI::VariantRules">,

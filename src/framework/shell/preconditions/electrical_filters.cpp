@@ -38,6 +38,10 @@ bool is_fold_segment(Tag selected) {
   return object && is_of_type(object, EntityType::kSpline) && ROUTE_is_fold_segment(object);
 }
 
+bool is_segment_in_work(Tag selected) {
+  return KXS::Routing::IsSegment(ROUTE_ask_object_in_work(selected));
+}
+
 bool is_path_length_label(Tag selected) {
   return KXS::Annot::LabelObject::IsLabel(selected) &&
          KXS::Annot::LabelObject::AskContextType(selected) == kFormboardLabelContext;
