@@ -44,4 +44,10 @@ bool QuorexBundleDataManager::AreQuorexBundleStocksPresent() const {
   });
 }
 
+bool IsQuorexBundleStock(Tag stock) {
+  if (!om::is_a<host::Stock>(stock)) return false;
+  const auto manager = QuorexBundleDataManager::GetQuorexBundleDataManager(om::read(stock).part());
+  return manager && ES_ROUTE_ask_stock_data_is_bundle(GetStockData(stock));
+}
+
 }  // namespace KXS::Routing::Electrical

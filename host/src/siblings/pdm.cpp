@@ -13,6 +13,7 @@ constexpr std::string_view kPrefix = "@DB/";
 // What the system holds, as in "valve/B,tee": each item with its configured revision, if any.
 host::Setting<std::string> items{"pdm.items", ""};
 host::Setting<bool> penetration_management{"penetration-management", false};
+host::Setting<bool> routing_capability{"pdm.routing", true};
 
 std::optional<PdmPartName> find_item(std::string_view number) {
   for (const std::string& item : split(items.value, ',')) {
@@ -60,3 +61,5 @@ void UI_KXMGR_reset_template_part_static() { host::record("PDM: reset the templa
 void KXS::Routing::ZEQXML::CreateMarlistraZEQXMLFileDefinitions() {
   host::record("CreateMarlistraZEQXMLFileDefinitions()");
 }
+
+bool KXMGR_is_vqrout_capability_supported() { return routing_capability.value; }

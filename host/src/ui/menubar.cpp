@@ -43,6 +43,14 @@ Button* find_button(ButtonId id) {
 
 }  // namespace
 
+}  // namespace host
+
+bool STATE_evaluate_states(StateList states) {
+  return MB_ask_main_menubar() && !host::forbids(states, host::kGreyingStates);
+}
+
+namespace host {
+
 const std::map<ButtonId, Button>& buttons() { return registered; }
 const std::set<ButtonId>& toggles_on() { return toggles; }
 const std::set<int>& entered_states() { return states_entered; }

@@ -2,6 +2,7 @@
 #include "host/undo/undo.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/system/errors.h"
 #include "host/system/text.h"
@@ -25,6 +26,7 @@ struct UndoState {
   std::vector<Mark> marks;  // ascending by id
   MarkId last_id = kNoMark;
   bool button_locked = false;
+  bool backing = false;  // while the log is rolled back
   CallbackTier ordinary, last;
   CallbackReason<> at_mark, listeners;
 };
@@ -140,7 +142,11 @@ ErrorCode UNDO_KX_undo_to_mark(MarkId mark) {
   if (!UNDO_KX_ask_mark_exist(mark)) return ErrorCode::kUndoMarkNotFound;  // a callback dropped it
 
   drop_marks(find_mark(mark) + 1, state().marks.end());
-  host::change_log::roll_back_to(state().marks.back().log_position);
+  {
+    const bool was_backing = std::exchange(state().backing, true);
+    const ScopeExit done{[was_backing] { state().backing = was_backing; }};
+    host::change_log::roll_back_to(state().marks.back().log_position);
+  }
 
   state().ordinary.after.fire(mark);
   state().last.after.fire(mark);
@@ -149,6 +155,12 @@ ErrorCode UNDO_KX_undo_to_mark(MarkId mark) {
 }
 
 void UNDO_KX_undo_to_mark_no_status(MarkId mark) { (void)UNDO_KX_undo_to_mark(mark); }
+
+bool UNDO_is_backing() { return state().backing; }
+
+void UNDO_set_handler(Tag object, std::function<void(Tag)> handler) {
+  om::on_undo([object, handler = std::move(handler)] { handler(object); });
+}
 
 void UNDO_KX_enable_redo_for_application(bool enabled) {
   host::record(formatted("enable redo %s", enabled ? "on" : "off"));

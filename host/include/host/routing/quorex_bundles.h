@@ -27,4 +27,7 @@ class QuorexBundleDataManager {
   Tag part_;
 };
 
+/// Whether the stock is one of the bundle stocks that Quorex owns in its part.
+bool IsQuorexBundleStock(Tag stock);
+
 }  // namespace KXS::Routing::Electrical

@@ -10,6 +10,7 @@ bool IsMatingConditionsSet();
 bool IsMechAssembleCommandEnabled();
 /// True offers the export of runs to ZEQXML.
 bool IsExportRunToZeqXlmEnabled();
+bool IsElecAssembleCommandEnabled();
 // True selects the classic dialogs of Qualify Part in place of the block commands.
 bool IsNewQualifyPartDialogDisabled();
 bool IsRestoreVQ11HiddenFunctionsSet();

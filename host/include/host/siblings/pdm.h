@@ -6,6 +6,8 @@
 #include <string_view>
 
 bool KXMGR_is_penetration_active();
+/// Whether the PDM system holds routing data.
+bool KXMGR_is_vqrout_capability_supported();
 
 struct PdmPartName {
   std::string number;

@@ -30,3 +30,26 @@ class LibLumvarInterface {
 };
 
 }  // namespace KXS::System
+
+namespace KXS::RoutingUI::Electrical {
+
+/// For the electrical routing UI library, which selects in the electrical navigators and reads
+/// their selection without linking to their library. Without the navigators' root, in batch
+/// mode, the queries answer false or nothing and the rest does nothing.
+class INavigator {
+ public:
+  virtual ~INavigator() = default;
+  /// Only when both navigators are open.
+  virtual void DeselectAllNodes() = 0;
+  virtual void SelectComponentDeviceNode(Tag device) = 0;
+  virtual void SelectConnectionDeviceNode(Tag device) = 0;
+  /// The component navigator's selected devices, then the connection navigator's, duplicates
+  /// and all; nothing unless both are open.
+  virtual Tags AskSelectedObjects() = 0;
+  virtual bool IsConnectionNavigatorOpen() = 0;
+  virtual void OpenConnectionNavigator() = 0;
+  virtual bool IsComponentNavigatorOpen() = 0;
+  virtual void OpenComponentNavigator() = 0;
+};
+
+}  // namespace KXS::RoutingUI::Electrical

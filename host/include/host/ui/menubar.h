@@ -32,6 +32,10 @@ using StateList = std::span<const int>;
 /// In a state list: the next state forbids the button while the menubar is *not* in it.
 inline constexpr int kStateNot = -1;
 
+/// Whether the main menubar is in a state that the list allows, as a button with that list would
+/// be available.
+bool STATE_evaluate_states(StateList states);
+
 void smUIenterState(int state);
 void smUIexitState(int state);
 bool smUIinState(int state);

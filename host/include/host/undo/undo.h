@@ -47,6 +47,13 @@ ErrorCode UNDO_KX_undo_to_mark(MarkId mark);
 // The same for a caller that can do nothing about a failure.
 void UNDO_KX_undo_to_mark_no_status(MarkId mark);
 
+// True while an undo takes changes back.
+bool UNDO_is_backing();
+// Calls `handler` with the object when an undo takes back what happens from here on, before the
+// object's own changes are taken back: set right after making an object, it hears of the undo
+// that removes the object, while the object can still be read.
+void UNDO_set_handler(Tag object, std::function<void(Tag)> handler);
+
 // Makes an undo to the latest mark restore `record`, which must outlive that mark.
 template <class Record>
 void UNDO_save_bytes(Record& record) {
