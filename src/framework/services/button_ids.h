@@ -5,11 +5,19 @@ namespace buttons {
 
 enum : int {
   // Electrical
+  kWiringPreferences = 25601,
   kViewNetlistHistory = 25602,
   kEraseNetlistHistory = 25603,
   kCreateModelTerminals = 25604,
   kHarnessView = 25606,
   kSystemView = 25607,
+  kEditCutLength = 25620,
+  kCreateComponents = 25645,
+  kEditComponents = 25646,
+  kCreateConnection = 25647,
+  kEditConnection = 25648,
+  kAssignStockConnection = 25649,
+  kCreateTerminals = 25651,
   kImportConnectionsFromPdm = 25628,
   kExportConnectionsToPdm = 25633,
   kImportComponentsFromPdm = 25659,

@@ -2,6 +2,7 @@
 #include "framework/shell/application.h"
 
 #include "electrical/bundle_solids_button.h"
+#include "electrical/wiring_preferences.h"
 #include "framework/services/button_ids.h"
 #include "framework/services/button_states.h"
 #include "framework/services/companions.h"
@@ -91,6 +92,7 @@ void set_button_availability(ApplicationKind kind) {
   if (kind == ApplicationKind::kLogical) {
     MB_set_button_availability(buttons::kIsoDrawing, true, WhenUnavailable::kHidden);
   }
+  if (kind == ApplicationKind::kElectrical) UI_ROUTE_ELEC_update_menubar_buttons();
   if (mechanical) {
     enable_button_by_name("KX_ROUTE_SCHEMATICS");
   } else {

@@ -1,5 +1,6 @@
 // The rows of the electrical application's own buttons, of its formboard buttons and of its two
 // view toggles, each group in the order of its registration.
+#include "electrical/wiring_preferences.h"
 #include "framework/services/button_ids.h"
 #include "framework/services/button_states.h"
 #include "framework/services/command_entry.h"
@@ -35,9 +36,12 @@ constexpr AvailabilityTest may_fold =
 
 void nothing_but_the_executor() {}
 
+constexpr Launches kSessionPreferences = always(special(kSessionStates));
 constexpr Launches kViewToggle = always({UI_ROUTE_conn_view_cb, kConnectionNavigatorStates});
 
 constexpr ButtonRow kElectricalRows[] = {
+    button<kWiringPreferences, kReasonNoCheck, route_wiring_preferences>(
+        "KX_ROUTE_ELEC_USER_PREFERENCES", kSessionPreferences),
     button<kViewNetlistHistory, kReasonNoCheck, view_netlist_history>(
         "KX_ROUTE_ELEC_VIEW_NETLIST_HISTORY", kNetlist),
     button<kEraseNetlistHistory, kReasonNoCheck, erase_netlist_history>(
