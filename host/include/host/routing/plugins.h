@@ -77,9 +77,13 @@ enum class RoutingCallbackReason {
   kOffsetPath = 7,
   kManualRoute = 9,
   kAutoRoute = 10,
+  kManualAssign = 11,
+  kAutoAssign = 12,
   kUnroute = 13,
+  kCreateTerminals = 15,
   kRunCreated = 20,
   kReplaceStock = 22,
+  kAssignProxy = 24,
 };
 
 // What the function table holds for a callback; answers 0 on success.

@@ -1,0 +1,184 @@
+// Matching connectors with components, automatic assignment, and where a dependent connector's
+// part goes.
+#include "host/routing/electrical/assignment.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "host/part/assembly.h"
+#include "host/part/attributes.h"
+#include "host/part/context.h"
+#include "host/part/entity_types.h"
+#include "host/part/occurrences.h"
+#include "host/part/part.h"
+#include "host/routing/application_view.h"
+#include "host/routing/connections.h"
+#include "host/routing/control_points.h"
+#include "host/routing/electrical/configuration.h"
+#include "host/routing/electrical/connections.h"
+#include "host/routing/electrical/connectors.h"
+#include "host/routing/electrical/devices.h"
+#include "host/routing/electrical/routing.h"
+#include "host/routing/electrical/wiring_preferences.h"
+#include "host/routing/part_library.h"
+#include "host/routing/placement.h"
+#include "host/routing/ports.h"
+#include "host/system/errors.h"
+#include "host/system/file_names.h"
+#include "host/system/objects.h"
+#include "journal/call_text.h"
+#include "system/observation.h"
+#include "routing/electrical/model.h"
+
+namespace electrical = KXS::Routing::Electrical;
+using electrical::ListType;
+using host::electrical::ConnectorDevice;
+
+namespace {
+
+bool same_ignoring_case(std::string_view first, std::string_view second) {
+  return std::ranges::equal(first, second, [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
+  });
+}
+
+std::string file_name_of(Tag component) {
+  return CFI_get_simple_name(PART_ask_filename_of_part(OCC_ask_prototype_of_occ(component)));
+}
+
+// The connector's value in the component list's column of that heading; empty without one.
+std::string column_value(Tag connector, const std::string& heading) {
+  for (const auto& field : ELEC_get_list_display_orders(ListType::kComponents)) {
+    if (field.title != heading) continue;
+    const CharxMap properties = ELEC_FlattenHandleProperties(connector);
+    const auto found = properties.find(field.name);
+    return found != properties.end() ? found->second.GetString() : "";
+  }
+  return "";
+}
+
+// A predicate on components for the view's method of matching.
+std::function<bool(Tag)> matcher_for(Tag connector) {
+  const AppView* view = ROUTE_ask_current_app_view();
+  switch (ROUTE_ask_app_view_component_match_method(view)) {
+    case ComponentMatch::kComponentName: {
+      const std::string name = electrical::AskComponentName(connector);
+      return [name](Tag component) {
+        return !name.empty() && same_ignoring_case(ASSY_ask_name_for_part_occ(component), name);
+      };
+    }
+    case ComponentMatch::kAttribute: {
+      const std::string title =
+          ROUTE_get_app_view_component_match_component_attribute_title(view);
+      const std::string value =
+          column_value(connector, ROUTE_ask_app_view_component_match_column_heading(view));
+      return [title, value](Tag component) {
+        return !value.empty() && KXS::Attr::GetStringAttribute(component, title) == value;
+      };
+    }
+    case ComponentMatch::kFileName:
+      break;
+  }
+  const std::string part_name = electrical::AskPartName(connector);
+  return [part_name](Tag component) {
+    return !part_name.empty() && same_ignoring_case(file_name_of(component), part_name);
+  };
+}
+
+bool is_free_port(Tag port) { return ROUTE_ask_port_connected_port(port) == kNullTag; }
+
+}  // namespace
+
+namespace KXS::Routing::Electrical {
+
+bool IsAssigned(Tag connector) {
+  const Tag object = ELEC_ask_display_tag(connector);
+  return object != kNullTag && om::is_alive(object);
+}
+
+bool HasRoutedConnections(Tag connector) {
+  return std::ranges::any_of(AskConnectionDevices(connector), IsRouted);
+}
+
+}  // namespace KXS::Routing::Electrical
+
+Tag ELEC_ask_relating_connector(Tag connector) {
+  for (const Tag other : om::referrers<ConnectorDevice>(connector)) {
+    const Tags dependents = electrical::AskRelatedDevices(other);
+    if (std::ranges::find(dependents, connector) != dependents.end()) return other;
+  }
+  return kNullTag;
+}
+
+bool ELEC_is_relating_connector_device(Tag connector) {
+  return !electrical::AskRelatedDevices(connector).empty();
+}
+
+bool ELEC_is_device_in_a_relationship(Tag connector) {
+  return ELEC_is_relating_connector_device(connector) ||
+         ELEC_ask_relating_connector(connector) != kNullTag;
+}
+
+std::string ELEC_ask_relating_device_name(Tag connector) {
+  const Tag relating = ELEC_ask_relating_connector(connector);
+  return electrical::AskDeviceId(relating ? relating : connector);
+}
+
+Tags ELEC_get_parts_matching_conn_device(Tag connector) {
+  const auto matches = matcher_for(connector);
+  Tags components = RM_cycle_entities_by_type(CONTEXT_ask_work_part(), EntityType::kComponent);
+  std::erase_if(components, [&](Tag component) { return !matches(component); });
+  return components;
+}
+
+Tags ELEC_auto_assign_connectors(const Tags& connectors) {
+  Tags assigned;
+  for (const Tag connector : connectors) {
+    const Tags candidates = ELEC_get_parts_matching_conn_device(connector);
+    const auto free = std::ranges::find_if(candidates, [](Tag component) {
+      return ELEC_get_component_connector_devices(component).empty();
+    });
+    if (free == candidates.end()) continue;
+    electrical::AssignConnector(connector, *free, electrical::kAssignedAutomatically);
+    electrical::SetPlaced(connector, true);
+    assigned.push_back(connector);
+  }
+  return assigned;
+}
+
+void ELEC_validate_harness_objects(const Tags& objects) {
+  host::record(host::call_text("ELEC_validate_harness_objects", objects));
+}
+
+std::vector<CharxMap> ELEC_ask_placement_characteristics(Tag connector) {
+  const std::string part_name = electrical::AskPartName(connector);
+  if (part_name.empty()) return {};
+  return {CharxMap{{charx_title::kPartName, CharxValue{part_name}}}};
+}
+
+PlacementLocation ELEC_ask_placement_location(Tag connector) {
+  const Tag relating = ELEC_ask_relating_connector(connector);
+  const Tag component = relating ? ELEC_ask_display_tag(relating) : kNullTag;
+  if (!component || !OCC_is_part_occurrence(component)) return {};
+  const Tags ports = ROUTE_find_port_occs(component);
+  const auto free = std::ranges::find_if(ports, is_free_port);
+  if (free == ports.end()) return {};
+  return {*free, KXS::Routing::GetPositionInContext(*free)};
+}
+
+Tag ELEC_place_part_at_location(Tag connector, const CharxMap& characteristics, Tag location) {
+  static_cast<void>(connector);
+  Tag part = kNullTag;
+  try {
+    part = ROUTE_LoadPartByCharx(characteristics);
+  } catch (const KXS::Error::Exception& error) {
+    if (error.askCode() != ErrorCode::kRouteNoMatchingPart) throw;
+    return kNullTag;
+  }
+  const Tag component = ASSY_add_component(CONTEXT_ask_work_part(), part);
+  const auto solutions = KXS::Routing::PlacementHelper::ComputePlacementSolutions(
+      location, component, KXS::Routing::GetPositionInContext(location));
+  if (!solutions.empty()) ROUTE_reposition_part_occ(component, solutions.front().transform);
+  return component;
+}
