@@ -5,7 +5,7 @@
 #include <string>
 
 #include "electrical/component_assignment.h"
-#include "host/journal/electrical_assignment.h"
+#include "host/journal/electrical.h"
 #include "host/part/entity_types.h"
 #include "host/part/occurrences.h"
 #include "host/routing/electrical/assignment.h"
@@ -36,8 +36,7 @@ Tags candidates_for(Tag connector) {
 }
 
 std::string label_for(Tag connector) {
-  std::string label =
-      "Component: " + ELEC_ask_relating_device_name(connector);
+  std::string label = "Component: " + ELEC_ask_relating_device_name(connector);
   if (const std::string name = ELEC_ask_device_name(connector); !name.empty()) {
     label += "->" + name;
   }
@@ -51,9 +50,8 @@ class AssignComponentIdDialog {
     dialog_.title = "Assign Component ID";
     dialog_.cue = "Select component for ID assignment";
     SEL_set_defaults(
-        selection_, Gestures::kSingle, [this](SelectionCandidate& candidate) {
-          return accepts(candidate.object);
-        },
+        selection_, Gestures::kSingle,
+        [this](SelectionCandidate& candidate) { return accepts(candidate.object); },
         [this](const SelectionEvent& event) { on_pick(event); });
     SEL_enable_rm_types(selection_.mask, {EntityType::kComponent});
     dialog_.items = {

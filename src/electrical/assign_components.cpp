@@ -5,14 +5,17 @@
 #include "electrical/component_assignment.h"
 #include "electrical/harness_operations.h"
 #include "framework/services/undo_marks.h"
-#include "host/journal/electrical_assignment.h"
+#include "host/journal/electrical.h"
 #include "host/journal/update.h"
 #include "host/part/context.h"
+#include "host/part/entity_types.h"
 #include "host/routing/electrical/assignment.h"
 #include "host/routing/electrical/connectors.h"
 #include "host/routing/electrical/devices.h"
 #include "host/routing/electrical/routing.h"
 #include "host/routing/plugins.h"
+#include "host/routing/ports.h"
+#include "host/system/objects.h"
 #include "host/ui/block_commands.h"
 #include "host/ui/messages.h"
 #include "host/ui/persistent_selection.h"
@@ -73,6 +76,9 @@ void release_component(Tag connector) {
   const Tag object = ELEC_ask_display_tag(connector);
   if (!object) return;
   PSCM_tag_deselected(object);
+  if (om::is_alive(object) && RM_ask_entity_type(object) == EntityType::kGroup) {
+    for (const Tag port : ROUTE_ask_object_ports(object)) PSCM_tag_deselected(port);
+  }
 }
 
 void unassign(Tag connector, Tags& unassigned) {

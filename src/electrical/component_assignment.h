@@ -23,3 +23,7 @@ ReuseAnswer UI_ELEC_ask_reuse_component(Tag component);
 
 // The Skip button's response.
 inline constexpr Response kSkipConnector = response_of(3);
+
+/// The listing of the connectors that Auto-Place could not place, when there are any. Empties the
+/// three lists.
+void UI_ELEC_report_placed_connectors(Tags& no_part, Tags& no_location, Tags& placed);

@@ -3,6 +3,7 @@
 
 #include "host/routing/electrical/connectors.h"
 #include "host/routing/electrical/devices.h"
+#include "host/routing/electrical/routing.h"
 #include "journal/call_text.h"
 
 namespace VQOpen::Routing::Electrical {
@@ -21,6 +22,48 @@ Tag ConnectorDeviceCollection::CreateConnectorDevice(Tag part, Tag harness,
 Tag ConnectorDevice::FindOrCreatePin(Tag connector, const std::string& name) const {
   note(host::call_text("FindOrCreatePin", connector, std::string_view{name}));
   return model::FindOrCreatePin(connector, name);
+}
+
+void ConnectorDevice::AssignComponent(Tag connector, Tag component) const {
+  note(host::call_text("AssignComponent", connector, component));
+  model::AssignConnector(connector, component, model::kAssignedManually);
+  model::SetPlaced(connector, true);
+}
+
+void ConnectorDevice::AssignPortGroup(Tag connector, Tag port_group) const {
+  note(host::call_text("AssignPortGroup", connector, port_group));
+  model::AssignConnector(connector, port_group, model::kAssignedManually);
+  model::SetPlaced(connector, true);
+}
+
+void ConnectorDevice::Unassign(Tag connector) const {
+  note(host::call_text("Unassign", connector));
+  // A route ends at the component's ports, which the connector no longer has.
+  for (const Tag device : model::AskConnectionDevices(connector)) {
+    if (model::IsRouted(device)) static_cast<void>(model::Unroute(device));
+  }
+  model::UnassignConnector(connector);
+}
+
+std::vector<CharxMap> ConnectorDevice::AskPlacementCharacteristics(Tag connector) const {
+  note(host::call_text("AskPlacementCharacteristics", connector));
+  return ELEC_ask_placement_characteristics(connector);
+}
+
+PlacementLocation ConnectorDevice::AskPlacementLocation(Tag connector) const {
+  note(host::call_text("AskPlacementLocation", connector));
+  return ELEC_ask_placement_location(connector);
+}
+
+Tag ConnectorDevice::PlacePartAtLocation(Tag connector, const CharxMap& characteristics,
+                                         Tag location) const {
+  note(host::call_text("PlacePartAtLocation", connector, location));
+  return ELEC_place_part_at_location(connector, characteristics, location);
+}
+
+void ConnectorDeviceCollection::AutoAssign(Tag part, const Tags& connectors) const {
+  note(host::call_text("AutoAssign", part, connectors));
+  static_cast<void>(ELEC_auto_assign_connectors(connectors));
 }
 
 }  // namespace VQOpen::Routing::Electrical

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/journal/journal.h"
+#include "host/routing/electrical/assignment.h"
 #include "host/routing/electrical/routing.h"
 #include "host/system/tag.h"
 
@@ -18,6 +20,8 @@ class ConnectorDeviceCollection : public KXS::JAM::Interface {
   // See KXS::Routing::Electrical::CreateConnectorDevice.
   Tag CreateConnectorDevice(Tag part, Tag harness, const std::string& device_id,
                             const std::string& connector_id, int kind) const;
+  // Each connector gets the first matching component that has none yet, method "A".
+  void AutoAssign(Tag part, const Tags& connectors) const;
 };
 
 class ConnectorDevice : public KXS::JAM::Interface {
@@ -26,6 +30,17 @@ class ConnectorDevice : public KXS::JAM::Interface {
   using Interface::Interface;
 
   Tag FindOrCreatePin(Tag connector, const std::string& name) const;
+
+  // Both assign by hand, method "M".
+  void AssignComponent(Tag connector, Tag component) const;
+  void AssignPortGroup(Tag connector, Tag port_group) const;
+  // Also unroutes the connections routed to it.
+  void Unassign(Tag connector) const;
+
+  std::vector<CharxMap> AskPlacementCharacteristics(Tag connector) const;
+  PlacementLocation AskPlacementLocation(Tag connector) const;
+  // The new component, or null when the part could not be placed.
+  Tag PlacePartAtLocation(Tag connector, const CharxMap& characteristics, Tag location) const;
 };
 
 }  // namespace VQOpen::Routing::Electrical

@@ -27,8 +27,8 @@
 #include "host/system/file_names.h"
 #include "host/system/objects.h"
 #include "journal/call_text.h"
-#include "system/observation.h"
 #include "routing/electrical/model.h"
+#include "system/observation.h"
 
 namespace electrical = KXS::Routing::Electrical;
 using electrical::ListType;
@@ -69,8 +69,7 @@ std::function<bool(Tag)> matcher_for(Tag connector) {
       };
     }
     case ComponentMatch::kAttribute: {
-      const std::string title =
-          ROUTE_get_app_view_component_match_component_attribute_title(view);
+      const std::string title = ROUTE_get_app_view_component_match_component_attribute_title(view);
       const std::string value =
           column_value(connector, ROUTE_ask_app_view_component_match_column_heading(view));
       return [title, value](Tag component) {
@@ -173,7 +172,8 @@ Tag ELEC_place_part_at_location(Tag connector, const CharxMap& characteristics, 
   try {
     part = ROUTE_LoadPartByCharx(characteristics);
   } catch (const KXS::Error::Exception& error) {
-    if (error.askCode() != ErrorCode::kRouteNoMatchingPart) throw;
+    const ErrorCode code = error.askCode();
+    if (code != ErrorCode::kRouteNoMatchingPart && code != ErrorCode::kFileNotFound) throw;
     return kNullTag;
   }
   const Tag component = ASSY_add_component(CONTEXT_ask_work_part(), part);
