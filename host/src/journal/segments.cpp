@@ -1,5 +1,6 @@
 #include "host/journal/segments.h"
 
+#include "host/routing/electrical/terminals.h"
 #include "host/routing/tolerance.h"
 #include "host/system/errors.h"
 #include "journal/call_text.h"
@@ -13,6 +14,21 @@ Tag SegmentManager::CreateLineSegment(Tag part, Tag start_rcp, Tag end_rcp) cons
   const double length = distance(host::position_of(start_rcp), host::position_of(end_rcp));
   if (length <= ROUTE_ask_length_tolerance(part)) return kNullTag;
   return host::create_line_segment(part, start_rcp, end_rcp);
+}
+
+ErrorCode SegmentManager::CreateTerminals(Tag part, Tag multi_port, double cut_back_length,
+                                          const std::string& extension_length,
+                                          bool override_characteristic,
+                                          const Tags& terminal_ports) const {
+  note(host::call_text("CreateTerminals", part, multi_port, cut_back_length,
+                       std::string_view{extension_length}, override_characteristic,
+                       terminal_ports));
+  return ROUTE_create_terminal_segments(part, multi_port, cut_back_length, terminal_ports);
+}
+
+void SegmentManager::RemoveTerminals(Tag part, Tag multi_port, const Tags& terminal_ports) const {
+  note(host::call_text("RemoveTerminals", part, multi_port, terminal_ports));
+  ROUTE_remove_terminal_segments(terminal_ports);
 }
 
 Tag SegmentManager::CreateSegmentOnCurve(Tag part, Tag curve, Tag first_rcp, Tag second_rcp) const {

@@ -70,6 +70,10 @@ std::string ERROR_decode(ErrorCode code) {
     case kRouteWorkPartIsTemplate: return "The work part is the template of a part family";
     case kRouteWorkPartIsWorkset: return "The work part is a workset";
     case kRouteSpecificationNotFound: return "The specification is not in the part library";
+    case kRouteExtensionData: return "The extension length is not valid";
+    case kRouteNoExplicitPath: return "No explicit path leaves the multi-port";
+    case kRouteCutBackNotPositive: return "The cut back length must be greater than zero";
+    case kRouteCutBackTooLong: return "The cut back length exceeds the explicit path length";
     case kRouteDataNotLoaded: return "The part is minimally loaded";
     case kRouteNotATerminalPort: return "The port is not a terminal port";
     case kRouteOperationRefused: return "The routing model does not allow this operation";

@@ -68,6 +68,8 @@ constexpr ButtonRow kElectricalRows[] = {
            is_segment_in_work>("KX_ROUTE_ELEC_CABLEWAYS_PROPERTIES", kModelEdit),
     button<kCablewaysLayout, kReasonNoCheck, opens<"KXS::RoutingUI::Electrical::CablewaysLayout">,
            has_no_quorex_bundles>("KX_ROUTE_ELEC_CABLEWAYS_VIEW_LAYOUT", kModelEdit),
+    button<kCreateTerminals, kReasonNoCheck, UI_ROUTE_ELEC_create_terminals_cb>(
+        "KX_ROUTE_ELEC_CREATE_TERMINALS", kComponentNavigatorEdit),
     button<kVariantRules, kReasonNoCheck, opens<"KXS::RoutingUI::VariantRules">,
            has_no_quorex_bundles>("KX_ROUTE_ELEC_MB3_VARIANT_RULES", kModel),
     button<kVariantConfigurations, kReasonNoCheck, opens<"KXS::RoutingUI::VariantConfigurations">,

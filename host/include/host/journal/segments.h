@@ -1,8 +1,11 @@
 // The journaled classes that create, divide and describe segments.
 #pragma once
 
+#include <string>
+
 #include "host/journal/journal.h"
 #include "host/routing/segments.h"
+#include "host/system/error_codes.h"
 
 namespace VQOpen::Routing {
 
@@ -25,6 +28,13 @@ class SegmentManager : public KXS::JAM::Interface {
   Tag CreateSegmentOnCurve(Tag part, Tag curve, Tag first_rcp, Tag second_rcp) const;
   // Answers the pieces from the segment's start on. No piece is cut off that has no length.
   Tags SubdivideSegment(Tag segment, const SubdivisionRequest& request) const;
+
+  // Models the terminals of the multi-port's terminal ports along its explicit path, from the cut
+  // back length on; the extension length counts only with `override_characteristic`.
+  ErrorCode CreateTerminals(Tag part, Tag multi_port, double cut_back_length,
+                            const std::string& extension_length, bool override_characteristic,
+                            const Tags& terminal_ports) const;
+  void RemoveTerminals(Tag part, Tag multi_port, const Tags& terminal_ports) const;
 };
 
 class ISegment : public KXS::JAM::Interface {

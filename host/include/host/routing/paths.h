@@ -16,6 +16,9 @@ struct PathDef {
   Tags rcps;
 
   void Reverse();
+  bool IsEqual(const PathDef& other) const {
+    return segments == other.segments && rcps == other.rcps;
+  }
   // True when segment `index` points against the chain.
   bool IsSegmentReversed(std::size_t index) const;
 };

@@ -1,11 +1,13 @@
-// The electrical commands that live inside their buttons. Each opens a block command.
+// The electrical commands that live inside their buttons. Most open a block command.
 #include "framework/shell/commands/electrical_commands.h"
 
+#include "electrical/create_terminals.h"
 #include "framework/shell/preconditions/loaded_parts.h"
 #include "framework/shell/preconditions/preselection.h"
 #include "host/journal/route_manager.h"
 #include "host/part/context.h"
 #include "host/routing/electrical/splices.h"
+#include "host/routing/electrical/wiring_preferences.h"
 #include "host/routing/route_objects.h"
 #include "host/routing/stock.h"
 #include "host/ui/block_commands.h"
@@ -61,4 +63,9 @@ void position_splices(const Button& button) {
     UIFW_edit_with_undo_command(kSpliceCommand,
                                 KXS::Routing::Electrical::GetSplicePointFromObject(splice));
   }
+}
+
+void UI_ROUTE_ELEC_create_terminals_cb() {
+  route_create_terminals(
+      {ROUTE_ask_app_view_route_list_configuration(ROUTE_ask_current_app_view())});
 }

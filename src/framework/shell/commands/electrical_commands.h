@@ -14,3 +14,6 @@ void specify_fold(const Button& button);
 void arrange_path(const Button& button);
 /// Once for each preselected splice, or once empty.
 void position_splices(const Button& button);
+
+/// Create Terminals, handed the view's route-list configuration file.
+void UI_ROUTE_ELEC_create_terminals_cb();
