@@ -13,6 +13,8 @@
 #include "host/routing/electrical/connectors.h"
 #include "host/routing/electrical/devices.h"
 #include "host/routing/electrical/routing.h"
+#include "host/routing/electrical/terminals.h"
+#include "host/routing/electrical/wiring_preferences.h"
 #include "host/routing/plugins.h"
 #include "host/routing/ports.h"
 #include "host/system/objects.h"
@@ -174,4 +176,17 @@ Response UI_ELEC_manual_assign_component(Tag connector) {
   const Response response = UI_ELEC_assign_component_id_dialog(connector, component);
   if (response == Response::kOk) journaled<ConnectorDevice>().AssignComponent(connector, component);
   return response;
+}
+
+void UI_ELEC_create_terminals_for_components(const Tags& devices) {
+  if (devices.empty()) return mtStatusArea("No connector selected to create terminals.");
+  // Set directly and never hidden, whatever the terminals come to.
+  UNDO_KX_set_mark(MarkVisibility::kVisible, "Route List: Create Terminals");
+  Tags components;
+  for (const Tag connector : assignable(devices)) {
+    if (const Tag component = ELEC_ask_display_tag(connector)) components.push_back(component);
+  }
+  const Tags terminals = ROUTE_auto_create_terminals(
+      ROUTE_ask_app_view_create_terminals(ROUTE_ask_current_app_view()), components);
+  ROUTE_execute_callbacks(RoutingCallbackReason::kCreateTerminals, terminals);
 }

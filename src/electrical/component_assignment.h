@@ -12,6 +12,10 @@ void UI_ELEC_assign_proxy_components(const Tags& devices);
 /// each connector device in turn, until the user cancels or goes back.
 void UI_ELEC_manual_assign_components(const Tags& devices);
 
+/// Create Terminals, under the mark "Route List: Create Terminals": the terminals of the components
+/// that the connector devices are assigned to, as the view's terminal creation says.
+void UI_ELEC_create_terminals_for_components(const Tags& devices);
+
 /// The dialog for one connector and, on OK, the assignment: kOk assigned, the Skip button's
 /// response skipped, kCancel or kBack unchanged.
 Response UI_ELEC_manual_assign_component(Tag connector);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "host/part/attributes.h"
+#include "host/part/context.h"
 #include "host/part/occurrences.h"
 #include "host/routing/characteristic_map.h"
 #include "host/routing/characteristics.h"
@@ -181,4 +182,40 @@ void ROUTE_remove_terminal_segments(const Tags& terminal_ports) {
   for (const Tag port : terminal_ports) {
     if (const Tag segment = ROUTE_ask_terminal_segment(port)) om::destroy(segment);
   }
+}
+
+Tags ROUTE_auto_create_terminals(TerminalCreation creation, const Tags& components) {
+  const auto wanted = [creation](Tag terminal) {
+    switch (creation) {
+      case TerminalCreation::kListed:
+        return ELEC_is_terminal_port_used_by_a_connection(terminal);
+      case TerminalCreation::kRouted:
+        return ELEC_is_terminal_port_routed(terminal);
+      case TerminalCreation::kAll:
+        break;
+    }
+    return true;
+  };
+  Tags made;
+  for (const Tag component : components) {
+    for (const Tag port : ROUTE_find_port_occs(component)) {
+      if (!KXS::Routing::IsMultiPort(port)) continue;
+      const PathDef path = ROUTE_find_explicit_path(port);
+      double cut_back_length = ROUTE_ask_port_cut_back_length(port);
+      if (path.segments.empty() || ROUTE_validate_cut_back_length(path, cut_back_length) ==
+                                       ErrorCode::kRouteCutBackNotPositive) {
+        continue;
+      }
+      Tags terminals = ROUTE_ask_port_terminal_ports(port);
+      std::erase_if(terminals, [&](Tag terminal) {
+        return !wanted(terminal) || ROUTE_ask_terminal_segment(terminal);
+      });
+      static_cast<void>(ROUTE_create_terminal_segments(CONTEXT_ask_work_part(), port,
+                                                       cut_back_length, terminals));
+      for (const Tag terminal : terminals) {
+        if (const Tag segment = ROUTE_ask_terminal_segment(terminal)) made.push_back(segment);
+      }
+    }
+  }
+  return made;
 }

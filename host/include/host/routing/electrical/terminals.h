@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/routing/electrical/wiring_preferences.h"
 #include "host/routing/paths.h"
 #include "host/system/error_codes.h"
 #include "host/system/tag.h"
@@ -44,3 +45,9 @@ Tag ROUTE_ask_terminal_segment(Tag terminal_port);
 ErrorCode ROUTE_create_terminal_segments(Tag part, Tag multi_port, double cut_back_length,
                                          const Tags& terminal_ports);
 void ROUTE_remove_terminal_segments(const Tags& terminal_ports);
+
+/// Models the terminals of every multi-port of the components, each from its own cut back length
+/// on, for the terminal ports that `creation` takes: all, those a connection uses, or those routed.
+/// A multi-port without an explicit path or a cut back length is passed over. Answers the terminal
+/// segments made.
+Tags ROUTE_auto_create_terminals(TerminalCreation creation, const Tags& components);
