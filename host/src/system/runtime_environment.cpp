@@ -5,6 +5,7 @@
 
 namespace {
 
+host::Setting<bool> batch{"batch", false};
 host::Setting<bool> pdm{"pdm", false};
 host::Setting<bool> batch{"batch", false};
 host::Setting<bool> mode_5hx{"next-gen.5hx", false};
@@ -12,6 +13,8 @@ host::Setting<bool> mechanical_assemblies{"next-gen.mechanical-assemblies", fals
 host::Setting<bool> electrical_assemblies{"next-gen.electrical-assemblies", false};
 
 }  // namespace
+
+bool TROV_in_batch() { return batch.value; }
 
 bool RTENV_ask_kxmanager_active() { return pdm.value; }
 

@@ -1,6 +1,9 @@
 // The modes that the host session runs in.
 #pragma once
 
+// Whether the host runs without a user, from a program.
+bool TROV_in_batch();
+
 // Whether the product-data-management system holds the parts, and not the file system.
 bool RTENV_ask_kxmanager_active();
 
