@@ -16,6 +16,12 @@
 /// them once more.
 void ENAV_register_navigators();
 
+/// Whether a navigator can be opened: in the electrical application, with a work part.
+bool ENAV_navigator_availability();
+/// Make the navigator, or set it up again when it exists; nothing without a work part.
+void ENAV_create_component_navigator();
+void ENAV_create_connection_navigator();
+
 /// The one module root, made on first use; null in batch mode, where nothing is made.
 const KXS::ENAV_module_root* ENAV_ask_module_root();
 /// Null while the navigator has not been made, or there is no root.

@@ -120,6 +120,9 @@ class ENAV_base : public KXTL_tree_list_application {
   NavigatorType navigator_type_ = NavigatorType::kConnection;
 };
 
+/// The node of a navigator's row.
+const ENAV_node* ENAV_ask_node_of_item(const TL_tree_list& tree, TreeItem item);
+
 /// Whether the node is in a tree and its row expanded.
 bool ENAV_is_node_expanded(const ENAV_node& node);
 

@@ -116,13 +116,13 @@ const NAV_module_root* NAV_rules::AskModuleRoot() const {
   return om::find<NAV_module_root>(module_root_);
 }
 
-}  // namespace KXS
-
-void KXS::NAV_record_column_width(const TL_tree_list& tree, const NAV_column& column) {
+void NAV_record_column_width(const TL_tree_list& tree, const NAV_column& column) {
   if (const auto width = tree.AskColumnData(column.ask_tl_column()).width) {
     if (*width != column.ask_width()) column.set_width(*width);
   }
 }
+
+}  // namespace KXS
 
 // Saved tree states
 

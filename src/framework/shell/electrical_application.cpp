@@ -1,4 +1,5 @@
 // The electrical routing application: wire harnesses.
+#include "enav/enav.h"
 #include "framework/services/button_ids.h"
 #include "framework/services/button_states.h"
 #include "framework/services/companions.h"
@@ -61,6 +62,8 @@ class RouteElecContextEventListener final : public Context::IContextEventListene
   void OnActiveContextEvent(const Context::ContextEvent& event) override {
     if (event.IsPreNotificationEvent() || event.new_context.work_part == kNullTag) return;
     UI_ROUTE_set_stock_component_button_availability(buttons::kRenameStock);
+    const auto* root = ENAV_ask_module_root();
+    if (root && event.old_context.work_part != kNullTag) ENAV_load_configuration(*root);
   }
 } context_listener;
 
@@ -109,6 +112,8 @@ void UI_ROUTE_ELEC_enter_application() {
   if (KXS::Routing::EnvironmentVariable::IsMatingConditionsSet()) {
     GENPOS_set_positioning_interaction(false);
   }
+  // Batch mode has no root to load into.
+  if (const auto* root = ENAV_ask_module_root()) ENAV_load_configuration(*root);
   show_connection_toolbar();
   if (!KXMGR_is_penetration_active())
     UI_ROUTE_withdraw_penetration_buttons("KX_ROUTE_ELEC_PENETRATION_DROPDOWN");
@@ -126,6 +131,8 @@ void UI_ROUTE_ELEC_enter_application() {
 void UI_ROUTE_ELEC_exit_application() {
   if (!electrical_view) return;
 
+  ENAV_remove_connection_navigator_selection_client();
+  ENAV_remove_component_navigator_selection_client();
   UI_ROUTE__exit(RoutingMode::kElectrical);
   leave_quorex_states();
   if (KXS::Routing::EnvironmentVariable::IsMatingConditionsSet()) {
@@ -151,6 +158,7 @@ void UI_ROUTE_ELEC_hide_application_ui() {
 
 void UI_ROUTE_ELEC_init_application(void*, void*, APP_application_record_t* record) {
   ROUTE_zrk3_register_display_callbacks();
+  ENAV_register_navigators();
   UI_ROUTE_fill_application_record(ApplicationId::kElectricalRouting, *record,
                                    {.register_buttons = UI_ROUTE_ELEC_register_buttons,
                                     .exit = UI_ROUTE_ELEC_exit_application,

@@ -1,6 +1,7 @@
 // The rows of the electrical application's own buttons, of its formboard buttons and of its two
 // view toggles, each group in the order of its registration.
 #include "electrical/wiring_preferences.h"
+#include "enav/enav.h"
 #include "framework/services/button_ids.h"
 #include "framework/services/button_states.h"
 #include "framework/services/command_entry.h"
@@ -8,11 +9,13 @@
 #include "framework/shell/button_table.h"
 #include "framework/shell/commands/electrical_commands.h"
 #include "framework/shell/commands/formboard_commands.h"
+#include "framework/shell/commands/navigator_commands.h"
 #include "framework/shell/commands/stock_editors.h"
 #include "framework/shell/context/applicability.h"
 #include "framework/shell/preconditions/availability.h"
 #include "framework/shell/preconditions/electrical_filters.h"
 #include "framework/shell/preconditions/object_filters.h"
+#include "host/part/context.h"
 #include "host/routing/electrical/splices.h"
 #include "host/system/errors.h"
 #include "paths/convert_splines.h"
@@ -68,8 +71,24 @@ constexpr ButtonRow kElectricalRows[] = {
            is_segment_in_work>("KX_ROUTE_ELEC_CABLEWAYS_PROPERTIES", kModelEdit),
     button<kCablewaysLayout, kReasonNoCheck, opens<"KXS::RoutingUI::Electrical::CablewaysLayout">,
            has_no_quorex_bundles>("KX_ROUTE_ELEC_CABLEWAYS_VIEW_LAYOUT", kModelEdit),
+    button<kSelectAllConnections, kReasonNoCheck, select_all_connection_nodes>(
+        "KX_ROUTE_ELEC_CONN_SELECT", kConnectionNavigatorDirect),
+    button<kInvertConnections, kReasonNoCheck, invert_connection_nodes>("KX_ROUTE_ELEC_CONN_INVERT",
+                                                                        kConnectionNavigatorDirect),
+    button<kExitConnectionNavigator, kReasonNoCheck, exit_connection_navigator>(
+        "KX_ROUTE_ELEC_CONN_NAV_EXIT", kConnectionNavigatorDirect),
+    button<kExitComponentNavigator, kReasonNoCheck, exit_component_navigator>(
+        "KX_ROUTE_ELEC_COMP_NAV_EXIT", kComponentNavigatorDirect),
+    button<kSelectAllComponents, kReasonNoCheck, select_all_component_nodes>(
+        "KX_ROUTE_ELEC_COMP_SELECT", kComponentNavigatorDirect),
+    button<kInvertComponents, kReasonNoCheck, invert_component_nodes>("KX_ROUTE_ELEC_COMP_INVERT",
+                                                                      kComponentNavigatorDirect),
     button<kCreateTerminals, kReasonNoCheck, UI_ROUTE_ELEC_create_terminals_cb>(
         "KX_ROUTE_ELEC_CREATE_TERMINALS", kComponentNavigatorEdit),
+    button<kVariantOptions, kReasonNoCheck, variant_options>("KX_ROUTE_ELEC_MB3_VARIANT_OPTIONS",
+                                                             kModel),
+    button<kVariantConditions, kReasonNoCheck, variant_conditions>(
+        "KX_ROUTE_ELEC_MB3_VARIANT_CONDITIONS", kModel),
     button<kVariantRules, kReasonNoCheck, opens<"KXS::RoutingUI::VariantRules">,
            has_no_quorex_bundles>("KX_ROUTE_ELEC_MB3_VARIANT_RULES", kModel),
     button<kVariantConfigurations, kReasonNoCheck, opens<"KXS::RoutingUI::VariantConfigurations">,
@@ -147,4 +166,7 @@ void UI_ROUTE_conn_view_cb(ButtonId button, ButtonAction) {
     return;
   }
   UI_ROUTE_set_view_type(button);
+  if (const auto* navigator = ENAV_ask_connection_navigator()) {
+    navigator->RefreshNavigator(CONTEXT_ask_work_part());
+  }
 }

@@ -88,6 +88,8 @@ inline constexpr Launches kModel = always(global(kModelStates));
 inline constexpr Launches kDrawingEdit = always(global(kDrawingEditStates));
 inline constexpr Launches kNetlist = always(special(kSessionStates));
 inline constexpr Launches kComponentNavigatorEdit = always(global(kComponentNavigatorEditStates));
+inline constexpr Launches kConnectionNavigatorDirect = always(direct(kConnectionNavigatorStates));
+inline constexpr Launches kComponentNavigatorDirect = always(direct(kComponentNavigatorStates));
 
 inline constexpr Launches kEditInAnyModel{global(kEditStatesFor5hx), global(kEditStates),
                                           global(kEditStates)};

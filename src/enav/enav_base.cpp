@@ -1,0 +1,281 @@
+// The navigator base: the window and its tree, the tree's columns, building the tree from the
+// work part down, and the map from a shown object to the nodes that show it.
+#include "enav/enav_base.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "enav/enav.h"
+#include "host/part/context.h"
+
+namespace KXS {
+namespace {
+
+// Numbers sort as numbers when both cells hold one in full; any other texts byte by byte.
+int compare_cells(const TL_tree_list& tree, int column, TreeItem a, TreeItem b) {
+  const std::string first = tree.AskText({a, column});
+  const std::string second = tree.AskText({b, column});
+  char* first_end = nullptr;
+  char* second_end = nullptr;
+  const double x = std::strtod(first.c_str(), &first_end);
+  const double y = std::strtod(second.c_str(), &second_end);
+  if (!first.empty() && !second.empty() && *first_end == '\0' && *second_end == '\0') {
+    return x < y ? -1 : x > y ? 1 : 0;
+  }
+  const int order = std::strcmp(first.c_str(), second.c_str());  // compares unsigned characters
+  return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+
+void insert_tree_column(const TL_tree_list& tree, const ENAV_column& column, int after) {
+  const int index =
+      tree.InsertColumn(after, column.ask_title(), column.ask_width(), column.ask_type());
+  column.set_tl_column(index);
+  tree.SetColumnData(index, {.sortable = true, .compare = compare_cells});
+}
+
+// Branch lines, several rows selected at once, and the columns' titles.
+constexpr int kNavigatorOptions = 0x38;
+constexpr TreeListOptions kTreeOptions{.mask = kNavigatorOptions,
+                                       .branch_lines = true,
+                                       .multiple_selection = true,
+                                       .column_headers = true};
+
+}  // namespace
+
+void ENAV_base::Initialize() const {
+  {
+    auto edited = om::edit<ENAV_base>(tag());
+    edited->object_to_nodes_.clear();
+    edited->column_title_to_index_.clear();
+  }
+  om::edit<ENAV_base>(tag())->tree_manager_ = KXTL_create_tree_manager(*this).tag();
+  KXTL_prevent_redraw(CreateTreeList());
+  InitializeCallbacks();
+  const Tag work_part = CONTEXT_ask_work_part();
+  RefreshNavigator(work_part);
+  SetOwningPart(work_part);
+  if (const TL_tree_list* tree = GetTreeList()) {
+    GetTreeManager()->SetTreeList(*tree);
+    GetTreeManager()->SetTitle(Title());
+  }
+}
+
+const TL_tree_list& ENAV_base::CreateTreeList() const {
+  const TL_tree_list& tree = GetTreeManager()->CreateTreeList();
+  SetTreeList(&tree);
+  tree.SetOptions(kTreeOptions);
+  const ENAV_module_root* root = ENAV_ask_module_root();
+  int inserted = 0;
+  for (const ENAV_column* column :
+       root ? root->GetColumnData(GetListType()) : std::vector<const ENAV_column*>{}) {
+    if (!column->ask_shown()) continue;
+    insert_tree_column(tree, *column, inserted - 1);
+    ++inserted;
+  }
+  return tree;
+}
+
+const TL_tree_list* ENAV_base::GetTreeList() const { return om::find<TL_tree_list>(tree_list_); }
+
+void ENAV_base::SetTreeList(const TL_tree_list* tree) const {
+  om::edit<ENAV_base>(tag())->tree_list_ = tree ? tree->tag() : kNullTag;
+}
+
+const KXTL_tree_list_manager* ENAV_base::GetTreeManager() const {
+  return om::find<KXTL_tree_list_manager>(tree_manager_);
+}
+
+void ENAV_base::SetOwningPart(Tag part) const {
+  if (owning_part_ != part) om::edit<ENAV_base>(tag())->owning_part_ = part;
+}
+
+void ENAV_base::SetPscmId(PscmClientId id) const {
+  if (pscm_id_ != id) om::edit<ENAV_base>(tag())->pscm_id_ = id;
+}
+
+ElectricalList ENAV_base::GetListType() const {
+  return navigator_type_ == NavigatorType::kComponent ? ElectricalList::kComponents
+                                                      : ElectricalList::kConnections;
+}
+
+void ENAV_base::SetNavigatorType(NavigatorType type) const {
+  if (navigator_type_ != type) om::edit<ENAV_base>(tag())->navigator_type_ = type;
+}
+
+// The part it is given only asks for the refresh: the tree always shows the work part.
+void ENAV_base::RefreshNavigator(Tag part) const {
+  const TL_tree_list* tree = GetTreeList();
+  if (part == kNullTag || !tree) return;
+  const Tag work_part = CONTEXT_ask_work_part();
+  const ENAV_node* top = ENAV_ask_root_node(*this);
+  if (top && top->GetVqObject() != kNullTag && om::read(top->GetVqObject()).part() == work_part) {
+    UpdateChildrenRecursively(*top);
+  } else {
+    if (top) tree->DeleteItem(top->GetItem());
+    top = nullptr;
+  }
+  if (top && top->GetItem()) tree->Expand(top->GetItem(), true);
+}
+
+std::vector<const ENAV_node*> ENAV_base::FindReferencingNodes(Tag object) const {
+  std::vector<const ENAV_node*> nodes;
+  const auto found = object_to_nodes_.find(object);
+  if (found == object_to_nodes_.end()) return nodes;
+  for (const Tag node : found->second) {
+    if (const auto* alive = om::find<NAV_shared_node>(node)) {
+      nodes.push_back(static_cast<const ENAV_node*>(alive));  // only nodes enter the map
+    }
+  }
+  return nodes;
+}
+
+void ENAV_base::AddToObjectNodeMap(Tag object, const ENAV_node& node) const {
+  Tags& nodes = om::edit<ENAV_base>(tag())->object_to_nodes_[object];
+  if (std::ranges::count(nodes, node.tag()) == 0) nodes.push_back(node.tag());
+}
+
+void ENAV_base::RemoveFromObjectNodeMap(Tag object, const ENAV_node& node) const {
+  const auto found = object_to_nodes_.find(object);
+  if (found == object_to_nodes_.end()) return;
+  auto edited = om::edit<ENAV_base>(tag());
+  Tags& nodes = edited->object_to_nodes_[object];
+  std::erase(nodes, node.tag());
+  if (nodes.empty()) edited->object_to_nodes_.erase(object);
+}
+
+void ENAV_base::UpdateColumns() const {
+  const TL_tree_list* tree = GetTreeList();
+  const ENAV_module_root* root = ENAV_ask_module_root();
+  if (!tree || !root) return;
+  ENAV_record_column_widths(this);
+  const std::vector<const ENAV_column*> columns = root->GetColumnData(GetListType());
+  std::vector<const ENAV_column*> shown;
+  for (const ENAV_column* column : columns) {
+    column->set_tl_column(-1);
+    if (column->ask_shown()) shown.push_back(column);
+  }
+  KXTL_prevent_redraw(*tree);
+  const int count = tree->AskColumnCount();
+  const int kept = std::min(count, static_cast<int>(shown.size()));
+  for (int index = 0; index < kept; ++index) {
+    const ENAV_column& column = *shown[static_cast<std::size_t>(index)];
+    tree->SetColumnData(index, {.title = column.ask_title(),
+                                .width = column.ask_width(),
+                                .type = column.ask_type(),
+                                .shown = true,
+                                .sortable = true,
+                                .compare = compare_cells});
+    column.set_tl_column(index);
+  }
+  for (std::size_t next = static_cast<std::size_t>(kept); next < shown.size(); ++next) {
+    insert_tree_column(*tree, *shown[next], static_cast<int>(next) - 1);
+  }
+  for (int index = static_cast<int>(shown.size()); index < count; ++index) {
+    tree->SetColumnData(index, {.shown = false});
+  }
+  for (const TreeItem item : GetAllItems()) {
+    if (const auto* node = ENAV_ask_node_of_item(*tree, item)) node->UpdateNode();
+  }
+}
+
+bool ENAV_base::GetNavigatorVisibility() const {
+  const KXTL_tree_list_manager* window = GetTreeManager();
+  return window && window->IsVisible();
+}
+
+void ENAV_base::SetNavigatorVisibility(bool visible) const {
+  if (const KXTL_tree_list_manager* window = GetTreeManager()) window->SetVisibility(visible);
+}
+
+void ENAV_base::UpdateChildrenRecursively(const ENAV_node& node) const {
+  const ENAV_module_root* root = ENAV_ask_module_root();
+  if (!root) return;
+  node.UpdateNode();
+  if (!ENAV_is_node_expanded(node)) return node.ResetCollapsedNode();
+  const TL_tree_list* tree = node.GetTreeList();
+  root->GetRule(node.GetRuleType())
+      .CreateChildNodes(node.GetVqObject(), node, node.GetItem(), *tree, 0);
+  for (const ENAV_node* child : node.AskChildNodes()) UpdateChildrenRecursively(*child);
+}
+
+// The stand-in never deletes a part while the session runs, so the navigators register no
+// callback for it.
+void ENAV_base::InitializeCallbacks() const {}
+
+void ENAV_base::DeleteCallbacks() const {
+  if (part_deleted_) part_deleted_->reset();
+}
+
+std::vector<TreeItem> ENAV_base::GetAllItems() const {
+  std::vector<TreeItem> items;
+  const TL_tree_list* tree = GetTreeList();
+  if (!tree) return items;
+  for (TreeItem item = tree->AskFirstItem(); item; item = tree->AskNextItem(item)) {
+    items.push_back(item);
+  }
+  return items;
+}
+
+std::vector<TreeItem> ENAV_base::GetSelectedItems() const {
+  const TL_tree_list* tree = GetTreeList();
+  return tree ? tree->AskSelectedItems() : std::vector<TreeItem>{};
+}
+
+int ENAV_base::GetColumnHashIndex(std::string_view title) const {
+  const auto found = column_title_to_index_.find(title);
+  if (found != column_title_to_index_.end()) return found->second;
+  auto edited = om::edit<ENAV_base>(tag());
+  const int index = ++edited->max_used_column_index_;
+  edited->column_title_to_index_.emplace(title, index);
+  return index;
+}
+
+void ENAV_base::EmptyColumnTitleToIndexHash() const {
+  if (!column_title_to_index_.empty()) om::edit<ENAV_base>(tag())->column_title_to_index_.clear();
+}
+
+void ENAV_base::CloseWindow() const {
+  const KXTL_tree_list_manager* window = GetTreeManager();
+  if (const TL_tree_list* tree = GetTreeList()) KXTL_prevent_redraw(*tree);
+  if (window) {
+    window->ReleaseTreeList();
+    window->Close();
+  }
+  auto edited = om::edit<ENAV_base>(tag());
+  edited->object_to_nodes_.clear();
+  edited->column_title_to_index_.clear();
+}
+
+void ENAV_base::links(om::Links& links) {
+  KXTL_tree_list_application::links(links);
+  links.uses(tree_manager_);
+  links.uses(tree_list_);
+  links.uses(owning_part_);
+}
+
+// Every row of an electrical navigator is made for one of its nodes.
+const ENAV_node* ENAV_ask_node_of_item(const TL_tree_list& tree, TreeItem item) {
+  return static_cast<const ENAV_node*>(dynamic_cast<const NAV_shared_node*>(&tree.AskNode(item)));
+}
+
+bool ENAV_is_node_expanded(const ENAV_node& node) {
+  const TL_tree_list* tree = node.GetTreeList();
+  return tree && node.GetItem() && tree->AskItemState(node.GetItem(), kItemExpanded) != 0;
+}
+
+}  // namespace KXS
+
+std::optional<KXS::ElectricalList> ENAV_ask_navigator_list_type(const om::Object* object) {
+  if (dynamic_cast<const KXS::ENAV_component_nav*>(object)) return KXS::ElectricalList::kComponents;
+  if (dynamic_cast<const KXS::ENAV_connection_nav*>(object)) {
+    return KXS::ElectricalList::kConnections;
+  }
+  return std::nullopt;
+}
+
+const KXS::ENAV_node* ENAV_ask_root_node(const KXS::ENAV_base& navigator) {
+  const KXS::TL_tree_list* tree = navigator.GetTreeList();
+  const TreeItem top = tree ? tree->AskFirstItem() : nullptr;
+  return top ? KXS::ENAV_ask_node_of_item(*tree, top) : nullptr;
+}
