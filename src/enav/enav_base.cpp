@@ -113,7 +113,8 @@ void ENAV_base::RefreshNavigator(Tag part) const {
     UpdateChildrenRecursively(*top);
   } else {
     if (top) tree->DeleteItem(top->GetItem());
-    top = nullptr;
+    top = ENAV_create_node_for_device(work_part, GetListType());
+    if (top) tree->InsertItem(nullptr, TreePosition::kLast, *top);
   }
   if (top && top->GetItem()) tree->Expand(top->GetItem(), true);
 }
@@ -123,9 +124,7 @@ std::vector<const ENAV_node*> ENAV_base::FindReferencingNodes(Tag object) const 
   const auto found = object_to_nodes_.find(object);
   if (found == object_to_nodes_.end()) return nodes;
   for (const Tag node : found->second) {
-    if (const auto* alive = om::find<NAV_shared_node>(node)) {
-      nodes.push_back(static_cast<const ENAV_node*>(alive));  // only nodes enter the map
-    }
+    if (const auto* alive = om::find<ENAV_node>(node)) nodes.push_back(alive);
   }
   return nodes;
 }
@@ -254,9 +253,8 @@ void ENAV_base::links(om::Links& links) {
   links.uses(owning_part_);
 }
 
-// Every row of an electrical navigator is made for one of its nodes.
 const ENAV_node* ENAV_ask_node_of_item(const TL_tree_list& tree, TreeItem item) {
-  return static_cast<const ENAV_node*>(dynamic_cast<const NAV_shared_node*>(&tree.AskNode(item)));
+  return dynamic_cast<const ENAV_node*>(&tree.AskNode(item));
 }
 
 bool ENAV_is_node_expanded(const ENAV_node& node) {

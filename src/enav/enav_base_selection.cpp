@@ -6,6 +6,7 @@
 #include "framework/services/command_entry.h"
 #include "framework/services/ui_helpers.h"
 #include "host/routing/electrical/devices.h"
+#include "host/routing/ports.h"
 #include "host/ui/menubar.h"
 #include "host/undo/undo.h"
 
@@ -41,17 +42,31 @@ bool is_container_node(const ENAV_node& node) {
          kind == kHarnessConnectionRule || kind == kHarnessComponentRule;
 }
 
+struct DisplayObjects {
+  std::set<Tag> objects;
+  std::set<Tag> stocks;
+
+  void collect(const ENAV_node& node, ElectricalList list) {
+    if (IsSingleDevice(node.GetVqObject())) {
+      ENAV_collect_device_display_objects(node.GetVqObject(), list, objects, stocks);
+    }
+  }
+};
+
 }  // namespace
 
 void ENAV_base::SelectAllNodes(bool select) const {
   const TL_tree_list* tree = GetTreeList();
   if (!tree) return;
+  DisplayObjects collected;
   for (const TreeItem item : select ? GetAllItems() : GetSelectedItems()) {
     tree->Select(item, select);
     const ENAV_node* node = node_of(*tree, item);
     if (!node) continue;
     node->SetNodeSelected(select);
+    collected.collect(*node, GetListType());
   }
+  ENAV_highlight_display_objects(GetListType(), collected.objects, select);
 }
 
 Tags ENAV_base::GetSelectedSingleDevices() const {
@@ -68,6 +83,7 @@ Tags ENAV_base::GetSelectedSingleDevices() const {
 }
 
 void ENAV_base::SelectSingleDeviceNodes(const Tags& devices, bool select) const {
+  DisplayObjects collected;
   for (const Tag device : devices) {
     for (const ENAV_node* node : FindReferencingNodes(device)) {
       const TL_tree_list* tree = node->GetTreeList();
@@ -75,20 +91,28 @@ void ENAV_base::SelectSingleDeviceNodes(const Tags& devices, bool select) const 
       if (is_container_node(*node) && !node->IsNodeSelected()) continue;
       tree->Select(node->GetItem(), select);
       node->SetNodeSelected(select);
+      collected.collect(*node, GetListType());
     }
   }
+  ENAV_highlight_display_objects(GetListType(), collected.objects, select);
 }
 
 void ENAV_base::InvertSelectedNodes() const {
   const TL_tree_list* tree = GetTreeList();
   if (!tree) return;
+  DisplayObjects on;
+  DisplayObjects off;
   for (const TreeItem item : GetAllItems()) {
     const bool was_selected = tree->IsSelected(item);
     const ENAV_node* node = node_of(*tree, item);
     if (!node || (is_container_node(*node) && !was_selected)) continue;
+    (was_selected ? off : on).collect(*node, GetListType());
     tree->Select(item, !was_selected);
     node->SetNodeSelected(!was_selected);
   }
+  for (const Tag object : on.objects) off.objects.erase(object);
+  if (!off.objects.empty()) ENAV_highlight_display_objects(GetListType(), off.objects, false);
+  if (!on.objects.empty()) ENAV_highlight_display_objects(GetListType(), on.objects, true);
 }
 
 void ENAV_base::ExpandAllNodes(bool expand) const {
@@ -113,6 +137,9 @@ void ENAV_base::SelectSingleDeviceNode(Tag device) const {
     if (const TL_tree_list* tree = node->GetTreeList()) tree->Select(node->GetItem(), true);
   }
   CrossSelect();
+  DisplayObjects collected;
+  ENAV_collect_device_display_objects(device, GetListType(), collected.objects, collected.stocks);
+  ENAV_highlight_display_objects(GetListType(), collected.objects, true);
 }
 
 void ENAV_base::AddSelectedObject(Tag object, bool selected) const {
@@ -121,7 +148,28 @@ void ENAV_base::AddSelectedObject(Tag object, bool selected) const {
   (selected ? edited->selected_objects_ : edited->deselected_objects_).insert(object);
 }
 
-void ENAV_base::HandleObjectHighlighting() const { ClearSelectedObjectSets(); }
+void ENAV_base::HandleObjectHighlighting() const {
+  const auto collect = [this](const std::set<Tag>& tags) {
+    DisplayObjects collected;
+    for (const Tag object : tags) {
+      if (IsSingleDevice(object)) {
+        ENAV_collect_device_display_objects(object, GetListType(), collected.objects,
+                                            collected.stocks);
+      } else if (Routing::IsPort(object)) {
+        collected.objects.insert(object);
+      }
+    }
+    return collected.objects;
+  };
+  try {
+    ENAV_highlight_display_objects(GetListType(), collect(deselected_objects_), false);
+    ENAV_highlight_display_objects(GetListType(), collect(selected_objects_), true);
+  } catch (...) {
+    ClearSelectedObjectSets();
+    throw;
+  }
+  ClearSelectedObjectSets();
+}
 
 void ENAV_base::ClearSelectedObjectSets() const {
   if (selected_objects_.empty() && deselected_objects_.empty()) return;

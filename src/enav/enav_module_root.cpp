@@ -7,6 +7,8 @@
 
 #include "enav/enav.h"
 #include "enav/enav_base.h"
+#include "enav/enav_node_classes.h"
+#include "enav/enav_updates.h"
 #include "framework/services/button_ids.h"
 #include "framework/services/button_states.h"
 #include "host/routing/application_view.h"
@@ -104,13 +106,41 @@ const ENAV_module_root& ENAV_module_root::Create() {
   root.SetCompNavSavedState(&UITools::PerPartTreeListStateFactory::Create());
   root.SetConnNavSavedState(&UITools::PerPartTreeListStateFactory::Create());
   UNDO_set_handler(tag, on_root_undone);
+  const Tags rules{
+      ENAV_wrk_prt_node_conn_ruleFactory::Create(root).tag(),
+      ENAV_wrk_prt_node_comp_ruleFactory::Create(root).tag(),
+      ENAV_harness_node_conn_ruleFactory::Create(root).tag(),
+      ENAV_harness_node_comp_ruleFactory::Create(root).tag(),
+      ENAV_cable_node_conn_ruleFactory::Create(root).tag(),
+      ENAV_shield_node_conn_ruleFactory::Create(root).tag(),
+      ENAV_wire_node_conn_ruleFactory::Create(root).tag(),
+      ENAV_conn_node_comp_ruleFactory::Create(root).tag(),
+  };
+  om::edit<ENAV_module_root>(tag)->rules_ = rules;
   root.InitializeCallbacks();
   return root;
 }
 
 void ENAV_module_root::InitializeCallbacks() const {
   const Tag root = tag();
+  const auto with_root = [root](auto action) {
+    return [root, action](auto... arguments) {
+      if (const auto* found = om::find<ENAV_module_root>(root)) action(*found, arguments...);
+    };
+  };
   auto registrations = std::make_shared<std::vector<Registration>>();
+  registrations->push_back(
+      CALLBACK_add_function(ELEC_update_navigators_reason(), with_root(ENAV_on_update_navigators)));
+  registrations->push_back(CALLBACK_add_function(ELEC_update_single_devices_display_reason(),
+                                                 with_root(ENAV_on_update_single_devices_display)));
+  registrations->push_back(CALLBACK_add_function(ELEC_single_device_deleted_reason(),
+                                                 with_root(ENAV_on_single_device_deleted)));
+  registrations->push_back(CALLBACK_add_function(ELEC_post_import_route_list_reason(),
+                                                 with_root(ENAV_on_post_import_route_list)));
+  registrations->push_back(
+      CALLBACK_add_function(ELEC_vq_created_splice_reason(), with_root(ENAV_on_created_splice)));
+  registrations->push_back(
+      CALLBACK_add_function(ELEC_vq_mark_splice_orphan(), with_root(ENAV_on_splice_orphan)));
   auto edited = om::edit<ENAV_module_root>(root);
   edited->callbacks_ = std::move(registrations);
   edited->modified_.clear();

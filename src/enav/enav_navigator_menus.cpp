@@ -68,11 +68,12 @@ std::string navigator_title(const ENAV_base& navigator) {
   return formatted("%s    [%s: %s]", navigator.LongName(), nat110("Display Filter"), name);
 }
 
-void follow_selection(const ENAV_base& navigator, PscmReason reason, Tag /*object*/) {
+void follow_selection(const ENAV_base& navigator, PscmReason reason, Tag object) {
   switch (reason) {
     case PscmReason::kSelected:
     case PscmReason::kDeselected:
-      return;
+      if (ENAV_is_highlighting() || UNDO_is_backing()) return;
+      return ENAV_select_nodes_of_object(navigator, object, reason == PscmReason::kSelected);
     case PscmReason::kUserEvent:
     case PscmReason::kCleared:
     case PscmReason::kReset:
