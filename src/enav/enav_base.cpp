@@ -8,6 +8,7 @@
 
 #include "enav/enav.h"
 #include "host/part/context.h"
+#include "host/part/part.h"
 
 namespace KXS {
 namespace {
@@ -109,7 +110,8 @@ void ENAV_base::RefreshNavigator(Tag part) const {
   if (part == kNullTag || !tree) return;
   const Tag work_part = CONTEXT_ask_work_part();
   const ENAV_node* top = ENAV_ask_root_node(*this);
-  if (top && top->GetVqObject() != kNullTag && om::read(top->GetVqObject()).part() == work_part) {
+  if (top && top->GetVqObject() != kNullTag &&
+      PART_ask_part_of_object(top->GetVqObject()) == work_part) {
     UpdateChildrenRecursively(*top);
   } else {
     if (top) tree->DeleteItem(top->GetItem());

@@ -11,6 +11,7 @@
 #include "enav/enav_updates.h"
 #include "framework/services/button_ids.h"
 #include "framework/services/button_states.h"
+#include "host/part/part.h"
 #include "host/routing/application_view.h"
 #include "host/system/runtime_environment.h"
 #include "host/ui/application_id.h"
@@ -59,8 +60,8 @@ void rebind_display_format(ELEC_config_s& config, ListType list) {
   Tag format = ELEC_ask_cfg_display_fmt(config, list);
   const Tag work_part = CONTEXT_ask_work_part();
   const Tag data_root = ELEC_ask_data_root(work_part);
-  const Tag data_part = data_root ? om::read(data_root).part() : kNullTag;
-  if (format && (!om::is_alive(format) || om::read(format).part() != data_part)) {
+  const Tag data_part = data_root ? PART_ask_part_of_object(data_root) : kNullTag;
+  if (format && (!om::is_alive(format) || PART_ask_part_of_object(format) != data_part)) {
     const Tags found = om::is_alive(format)
                            ? RLIST_find_format_tags(work_part, RLIST_ask_filter_name(format), list)
                            : Tags{};
