@@ -105,13 +105,9 @@ void component_selection_notify(PscmReason reason, Tag object) {
   follow_selection(*navigator, reason, object);
 }
 
-// An undo takes the navigator away: it stops following the selection, and its state goes.
 void on_navigator_undone(Tag tag) {
-  const auto* navigator = om::find<ENAV_component_nav>(tag);
-  if (!navigator) return;
-  if (navigator->GetPscmId() != kNoPscmClient) PSCM_client_deregister(navigator->GetPscmId());
-  navigator->DeleteCallbacks();
-  if (smUIinState(kStateComponentNavigator)) smUIexitState(kStateComponentNavigator);
+  if (const auto* navigator = om::find<ENAV_component_nav>(tag))
+    forget_navigator(*navigator, kStateComponentNavigator);
 }
 
 }  // namespace
@@ -131,12 +127,11 @@ void ENAV_component_nav::InitObject() const {
 
 void ENAV_component_nav::Initialize() const {
   if (!IsSetUp()) ENAV_base::Initialize();
-  if (GetPscmId() == kNoPscmClient || GetPscmId() == 0) {
-    SetPscmId(PSCM_client_register({.kind = PscmClientKind::kFollowsObjects,
-                                    .filter = component_selection_filter,
-                                    .notify = component_selection_notify}));
-  }
-  if (!smUIinState(kStateComponentNavigator)) smUIenterState(kStateComponentNavigator);
+  follow_persistent_selection(*this,
+                              {.kind = PscmClientKind::kFollowsObjects,
+                               .filter = component_selection_filter,
+                               .notify = component_selection_notify},
+                              kStateComponentNavigator);
 }
 
 std::string ENAV_component_nav::ShortName() const { return nat110("ELECCOMPNAV"); }

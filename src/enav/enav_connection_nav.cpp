@@ -154,11 +154,8 @@ void connection_selection_notify(PscmReason reason, Tag object) {
 }
 
 void on_navigator_undone(Tag tag) {
-  const auto* navigator = om::find<ENAV_connection_nav>(tag);
-  if (!navigator) return;
-  if (navigator->GetPscmId() != kNoPscmClient) PSCM_client_deregister(navigator->GetPscmId());
-  navigator->DeleteCallbacks();
-  if (smUIinState(kStateConnectionNavigator)) smUIexitState(kStateConnectionNavigator);
+  if (const auto* navigator = om::find<ENAV_connection_nav>(tag))
+    forget_navigator(*navigator, kStateConnectionNavigator);
 }
 
 }  // namespace
@@ -179,12 +176,11 @@ void ENAV_connection_nav::InitObject() const {
 
 void ENAV_connection_nav::Initialize() const {
   if (!IsSetUp()) ENAV_base::Initialize();
-  if (GetPscmId() == kNoPscmClient || GetPscmId() == 0) {
-    SetPscmId(PSCM_client_register({.kind = PscmClientKind::kFollowsObjects,
-                                    .filter = connection_selection_filter,
-                                    .notify = connection_selection_notify}));
-  }
-  if (!smUIinState(kStateConnectionNavigator)) smUIenterState(kStateConnectionNavigator);
+  follow_persistent_selection(*this,
+                              {.kind = PscmClientKind::kFollowsObjects,
+                               .filter = connection_selection_filter,
+                               .notify = connection_selection_notify},
+                              kStateConnectionNavigator);
 }
 
 std::string ENAV_connection_nav::ShortName() const { return nat110("ELECCONNNAV"); }

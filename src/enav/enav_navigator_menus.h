@@ -69,4 +69,12 @@ std::string navigator_title(const ENAV_base& navigator);
 /// any other change ends the navigator's selection.
 void follow_selection(const ENAV_base& navigator, PscmReason reason, Tag object);
 
+/// Registers the navigator's client of the persistent selection unless it has one, and enters
+/// the navigator's state of the menubar.
+void follow_persistent_selection(const ENAV_base& navigator, PSCM_registration_s client,
+                                 int ui_state);
+/// What an undo that takes the navigator away leaves for the navigator to undo itself: its client
+/// of the persistent selection, its callbacks and its state of the menubar.
+void forget_navigator(const ENAV_base& navigator, int ui_state);
+
 }  // namespace KXS::enav
