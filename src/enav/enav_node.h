@@ -28,7 +28,6 @@ class ENAV_node : public NAV_shared_node {
   void OnInsertIntoTree(const TL_tree_list& tree, TreeItem item) const override;
   void OnRemoveFromTree(const TL_tree_list& tree, TreeItem item) const override;
   void OnInsertColumn(const TL_tree_list& tree, TreeItem item, int column) const override;
-  void OnStateChange(const TL_tree_list& tree, TreeItem item, unsigned state) const override;
   void OnSelected(const TL_tree_list& tree, TreeCell cell, bool selected) const override;
   std::string GetIcon(const TL_tree_list& tree, std::string_view name) const override;
   std::string GetStateIconName(unsigned state) const override;
@@ -81,11 +80,15 @@ class ENAV_node : public NAV_shared_node {
   /// Told the connection of a row that the user selects; empty for none.
   static void RegisterSelectedConnectionCb(std::function<void(Tag)> callback);
 
+  /// Run by every factory of a node: the node stands for `object`, and is in no tree yet.
+  void init_object(Tag object) const;
+
   void links(om::Links& links) override;
 
  protected:
-  /// Run by every factory of a node: the node stands for `object`, and is in no tree yet.
-  void init_object(Tag object) const;
+  /// Tell whoever registered for the row that the user selects.
+  static void tell_selected_connector(Tag connector);
+  static void tell_selected_connection(Tag connection);
   /// Writes the column's cell when its text changed.
   virtual void SetLabel(const ENAV_column& column) const;
 
@@ -96,6 +99,9 @@ class ENAV_node : public NAV_shared_node {
   std::map<int, std::string> column_index_to_value_;
   bool selected_state_ = false;
 };
+
+/// Places the node again after its device may have moved to another parent.
+void ENAV_fixup_node_display(const ENAV_node& node, bool with_children);
 
 /// The rule that makes the children of one kind of node.
 class ENAV_node_rule : public NAV_rules {};

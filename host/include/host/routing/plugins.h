@@ -22,6 +22,7 @@ enum class PluginReason {
 struct PluginData {
   int request = 0;
   Tag object = kNullTag;  ///< what the plug-in is told of
+  bool selected = false;  ///< for a navigator's selection: selected, or deselected
   std::string part_name;
   CharxMap characteristics;
 };

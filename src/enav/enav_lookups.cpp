@@ -1,0 +1,160 @@
+// Lookups that the navigators, their nodes and the electrical commands share: the selected rows
+// and their devices, the node class that shows an object, keeping a row's children in step with
+// the model, and moving a device to another assembly.
+#include <algorithm>
+
+#include "enav/enav.h"
+#include "enav/enav_node_classes.h"
+#include "host/part/part.h"
+#include "host/system/errors.h"
+
+namespace {
+
+using KXS::ElectricalList;
+using KXS::ENAV_node;
+using KXS::TL_tree_list;
+using KXS::Routing::Electrical::DeviceClass;
+using KXS::Routing::Electrical::IsDeviceOfClass;
+using KXS::Routing::Electrical::IsSingleDevice;
+
+// The node and all rows below it, depth first; children are made where they are still missing.
+void collect_node_and_descendants(const ENAV_node& node, std::vector<const ENAV_node*>& nodes) {
+  nodes.push_back(&node);
+  const TL_tree_list* tree = node.GetTreeList();
+  if (!tree || !node.GetItem() || !node.ItemHasChildren(*tree, node.GetItem())) return;
+  for (const auto* child = node.GetChildNode(ChildQuery::kCreating); child;
+       child = child->GetNextNode()) {
+    if (const auto* electrical = dynamic_cast<const ENAV_node*>(child)) {
+      collect_node_and_descendants(*electrical, nodes);
+    }
+  }
+}
+
+Tags devices_of(const std::vector<const ENAV_node*>& nodes) {
+  Tags devices;
+  for (const ENAV_node* node : nodes) {
+    if (IsSingleDevice(node->GetVqObject())) devices.push_back(node->GetVqObject());
+  }
+  return devices;
+}
+
+const ENAV_node* create_connection_node(Tag object) {
+  using namespace KXS;
+  if (IsDeviceOfClass(object, DeviceClass::kSystem)) {
+    return &ENAV_system_node_connFactory::object(object);
+  }
+  if (IsDeviceOfClass(object, DeviceClass::kHarness)) {
+    return &ENAV_harness_node_connFactory::object(object);
+  }
+  if (IsDeviceOfClass(object, DeviceClass::kShield)) {
+    return &ENAV_shield_node_connFactory::object(object);
+  }
+  if (IsDeviceOfClass(object, DeviceClass::kCable)) {
+    return &ENAV_cable_node_connFactory::object(object);
+  }
+  if (IsDeviceOfClass(object, DeviceClass::kWire)) {
+    return &ENAV_wire_node_connFactory::object(object);
+  }
+  return nullptr;
+}
+
+// Cables and shields are still given a node here, which the checks report.
+const ENAV_node* create_component_node(Tag object) {
+  using namespace KXS;
+  if (IsDeviceOfClass(object, DeviceClass::kSystem)) {
+    ERROR_assert(false, "!\"Can not have a System node in the Component Navigator.\"");
+    return nullptr;
+  }
+  if (IsDeviceOfClass(object, DeviceClass::kHarness)) {
+    return &ENAV_harness_node_compFactory::object(object);
+  }
+  if (IsDeviceOfClass(object, DeviceClass::kShield)) {
+    ERROR_assert(false, "!\"Cannot create shield nodes in the Component Navigator.\"");
+    return &ENAV_shield_node_connFactory::object(object);
+  }
+  if (IsDeviceOfClass(object, DeviceClass::kCable)) {
+    ERROR_assert(false, "!\"Cannot create cable nodes in the Component Navigator.\"");
+    return &ENAV_cable_node_connFactory::object(object);
+  }
+  if (IsDeviceOfClass(object, DeviceClass::kConnector)) {
+    return &ENAV_conn_node_compFactory::object(object);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<const ENAV_node*> ENAV_ask_selected_nodes(const TL_tree_list& tree) {
+  std::vector<const ENAV_node*> nodes;
+  for (const TreeItem item : tree.AskSelectedItems()) {
+    if (const auto* node = KXS::ENAV_ask_node_of_item(tree, item)) nodes.push_back(node);
+  }
+  return nodes;
+}
+
+std::vector<const ENAV_node*> ENAV_ask_selected_nodes_deep(const TL_tree_list& tree) {
+  std::vector<const ENAV_node*> nodes;
+  for (const ENAV_node* node : ENAV_ask_selected_nodes(tree)) {
+    if (node->ItemHasChildren(tree, node->GetItem()) && !KXS::ENAV_is_node_expanded(*node)) {
+      collect_node_and_descendants(*node, nodes);
+    } else {
+      nodes.push_back(node);
+    }
+  }
+  return nodes;
+}
+
+Tags ENAV_ask_selected_devices(const TL_tree_list& tree) {
+  return devices_of(ENAV_ask_selected_nodes(tree));
+}
+
+Tags ENAV_ask_selected_devices_deep(const TL_tree_list& tree) {
+  return devices_of(ENAV_ask_selected_nodes_deep(tree));
+}
+
+const ENAV_node* ENAV_create_node_for_device(Tag object, ElectricalList list) {
+  if (object == kNullTag) return nullptr;
+  if (IsSingleDevice(object) && !ELEC_ask_show_in_navigator(object)) return nullptr;
+  if (PART_is_part(object)) {
+    if (list == ElectricalList::kConnections) {
+      return &KXS::ENAV_wrk_prt_node_connFactory::object(object);
+    }
+    return &KXS::ENAV_wrk_prt_node_compFactory::object(object);
+  }
+  return list == ElectricalList::kConnections ? create_connection_node(object)
+                                              : create_component_node(object);
+}
+
+void ENAV_prune_child_nodes(const KXS::ENAV_base& navigator, const ENAV_node& node,
+                            std::set<Tag>& missing) {
+  const KXS::ENAV_module_root* root = ENAV_ask_module_root();
+  const TL_tree_list* tree = navigator.GetTreeList();
+  if (!root || !tree) return;
+  const Tags children =
+      root->GetRule(node.GetRuleType()).AskChildEntities(node.GetVqObject(), node, 0);
+  missing.insert(children.begin(), children.end());
+  for (const ENAV_node* child : node.AskChildNodes()) {
+    const auto found = missing.find(child->GetVqObject());
+    if (found == missing.end()) {
+      tree->DeleteItem(child->GetItem());
+    } else {
+      missing.erase(found);
+    }
+  }
+}
+
+bool ENAV_move_device_to_assembly(Tag definition, Tag device) {
+  if (device == kNullTag || !IsSingleDevice(device)) return false;
+  if (definition != kNullTag && !ELEC_is_assembly_definition(definition)) return false;
+  for (const Tag holder :
+       OM_ask_referencing_top_objects(device, ReferrerClass::kAssemblyDefinition)) {
+    ELEC_remove_assembly_member(holder, device);
+  }
+  if (definition != kNullTag) ELEC_add_assembly_member(definition, device);
+  return true;
+}
+
+bool ENAV_is_ancestor_device(Tag ancestor, Tag device) {
+  if (ancestor == kNullTag || device == kNullTag) return false;
+  return std::ranges::count(ELEC_get_all_parent_devices(device), ancestor) > 0;
+}
