@@ -206,6 +206,7 @@ void ENAV_on_update_single_devices_display(const ENAV_module_root& root) {
   if (CONTEXT_ask_work_part() == kNullTag) return;
   const Tags modified = root.GetModifiedSet();
   root.EmptyModifiedSet();
+  if (!Routing::Electrical::NavigatorUpdateController::IsNavigatorUpdateEnabled()) return;
   ChangedDevices changed = sort_modified_devices(root, modified);
   if (const ENAV_component_nav* components = root.GetComponentNavigator()) {
     components->UpdateDeviceNodes(changed.component_side);
