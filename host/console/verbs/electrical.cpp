@@ -12,6 +12,7 @@
 #include "host/routing/electrical/connectors.h"
 #include "host/routing/electrical/devices.h"
 #include "host/routing/electrical/splices.h"
+#include "host/routing/electrical/stock_lengths.h"
 #include "host/routing/ports.h"
 #include "host/system/objects.h"
 #include "host/system/text.h"
@@ -278,6 +279,19 @@ void show_splices_on(Words& words) {
   print_all(lines);
 }
 
+// Assigns a device to the object that shows it in the model, such as a route wire.
+void set_display_tag(Words& words) {
+  const Tag device = expect_device(words, DeviceClass::kSingleDevice);
+  ELEC_set_display_tag(device, words.accept("none") ? kNullTag : words.object());
+}
+
+// Gives a wire, cable or shield a length, as routing would, and the cut length that follows.
+void set_stock_length(Words& words) {
+  const Tag device = expect_device(words, DeviceClass::kElectricalStock);
+  electrical::SetStockLength(device, words.real());
+  electrical::UpdateCutLength(device);
+}
+
 // Prints each electrical callback as it fires, until the host ends.
 void trace_callbacks(Words&) {
   static bool tracing = false;
@@ -338,6 +352,10 @@ const Verb kVerbs[] = {
      "list the devices of a route list, as its format and filter show them", show_list},
     {"show splices", "", "list the work part's splice points", show_splices},
     {"show splices-on", "SEGMENT", "list the splice objects at a segment's ends", show_splices_on},
+    {"display-tag", "DEVICE OBJECT|none", "assign a device to the object that shows it",
+     set_display_tag},
+    {"stock-length", "DEVICE LENGTH", "give a wire, cable or shield a length, as routing would",
+     set_stock_length},
     {"trace electrical", "", "print the electrical model's callbacks as they fire",
      trace_callbacks},
 };

@@ -168,6 +168,14 @@ void read_quorex_bundles(Words& words) {
   }
 }
 
+// The path of a connection that Quorex routed, with the work part's Quorex bundles.
+void route_by_quorex(Words& words) {
+  const std::string connection = words.text();
+  const Tags segments = words.objects();
+  KXS::Routing::Electrical::QuorexBundleDataManager::EstablishQuorexBundleDataManager(work_part())
+      .SetPathSegmentsForQuorexConnection(connection, segments);
+}
+
 void set_part_type(Words& words) {
   const Tag part = OCC_ask_prototype_of_occ(words.object());
   host::set_route_part_type(part, expect(words, host::part_type_spellings()));
@@ -244,6 +252,8 @@ const Verb kVerbs[] = {
      "read stocks from Quorex as bundles: the work part gets a manager of Quorex bundles, and the "
      "stock data of the stocks become bundles",
      read_quorex_bundles},
+    {"quorex-path", "CONNECTION SEGMENT...",
+     "read from Quorex the path of the connection of that name", route_by_quorex},
     {"part-type", "PART TYPE", "set a part's routing type, such as stock-component", set_part_type},
     {"show rcps", "", "list the work part's control points", lister(remark_on_rcp)},
     {"show segments", "", "list the work part's segments", lister(remark_on_segment)},

@@ -3,17 +3,25 @@
 #include "host/routing/quorex_bundles.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "host/part/context.h"
 #include "host/routing/stock.h"
+#include "routing/model/route_object.h"
 #include "routing/model/stock.h"
 
 namespace host {
 namespace {
 
 struct QuorexBundleData : om::Stored<QuorexBundleData> {
-  void links(om::Links&) override {}
+  std::map<std::string, Tags> connection_paths;  // by the connection's name
+  void links(om::Links& links) override {
+    for (auto& [name, segments] : connection_paths) links.uses(segments);
+  }
 };
+
+Tag data_of(Tag part) { return host::first_of(om::objects_in<QuorexBundleData>(part)); }
 
 }  // namespace
 }  // namespace host
@@ -48,6 +56,18 @@ bool IsQuorexBundleStock(Tag stock) {
   if (!om::is_a<host::Stock>(stock)) return false;
   const auto manager = QuorexBundleDataManager::GetQuorexBundleDataManager(om::read(stock).part());
   return manager && ES_ROUTE_ask_stock_data_is_bundle(GetStockData(stock));
+}
+
+Tags QuorexBundleDataManager::GetPathSegmentsForQuorexConnection(
+    const std::string& connection) const {
+  const auto& paths = om::read<host::QuorexBundleData>(host::data_of(part_)).connection_paths;
+  const auto path = paths.find(connection);
+  return path == paths.end() ? Tags{} : path->second;
+}
+
+void QuorexBundleDataManager::SetPathSegmentsForQuorexConnection(const std::string& connection,
+                                                                 const Tags& segments) const {
+  om::edit<host::QuorexBundleData>(host::data_of(part_))->connection_paths[connection] = segments;
 }
 
 }  // namespace KXS::Routing::Electrical

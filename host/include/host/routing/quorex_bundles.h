@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "host/system/error_codes.h"
 #include "host/system/tag.h"
@@ -20,6 +21,11 @@ class QuorexBundleDataManager {
 
   /// Whether a stock of the part has stock data that is a bundle.
   bool AreQuorexBundleStocksPresent() const;
+  /// The segments along which Quorex routed the connection of that name; none for a connection
+  /// that it did not route.
+  Tags GetPathSegmentsForQuorexConnection(const std::string& connection) const;
+  void SetPathSegmentsForQuorexConnection(const std::string& connection,
+                                          const Tags& segments) const;
 
  private:
   explicit QuorexBundleDataManager(Tag part) : part_(part) {}
