@@ -6,6 +6,8 @@
 
 #include "enav/enav.h"
 #include "enav/enav_node_classes.h"
+#include "enav/enav_node_commands.h"
+#include "enav/enav_node_menus.h"
 #include "framework/services/command_entry.h"
 #include "framework/services/plugin_call.h"
 #include "host/part/assembly.h"
@@ -104,12 +106,24 @@ void ENAV_node::OnSelected(const TL_tree_list&, TreeCell, bool selected) const {
 
 TreeMenu ENAV_node::GetContextMenu(const TL_tree_list& tree, TreeCell cell) const {
   if (cell.item && tree.AskItemState(cell.item, kItemSelected) == 0) tree.Select(cell.item, true);
-  return GetMultiNodeTypeMenu();
+  const ENAV_base* navigator = GetNavigator();
+  if (!navigator) return GetMultiNodeTypeMenu();
+  return navigator->GetNavigatorType() == NavigatorType::kComponent
+             ? ENAV_build_component_node_menu(*this)
+             : ENAV_build_connection_node_menu(*this);
 }
 
-void ENAV_node::OnMenuCommand(const TL_tree_list&, TreeItem, int, void*) const {
+void ENAV_node::OnMenuCommand(const TL_tree_list& tree, TreeItem, int command, void*) const {
   if (!work_part_may_change()) return;
-  if (CONFG_is_used_arrangement_ignoring_constraints()) UI_ROUTE_report_constraints_ignored();
+  if (CONFG_is_used_arrangement_ignoring_constraints()) {
+    return UI_ROUTE_report_constraints_ignored();
+  }
+  const ENAV_base* navigator = GetNavigator();
+  if (!navigator) return;
+  if (navigator->GetNavigatorType() == NavigatorType::kComponent) {
+    return ENAV_component_node_menu_command(*this, command);
+  }
+  ENAV_connection_node_menu_command(*this, command, tree);
 }
 
 // Everything this needs is read before the first refresh, which may delete this node: from then
