@@ -7,7 +7,6 @@ namespace {
 
 host::Setting<bool> batch{"batch", false};
 host::Setting<bool> pdm{"pdm", false};
-host::Setting<bool> batch{"batch", false};
 host::Setting<bool> mode_5hx{"next-gen.5hx", false};
 host::Setting<bool> mechanical_assemblies{"next-gen.mechanical-assemblies", false};
 host::Setting<bool> electrical_assemblies{"next-gen.electrical-assemblies", false};
@@ -17,8 +16,6 @@ host::Setting<bool> electrical_assemblies{"next-gen.electrical-assemblies", fals
 bool TROV_in_batch() { return batch.value; }
 
 bool RTENV_ask_kxmanager_active() { return pdm.value; }
-
-bool TROV_in_batch() { return batch.value; }
 
 bool RTENV_is_next_gen_routing_enabled() {
   return RTENV_is_5hx_routing_enabled() || RTENV_is_next_gen_assemblies_routing_enabled();

@@ -7,9 +7,6 @@ bool TROV_in_batch();
 // Whether the product-data-management system holds the parts, and not the file system.
 bool RTENV_ask_kxmanager_active();
 
-// Whether the host runs without a user, as a batch job.
-bool TROV_in_batch();
-
 // Next-generation routing is on when either of its two data modes is: 5HX, or assemblies.
 bool RTENV_is_next_gen_routing_enabled();
 bool RTENV_is_5hx_routing_enabled();
