@@ -24,7 +24,9 @@ void ENAV_create_connection_navigator();
 
 /// The one module root, made on first use; null in batch mode, where nothing is made.
 const KXS::ENAV_module_root* ENAV_ask_module_root();
-/// Null while the navigator has not been made, or there is no root.
+/// The module root if it has been made; never makes it.
+const KXS::ENAV_module_root* ENAV_find_module_root();
+/// Null while the navigator has not been made, or there is no root; neither makes the root.
 const KXS::ENAV_component_nav* ENAV_ask_component_navigator();
 const KXS::ENAV_connection_nav* ENAV_ask_connection_navigator();
 /// Loads the route list's configuration of the current application view into the root: display

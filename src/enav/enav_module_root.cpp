@@ -315,16 +315,20 @@ const KXS::ENAV_module_root* ENAV_ask_module_root() {
     module_root = KXS::ENAV_module_root::Create().tag();
     ENAV_load_configuration(om::read<KXS::ENAV_module_root>(module_root));
   }
-  return om::find<KXS::ENAV_module_root>(module_root);
+  return ENAV_find_module_root();
+}
+
+const KXS::ENAV_module_root* ENAV_find_module_root() {
+  return om::find<KXS::ENAV_module_root>(KXS::module_root);
 }
 
 const KXS::ENAV_component_nav* ENAV_ask_component_navigator() {
-  const auto* root = ENAV_ask_module_root();
+  const auto* root = ENAV_find_module_root();
   return root ? root->GetComponentNavigator() : nullptr;
 }
 
 const KXS::ENAV_connection_nav* ENAV_ask_connection_navigator() {
-  const auto* root = ENAV_ask_module_root();
+  const auto* root = ENAV_find_module_root();
   return root ? root->GetConnectionNavigator() : nullptr;
 }
 
@@ -356,11 +360,11 @@ void remove_selection_client(const Navigator* navigator) {
 }  // namespace
 
 void ENAV_remove_component_navigator_selection_client() {
-  const auto* root = ENAV_ask_module_root();
+  const auto* root = ENAV_find_module_root();
   if (root) remove_selection_client(root->GetComponentNavigator());
 }
 
 void ENAV_remove_connection_navigator_selection_client() {
-  const auto* root = ENAV_ask_module_root();
+  const auto* root = ENAV_find_module_root();
   if (root) remove_selection_client(root->GetConnectionNavigator());
 }

@@ -62,7 +62,7 @@ class RouteElecContextEventListener final : public Context::IContextEventListene
   void OnActiveContextEvent(const Context::ContextEvent& event) override {
     if (event.IsPreNotificationEvent() || event.new_context.work_part == kNullTag) return;
     UI_ROUTE_set_stock_component_button_availability(buttons::kRenameStock);
-    const auto* root = ENAV_ask_module_root();
+    const auto* root = ENAV_find_module_root();
     if (root && event.old_context.work_part != kNullTag) ENAV_load_configuration(*root);
   }
 } context_listener;
