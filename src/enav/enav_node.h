@@ -28,6 +28,7 @@ class ENAV_node : public NAV_shared_node {
   void OnInsertIntoTree(const TL_tree_list& tree, TreeItem item) const override;
   void OnRemoveFromTree(const TL_tree_list& tree, TreeItem item) const override;
   void OnInsertColumn(const TL_tree_list& tree, TreeItem item, int column) const override;
+  void OnStateChange(const TL_tree_list& tree, TreeItem item, unsigned state) const override;
   void OnSelected(const TL_tree_list& tree, TreeCell cell, bool selected) const override;
   std::string GetIcon(const TL_tree_list& tree, std::string_view name) const override;
   std::string GetStateIconName(unsigned state) const override;
