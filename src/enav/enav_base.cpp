@@ -236,18 +236,6 @@ void ENAV_base::EmptyColumnTitleToIndexHash() const {
   if (!column_title_to_index_.empty()) om::edit<ENAV_base>(tag())->column_title_to_index_.clear();
 }
 
-void ENAV_base::CloseWindow() const {
-  const KXTL_tree_list_manager* window = GetTreeManager();
-  if (const TL_tree_list* tree = GetTreeList()) KXTL_prevent_redraw(*tree);
-  if (window) {
-    window->ReleaseTreeList();
-    window->Close();
-  }
-  auto edited = om::edit<ENAV_base>(tag());
-  edited->object_to_nodes_.clear();
-  edited->column_title_to_index_.clear();
-}
-
 void ENAV_base::links(om::Links& links) {
   KXTL_tree_list_application::links(links);
   links.uses(tree_manager_);

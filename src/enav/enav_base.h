@@ -8,12 +8,15 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "enav/enav_schema.h"
 #include "host/system/guard.h"
+#include "host/ui/menubar.h"
 #include "host/ui/navigators.h"
 #include "host/ui/persistent_selection.h"
 
@@ -23,10 +26,14 @@ class ENAV_node;
 
 class ENAV_base : public KXTL_tree_list_application {
  public:
+  // A navigator's own entry of its background menu, and the button that it presses.
+  using CommandButton = std::pair<int, ButtonId>;
+
   /// Makes the window, its tree and the top row, the first time only.
   virtual void Initialize() const;
-  /// The window's title.
-  virtual std::string Title() const = 0;
+  /// The window's title: the long name, with the name of the list's display filter when it has
+  /// one.
+  virtual std::string Title() const;
 
   const TL_tree_list& CreateTreeList() const;
   /// Null while the navigator has no tree.
@@ -92,19 +99,28 @@ class ENAV_base : public KXTL_tree_list_application {
   void ClearSelectedObjectSets() const;
 
   NavigatorType GetNavigatorType() const { return navigator_type_; }
+  /// The menubar's state while the navigator is open.
+  int GetUiState() const;
   ElectricalList GetListType() const;
 
+  /// The selection gestures of both navigators, and what ends them.
+  bool OnNotify(TreeNotification notification) const override;
   void OnMenuCommand(const TL_tree_list& tree, int command) const override;
   void links(om::Links& links) override;
 
  protected:
   void SetNavigatorType(NavigatorType type) const;
-  /// Whether Initialize has made the window and its tree.
-  bool IsSetUp() const { return tree_manager_ != kNullTag && tree_list_ != kNullTag; }
-  /// Shared by both navigators: the selection gestures, and what ends them.
-  bool NotifySelection(TreeNotification notification) const;
-  /// The window goes, with the tree.
-  void CloseWindow() const;
+  /// Run once by the factory: the module root knows the navigator, which then sets itself up.
+  /// An undo that takes the navigator away makes it forget what the store does not hold.
+  void InitNavigator(NavigatorType type) const;
+  /// Makes the window and its tree the first time, and follows the persistent selection through
+  /// the client unless the navigator has one; the menubar enters the navigator's state.
+  void SetUp(PSCM_registration_s client) const;
+  /// Presses the button of one of the navigator's own entries; any other does nothing.
+  void PressCommandButton(int command, std::span<const CommandButton> buttons) const;
+  /// The window closes with the tree, the navigator stops following the persistent selection and
+  /// the module root forgets it.
+  void CleanUpNavigator() const;
 
  private:
   Tag tree_manager_ = kNullTag;
@@ -132,12 +148,10 @@ class ENAV_component_nav : public om::Stored<ENAV_component_nav, ENAV_base> {
   std::string ShortName() const override;
   std::string LongName() const override;
   std::string Identifier() const override { return "ELECCOMPNAV"; }
-  bool OnNotify(TreeNotification notification) const override;
   TreeMenu GetContextMenu(const TL_tree_list& tree) const override;
   void OnMenuCommand(const TL_tree_list& tree, int command) const override;
 
   void Initialize() const override;
-  std::string Title() const override;
   /// Selects the connections' wires of the selected connectors in the connection navigator.
   void CrossSelect() const override;
 
@@ -160,12 +174,10 @@ class ENAV_connection_nav : public om::Stored<ENAV_connection_nav, ENAV_base> {
   std::string ShortName() const override;
   std::string LongName() const override;
   std::string Identifier() const override { return "ELECCONNNAV"; }
-  bool OnNotify(TreeNotification notification) const override;
   TreeMenu GetContextMenu(const TL_tree_list& tree) const override;
   void OnMenuCommand(const TL_tree_list& tree, int command) const override;
 
   void Initialize() const override;
-  std::string Title() const override;
   /// Selects the connectors at the ends of the selected wires in the component navigator.
   void CrossSelect() const override;
 

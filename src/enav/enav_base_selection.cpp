@@ -178,7 +178,7 @@ void ENAV_base::ClearSelectedObjectSets() const {
   edited->deselected_objects_.clear();
 }
 
-bool ENAV_base::NotifySelection(TreeNotification notification) const {
+bool ENAV_base::OnNotify(TreeNotification notification) const {
   if (notification == TreeNotification::kUserEvent) {
     PSCM_notify_user_event(PscmReason::kUserEvent, GetPscmId());
   } else if (notification == TreeNotification::kSelectionEnd) {

@@ -26,16 +26,16 @@ using Routing::Electrical::IsDeviceOfClass;
 constexpr auto kLocalizationContext = "RoutingUI::Electrial::Navigator::Component";
 
 // The buttons that the component navigator's own entries press.
-constexpr std::pair<int, ButtonId> kCommandButtons[] = {
+constexpr ENAV_base::CommandButton kCommandButtons[] = {
     {kExportAll, 25661},      {kImportUpdate, 25656},  {kImportMerge, 25657},
     {kImportAppend, 25658},   {kImportFromPdm, 25628}, {kExportToPdm, 25633},
     {kReadFromQuorex, 25697}, {kImportZeqxml, 25664},  {kExportZeqxml, 25663},
 };
 
 TreeMenu import_submenu() {
-  return {{.command = kImportUpdate, .text = "Update..."},
-          {.command = kImportMerge, .text = "Merge..."},
-          {.command = kImportAppend, .text = "Append..."}};
+  return {{.command = kImportUpdate, .text = "Update...", .icon = "component_list_import_update"},
+          {.command = kImportMerge, .text = "Merge...", .icon = "component_list_import_merge"},
+          {.command = kImportAppend, .text = "Append...", .icon = "component_list_import_append"}};
 }
 
 std::string localized(std::string_view key, std::string_view english) {
@@ -45,12 +45,14 @@ std::string localized(std::string_view key, std::string_view english) {
 TreeMenu background_menu() {
   const bool restored = Routing::EnvironmentVariable::IsRestoreVQ11HiddenFunctionsSet();
   TreeMenu menu{
-      {.command = kSelectAll, .text = "Select All"},
-      {.command = kAllButSelected, .text = "All But Selected"},
-      {.command = kSelectByFilter, .text = "Select by Filter..."},
-      {.command = kExpandAll, .text = "Expand All"},
-      {.command = kCollapseAll, .text = "Collapse All"},
-      {.command = kReadFromQuorex, .text = localized("ReadFromQuorex", "Read from Quorex")},
+      {.command = kSelectAll, .text = "Select All", .icon = "select_all"},
+      {.command = kAllButSelected, .text = "All But Selected", .icon = "select_all_but"},
+      {.command = kSelectByFilter, .text = "Select by Filter...", .icon = "selection_filter"},
+      {.command = kExpandAll, .text = "Expand All", .icon = "ant_expand_all"},
+      {.command = kCollapseAll, .text = "Collapse All", .icon = "ant_collapse_all"},
+      {.command = kReadFromQuorex,
+       .text = localized("ReadFromQuorex", "Read from Quorex"),
+       .icon = "rt_import_from_ecad"},
       {.command = kImport,
        .text = "Import",
        .kind = Entry::Kind::kSubmenu,
@@ -62,17 +64,19 @@ TreeMenu background_menu() {
         {.command = kImportZeqxml,
          .text = localized("ComponentImportZEQXMLFromMarlistra", "Import ZEQXML from Marlistra")});
   }
-  menu.push_back({.command = kExportAll, .text = "Export All..."});
+  menu.push_back({.command = kExportAll, .text = "Export All...", .icon = "component_list_export"});
   menu.push_back({.command = kExportToPdm, .text = "Export to PDM"});
   if (restored) {
-    menu.push_back({.command = kVariantRules, .text = "Variant Rules"});
-    menu.push_back({.command = kVariantConfigurations, .text = "Variant Configurations"});
+    menu.push_back({.command = kVariantRules, .text = "Variant Rules", .icon = "child_list_rule"});
+    menu.push_back({.command = kVariantConfigurations,
+                    .text = "Variant Configurations",
+                    .icon = "suppress_component"});
   } else {
     menu.push_back(
         {.command = kExportZeqxml,
          .text = localized("ComponentExportZEQCMLToMarlistra", "Export ZEQXML to Marlistra")});
   }
-  menu.push_back({.command = kProperties, .text = "Properties"});
+  menu.push_back({.command = kProperties, .text = "Properties", .icon = "rt_rlist_properties"});
   return NAV_create_translated_menu(menu);
 }
 
@@ -105,11 +109,6 @@ void component_selection_notify(PscmReason reason, Tag object) {
   follow_selection(*navigator, reason, object);
 }
 
-void on_navigator_undone(Tag tag) {
-  if (const auto* navigator = om::find<ENAV_component_nav>(tag))
-    forget_navigator(*navigator, kStateComponentNavigator);
-}
-
 }  // namespace
 
 const ENAV_component_nav& ENAV_component_navFactory::Object() {
@@ -118,31 +117,17 @@ const ENAV_component_nav& ENAV_component_navFactory::Object() {
   return navigator;
 }
 
-void ENAV_component_nav::InitObject() const {
-  UNDO_set_handler(tag(), on_navigator_undone);
-  ENAV_ask_module_root()->SetComponentNavigator(this);
-  SetNavigatorType(NavigatorType::kComponent);
-  Initialize();
-}
+void ENAV_component_nav::InitObject() const { InitNavigator(NavigatorType::kComponent); }
 
 void ENAV_component_nav::Initialize() const {
-  if (!IsSetUp()) ENAV_base::Initialize();
-  follow_persistent_selection(*this,
-                              {.kind = PscmClientKind::kFollowsObjects,
-                               .filter = component_selection_filter,
-                               .notify = component_selection_notify},
-                              kStateComponentNavigator);
+  SetUp({.kind = PscmClientKind::kFollowsObjects,
+         .filter = component_selection_filter,
+         .notify = component_selection_notify});
 }
 
 std::string ENAV_component_nav::ShortName() const { return nat110("ELECCOMPNAV"); }
 std::string ENAV_component_nav::LongName() const {
   return nat110("Electrical Component Navigator");
-}
-
-std::string ENAV_component_nav::Title() const { return navigator_title(*this); }
-
-bool ENAV_component_nav::OnNotify(TreeNotification notification) const {
-  return NotifySelection(notification);
 }
 
 TreeMenu ENAV_component_nav::GetContextMenu(const TL_tree_list&) const {
@@ -160,11 +145,7 @@ TreeMenu ENAV_component_nav::GetContextMenu(const TL_tree_list&) const {
 
 void ENAV_component_nav::OnMenuCommand(const TL_tree_list& tree, int command) const {
   if (is_shared_command(command)) return ENAV_base::OnMenuCommand(tree, command);
-  MT_set_working_indicator(true);
-  for (const auto& [entry, button] : kCommandButtons) {
-    if (entry == command) MB_activate_button(button);
-  }
-  MT_set_working_indicator(false);
+  PressCommandButton(command, kCommandButtons);
 }
 
 void ENAV_component_nav::CrossSelect() const {
@@ -187,12 +168,7 @@ void ENAV_component_nav::CrossSelect() const {
   }
 }
 
-void ENAV_component_nav::CleanUp() const {
-  if (smUIinState(kStateComponentNavigator)) smUIexitState(kStateComponentNavigator);
-  ENAV_remove_component_navigator_selection_client();
-  CloseWindow();
-  if (const ENAV_module_root* root = ENAV_ask_module_root()) root->SetComponentNavigator(nullptr);
-}
+void ENAV_component_nav::CleanUp() const { CleanUpNavigator(); }
 
 Tag ENAV_ask_object_in_work(Tag object) {
   return object == kNullTag ? kNullTag : ROUTE_ask_object_in_work(object);

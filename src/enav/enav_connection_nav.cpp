@@ -31,7 +31,7 @@ using Routing::Electrical::IsDeviceOfClass;
 
 constexpr auto kLocalizationContext = "RoutingUI::Electrial::Navigator::Connection";
 
-constexpr std::pair<int, ButtonId> kCommandButtons[] = {
+constexpr ENAV_base::CommandButton kCommandButtons[] = {
     {kExportAll, 25630},
     {kCreateConnection, 25647},
     {kImportUpdate, 25625},
@@ -58,19 +58,27 @@ TreeMenu background_menu() {
        .kind = Entry::Kind::kSubmenu,
        .submenu = {{.command = kHarnessView, .text = "Harness"},
                    {.command = kSystemView, .text = "System"}}},
-      {.command = kSelectAll, .text = "Select All"},
-      {.command = kAllButSelected, .text = "All But Selected"},
-      {.command = kSelectByFilter, .text = "Select by Filter..."},
-      {.command = kExpandAll, .text = "Expand All"},
-      {.command = kCollapseAll, .text = "Collapse All"},
+      {.command = kSelectAll, .text = "Select All", .icon = "select_all"},
+      {.command = kAllButSelected, .text = "All But Selected", .icon = "select_all_but"},
+      {.command = kSelectByFilter, .text = "Select by Filter...", .icon = "selection_filter"},
+      {.command = kExpandAll, .text = "Expand All", .icon = "ant_expand_all"},
+      {.command = kCollapseAll, .text = "Collapse All", .icon = "ant_collapse_all"},
       {.command = kAssembleConnections, .text = "Assemble Connections"},
-      {.command = kReadFromQuorex, .text = localized("ReadFromQuorex", "Read from Quorex")},
+      {.command = kReadFromQuorex,
+       .text = localized("ReadFromQuorex", "Read from Quorex"),
+       .icon = "rt_import_from_ecad"},
       {.command = kImport,
        .text = "Import",
        .kind = Entry::Kind::kSubmenu,
-       .submenu = {{.command = kImportUpdate, .text = "Update..."},
-                   {.command = kImportMerge, .text = "Merge..."},
-                   {.command = kImportAppend, .text = "Append..."}}},
+       .submenu = {{.command = kImportUpdate,
+                    .text = "Update...",
+                    .icon = "connection_list_import_update"},
+                   {.command = kImportMerge,
+                    .text = "Merge...",
+                    .icon = "connection_list_import_merge"},
+                   {.command = kImportAppend,
+                    .text = "Append...",
+                    .icon = "connection_list_import_append"}}},
       {.command = kImportFromPdm, .text = "Import from PDM"},
   };
   if (!restored) {
@@ -78,18 +86,24 @@ TreeMenu background_menu() {
         {.command = kImportZeqxml,
          .text = localized("ConnectionImportZEQXMLFromMarlistra", "Import ZEQXML from Marlistra")});
   }
-  menu.push_back({.command = kExportAll, .text = "Export All..."});
+  menu.push_back(
+      {.command = kExportAll, .text = "Export All...", .icon = "connection_list_export"});
   menu.push_back({.command = kExportToPdm, .text = "Export to PDM"});
-  menu.push_back({.command = kCreateConnection, .text = "Create Connection..."});
+  menu.push_back({.command = kCreateConnection,
+                  .text = "Create Connection...",
+                  .icon = "rt_rlist_create_connection"});
   if (restored) {
-    menu.push_back({.command = kVariantRules, .text = "Variant Rules..."});
-    menu.push_back({.command = kVariantConfigurations, .text = "Variant Configurations..."});
+    menu.push_back(
+        {.command = kVariantRules, .text = "Variant Rules...", .icon = "child_list_rule"});
+    menu.push_back({.command = kVariantConfigurations,
+                    .text = "Variant Configurations...",
+                    .icon = "suppress_component"});
   } else {
     menu.push_back(
         {.command = kExportZeqxml,
          .text = localized("ConnectionExportZEQXMLToMarlistra", "Export ZEQXML to Marlistra")});
   }
-  menu.push_back({.command = kProperties, .text = "Properties"});
+  menu.push_back({.command = kProperties, .text = "Properties", .icon = "rt_rlist_properties"});
   return NAV_create_translated_menu(menu);
 }
 
@@ -153,11 +167,6 @@ void connection_selection_notify(PscmReason reason, Tag object) {
   }
 }
 
-void on_navigator_undone(Tag tag) {
-  if (const auto* navigator = om::find<ENAV_connection_nav>(tag))
-    forget_navigator(*navigator, kStateConnectionNavigator);
-}
-
 }  // namespace
 
 const ENAV_connection_nav& ENAV_connection_navFactory::Object() {
@@ -167,31 +176,17 @@ const ENAV_connection_nav& ENAV_connection_navFactory::Object() {
   return navigator;
 }
 
-void ENAV_connection_nav::InitObject() const {
-  UNDO_set_handler(tag(), on_navigator_undone);
-  ENAV_ask_module_root()->SetConnectionNavigator(this);
-  SetNavigatorType(NavigatorType::kConnection);
-  Initialize();
-}
+void ENAV_connection_nav::InitObject() const { InitNavigator(NavigatorType::kConnection); }
 
 void ENAV_connection_nav::Initialize() const {
-  if (!IsSetUp()) ENAV_base::Initialize();
-  follow_persistent_selection(*this,
-                              {.kind = PscmClientKind::kFollowsObjects,
-                               .filter = connection_selection_filter,
-                               .notify = connection_selection_notify},
-                              kStateConnectionNavigator);
+  SetUp({.kind = PscmClientKind::kFollowsObjects,
+         .filter = connection_selection_filter,
+         .notify = connection_selection_notify});
 }
 
 std::string ENAV_connection_nav::ShortName() const { return nat110("ELECCONNNAV"); }
 std::string ENAV_connection_nav::LongName() const {
   return nat110("Electrical Connection Navigator");
-}
-
-std::string ENAV_connection_nav::Title() const { return navigator_title(*this); }
-
-bool ENAV_connection_nav::OnNotify(TreeNotification notification) const {
-  return NotifySelection(notification);
 }
 
 TreeMenu ENAV_connection_nav::GetContextMenu(const TL_tree_list&) const {
@@ -236,11 +231,7 @@ void ENAV_connection_nav::OnMenuCommand(const TL_tree_list& tree, int command) c
   if (is_shared_command(command) || command == kAssembleConnections) {
     return ENAV_base::OnMenuCommand(tree, command);
   }
-  MT_set_working_indicator(true);
-  for (const auto& [entry, button] : kCommandButtons) {
-    if (entry == command) MB_activate_button(button);
-  }
-  MT_set_working_indicator(false);
+  PressCommandButton(command, kCommandButtons);
 }
 
 void ENAV_connection_nav::CrossSelect() const {
@@ -259,11 +250,6 @@ void ENAV_connection_nav::CrossSelect() const {
   }
 }
 
-void ENAV_connection_nav::CleanUp() const {
-  if (smUIinState(kStateConnectionNavigator)) smUIexitState(kStateConnectionNavigator);
-  ENAV_remove_connection_navigator_selection_client();
-  CloseWindow();
-  if (const ENAV_module_root* root = ENAV_ask_module_root()) root->SetConnectionNavigator(nullptr);
-}
+void ENAV_connection_nav::CleanUp() const { CleanUpNavigator(); }
 
 }  // namespace KXS

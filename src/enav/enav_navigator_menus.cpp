@@ -62,13 +62,6 @@ void offer_exchange_entries(TreeMenu& menu, std::initializer_list<int> pdm_entri
   }
 }
 
-std::string navigator_title(const ENAV_base& navigator) {
-  const Tag filter = ELEC_ask_list_display_filter(navigator.GetListType());
-  const std::string name = filter ? RLIST_ask_filter_name(filter) : std::string{};
-  if (name.empty()) return navigator.LongName();
-  return formatted("%s    [%s: %s]", navigator.LongName(), nat110("Display Filter"), name);
-}
-
 void follow_selection(const ENAV_base& navigator, PscmReason reason, Tag object) {
   switch (reason) {
     case PscmReason::kSelected:
@@ -82,22 +75,6 @@ void follow_selection(const ENAV_base& navigator, PscmReason reason, Tag object)
       if (const TL_tree_list* tree = navigator.GetTreeList()) tree->DeselectAll();
       return navigator.ClearSelectedObjectSets();
   }
-}
-
-void follow_persistent_selection(const ENAV_base& navigator, PSCM_registration_s client,
-                                 int ui_state) {
-  // The id 0 is no registration either: the host numbers its clients from 1.
-  if (navigator.GetPscmId() == kNoPscmClient || navigator.GetPscmId() == 0) {
-    navigator.SetPscmId(PSCM_client_register(std::move(client)));
-  }
-  if (!smUIinState(ui_state)) smUIenterState(ui_state);
-}
-
-// Only what the store does not hold: the undo itself takes the navigator's own values back.
-void forget_navigator(const ENAV_base& navigator, int ui_state) {
-  if (navigator.GetPscmId() != kNoPscmClient) PSCM_client_deregister(navigator.GetPscmId());
-  navigator.DeleteCallbacks();
-  if (smUIinState(ui_state)) smUIexitState(ui_state);
 }
 
 }  // namespace KXS::enav

@@ -1,11 +1,9 @@
 // What the two navigators share beside their base: the entries of their background menus, how
-// entries are greyed out or taken from view, their titles, and how they follow the persistent
-// selection.
+// entries are greyed out or taken from view, their titles, and how their rows follow the
+// persistent selection.
 #pragma once
 
 #include <initializer_list>
-
-#include <string>
 
 #include "host/system/tag.h"
 #include "host/ui/persistent_selection.h"
@@ -61,20 +59,9 @@ inline void take_from_view(TreeMenu& menu, std::initializer_list<int> commands) 
 /// cannot be used.
 void offer_exchange_entries(TreeMenu& menu, std::initializer_list<int> pdm_entries);
 
-/// The navigator's long name, with the name of its list's display filter when it has one.
-std::string navigator_title(const ENAV_base& navigator);
-
 /// What a navigator does when the persistent selection changes: the rows of a selected or
 /// deselected object follow it, unless the navigators' own highlighting or an undo changed it;
 /// any other change ends the navigator's selection.
 void follow_selection(const ENAV_base& navigator, PscmReason reason, Tag object);
-
-/// Registers the navigator's client of the persistent selection unless it has one, and enters
-/// the navigator's state of the menubar.
-void follow_persistent_selection(const ENAV_base& navigator, PSCM_registration_s client,
-                                 int ui_state);
-/// What an undo that takes the navigator away leaves for the navigator to undo itself: its client
-/// of the persistent selection, its callbacks and its state of the menubar.
-void forget_navigator(const ENAV_base& navigator, int ui_state);
 
 }  // namespace KXS::enav

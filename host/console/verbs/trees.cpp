@@ -189,6 +189,7 @@ std::string describe_menu(const TreeMenu& menu) {
     if (entry.flags & Entry::kHidden) continue;
     std::string text = entry.kind == Entry::Kind::kSeparator ? "-" : host::shown(entry.text);
     if (entry.flags & Entry::kOpensDialog) text += "...";
+    if (!entry.icon.empty()) text += " <" + entry.icon + ">";
     if (entry.flags & Entry::kChosen) text += " (chosen)";
     if (entry.flags & Entry::kUnchosen) text += " (not chosen)";
     if (entry.flags & Entry::kDefault) text += " (default)";

@@ -21,6 +21,7 @@ struct TL_menu_entry_s {
   Kind kind = Kind::kCommand;
   void* data = nullptr;  // handed back with the command
   std::vector<TL_menu_entry_s> submenu;
+  std::string icon;  // none when empty
 };
 
 /// An empty menu is no menu. A sub-menu's entries lie in its entry, so that a walk over a menu
