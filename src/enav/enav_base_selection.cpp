@@ -4,9 +4,12 @@
 
 #include "enav/enav.h"
 #include "framework/services/command_entry.h"
+#include "framework/services/plugin_call.h"
 #include "framework/services/ui_helpers.h"
 #include "host/routing/electrical/devices.h"
+#include "host/routing/port_properties.h"
 #include "host/routing/ports.h"
+#include "host/system/errors.h"
 #include "host/ui/menubar.h"
 #include "host/undo/undo.h"
 
@@ -53,6 +56,21 @@ struct DisplayObjects {
   }
 };
 
+// The site's plug-in hears of the devices whose rows one action selected or deselected; what goes
+// wrong in it goes to the system log.
+void call_selection_plugin(ElectricalList list, bool selected, const std::set<Tag>& devices) {
+  if (devices.empty()) return;
+  PluginData data{.request = static_cast<int>(list),
+                  .selected = selected,
+                  .objects = {devices.begin(), devices.end()}};
+  call_plugin(PluginReason::kNavigatorSelection, data, PluginErrors::kDrop);
+}
+
+// Ports that the routing model keeps for itself are highlighted as they are.
+bool is_internal_port(Tag object) {
+  return Routing::IsPort(object) && ROUTE_ask_port_type(object) == PortType::kInternal;
+}
+
 }  // namespace
 
 void ENAV_base::SelectAllNodes(bool select) const {
@@ -84,6 +102,7 @@ Tags ENAV_base::GetSelectedSingleDevices() const {
 
 void ENAV_base::SelectSingleDeviceNodes(const Tags& devices, bool select) const {
   DisplayObjects collected;
+  std::set<Tag> selected_devices;
   for (const Tag device : devices) {
     for (const ENAV_node* node : FindReferencingNodes(device)) {
       const TL_tree_list* tree = node->GetTreeList();
@@ -92,9 +111,11 @@ void ENAV_base::SelectSingleDeviceNodes(const Tags& devices, bool select) const 
       tree->Select(node->GetItem(), select);
       node->SetNodeSelected(select);
       collected.collect(*node, GetListType());
+      if (IsSingleDevice(node->GetVqObject())) selected_devices.insert(node->GetVqObject());
     }
   }
   ENAV_highlight_display_objects(GetListType(), collected.objects, select);
+  call_selection_plugin(GetListType(), select, selected_devices);
 }
 
 void ENAV_base::InvertSelectedNodes() const {
@@ -149,13 +170,16 @@ void ENAV_base::AddSelectedObject(Tag object, bool selected) const {
 }
 
 void ENAV_base::HandleObjectHighlighting() const {
+  ERROR_assert(
+      GetListType() == ElectricalList::kConnections || GetListType() == ElectricalList::kComponents,
+      "navigatorType == RLIST_CONN_LIST_TYPE || navigatorType == RLIST_COMP_LIST_TYPE");
   const auto collect = [this](const std::set<Tag>& tags) {
     DisplayObjects collected;
     for (const Tag object : tags) {
       if (IsSingleDevice(object)) {
         ENAV_collect_device_display_objects(object, GetListType(), collected.objects,
                                             collected.stocks);
-      } else if (Routing::IsPort(object)) {
+      } else if (is_internal_port(object)) {
         collected.objects.insert(object);
       }
     }

@@ -16,6 +16,7 @@
 #include "host/routing/stock.h"
 #include "host/routing/switches.h"
 #include "host/routing/wires.h"
+#include "host/system/errors.h"
 #include "host/system/text.h"
 #include "host/ui/dialog.h"
 #include "host/ui/menubar.h"
@@ -115,7 +116,9 @@ void offer_views(TreeMenu& menu) {
   if (view != buttons::kSystemView && !ELEC_ask_system_view_available(data_root)) {
     return grey_out(menu, {kView});
   }
-  if (view != buttons::kHarnessView && view != buttons::kSystemView) return;
+  if (view != buttons::kHarnessView && view != buttons::kSystemView) {
+    return ERROR_assert(false, "!\"Invalid view type in ENAV_connection_nav::GetContextMenu\"");
+  }
   const bool harness = view == buttons::kHarnessView;
   flag_entries(menu, {kHarnessView}, harness ? Entry::kChosen : Entry::kUnchosen);
   flag_entries(menu, {kSystemView}, harness ? Entry::kUnchosen : Entry::kChosen);

@@ -89,9 +89,15 @@ void set_default_corner(Words& words) {
 // It fails at the point `name`. An answer scripted for `name` is the part that it chooses.
 Plugin recording_plugin(const std::string& name) {
   return [name](PluginData& data) {
-    host::record(data.object
-                     ? formatted("plug-in %s(%d, %s)", name, data.request, om::label(data.object))
-                     : formatted("plug-in %s(%d)", name, data.request));
+    if (!data.objects.empty()) {
+      host::record(formatted("plug-in %s(%d, %s, %s)", name, data.request,
+                             data.selected ? "selected" : "deselected",
+                             host::labels_of(data.objects)));
+    } else {
+      host::record(data.object
+                       ? formatted("plug-in %s(%d, %s)", name, data.request, om::label(data.object))
+                       : formatted("plug-in %s(%d)", name, data.request));
+    }
     host::fault_point(name);
     data.part_name = host::scripted_answer(name).value_or("");
     return data.part_name.empty() ? 1 : 0;

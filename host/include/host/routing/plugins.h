@@ -25,6 +25,7 @@ struct PluginData {
   bool selected = false;  ///< for a navigator's selection: selected, or deselected
   std::string part_name;
   CharxMap characteristics;
+  Tags objects;  ///< for a navigator's selection: all that one action selected or deselected
 };
 
 // Answers 0 when it did its work.
