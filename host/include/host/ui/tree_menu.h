@@ -19,9 +19,9 @@ struct TL_menu_entry_s {
   std::string text;
   unsigned flags = 0;
   Kind kind = Kind::kCommand;
+  std::string icon;      // the name of the entry's icon; none when empty
   void* data = nullptr;  // handed back with the command
   std::vector<TL_menu_entry_s> submenu;
-  std::string icon;  // none when empty
 };
 
 /// An empty menu is no menu. A sub-menu's entries lie in its entry, so that a walk over a menu
