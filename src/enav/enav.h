@@ -36,6 +36,9 @@ void ENAV_load_configuration(const KXS::ENAV_module_root& root);
 /// The navigator no longer follows the persistent selection. Nothing without the navigator.
 void ENAV_remove_component_navigator_selection_client();
 void ENAV_remove_connection_navigator_selection_client();
+/// The navigator of the list lets go of the part that it shows when the host deletes the part: its
+/// rows, its selection client and the tree that it kept for the part go.
+void ENAV_navigator_part_deleted(KXS::ElectricalList list, Tag part);
 
 /// The list that the navigator shows; none for anything but a navigator.
 std::optional<KXS::ElectricalList> ENAV_ask_navigator_list_type(const om::Object* object);

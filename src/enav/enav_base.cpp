@@ -8,6 +8,7 @@
 
 #include "enav/enav.h"
 #include "host/part/context.h"
+#include "host/part/files.h"
 #include "host/part/part.h"
 
 namespace KXS {
@@ -200,9 +201,14 @@ void ENAV_base::UpdateChildrenRecursively(const ENAV_node& node) const {
   for (const ENAV_node* child : node.AskChildNodes()) UpdateChildrenRecursively(*child);
 }
 
-// The stand-in never deletes a part while the session runs, so the navigators register no
-// callback for it.
-void ENAV_base::InitializeCallbacks() const {}
+// The navigator is looked up when the part goes, so that a registration left by an undo finds
+// nothing more to do.
+void ENAV_base::InitializeCallbacks() const {
+  if (part_deleted_) part_deleted_->reset();
+  const ElectricalList list = GetListType();
+  om::edit<ENAV_base>(tag())->part_deleted_ = std::make_shared<Registration>(
+      PART_add_delete_part_cb([list](Tag part) { ENAV_navigator_part_deleted(list, part); }));
+}
 
 void ENAV_base::DeleteCallbacks() const {
   if (part_deleted_) part_deleted_->reset();

@@ -368,3 +368,26 @@ void ENAV_remove_connection_navigator_selection_client() {
   const auto* root = ENAV_find_module_root();
   if (root) remove_selection_client(root->GetConnectionNavigator());
 }
+
+void ENAV_navigator_part_deleted(KXS::ElectricalList list, Tag part) {
+  const auto* root = ENAV_find_module_root();
+  const bool connections = list == KXS::ElectricalList::kConnections;
+  const KXS::ENAV_base* navigator = nullptr;
+  if (root) {
+    navigator = connections ? static_cast<const KXS::ENAV_base*>(root->GetConnectionNavigator())
+                            : root->GetComponentNavigator();
+  }
+  if (!navigator || part == kNullTag || navigator->GetOwningPart() != part) return;
+  if (connections) {
+    ENAV_remove_connection_navigator_selection_client();
+  } else {
+    ENAV_remove_component_navigator_selection_client();
+  }
+  const KXS::UITools::PerPartTreeListState* store =
+      connections ? root->GetConnNavSavedState() : root->GetCompNavSavedState();
+  if (const KXS::TL_tree_list* tree = navigator->GetTreeList()) {
+    while (const TreeItem item = tree->AskFirstItem()) tree->DeleteItem(item);
+  }
+  navigator->SetOwningPart(kNullTag);
+  if (store) store->DeleteStateForPart(part);
+}

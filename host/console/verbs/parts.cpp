@@ -223,6 +223,8 @@ const Verb kVerbs[] = {
      [](Words& words) { CONTEXT_set_root_part(PART_load(words.text())); }},
     {"close part", "", "leave the session without a displayed part or a work part",
      [](Words&) { CONTEXT_set_root_part(kNullTag); }},
+    {"unload", "PART", "take a part that is neither displayed nor a component out of the session",
+     [](Words& words) { PART_unload(part_of(words)); }},
     {"work", "COMPONENT|PART", "change the work part", set_work_part},
     {"component",
      "FILE [at X Y Z] [z X Y Z] [x X Y Z] [name NAME] [reference-set NAME] [as NICKNAME]",

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "host/part/context.h"
+#include "host/system/callbacks.h"
 #include "host/system/environment.h"
 #include "host/system/errors.h"
 #include "host/system/file_names.h"
@@ -17,6 +18,11 @@
 namespace {
 
 constexpr std::size_t kMaxNesting = 100;
+
+CallbackReason<Tag>& part_deleted_reason() {
+  static CallbackReason<Tag> reason;
+  return reason;
+}
 
 std::vector<std::string> files_being_read;  // outermost first
 Tags parts_read;                            // since the outermost was begun
@@ -118,5 +124,11 @@ void PART_unload(Tag part) {
   if (part == CONTEXT_ask_root_part() || !om::referrers<host::Instance>(part).empty()) {
     ERROR_raise(ErrorCode::kPartInUse);
   }
-  om::destroy(om::read<host::Part>(part).tag());
+  const Tag unloaded = om::read<host::Part>(part).tag();
+  part_deleted_reason().fire(unloaded);
+  om::destroy(unloaded);
+}
+
+Registration PART_add_delete_part_cb(std::function<void(Tag part)> callback) {
+  return CALLBACK_add_function(part_deleted_reason(), std::move(callback));
 }

@@ -1,11 +1,13 @@
 // Creating, finding, loading and unloading parts by file name.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "host/part/part.h"
+#include "host/system/guard.h"
 #include "host/system/tag.h"
 
 /// The environment variable that lists the folders in which parts are looked for.
@@ -34,3 +36,6 @@ inline bool OM_is_stub(Tag part) { return PART_ask_load_state(part) == LoadState
 /// Takes the part and its objects out of the session. Raises when it is the root part or a
 /// component.
 void PART_unload(Tag part);
+/// Calls `callback` with each part that PART_unload takes out, while the part and its objects are
+/// still there.
+Registration PART_add_delete_part_cb(std::function<void(Tag part)> callback);
