@@ -3,6 +3,9 @@
 // that the navigators' selection clients do not take it for the user's doing.
 #include "enav/enav_display_objects.h"
 
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "framework/services/highlighting.h"
@@ -102,6 +105,80 @@ void collect_shown_by_selected(Tag device, const HighlightOptions& options, std:
   }
 }
 
+// Whether an object that is to be unhighlighted still shows a device of a row that stays
+// selected. Segments and stock bodies, the bulk of what is unhighlighted, are answered from the
+// model's back references, so that a deselection costs what it unhighlights and not what stays
+// selected; anything else is looked up in all that the selected rows show, gathered once.
+class KeptObjects {
+ public:
+  explicit KeptObjects(ElectricalList list) : list_{list} {}
+
+  bool contains(Tag object) {
+    if (!tree_) return false;
+    if (KXS::Routing::IsSegment(object)) {
+      return options_.wire_path && any_kept_wire(ES_ROUTE_ask_segment_wires(object));
+    }
+    if (is_body(object)) {
+      if (const Tag stock = ROUTE_stock_body_ask_stock(object)) {
+        return options_.stock && any_kept_wire(ES_ROUTE_ask_stock_wires(stock));
+      }
+    }
+    if (!everything_) everything_ = ENAV_collect_selected_display_objects(list_);
+    return everything_->contains(object);
+  }
+
+ private:
+  bool any_kept_wire(const Tags& wires) {
+    return std::ranges::any_of(wires, [this](Tag wire) { return is_kept_wire(wire); });
+  }
+
+  // A wire whose path and stock a stock device of a row that stays selected shows.
+  bool is_kept_wire(Tag wire) {
+    const auto [known, fresh] = kept_wires_.try_emplace(wire, false);
+    if (!fresh) return known->second;
+    for (const Tag device : OM_ask_referencing_top_objects(wire, ReferrerClass::kSingleDevice)) {
+      if (ELEC_ask_display_tag(device) == wire &&
+          electrical::IsDeviceOfClass(device, DeviceClass::kElectricalStock) &&
+          is_shown_device(device)) {
+        return known->second = true;
+      }
+    }
+    return false;
+  }
+
+  // The device of a selected row, or a member that the list shows of such a harness or cable, or
+  // of a member of one, and so on down.
+  bool is_shown_device(Tag device) {
+    const auto [known, fresh] = shown_devices_.try_emplace(device, false);
+    if (!fresh) return known->second;
+    if (is_selected_device(device)) return known->second = true;
+    if (!ELEC_is_valid_display_handle(device, list_)) return false;
+    for (const Tag holder :
+         OM_ask_referencing_top_objects(device, ReferrerClass::kAssemblyDefinition)) {
+      const Tag parent = ELEC_ask_definition_device(holder);
+      if (parent != kNullTag && is_container(parent) && is_shown_device(parent)) {
+        return shown_devices_[device] = true;
+      }
+    }
+    return false;
+  }
+
+  bool is_selected_device(Tag device) const {
+    return std::ranges::any_of(navigator_->FindReferencingNodes(device), [this](const auto* node) {
+      const TreeItem item = node->GetItem();
+      return item && tree_->IsItemAlive(item) && tree_->IsSelected(item);
+    });
+  }
+
+  ElectricalList list_;
+  const KXS::ENAV_base* navigator_ = navigator_of(list_);
+  const KXS::TL_tree_list* tree_ = navigator_ ? navigator_->GetTreeList() : nullptr;
+  HighlightOptions options_ = highlight_options();
+  std::map<Tag, bool> kept_wires_;
+  std::map<Tag, bool> shown_devices_;
+  std::optional<std::set<Tag>> everything_;
+};
+
 }  // namespace
 
 bool ENAV_is_highlighting() { return highlighting; }
@@ -110,9 +187,11 @@ Tag ENAV_ask_occ_in_work(Tag object) {
   return CONTEXT_ask_work_occ() != kNullTag ? ASSY_get_occ_in_work_occ(object) : object;
 }
 
+// The path is that of the wire's stocks, each segment once.
 void ENAV_collect_wire_path(Tag wire, std::set<Tag>& objects) {
-  if (wire != kNullTag && ROUTE_is_route_wire(wire)) {
-    add_all(objects, ES_ROUTE_ask_wire_segments(wire));
+  if (wire == kNullTag || !ROUTE_is_route_wire(wire)) return;
+  for (const Tag stock : ES_ROUTE_ask_wire_stocks(wire)) {
+    add_all(objects, ROUTE_stock_ask_segments(stock));
   }
 }
 
@@ -229,14 +308,13 @@ void ENAV_highlight_display_objects(ElectricalList list, const std::set<Tag>& ob
                                     bool highlight) {
   // What the rows that stay selected still show keeps its highlighting: a path that two selected
   // wires share stays lit when one of them is deselected.
-  const std::set<Tag> keep =
-      highlight ? std::set<Tag>{} : ENAV_collect_selected_display_objects(list);
+  KeptObjects kept{list};
   Tags regenerated;
   Tags segments;
   {
     const HighlightingFlag flag;
     for (const Tag object : objects) {
-      if (!highlight && keep.contains(object)) continue;
+      if (!highlight && kept.contains(object)) continue;
       if (RM_ask_entity_type(object) == EntityType::kPort) {
         regenerated.push_back(object);
       } else if (KXS::Routing::IsSegment(object)) {
@@ -282,9 +360,8 @@ void ENAV_select_nodes_of_wires(const KXS::ENAV_base& navigator, const std::set<
   }
   ENAV_highlight_display_objects(ElectricalList::kConnections, bodies, select);
   if (!select) {
-    for (const Tag kept : ENAV_collect_selected_display_objects(ElectricalList::kConnections)) {
-      paths.erase(kept);
-    }
+    KeptObjects kept{ElectricalList::kConnections};
+    std::erase_if(paths, [&kept](Tag segment) { return kept.contains(segment); });
   }
   UI_ROUTE_highlight_objects(Tags{paths.begin(), paths.end()}, highlight_of(select));
   navigator.ClearSelectedObjectSets();
@@ -298,7 +375,10 @@ void ENAV_select_nodes_of_object(const KXS::ENAV_base& navigator, Tag object, bo
     const Tag stock = ROUTE_stock_body_ask_stock(in_work);
     if (stock == kNullTag) return;
     const Tags segments = ROUTE_stock_ask_segments(stock);
-    for (const Tag segment : segments) add_all(wires, ES_ROUTE_ask_segment_wires(segment));
+    // The wires of a segment are those of its stocks: each stock is asked once.
+    std::set<Tag> stocks;
+    for (const Tag segment : segments) add_all(stocks, ES_ROUTE_ask_segment_stock(segment));
+    for (const Tag carrier : stocks) add_all(wires, ES_ROUTE_ask_stock_wires(carrier));
     ENAV_select_nodes_of_wires(navigator, wires, select);
     UI_ROUTE_highlight_objects(segments, highlight_of(select));
   } else if (KXS::Routing::IsSegment(in_work)) {
