@@ -19,6 +19,7 @@
 #include "host/routing/electrical/devices.h"
 #include "host/routing/electrical/splices.h"
 #include "host/routing/electrical/wiring_preferences.h"
+#include "host/routing/layout_views.h"
 #include "host/routing/ports.h"
 #include "host/routing/quorex_bundles.h"
 #include "host/routing/route_objects.h"
@@ -178,6 +179,19 @@ class KeptObjects {
   std::map<Tag, bool> shown_devices_;
   std::optional<std::set<Tag>> everything_;
 };
+
+// The layout views that mirror segments of the wire's stocks hear that the segments are no longer
+// selected; those of a stock already looked at have heard it.
+void notify_layout_views(Tag wire, const std::set<Tag>& looked_at) {
+  for (const Tag stock : ES_ROUTE_ask_wire_stocks(wire)) {
+    if (looked_at.contains(stock)) continue;
+    for (const Tag segment : ROUTE_stock_ask_segments(stock)) {
+      if (const Tag view = electrical::GetLayoutViewOfThisSegment(segment)) {
+        electrical::CablewaysLayoutView::OnSegmentDeselected(view);
+      }
+    }
+  }
+}
 
 }  // namespace
 
@@ -355,6 +369,7 @@ void ENAV_select_nodes_of_wires(const KXS::ENAV_base& navigator, const std::set<
   std::set<Tag> stocks;
   for (const Tag wire : wires) {
     if (!ROUTE_is_route_wire(wire)) continue;
+    if (options.stock && !select) notify_layout_views(wire, stocks);
     if (options.stock) ENAV_collect_wire_stock_bodies(wire, bodies, stocks);
     if (options.wire_path) ENAV_collect_wire_path(wire, paths);
   }

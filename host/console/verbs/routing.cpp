@@ -6,6 +6,7 @@
 #include "host/geometry/update.h"
 #include "host/part/part.h"
 #include "host/routing/connections.h"
+#include "host/routing/layout_views.h"
 #include "host/routing/quorex_bundles.h"
 #include "host/routing/stock.h"
 #include "host/system/text.h"
@@ -254,6 +255,10 @@ const Verb kVerbs[] = {
      read_quorex_bundles},
     {"quorex-path", "CONNECTION SEGMENT...",
      "read from Quorex the path of the connection of that name", route_by_quorex},
+    {"layout-view", "SEGMENT [as NICKNAME]",
+     "give a segment a counterpart in a cableways layout view", maker([](Tag, Words& words) {
+       return KXS::Routing::Electrical::CablewaysLayoutView::Create(words.object());
+     })},
     {"part-type", "PART TYPE", "set a part's routing type, such as stock-component", set_part_type},
     {"show rcps", "", "list the work part's control points", lister(remark_on_rcp)},
     {"show segments", "", "list the work part's segments", lister(remark_on_segment)},
