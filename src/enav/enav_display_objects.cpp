@@ -14,6 +14,7 @@
 #include "host/part/context.h"
 #include "host/part/entity_types.h"
 #include "host/part/occurrences.h"
+#include "host/part/part.h"
 #include "host/routing/application_view.h"
 #include "host/routing/electrical/connections.h"
 #include "host/routing/electrical/devices.h"
@@ -225,14 +226,23 @@ void ENAV_collect_wire_splice_objects(Tag wire, std::set<Tag>& objects) {
   }
 }
 
+// A component of a group's port that stands in another tree than the root part's, as in the work
+// part shown in context, is taken in each of its occurrences in the root part's tree.
 void ENAV_collect_connector_objects(Tag object, std::set<Tag>& objects) {
   if (object == kNullTag) return;
   if (!is_group(object)) {
     objects.insert(ENAV_ask_occ_in_work(object));
     return;
   }
+  const Tag root_part = KXS::Part::Context::GetCoreRootPartTag();
   for (const Tag port : ROUTE_ask_object_ports(object)) {
-    if (const Tag component = part_occurrence_of_port(port)) objects.insert(component);
+    const Tag component = part_occurrence_of_port(port);
+    if (component == kNullTag) continue;
+    if (PART_ask_part_of_object(component) == root_part) {
+      objects.insert(component);
+    } else {
+      add_all(objects, OCC_find_part_occs_in_parent_assembly(component, root_part));
+    }
   }
 }
 

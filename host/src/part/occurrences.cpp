@@ -270,6 +270,16 @@ Vec3 OCC_untransform_point(Tag occurrence, const Vec3& point) {
   return OCC_ask_transform_of_occ(occurrence).inverse().point(point);
 }
 
+Tags OCC_find_part_occs_in_parent_assembly(Tag part_occ, Tag assembly) {
+  Tags found;
+  for (const Tag parent : host::occurrences_of_part(PART_ask_part_of_object(part_occ))) {
+    if (PART_ask_part_of_object(parent) == assembly) {
+      found.push_back(OCC_establish_occurrence(parent, part_occ));
+    }
+  }
+  return found;
+}
+
 Tag ASSY_get_occ_in_work_occ(Tag object) {
   const bool of_work_part = PART_ask_part_of_object(object) == CONTEXT_ask_work_part();
   if (!CONTEXT_ask_in_context() || !of_work_part || PART_is_part(object)) return object;

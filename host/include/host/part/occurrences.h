@@ -74,6 +74,10 @@ Vec3 OCC_transform_point(Tag occurrence, const Vec3& point);
 Vec3 OCC_transform_direction(Tag occurrence, const Vec3& direction);
 Vec3 OCC_untransform_point(Tag occurrence, const Vec3& point);
 
+/// The occurrences in `assembly`'s tree of `part_occ`, a part occurrence of another part's tree:
+/// one under each occurrence there of that other part.
+Tags OCC_find_part_occs_in_parent_assembly(Tag part_occ, Tag assembly);
+
 /// An object of the work part as the root part's tree shows it; others are answered as they are.
 Tag ASSY_get_occ_in_work_occ(Tag object);
 /// The reverse: an occurrence of the root part's tree as the work part knows it, which is its
