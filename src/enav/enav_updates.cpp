@@ -115,24 +115,30 @@ Tag first_harness_row_device(const ENAV_base& navigator) {
   return kNullTag;
 }
 
+// A connector row of the device among the rows, or below the first row of a harness among them.
+const ENAV_node* find_connector_row(const ENAV_base& navigator,
+                                    const std::vector<const ENAV_node*>& rows, Tag device) {
+  for (const ENAV_node* row : rows) {
+    const Tag shown = row->GetVqObject();
+    if (IsDeviceOfClass(shown, DeviceClass::kConnector) && shown == device) return row;
+    if (!IsDeviceOfClass(shown, DeviceClass::kHarness)) continue;
+    const auto harnesses = navigator.FindReferencingNodes(shown);
+    if (harnesses.empty()) continue;
+    if (const ENAV_node* found =
+            find_connector_row(navigator, harnesses.front()->AskChildNodes(), device)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
 // The device's first row; else a connector row of it found through the harness rows.
 const ENAV_node* find_device_node(const ENAV_base& navigator, Tag device) {
   if (const auto nodes = navigator.FindReferencingNodes(device); !nodes.empty()) {
     return nodes.front();
   }
   const ENAV_node* top = ENAV_ask_root_node(navigator);
-  if (!top) return nullptr;
-  for (const ENAV_node* child : top->AskChildNodes()) {
-    const Tag shown = child->GetVqObject();
-    if (IsDeviceOfClass(shown, DeviceClass::kConnector) && shown == device) return child;
-    if (!IsDeviceOfClass(shown, DeviceClass::kHarness)) continue;
-    const auto harnesses = navigator.FindReferencingNodes(shown);
-    if (harnesses.empty()) continue;
-    for (const ENAV_node* below : harnesses.front()->AskChildNodes()) {
-      if (below->GetVqObject() == device) return below;
-    }
-  }
-  return nullptr;
+  return top ? find_connector_row(navigator, top->AskChildNodes(), device) : nullptr;
 }
 
 bool is_shown_by(const ENAV_base& navigator, Tag device, Tag node) {
