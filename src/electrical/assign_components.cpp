@@ -4,6 +4,7 @@
 
 #include "electrical/component_assignment.h"
 #include "electrical/harness_operations.h"
+#include "enav/enav.h"
 #include "framework/services/undo_marks.h"
 #include "host/journal/electrical.h"
 #include "host/journal/update.h"
@@ -30,6 +31,21 @@ using VQOpen::Routing::Electrical::ConnectorDeviceCollection;
 
 Tags assignable(const Tags& devices) {
   return ELEC_filter_single_devices_to_route_or_assign(devices, DevicePurpose::kAssign);
+}
+
+void deselect_all(const KXS::ENAV_base* navigator) {
+  if (navigator) navigator->SelectAllNodes(false);
+}
+
+// What is left unassigned ends up selected, so that the user sees what still needs a component.
+void select_unassigned(const Tags& connectors) {
+  const KXS::ENAV_component_nav* navigator = ENAV_ask_component_navigator();
+  if (!navigator) return;
+  Tags unassigned;
+  for (const Tag connector : connectors) {
+    if (!electrical::IsAssigned(connector)) unassigned.push_back(connector);
+  }
+  navigator->SelectSingleDeviceNodes(unassigned, true);
 }
 
 void hide(MarkId mark) { UI_ENAV_ja_set_undo_mark_visibility(mark, MarkVisibility::kHidden); }
@@ -77,6 +93,9 @@ void auto_assign(const Tags& connectors, Tags& assigned) {
 void release_component(Tag connector) {
   const Tag object = ELEC_ask_display_tag(connector);
   if (!object) return;
+  if (const auto* navigator = ENAV_ask_component_navigator()) {
+    ENAV_select_nodes_of_object(*navigator, object, false);
+  }
   PSCM_tag_deselected(object);
   if (om::is_alive(object) && RM_ask_entity_type(object) == EntityType::kGroup) {
     for (const Tag port : ROUTE_ask_object_ports(object)) PSCM_tag_deselected(port);
@@ -101,6 +120,7 @@ bool confirms_unrouting() {
 
 void UI_ELEC_auto_assign_components(const Tags& devices) {
   if (devices.empty()) return mtStatusArea("No connector selected to auto assign");
+  deselect_all(ENAV_ask_component_navigator());
   const MarkId mark = set_visible_undo_mark("Route List: Auto-assign");
 
   const Tags connectors = assignable(devices);
@@ -108,6 +128,7 @@ void UI_ELEC_auto_assign_components(const Tags& devices) {
   Tags assigned;
   auto_assign(sets.independent, assigned);
   auto_assign(sets.dependent, assigned);
+  select_unassigned(connectors);
 
   ROUTE_execute_callbacks(RoutingCallbackReason::kAutoAssign, assigned);
   if (assigned.empty()) hide(mark);
@@ -115,6 +136,8 @@ void UI_ELEC_auto_assign_components(const Tags& devices) {
 
 void UI_ELEC_unassign_components(const Tags& devices) {
   if (devices.empty()) return mtStatusArea("No connector selected to unassign");
+  deselect_all(ENAV_ask_component_navigator());
+  deselect_all(ENAV_ask_connection_navigator());
   const MarkId mark = set_visible_undo_mark("Route List: Unassign");
 
   Tags unassigned;

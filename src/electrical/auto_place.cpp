@@ -8,6 +8,7 @@
 
 #include "electrical/component_assignment.h"
 #include "electrical/harness_operations.h"
+#include "enav/enav.h"
 #include "framework/services/companions.h"
 #include "framework/services/undo_marks.h"
 #include "host/geometry/update.h"
@@ -64,8 +65,6 @@ Tags candidates_of(const Tags& devices) {
 void status(const char* format, const std::string& part_name, Tag connector) {
   mtStatusArea(formatted(format, part_name, ELEC_ask_device_name(connector)));
 }
-
-bool contains(const Tags& tags, Tag tag) { return std::ranges::find(tags, tag) != tags.end(); }
 
 // The placement dialog of the routing component library, at the location. The first of what it
 // placed, in tag order; null when it placed nothing, and nothing either when the user cancelled.
@@ -137,7 +136,8 @@ void offer_place_part(PlacementLists& lists) {
     KXS::Routing::DesignRuleConcurrentObjectManager::LogObject(connector);
     electrical::AssignConnector(connector, *placed.begin(), electrical::kAssignedAutomatically);
   }
-  std::erase_if(lists.no_part, [&](Tag connector) { return contains(lists.placed, connector); });
+  const std::set<Tag> placed{lists.placed.begin(), lists.placed.end()};
+  std::erase_if(lists.no_part, [&](Tag connector) { return placed.contains(connector); });
 }
 
 std::string failure_count_line(std::size_t failed, std::size_t placed) {
@@ -174,6 +174,7 @@ void UI_ELEC_report_placed_connectors(Tags& no_part, Tags& no_location, Tags& pl
 }
 
 void UI_ELEC_auto_place_components(const Tags& devices) {
+  if (const auto* navigator = ENAV_ask_component_navigator()) navigator->SelectAllNodes(false);
   static_cast<void>(set_visible_undo_mark("Route List: Auto-Place"));
   PlacementLists lists;
   for (const Tag connector : candidates_of(devices)) place_connector(connector, lists);

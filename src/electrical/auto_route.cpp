@@ -5,6 +5,7 @@
 #include "electrical/connection_routing.h"
 #include "electrical/harness_operations.h"
 #include "electrical/route_status_report.h"
+#include "enav/enav.h"
 #include "framework/services/undo_marks.h"
 #include "host/journal/electrical_routing.h"
 #include "host/journal/session.h"
@@ -12,16 +13,21 @@
 #include "host/part/context.h"
 #include "host/routing/electrical/devices.h"
 #include "host/routing/plugins.h"
+#include "host/system/abort.h"
 #include "host/system/errors.h"
+#include "host/system/text.h"
 #include "host/ui/messages.h"
 
 namespace {
 
 namespace electrical = KXS::Routing::Electrical;
+using KXS::System::L10N::Localize;
 using VQOpen::Routing::Electrical::ElectricalStockDeviceCollection;
 
 // What the routing model takes for a route of a list or of the whole part.
 constexpr int kAutoRouteOption = 4;
+// Where the titles of the refusals are translated; spelled as the translations know it.
+constexpr std::string_view kMessageContext = "RoutingUI::Electrial::ConnectionList";
 
 bool is_stock_device(Tag object) {
   return electrical::IsDeviceOfClass(object, electrical::DeviceClass::kElectricalStock);
@@ -63,7 +69,8 @@ bool is_not_supported(ErrorCode code) {
 
 void report_auto_route_failure(ErrorCode code) {
   if (is_not_supported(code)) {
-    mtErrorDialog("Auto Route", ERROR_decode(code));
+    mtErrorDialog(Localize("AutoRouteNotSupportedMsg", "Auto Route", kMessageContext),
+                  ERROR_decode(code));
   } else if (code != ErrorCode::kUserStopped) {
     mtErrorDialog("##01Routing", {"Error recovery completed for the following error:",
                                   ERROR_decode(ErrorCode::kRouteElecAutoRouteFailed)});
@@ -72,10 +79,31 @@ void report_auto_route_failure(ErrorCode code) {
 
 void report_unroute_failure(ErrorCode code) {
   if (is_not_supported(code)) {
-    mtErrorDialog("Unroute", ERROR_decode(code));
+    mtErrorDialog(Localize("UnRouteNotSupportedMsg", "Unroute", kMessageContext),
+                  ERROR_decode(code));
   } else {
     mtErrorDialog("Unroute", ERROR_decode(ErrorCode::kRouteElecUnrouteFailed));
   }
+}
+
+const KXS::ENAV_connection_nav* connection_navigator() { return ENAV_ask_connection_navigator(); }
+
+void deselect_all(const KXS::ENAV_base* navigator) {
+  if (navigator) navigator->SelectAllNodes(false);
+}
+
+void refresh(const KXS::ENAV_base* navigator) {
+  if (navigator) navigator->RefreshNavigator(CONTEXT_ask_work_part());
+}
+
+// What is left unrouted ends up selected, so that the user sees what still needs a route.
+void select_unrouted(const KXS::ENAV_base* navigator, const Tags& connections) {
+  if (!navigator) return;
+  Tags unrouted;
+  for (const Tag connection : connections) {
+    if (ELEC_ask_display_tag(connection) == kNullTag) unrouted.push_back(connection);
+  }
+  navigator->SelectSingleDeviceNodes(unrouted, true);
 }
 
 void auto_route(RouteType type, const Tags& connections, bool whole_part, MarkId mark) {
@@ -84,6 +112,7 @@ void auto_route(RouteType type, const Tags& connections, bool whole_part, MarkId
   ROUTE_execute_callbacks(RoutingCallbackReason::kAutoRoute, routed);
   UI_ELEC_report_auto_route_errors(result.errors);
   if (result.routed == 0) hide(mark);
+  select_unrouted(connection_navigator(), connections);
 }
 
 Tags unroute(const Tags& connections, bool whole_part) {
@@ -104,14 +133,18 @@ void UI_ELEC_auto_route_connections(RouteType type, const Tags& devices, bool wh
       ELEC_filter_single_devices_to_route_or_assign(devices, DevicePurpose::kRoute);
   if (connections.empty()) return mtStatusArea("No valid connection selected to auto route");
 
+  const KXS::ENAV_connection_nav* navigator = connection_navigator();
   const MarkId mark = set_visible_undo_mark("Route List: Auto Route");
+  deselect_all(navigator);
   try {
+    const AbortReturn abort_return;
     auto_route(type, connections, whole_part, mark);
   } catch (const KXS::Error::Exception& error) {
     mtClearStatusArea();
     undo_to(mark);
     report_auto_route_failure(error.askCode());
   }
+  refresh(connection_navigator());
 }
 
 void UI_ELEC_unroute_connections(const Tags& devices, bool whole_part) {
@@ -119,9 +152,12 @@ void UI_ELEC_unroute_connections(const Tags& devices, bool whole_part) {
   const MarkId mark = set_visible_undo_mark("Route List: Unroute");
   const Tags connections =
       ELEC_filter_single_devices_to_route_or_assign(devices, DevicePurpose::kRoute);
+  if (UI_ELEC_unroute_by_plugin(connections)) return;
+  deselect_all(connection_navigator());
 
   Tags unrouted;
   try {
+    const AbortReturn abort_return;
     unrouted = unroute(connections, whole_part);
   } catch (const KXS::Error::Exception& error) {
     report_unroute_failure(error.askCode());

@@ -14,3 +14,8 @@ void UI_ELEC_report_auto_route_errors(const KXS::Routing::Electrical::RouteError
 /// when the user left it without confirming.
 Response UI_ELEC_manual_route_connection(RouteType type, Tag connection,
                                          ROUTE_manual_route_data_s& record, ErrorCode& error);
+
+/// Hands the connections to the site's plug-in for Manual Route, or for Unroute, when the site
+/// has one; true when it took them, whatever it made of them.
+bool UI_ELEC_manual_route_by_plugin(const Tags& devices);
+bool UI_ELEC_unroute_by_plugin(const Tags& devices);

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "enav/enav.h"
 #include "host/journal/electrical.h"
 #include "host/journal/session.h"
 #include "host/journal/update.h"
@@ -44,31 +45,44 @@ bool is_used_connector(Tag device) {
 
 bool confirms_removal_from_connections() {
   return mtWarningDialog("Delete Component",
-                         {"Some of the items you have selected are used in a connection.",
-                          "The components will be removed from the connections if you continue.",
+                         {"Some of the items you have selected are used in a connection.\nThe "
+                          "components will be removed from the connections if you continue.",
                           "Do you want to continue?"},
                          kYesNo) == Response::kYes;
 }
 
-// The devices to delete, with the parents whose rows change.
+// The devices to delete, in selection order, with the parents whose rows change and what the
+// selection showed in the graphics window.
 struct DeleteSets {
-  std::vector<Tag> devices;  // in selection order
+  Tags devices;
+  std::set<Tag> deleting;
   std::set<Tag> parents;
+  std::set<Tag> display_objects;
 
-  bool holds(Tag device) const { return std::ranges::find(devices, device) != devices.end(); }
+  bool holds(Tag device) const { return deleting.contains(device); }
+  void add(Tag device) {
+    if (deleting.insert(device).second) devices.push_back(device);
+  }
 };
+
+void collect_display_objects(Tag device, DeleteSets& sets) {
+  std::set<Tag> stocks;
+  ENAV_collect_device_display_objects(device, electrical::ListType::kComponents,
+                                      sets.display_objects, stocks);
+}
 
 DeleteSets gather(const Tags& selected) {
   enum class Confirmation { kUnasked, kYes, kNo } confirmation = Confirmation::kUnasked;
   DeleteSets sets;
   for (const Tag device : selected) {
+    collect_display_objects(device, sets);
     if (confirmation != Confirmation::kYes && is_used_connector(device)) {
       if (confirmation == Confirmation::kUnasked) {
         confirmation = confirms_removal_from_connections() ? Confirmation::kYes : Confirmation::kNo;
       }
       if (confirmation == Confirmation::kNo) continue;
     }
-    if (!sets.holds(device)) sets.devices.push_back(device);
+    sets.add(device);
     if (const Tag parent = ELEC_get_immediate_parent_device(device)) sets.parents.insert(parent);
   }
   return sets;
@@ -104,15 +118,17 @@ void refuse_referencing(Tag member) {
 void keep_referencing_devices(DeleteSets& sets) {
   for (bool refused = true; refused;) {
     refused = false;
-    for (const Tag device : Tags{sets.devices}) {
+    for (const Tag device : sets.devices) {
+      if (!sets.holds(device)) continue;
       const Tags held = held_devices(device);
       const auto kept = std::ranges::find_if(held, [&](Tag member) { return !sets.holds(member); });
       if (kept == held.end()) continue;
       refuse_referencing(*kept);
-      std::erase(sets.devices, device);
+      sets.deleting.erase(device);
       refused = true;
     }
   }
+  std::erase_if(sets.devices, [&](Tag device) { return !sets.holds(device); });
   for (const Tag device : sets.devices) sets.parents.erase(device);
 }
 
@@ -143,11 +159,35 @@ void report_refusal(DeleteResult result) {
                       {"Unknown error occurred while deleting.", "Please report this as a PR."});
 }
 
+// The rows of the parents that lost a member, and the top row, show their new state.
+void refresh_state_icons(const KXS::ENAV_base* navigator, const std::set<Tag>& parents) {
+  if (!navigator) return;
+  for (const Tag parent : parents) {
+    for (const KXS::ENAV_node* node : navigator->FindReferencingNodes(parent)) {
+      node->UpdateStateIcon();
+    }
+  }
+  if (const KXS::ENAV_node* top = ENAV_ask_root_node(*navigator)) top->UpdateStateIcon();
+}
+
+const KXS::ENAV_base* navigator_of(electrical::ListType list) {
+  if (list == electrical::ListType::kConnections) return ENAV_ask_connection_navigator();
+  return ENAV_ask_component_navigator();
+}
+
 }  // namespace
 
-void delete_selected_devices(electrical::ListType, const Tags& selected) {
+void delete_selected_devices(electrical::ListType list, const Tags& selected) {
   set_delete_mark();
   DeleteSets sets = gather(selected);
+  ENAV_highlight_display_objects(electrical::ListType::kComponents, sets.display_objects, false);
   keep_referencing_devices(sets);
   for (const DeleteResult result : delete_each(sets.devices)) report_refusal(result);
+  refresh_state_icons(navigator_of(list), sets.parents);
+}
+
+void UI_ELEC_delete_devices(electrical::ListType list) {
+  const KXS::ENAV_base* navigator = navigator_of(list);
+  const KXS::TL_tree_list* tree = navigator ? navigator->GetTreeList() : nullptr;
+  delete_selected_devices(list, tree ? ENAV_ask_selected_devices_deep(*tree) : Tags{});
 }

@@ -6,14 +6,22 @@
 
 #include "electrical/connection_routing.h"
 #include "electrical/route_status_report.h"
+#include "enav/enav.h"
 #include "framework/services/undo_marks.h"
+#include "host/display/redraw.h"
 #include "host/journal/electrical_routing.h"
+#include "host/journal/route_manager.h"
 #include "host/journal/update.h"
 #include "host/part/context.h"
 #include "host/routing/electrical/connections.h"
 #include "host/routing/electrical/devices.h"
 #include "host/routing/plugins.h"
+#include "host/routing/wires.h"
+#include "host/system/abort.h"
+#include "host/system/clock.h"
+#include "host/system/debug.h"
 #include "host/system/errors.h"
+#include "host/system/text.h"
 #include "host/ui/block_commands.h"
 #include "host/ui/messages.h"
 
@@ -93,9 +101,26 @@ void roll_back(MarkId mark, ManualRun& run, const Tags& later) {
   unroute(later);
 }
 
+// The route wire and its stocks are new objects for the next concurrent check.
+void log_route_objects(Tag connection) {
+  const Tag wire = ELEC_ask_display_tag(connection);
+  if (!wire || !ROUTE_is_route_wire(wire)) return;
+  Tags objects{wire};
+  const Tags stocks = ES_ROUTE_ask_wire_stocks(wire);
+  objects.insert(objects.end(), stocks.begin(), stocks.end());
+  journaled<VQOpen::Routing::RouteManager>().AddObjectsToCheck(objects);
+}
+
+void stop_if_asked() {
+  if (!ABORT_ask_flag_status()) return;
+  ABORT_clear_abort();
+  ERROR_raise(ErrorCode::kUserStopped, "User stopped processing");
+}
+
 void route_each(RouteType type, const Tags& connections, MarkId mark, ManualRun& run) {
   ROUTE_manual_route_data_s record;
   for (auto next = connections.begin(); next != connections.end(); ++next) {
+    stop_if_asked();
     ErrorCode error = ErrorCode::kOk;
     const Response response = UI_ELEC_manual_route_connection(type, *next, record, error);
     if (response != Response::kOk) {
@@ -103,8 +128,27 @@ void route_each(RouteType type, const Tags& connections, MarkId mark, ManualRun&
       continue;
     }
     run.errors.push_back({*next, error});
-    if (error == ErrorCode::kOk) run.routed.push_back(*next);
+    if (error != ErrorCode::kOk) continue;
+    run.routed.push_back(*next);
+    log_route_objects(*next);
   }
+}
+
+// A site that times Manual Route sets the debug flag.
+std::optional<ClockTimer> start_timer() {
+  if (!DEBUG_ask_flag("ROUTE_ELEC_Manual_Route_Timing")) return std::nullopt;
+  return CLOCK_create_timer();
+}
+
+void log_time(const std::optional<ClockTimer>& timer, std::size_t connections) {
+  if (!timer) return;
+  ERROR_lprintf(
+      formatted("+++Manual Route Timer: Manual routing %d connections completed in %lf seconds.\n",
+                static_cast<int>(connections), CLOCK_read_timer(*timer)));
+}
+
+void refresh(const KXS::ENAV_base* navigator) {
+  if (navigator) navigator->RefreshNavigator(CONTEXT_ask_work_part());
 }
 
 const char* method_of(RouteType type) {
@@ -137,12 +181,15 @@ void UI_ELEC_manual_route_connections(RouteType type, const Tags& devices) {
   if (devices.empty()) return mtStatusArea("No connection selected for manual route");
   Tags connections = ELEC_filter_single_devices_to_route_or_assign(devices, DevicePurpose::kRoute);
   if (connections.empty()) return mtStatusArea("No valid connection selected to manual route");
+  if (UI_ELEC_manual_route_by_plugin(connections)) return;
 
   const MarkId mark = set_visible_undo_mark("Route List: Manual Route");
+  const AbortReturn abort_return;
   ELEC_sort_devices_for_route(connections);
   mtStatusArea("Unrouting connections...");
   unroute(connections);
 
+  const std::optional<ClockTimer> timer = start_timer();
   ManualRun run;
   std::exception_ptr held;
   try {
@@ -157,11 +204,14 @@ void UI_ELEC_manual_route_connections(RouteType type, const Tags& devices) {
     if (held) std::rethrow_exception(held);
   } catch (const KXS::Error::Exception& error) {
     if (UNDO_KX_ask_mark_exist(mark)) UI_ROUTE_undo_to_mark(mark);
-    if (error.askCode() == ErrorCode::kUserStopped) return;
+    if (error.askCode() == ErrorCode::kUserStopped) return refresh(ENAV_ask_connection_navigator());
     ERROR_raise(ErrorCode::kRouteElecManualRouteFailed, "ROUTE List: Error during Manual Route");
   }
 
+  log_time(timer, connections.size());
+  DSS_REFRSH_refresh_display();
   ROUTE_execute_callbacks(RoutingCallbackReason::kManualRoute, run.routed);
   UI_RLIST_route_status_report(run.errors, method_of(type));
   if (run.routed.empty()) UI_ENAV_ja_set_undo_mark_visibility(mark, MarkVisibility::kHidden);
+  refresh(ENAV_ask_connection_navigator());
 }

@@ -1,5 +1,6 @@
 // Runs the harness operations on devices named in the scenario, as a navigator hands them over.
 #include "console/fixtures.h"
+#include "electrical/connection_selection.h"
 #include "electrical/delete_devices.h"
 #include "electrical/display_connections.h"
 #include "electrical/harness_operations.h"
@@ -52,7 +53,17 @@ void delete_devices(Words& words) {
   console::run_audited([&] { delete_selected_devices(list, devices); });
 }
 
+void delete_selected(Words& words) {
+  const auto list = console::expect<KXS::Routing::Electrical::ListType>(words, kLists);
+  console::run_audited([&] { UI_ELEC_delete_devices(list); });
+}
+
 const console::Verb kVerbs[] = {
+    {"delete-selected", "connections|components", "delete what is selected in the list's navigator",
+     delete_selected},
+    {"show first-selected-is-not-device", "",
+     "whether the connection navigator's first selected row shows something else than a device",
+     [](Words&) { host::notice(UI_ENAV_first_selected_is_not_device() ? "yes" : "no"); }},
     {"delete-devices", "connections|components DEVICE...",
      "delete the devices as selected in the list, in that order", delete_devices},
     {"auto-route", "pin|component|mixed|partial [whole-part] DEVICE...",

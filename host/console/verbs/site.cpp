@@ -86,13 +86,17 @@ void set_default_corner(Words& words) {
   }
 }
 
-// It fails at the point `name`. An answer scripted for `name` is the part that it chooses.
-Plugin recording_plugin(const std::string& name) {
-  return [name](PluginData& data) {
-    if (!data.objects.empty()) {
+// It fails at the point `name`. An answer scripted for `name` is the part that it chooses. One
+// that is told of a navigator's selection says whether its objects were selected.
+Plugin recording_plugin(const std::string& name, bool told_of_selection = true) {
+  return [name, told_of_selection](PluginData& data) {
+    if (!data.objects.empty() && told_of_selection) {
       host::record(formatted("plug-in %s(%d, %s, %s)", name, data.request,
                              data.selected ? "selected" : "deselected",
                              host::labels_of(data.objects)));
+    } else if (!data.objects.empty()) {
+      host::record(
+          formatted("plug-in %s(%d, %s)", name, data.request, host::labels_of(data.objects)));
     } else {
       host::record(data.object
                        ? formatted("plug-in %s(%d, %s)", name, data.request, om::label(data.object))
@@ -107,12 +111,13 @@ Plugin recording_plugin(const std::string& name) {
 void install_plugin(Words& words) {
   const PluginReason reason{words.integer()};
   const std::string name = words.text();
+  const Plugin plugin = recording_plugin(name, reason == PluginReason::kNavigatorSelection);
   if (words.accept("registered")) {
-    KXS::Routing::PluginRegistry::GetInstance().RegisterPlugin(reason, recording_plugin(name));
+    KXS::Routing::PluginRegistry::GetInstance().RegisterPlugin(reason, plugin);
     return;
   }
   current_view().plugins[reason] = name;
-  if (!words.accept("missing")) FTABLE_register_function(name, recording_plugin(name));
+  if (!words.accept("missing")) FTABLE_register_function(name, plugin);
 }
 
 void install_callback(Words& words) {

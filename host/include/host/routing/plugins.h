@@ -13,6 +13,8 @@
 
 enum class PluginReason {
   kBillOfMaterials = 12,
+  kManualRoute = 14,         // takes over Manual Route of electrical connections
+  kUnroute = 15,             // takes over Unroute of electrical connections
   kNavigatorSelection = 18,  // told of the objects selected in an electrical navigator
   kIsoDrawing = 22,
   kChoosePart = 27,
@@ -25,7 +27,8 @@ struct PluginData {
   bool selected = false;  ///< for a navigator's selection: selected, or deselected
   std::string part_name;
   CharxMap characteristics;
-  Tags objects;  ///< for a navigator's selection: all that one action selected or deselected
+  Tags objects;  ///< for a navigator's selection: all that one action selected or deselected;
+                 ///< for a plug-in that takes a list, the list
 };
 
 // Answers 0 when it did its work.

@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::pair<PluginReason, const char*> kPluginReasons[] = {
     {PluginReason::kBillOfMaterials, "Bill of Materials"},
+    {PluginReason::kManualRoute, "Manual Route"},
+    {PluginReason::kUnroute, "Unroute"},
     {PluginReason::kNavigatorSelection, "Navigator Selection"},
     {PluginReason::kIsoDrawing, "ISO Drawing"},
     {PluginReason::kChoosePart, "Choose Part"},
