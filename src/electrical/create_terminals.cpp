@@ -189,11 +189,6 @@ class CreateTerminalsDialog {
     return mtQueryList(dialog_, kPorts).selected_positions;
   }
 
-  bool is_selected(std::size_t at) const {
-    const std::vector<int> selected = selected_entries();
-    return std::ranges::find(selected, static_cast<int>(at)) != selected.end();
-  }
-
   template <class Wanted>
   void select_where(Wanted wanted) {
     mtDeselectFromListItem(dialog_, kPorts);
@@ -204,10 +199,9 @@ class CreateTerminalsDialog {
   }
 
   void toggle_selection() {
-    const std::vector<int> selected = selected_entries();
-    select_where([&](std::size_t at) {
-      return std::ranges::find(selected, static_cast<int>(at)) == selected.end();
-    });
+    const std::vector<int> entries = selected_entries();
+    const std::set<int> selected{entries.begin(), entries.end()};
+    select_where([&](std::size_t at) { return !selected.contains(static_cast<int>(at)); });
   }
 
   void update_actions() {
@@ -308,8 +302,10 @@ class CreateTerminalsDialog {
       shown.insert(record_.multi_port);
       show_path(record_.explicit_path, shown);
     }
+    const std::vector<int> entries = selected_entries();
+    const std::set<int> selected{entries.begin(), entries.end()};
     for (std::size_t at = 0; at < record_.terminal_ports.size(); ++at) {
-      if (!is_selected(at) || !has_path) {
+      if (!selected.contains(static_cast<int>(at)) || !has_path) {
         record_.paths[at].clear();
         continue;
       }

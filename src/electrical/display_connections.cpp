@@ -13,6 +13,7 @@
 #include "host/routing/electrical/routing.h"
 #include "host/routing/electrical/splices.h"
 #include "host/routing/electrical/wiring_preferences.h"
+#include "host/system/text.h"
 #include "host/ui/messages.h"
 
 namespace {
@@ -42,9 +43,15 @@ EndLevel end_level() {
 }
 
 void tell_splices_cannot_show() {
-  MT_user_controlled_message("RoutingConnectionNavDisplayInfo", MessageType::kInformation,
-                             "Electrical Connection Navigator",
-                             "Display is not possible for connections to routing splices.");
+  // The texts of the connection navigator's Display entry, translated where the site says so.
+  constexpr std::string_view kContext = "RoutingElectricalConnectionNavigator: MB3->Display";
+  using KXS::System::L10N::Localize;
+  MT_user_controlled_message(
+      Localize("ConnectionNavNameID", "RoutingConnectionNavDisplayInfo", kContext),
+      MessageType::kInformation,
+      Localize("ConnectionNavigatorDisplayTitleID", "Electrical Connection Navigator", kContext),
+      Localize("ConnectionNavigatorDisplayMessageID",
+               "Display is not possible for connections to routing splices.", kContext));
 }
 
 // A component stands where its origin is.

@@ -16,13 +16,13 @@
 #include "host/routing/electrical/connections.h"
 #include "host/routing/electrical/devices.h"
 #include "host/routing/plugins.h"
-#include "host/routing/wires.h"
 #include "host/system/abort.h"
 #include "host/system/clock.h"
 #include "host/system/debug.h"
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "host/ui/block_commands.h"
+#include "host/ui/brackets.h"
 #include "host/ui/messages.h"
 
 namespace {
@@ -75,7 +75,10 @@ Response choose_by_hand(RouteType type, Tag connection, ROUTE_manual_route_data_
   record.route_type = static_cast<int>(type);
   record.connection = connection;
   record.undo_mark = kNoMark;  // a mark of an earlier connection is gone by now
+  std::optional<SpecialBracket> special;
+  if (!kxUIifSpecial()) special.emplace();
   const Response response = UIFW_create_command("KXS::RoutingUI::ManualRoute", connection, &record);
+  special.reset();
   if (record.undo_mark != kNoMark) UNDO_KX_delete_to_mark(record.undo_mark);
   return response;
 }
@@ -101,13 +104,13 @@ void roll_back(MarkId mark, ManualRun& run, const Tags& later) {
   unroute(later);
 }
 
-// The route wire and its stocks are new objects for the next concurrent check.
+// The new route and the segments it runs along are for the next concurrent check to look at.
 void log_route_objects(Tag connection) {
-  const Tag wire = ELEC_ask_display_tag(connection);
-  if (!wire || !ROUTE_is_route_wire(wire)) return;
-  Tags objects{wire};
-  const Tags stocks = ES_ROUTE_ask_wire_stocks(wire);
-  objects.insert(objects.end(), stocks.begin(), stocks.end());
+  const Tag route = ELEC_ask_display_tag(connection);
+  if (!route) return;
+  Tags objects{route};
+  const Tags segments = electrical::AskRouteSegments(connection);
+  objects.insert(objects.end(), segments.begin(), segments.end());
   journaled<VQOpen::Routing::RouteManager>().AddObjectsToCheck(objects);
 }
 

@@ -4,6 +4,7 @@
 #include "host/routing/electrical/connectors.h"
 #include "host/routing/electrical/devices.h"
 #include "host/routing/electrical/routing.h"
+#include "host/system/errors.h"
 #include "journal/call_text.h"
 
 namespace VQOpen::Routing::Electrical {
@@ -17,6 +18,16 @@ Tag ConnectorDeviceCollection::CreateConnectorDevice(Tag part, Tag harness,
   note(host::call_text("CreateConnectorDevice", part, harness, std::string_view{device_id},
                        std::string_view{connector_id}, kind));
   return model::CreateConnectorDevice(part, harness, device_id, connector_id, kind);
+}
+
+Tag HarnessDeviceCollection::CreateHarnessDevice(Tag part) const {
+  note(host::call_text("CreateHarnessDevice", part));
+  return model::ELEC_create_device(part, model::DeviceClass::kHarness, "");
+}
+
+void ConnectorDevice::SetComponentName(Tag connector, const std::string& name) const {
+  note(host::call_text("SetComponentName", connector, std::string_view{name}));
+  model::SetNames(connector, model::AskPartName(connector), name);
 }
 
 Tag ConnectorDevice::FindOrCreatePin(Tag connector, const std::string& name) const {
@@ -88,6 +99,15 @@ int SingleDevice::ReleaseSplicePosition(Tag device) const {
 void SingleDevice::SetText(Tag device, const std::string& text) const {
   note(host::call_text("SetText", device, std::string_view{text}));
   ELEC_set_device_text(device, text);
+}
+
+void SingleDevice::SetPartName(Tag device, const std::string& name) const {
+  note(host::call_text("SetPartName", device, std::string_view{name}));
+  namespace model = KXS::Routing::Electrical;
+  if (!model::IsDeviceOfClass(device, model::DeviceClass::kConnector)) {
+    ERROR_raise(ErrorCode::kWrongObjectClass);
+  }
+  model::SetNames(device, name, model::AskComponentName(device));
 }
 
 }  // namespace VQOpen::Routing

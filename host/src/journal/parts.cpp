@@ -5,6 +5,7 @@
 #include "host/part/context.h"
 #include "host/part/occurrences.h"
 #include "host/part/part.h"
+#include "host/routing/electrical/devices.h"
 #include "host/system/errors.h"
 #include "journal/call_text.h"
 
@@ -27,6 +28,10 @@ Tag instance_in(Tag assembly, Tag component) {
 
 void IVQObject::SetName(Tag object, std::string_view name) const {
   note(call_text("SetName", object, name));
+  // An electrical device keeps its name itself, where the route list and the lookups read it.
+  if (KXS::Routing::Electrical::IsSingleDevice(object)) {
+    return ELEC_set_device_name(object, std::string{name});
+  }
   KXS::Attr::UserName::Set(object, name);
 }
 

@@ -1,6 +1,8 @@
 // The brackets in which commands run. They form one stack, so they must nest.
 #include "host/ui/brackets.h"
 
+#include <algorithm>
+
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "system/observation.h"
@@ -32,6 +34,7 @@ const std::vector<std::string>& host::open_brackets() { return brackets; }
 
 void kxUIbeginSpecial() { open_bracket(kSpecial); }
 void kxUIendSpecial() { close_bracket(kSpecial); }
+bool kxUIifSpecial() { return std::ranges::find(brackets, kSpecial) != brackets.end(); }
 void kxUIbeginException() { open_bracket(kException); }
 void kxUIendException() { close_bracket(kException); }
 void kxUIbeginUserExit(UserExitType type) { open_bracket(user_exit(type)); }

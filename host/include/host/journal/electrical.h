@@ -24,10 +24,23 @@ class ConnectorDeviceCollection : public KXS::JAM::Interface {
   void AutoAssign(Tag part, const Tags& connectors) const;
 };
 
+class HarnessDeviceCollection : public KXS::JAM::Interface {
+ public:
+  static constexpr std::string_view kClassName =
+      "VQOpen.Routing.Electrical.HarnessDeviceCollection";
+  using Interface::Interface;
+
+  // A harness without a name at the top of the part's devices.
+  Tag CreateHarnessDevice(Tag part) const;
+};
+
 class ConnectorDevice : public KXS::JAM::Interface {
  public:
   static constexpr std::string_view kClassName = "VQOpen.Routing.Electrical.ConnectorDevice";
   using Interface::Interface;
+
+  // The name of the physical component that it stands for.
+  void SetComponentName(Tag connector, const std::string& name) const;
 
   Tag FindOrCreatePin(Tag connector, const std::string& name) const;
 
@@ -57,6 +70,8 @@ class SingleDevice : public KXS::JAM::Interface {
   // Releases a splice connector from its splice position; see ReleaseSplicePosition.
   int ReleaseSplicePosition(Tag device) const;
   void SetText(Tag device, const std::string& text) const;
+  // Of a connector: the part that its component is made from. Raises for another device.
+  void SetPartName(Tag device, const std::string& name) const;
   // Refuses a routed connection and an assigned component; see DeleteDevice.
   KXS::Routing::Electrical::DeleteResult Delete(Tag device) const;
 };

@@ -9,6 +9,8 @@
 /// Work that may open a dialog of its own while another one is up.
 void kxUIbeginSpecial();
 void kxUIendSpecial();
+/// Whether such work is going on already.
+bool kxUIifSpecial();
 
 /// Work from which an error may escape.
 void kxUIbeginException();
