@@ -155,14 +155,6 @@ unsigned summary_state(ElectricalList list) {
   return list == ElectricalList::kConnections ? kAllRoutedState : kAllAssignedState;
 }
 
-template <class Node>
-const Node& made(Tag object) {
-  const Tag tag = om::create(kNullTag, Node{});
-  const auto& node = om::read<Node>(tag);
-  node.init_object(object);
-  return node;
-}
-
 }  // namespace
 
 // The work part
@@ -314,36 +306,6 @@ bool ENAV_conn_node_comp::OnBeginLabelEdit(const TL_tree_list& tree, TreeCell ce
 LabelEditResult ENAV_conn_node_comp::OnEndLabelEdit(const TL_tree_list& tree, TreeCell cell,
                                                     std::string_view text) const {
   return ends_edit(*this, tree, cell, text, kStockKinds, ElectricalList::kComponents);
-}
-
-// Factories
-
-const ENAV_wrk_prt_node_conn& ENAV_wrk_prt_node_connFactory::object(Tag object) {
-  return made<ENAV_wrk_prt_node_conn>(object);
-}
-const ENAV_wrk_prt_node_comp& ENAV_wrk_prt_node_compFactory::object(Tag object) {
-  return made<ENAV_wrk_prt_node_comp>(object);
-}
-const ENAV_harness_node_conn& ENAV_harness_node_connFactory::object(Tag object) {
-  return made<ENAV_harness_node_conn>(object);
-}
-const ENAV_system_node_conn& ENAV_system_node_connFactory::object(Tag object) {
-  return made<ENAV_system_node_conn>(object);
-}
-const ENAV_harness_node_comp& ENAV_harness_node_compFactory::object(Tag object) {
-  return made<ENAV_harness_node_comp>(object);
-}
-const ENAV_cable_node_conn& ENAV_cable_node_connFactory::object(Tag object) {
-  return made<ENAV_cable_node_conn>(object);
-}
-const ENAV_shield_node_conn& ENAV_shield_node_connFactory::object(Tag object) {
-  return made<ENAV_shield_node_conn>(object);
-}
-const ENAV_wire_node_conn& ENAV_wire_node_connFactory::object(Tag object) {
-  return made<ENAV_wire_node_conn>(object);
-}
-const ENAV_conn_node_comp& ENAV_conn_node_compFactory::object(Tag object) {
-  return made<ENAV_conn_node_comp>(object);
 }
 
 }  // namespace KXS

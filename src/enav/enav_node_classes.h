@@ -113,37 +113,37 @@ class ENAV_conn_node_comp : public om::Stored<ENAV_conn_node_comp, ENAV_node> {
 };
 
 // Node factories: a new node of the session that stands for `object`, in no tree yet.
-struct ENAV_wrk_prt_node_connFactory {
-  static const ENAV_wrk_prt_node_conn& object(Tag object);
+template <class Node>
+struct ENAV_node_factory {
+  static const Node& object(Tag object) {
+    const auto& node = om::read<Node>(om::create(kNullTag, Node{}));
+    node.init_object(object);
+    return node;
+  }
 };
-struct ENAV_wrk_prt_node_compFactory {
-  static const ENAV_wrk_prt_node_comp& object(Tag object);
-};
-struct ENAV_harness_node_connFactory {
-  static const ENAV_harness_node_conn& object(Tag object);
-};
-struct ENAV_system_node_connFactory {
-  static const ENAV_system_node_conn& object(Tag object);
-};
-struct ENAV_harness_node_compFactory {
-  static const ENAV_harness_node_comp& object(Tag object);
-};
-struct ENAV_cable_node_connFactory {
-  static const ENAV_cable_node_conn& object(Tag object);
-};
-struct ENAV_shield_node_connFactory {
-  static const ENAV_shield_node_conn& object(Tag object);
-};
-struct ENAV_wire_node_connFactory {
-  static const ENAV_wire_node_conn& object(Tag object);
-};
-struct ENAV_conn_node_compFactory {
-  static const ENAV_conn_node_comp& object(Tag object);
-};
+using ENAV_wrk_prt_node_connFactory = ENAV_node_factory<ENAV_wrk_prt_node_conn>;
+using ENAV_wrk_prt_node_compFactory = ENAV_node_factory<ENAV_wrk_prt_node_comp>;
+using ENAV_harness_node_connFactory = ENAV_node_factory<ENAV_harness_node_conn>;
+using ENAV_system_node_connFactory = ENAV_node_factory<ENAV_system_node_conn>;
+using ENAV_harness_node_compFactory = ENAV_node_factory<ENAV_harness_node_comp>;
+using ENAV_cable_node_connFactory = ENAV_node_factory<ENAV_cable_node_conn>;
+using ENAV_shield_node_connFactory = ENAV_node_factory<ENAV_shield_node_conn>;
+using ENAV_wire_node_connFactory = ENAV_node_factory<ENAV_wire_node_conn>;
+using ENAV_conn_node_compFactory = ENAV_node_factory<ENAV_conn_node_comp>;
 
 // The rules. Those of wires and connectors make no children.
 
-class ENAV_wrk_prt_node_conn_rule : public om::Stored<ENAV_wrk_prt_node_conn_rule, ENAV_node_rule> {
+/// Where a rule finds the children of a row.
+enum class ENAV_child_source {
+  kTopLevel,        ///< the work part's devices that no assembly holds
+  kTopLevelInView,  ///< the same, those of them that the connection navigator's view shows
+  kMembers,         ///< the members of the row's device that the list shows
+};
+
+/// A rule that lists the children of a row and makes the rows that are missing, in the navigator
+/// of the list.
+template <class Self, ElectricalList kList, ENAV_child_source kSource>
+class ENAV_child_rule : public om::Stored<Self, ENAV_node_rule> {
  public:
   Tags AskChildEntities(Tag object, const NAV_shared_node& node, int location) const override;
   bool HasChildren(Tag object, const NAV_shared_node& node, int location) const override;
@@ -151,80 +151,50 @@ class ENAV_wrk_prt_node_conn_rule : public om::Stored<ENAV_wrk_prt_node_conn_rul
                         const TL_tree_list& tree, int location) const override;
 };
 
-class ENAV_wrk_prt_node_comp_rule : public om::Stored<ENAV_wrk_prt_node_comp_rule, ENAV_node_rule> {
- public:
-  Tags AskChildEntities(Tag object, const NAV_shared_node& node, int location) const override;
-  bool HasChildren(Tag object, const NAV_shared_node& node, int location) const override;
-  void CreateChildNodes(Tag object, const NAV_shared_node& node, TreeItem parent,
-                        const TL_tree_list& tree, int location) const override;
-};
-
-class ENAV_harness_node_conn_rule : public om::Stored<ENAV_harness_node_conn_rule, ENAV_node_rule> {
- public:
-  Tags AskChildEntities(Tag object, const NAV_shared_node& node, int location) const override;
-  bool HasChildren(Tag object, const NAV_shared_node& node, int location) const override;
-  void CreateChildNodes(Tag object, const NAV_shared_node& node, TreeItem parent,
-                        const TL_tree_list& tree, int location) const override;
-};
+class ENAV_wrk_prt_node_conn_rule
+    : public ENAV_child_rule<ENAV_wrk_prt_node_conn_rule, ElectricalList::kConnections,
+                             ENAV_child_source::kTopLevelInView> {};
+class ENAV_wrk_prt_node_comp_rule
+    : public ENAV_child_rule<ENAV_wrk_prt_node_comp_rule, ElectricalList::kComponents,
+                             ENAV_child_source::kTopLevel> {};
+class ENAV_harness_node_conn_rule
+    : public ENAV_child_rule<ENAV_harness_node_conn_rule, ElectricalList::kConnections,
+                             ENAV_child_source::kMembers> {};
 
 /// Registered, and never made: system nodes use the harness rule.
 class ENAV_system_node_conn_rule
     : public om::Stored<ENAV_system_node_conn_rule, ENAV_harness_node_conn_rule> {};
 
-class ENAV_harness_node_comp_rule : public om::Stored<ENAV_harness_node_comp_rule, ENAV_node_rule> {
- public:
-  Tags AskChildEntities(Tag object, const NAV_shared_node& node, int location) const override;
-  bool HasChildren(Tag object, const NAV_shared_node& node, int location) const override;
-  void CreateChildNodes(Tag object, const NAV_shared_node& node, TreeItem parent,
-                        const TL_tree_list& tree, int location) const override;
-};
-
-class ENAV_cable_node_conn_rule : public om::Stored<ENAV_cable_node_conn_rule, ENAV_node_rule> {
- public:
-  Tags AskChildEntities(Tag object, const NAV_shared_node& node, int location) const override;
-  bool HasChildren(Tag object, const NAV_shared_node& node, int location) const override;
-  void CreateChildNodes(Tag object, const NAV_shared_node& node, TreeItem parent,
-                        const TL_tree_list& tree, int location) const override;
-};
-
-class ENAV_shield_node_conn_rule : public om::Stored<ENAV_shield_node_conn_rule, ENAV_node_rule> {
- public:
-  Tags AskChildEntities(Tag object, const NAV_shared_node& node, int location) const override;
-  bool HasChildren(Tag object, const NAV_shared_node& node, int location) const override;
-  void CreateChildNodes(Tag object, const NAV_shared_node& node, TreeItem parent,
-                        const TL_tree_list& tree, int location) const override;
-};
+class ENAV_harness_node_comp_rule
+    : public ENAV_child_rule<ENAV_harness_node_comp_rule, ElectricalList::kComponents,
+                             ENAV_child_source::kMembers> {};
+class ENAV_cable_node_conn_rule
+    : public ENAV_child_rule<ENAV_cable_node_conn_rule, ElectricalList::kConnections,
+                             ENAV_child_source::kMembers> {};
+class ENAV_shield_node_conn_rule
+    : public ENAV_child_rule<ENAV_shield_node_conn_rule, ElectricalList::kConnections,
+                             ENAV_child_source::kMembers> {};
 
 class ENAV_wire_node_conn_rule : public om::Stored<ENAV_wire_node_conn_rule, ENAV_node_rule> {};
 class ENAV_conn_node_comp_rule : public om::Stored<ENAV_conn_node_comp_rule, ENAV_node_rule> {};
 
 // Rule factories: a new rule of the session, which serves the root's nodes of its kind.
-struct ENAV_wrk_prt_node_conn_ruleFactory {
-  static const ENAV_wrk_prt_node_conn_rule& Create(const NAV_module_root& root);
+template <class Rule>
+struct ENAV_rule_factory {
+  static const Rule& Create(const NAV_module_root& root) {
+    const auto& rule = om::read<Rule>(om::create(kNullTag, Rule{}));
+    rule.InitCreate(root);
+    return rule;
+  }
 };
-struct ENAV_wrk_prt_node_comp_ruleFactory {
-  static const ENAV_wrk_prt_node_comp_rule& Create(const NAV_module_root& root);
-};
-struct ENAV_harness_node_conn_ruleFactory {
-  static const ENAV_harness_node_conn_rule& Create(const NAV_module_root& root);
-};
-struct ENAV_system_node_conn_ruleFactory {
-  static const ENAV_system_node_conn_rule& Create(const NAV_module_root& root);
-};
-struct ENAV_harness_node_comp_ruleFactory {
-  static const ENAV_harness_node_comp_rule& Create(const NAV_module_root& root);
-};
-struct ENAV_cable_node_conn_ruleFactory {
-  static const ENAV_cable_node_conn_rule& Create(const NAV_module_root& root);
-};
-struct ENAV_shield_node_conn_ruleFactory {
-  static const ENAV_shield_node_conn_rule& Create(const NAV_module_root& root);
-};
-struct ENAV_wire_node_conn_ruleFactory {
-  static const ENAV_wire_node_conn_rule& Create(const NAV_module_root& root);
-};
-struct ENAV_conn_node_comp_ruleFactory {
-  static const ENAV_conn_node_comp_rule& Create(const NAV_module_root& root);
-};
+using ENAV_wrk_prt_node_conn_ruleFactory = ENAV_rule_factory<ENAV_wrk_prt_node_conn_rule>;
+using ENAV_wrk_prt_node_comp_ruleFactory = ENAV_rule_factory<ENAV_wrk_prt_node_comp_rule>;
+using ENAV_harness_node_conn_ruleFactory = ENAV_rule_factory<ENAV_harness_node_conn_rule>;
+using ENAV_system_node_conn_ruleFactory = ENAV_rule_factory<ENAV_system_node_conn_rule>;
+using ENAV_harness_node_comp_ruleFactory = ENAV_rule_factory<ENAV_harness_node_comp_rule>;
+using ENAV_cable_node_conn_ruleFactory = ENAV_rule_factory<ENAV_cable_node_conn_rule>;
+using ENAV_shield_node_conn_ruleFactory = ENAV_rule_factory<ENAV_shield_node_conn_rule>;
+using ENAV_wire_node_conn_ruleFactory = ENAV_rule_factory<ENAV_wire_node_conn_rule>;
+using ENAV_conn_node_comp_ruleFactory = ENAV_rule_factory<ENAV_conn_node_comp_rule>;
 
 }  // namespace KXS

@@ -79,135 +79,49 @@ void create_child_nodes(const ENAV_node_rule& rule, Tag object, const NAV_shared
   }
 }
 
-template <class Rule>
-const Rule& made(const NAV_module_root& root) {
-  const Tag tag = om::create(kNullTag, Rule{});
-  const auto& rule = om::read<Rule>(tag);
-  rule.InitCreate(root);
-  return rule;
-}
-
 }  // namespace
 
-// The work part
-
-Tags ENAV_wrk_prt_node_conn_rule::AskChildEntities(Tag object, const NAV_shared_node&, int) const {
-  return top_level_devices(object, ElectricalList::kConnections, true);
-}
-bool ENAV_wrk_prt_node_conn_rule::HasChildren(Tag object, const NAV_shared_node&, int) const {
-  return has_top_level_device(object, ElectricalList::kConnections, true);
-}
-void ENAV_wrk_prt_node_conn_rule::CreateChildNodes(Tag object, const NAV_shared_node& node,
-                                                   TreeItem parent, const TL_tree_list& tree,
-                                                   int) const {
-  create_child_nodes(*this, object, node, parent, tree, ElectricalList::kConnections,
-                     ChildOrder::kByTag);
+template <class Self, ElectricalList kList, ENAV_child_source kSource>
+Tags ENAV_child_rule<Self, kList, kSource>::AskChildEntities(Tag object, const NAV_shared_node&,
+                                                             int) const {
+  if constexpr (kSource == ENAV_child_source::kMembers) {
+    return device_children(object, kList);
+  } else {
+    return top_level_devices(object, kList, kSource == ENAV_child_source::kTopLevelInView);
+  }
 }
 
-Tags ENAV_wrk_prt_node_comp_rule::AskChildEntities(Tag object, const NAV_shared_node&, int) const {
-  return top_level_devices(object, ElectricalList::kComponents, false);
-}
-bool ENAV_wrk_prt_node_comp_rule::HasChildren(Tag object, const NAV_shared_node&, int) const {
-  return has_top_level_device(object, ElectricalList::kComponents, false);
-}
-void ENAV_wrk_prt_node_comp_rule::CreateChildNodes(Tag object, const NAV_shared_node& node,
-                                                   TreeItem parent, const TL_tree_list& tree,
-                                                   int) const {
-  create_child_nodes(*this, object, node, parent, tree, ElectricalList::kComponents,
-                     ChildOrder::kByTag);
+template <class Self, ElectricalList kList, ENAV_child_source kSource>
+bool ENAV_child_rule<Self, kList, kSource>::HasChildren(Tag object, const NAV_shared_node& node,
+                                                        int location) const {
+  if constexpr (kSource == ENAV_child_source::kMembers) {
+    return !AskChildEntities(object, node, location).empty();
+  } else {
+    return has_top_level_device(object, kList, kSource == ENAV_child_source::kTopLevelInView);
+  }
 }
 
-// Harnesses and systems, cables and shields
-
-Tags ENAV_harness_node_conn_rule::AskChildEntities(Tag object, const NAV_shared_node&, int) const {
-  return device_children(object, ElectricalList::kConnections);
-}
-bool ENAV_harness_node_conn_rule::HasChildren(Tag object, const NAV_shared_node& node,
-                                              int location) const {
-  return !AskChildEntities(object, node, location).empty();
-}
-void ENAV_harness_node_conn_rule::CreateChildNodes(Tag object, const NAV_shared_node& node,
-                                                   TreeItem parent, const TL_tree_list& tree,
-                                                   int) const {
-  create_child_nodes(*this, object, node, parent, tree, ElectricalList::kConnections);
+template <class Self, ElectricalList kList, ENAV_child_source kSource>
+void ENAV_child_rule<Self, kList, kSource>::CreateChildNodes(Tag object,
+                                                             const NAV_shared_node& node,
+                                                             TreeItem parent,
+                                                             const TL_tree_list& tree, int) const {
+  create_child_nodes(
+      *this, object, node, parent, tree, kList,
+      kSource == ENAV_child_source::kMembers ? ChildOrder::kAsListed : ChildOrder::kByTag);
 }
 
-Tags ENAV_harness_node_comp_rule::AskChildEntities(Tag object, const NAV_shared_node&, int) const {
-  return device_children(object, ElectricalList::kComponents);
-}
-bool ENAV_harness_node_comp_rule::HasChildren(Tag object, const NAV_shared_node& node,
-                                              int location) const {
-  return !AskChildEntities(object, node, location).empty();
-}
-void ENAV_harness_node_comp_rule::CreateChildNodes(Tag object, const NAV_shared_node& node,
-                                                   TreeItem parent, const TL_tree_list& tree,
-                                                   int) const {
-  create_child_nodes(*this, object, node, parent, tree, ElectricalList::kComponents);
-}
-
-Tags ENAV_cable_node_conn_rule::AskChildEntities(Tag object, const NAV_shared_node&, int) const {
-  return device_children(object, ElectricalList::kConnections);
-}
-bool ENAV_cable_node_conn_rule::HasChildren(Tag object, const NAV_shared_node& node,
-                                            int location) const {
-  return !AskChildEntities(object, node, location).empty();
-}
-void ENAV_cable_node_conn_rule::CreateChildNodes(Tag object, const NAV_shared_node& node,
-                                                 TreeItem parent, const TL_tree_list& tree,
-                                                 int) const {
-  create_child_nodes(*this, object, node, parent, tree, ElectricalList::kConnections);
-}
-
-Tags ENAV_shield_node_conn_rule::AskChildEntities(Tag object, const NAV_shared_node&, int) const {
-  return device_children(object, ElectricalList::kConnections);
-}
-bool ENAV_shield_node_conn_rule::HasChildren(Tag object, const NAV_shared_node& node,
-                                             int location) const {
-  return !AskChildEntities(object, node, location).empty();
-}
-void ENAV_shield_node_conn_rule::CreateChildNodes(Tag object, const NAV_shared_node& node,
-                                                  TreeItem parent, const TL_tree_list& tree,
-                                                  int) const {
-  create_child_nodes(*this, object, node, parent, tree, ElectricalList::kConnections);
-}
-
-// Factories
-
-const ENAV_wrk_prt_node_conn_rule& ENAV_wrk_prt_node_conn_ruleFactory::Create(
-    const NAV_module_root& root) {
-  return made<ENAV_wrk_prt_node_conn_rule>(root);
-}
-const ENAV_wrk_prt_node_comp_rule& ENAV_wrk_prt_node_comp_ruleFactory::Create(
-    const NAV_module_root& root) {
-  return made<ENAV_wrk_prt_node_comp_rule>(root);
-}
-const ENAV_harness_node_conn_rule& ENAV_harness_node_conn_ruleFactory::Create(
-    const NAV_module_root& root) {
-  return made<ENAV_harness_node_conn_rule>(root);
-}
-const ENAV_system_node_conn_rule& ENAV_system_node_conn_ruleFactory::Create(
-    const NAV_module_root& root) {
-  return made<ENAV_system_node_conn_rule>(root);
-}
-const ENAV_harness_node_comp_rule& ENAV_harness_node_comp_ruleFactory::Create(
-    const NAV_module_root& root) {
-  return made<ENAV_harness_node_comp_rule>(root);
-}
-const ENAV_cable_node_conn_rule& ENAV_cable_node_conn_ruleFactory::Create(
-    const NAV_module_root& root) {
-  return made<ENAV_cable_node_conn_rule>(root);
-}
-const ENAV_shield_node_conn_rule& ENAV_shield_node_conn_ruleFactory::Create(
-    const NAV_module_root& root) {
-  return made<ENAV_shield_node_conn_rule>(root);
-}
-const ENAV_wire_node_conn_rule& ENAV_wire_node_conn_ruleFactory::Create(
-    const NAV_module_root& root) {
-  return made<ENAV_wire_node_conn_rule>(root);
-}
-const ENAV_conn_node_comp_rule& ENAV_conn_node_comp_ruleFactory::Create(
-    const NAV_module_root& root) {
-  return made<ENAV_conn_node_comp_rule>(root);
-}
+template class ENAV_child_rule<ENAV_wrk_prt_node_conn_rule, ElectricalList::kConnections,
+                               ENAV_child_source::kTopLevelInView>;
+template class ENAV_child_rule<ENAV_wrk_prt_node_comp_rule, ElectricalList::kComponents,
+                               ENAV_child_source::kTopLevel>;
+template class ENAV_child_rule<ENAV_harness_node_conn_rule, ElectricalList::kConnections,
+                               ENAV_child_source::kMembers>;
+template class ENAV_child_rule<ENAV_harness_node_comp_rule, ElectricalList::kComponents,
+                               ENAV_child_source::kMembers>;
+template class ENAV_child_rule<ENAV_cable_node_conn_rule, ElectricalList::kConnections,
+                               ENAV_child_source::kMembers>;
+template class ENAV_child_rule<ENAV_shield_node_conn_rule, ElectricalList::kConnections,
+                               ENAV_child_source::kMembers>;
 
 }  // namespace KXS
