@@ -18,6 +18,7 @@
 #include "host/part/context.h"
 #include "host/routing/electrical/splices.h"
 #include "host/system/errors.h"
+#include "host/undo/undo.h"
 #include "paths/convert_splines.h"
 
 namespace {
@@ -155,6 +156,26 @@ std::span<const ButtonRow> view_toggles() { return kViewToggles; }
 
 }  // namespace button_rows
 
+namespace {
+
+// A toggle runs without the executor's mark, and a refresh that fails half way must not leave the
+// tree half changed: a hidden mark of its own takes the refresh back.
+void refresh_from_work_part(const KXS::ENAV_base& navigator) {
+  const MarkId mark = UNDO_KX_set_mark(MarkVisibility::kHidden, "");
+  try {
+    navigator.RefreshNavigator(CONTEXT_ask_work_part());
+  } catch (...) {
+    if (UNDO_KX_ask_mark_exist(mark)) {
+      UNDO_KX_undo_to_mark_no_status(mark);
+      UNDO_KX_delete_mark(mark);
+    }
+    throw;
+  }
+  if (UNDO_KX_ask_mark_exist(mark)) UNDO_KX_delete_mark(mark);
+}
+
+}  // namespace
+
 void UI_ROUTE_conn_view_cb(ButtonId button, ButtonAction) {
   const bool is_view_toggle = button == kHarnessView || button == kSystemView;
   ERROR_assert(is_view_toggle,
@@ -166,7 +187,5 @@ void UI_ROUTE_conn_view_cb(ButtonId button, ButtonAction) {
     return;
   }
   UI_ROUTE_set_view_type(button);
-  if (const auto* navigator = ENAV_ask_connection_navigator()) {
-    navigator->RefreshNavigator(CONTEXT_ask_work_part());
-  }
+  if (const auto* navigator = ENAV_ask_connection_navigator()) refresh_from_work_part(*navigator);
 }
