@@ -6,10 +6,13 @@
 #include "host/geometry/update.h"
 #include "host/part/part.h"
 #include "host/routing/connections.h"
+#include "host/routing/electrical/connections.h"
+#include "host/routing/electrical/devices.h"
 #include "host/routing/layout_views.h"
 #include "host/routing/quorex_bundles.h"
 #include "host/routing/stock.h"
 #include "host/system/text.h"
+#include "routing/electrical/model.h"
 #include "routing/model/control_point.h"
 #include "routing/model/corner.h"
 #include "routing/model/part_manager.h"
@@ -169,12 +172,20 @@ void read_quorex_bundles(Words& words) {
   }
 }
 
-// The path of a connection that Quorex routed, with the work part's Quorex bundles.
+// The path of a connection that Quorex routed, with the work part's Quorex bundles. The
+// connections of the work part's wires and cables of that name are then Quorex's to route.
 void route_by_quorex(Words& words) {
+  namespace electrical = KXS::Routing::Electrical;
   const std::string connection = words.text();
   const Tags segments = words.objects();
-  KXS::Routing::Electrical::QuorexBundleDataManager::EstablishQuorexBundleDataManager(work_part())
+  electrical::QuorexBundleDataManager::EstablishQuorexBundleDataManager(work_part())
       .SetPathSegmentsForQuorexConnection(connection, segments);
+  for (const Tag device : om::objects_in<host::electrical::ElectricalStockDevice>(work_part())) {
+    if (ELEC_ask_device_name(device) != connection) continue;
+    for (const Tag logical : electrical::GetLogicalConnections(device)) {
+      electrical::SetExternallyRouted(logical, true);
+    }
+  }
 }
 
 void set_part_type(Words& words) {
@@ -254,7 +265,8 @@ const Verb kVerbs[] = {
      "stock data of the stocks become bundles",
      read_quorex_bundles},
     {"quorex-path", "CONNECTION SEGMENT...",
-     "read from Quorex the path of the connection of that name", route_by_quorex},
+     "read from Quorex the path of the connection of that name, which Quorex then routes",
+     route_by_quorex},
     {"layout-view", "SEGMENT [as NICKNAME]",
      "give a segment a counterpart in a cableways layout view", maker([](Tag, Words& words) {
        return KXS::Routing::Electrical::CablewaysLayoutView::Create(words.object());
