@@ -239,6 +239,9 @@ class RUN_NAV_run_node : public om::Stored<RUN_NAV_run_node, RUN_NAV_node> {
   TreeMenu get_single_menu() const override;
   TreeMenu get_multi_menu() const override;
   bool IsDragAllowed(const TL_tree_list&, TreeItem) const override { return true; }
+  void OnDefaultAction(const TL_tree_list& tree, TreeCell cell) const override;
+  void OnMenuCommand(const TL_tree_list& tree, TreeItem item, int command,
+                     void* data) const override;
 
   const RUN_NAV_item_set& ask_from_items_set() const;
   const RUN_NAV_item_set& ask_to_items_set() const;

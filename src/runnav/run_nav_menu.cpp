@@ -109,13 +109,25 @@ TreeMenu RUN_NAV_common_menu() {
                                      command(kInformationCommand, "Information")});
 }
 
-void RUN_NAV_set_entry_hidden(TreeMenu& menu, int id, bool hidden) {
+TL_menu_entry_s RUN_NAV_menu_command(int id, std::string text, unsigned flags) {
+  Entry entry = command(id, std::move(text));
+  entry.flags = flags;
+  return entry;
+}
+
+TL_menu_entry_s RUN_NAV_menu_separator(int id) { return separator(id); }
+
+void RUN_NAV_set_entry_flag(TreeMenu& menu, int id, unsigned flag, bool on) {
   for (Entry& entry : menu) {
-    if (entry.command == id && entry.kind == Entry::Kind::kCommand) {
-      entry.flags = hidden ? entry.flags | Entry::kHidden : entry.flags & ~Entry::kHidden;
+    if (entry.command == id) {
+      entry.flags = on ? entry.flags | flag : entry.flags & ~flag;
     }
-    RUN_NAV_set_entry_hidden(entry.submenu, id, hidden);
+    RUN_NAV_set_entry_flag(entry.submenu, id, flag, on);
   }
+}
+
+void RUN_NAV_set_entry_hidden(TreeMenu& menu, int id, bool hidden) {
+  RUN_NAV_set_entry_flag(menu, id, Entry::kHidden, hidden);
 }
 
 bool RUN_NAV_is_flow_assignable(const TL_tree_list& tree) {

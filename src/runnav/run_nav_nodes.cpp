@@ -2,6 +2,7 @@
 // where each child goes among its siblings.
 #include <map>
 
+#include "host/geometry/update.h"
 #include "host/part/occurrences.h"
 #include "host/routing/characteristics.h"
 #include "host/routing/control_points.h"
@@ -13,6 +14,8 @@
 #include "runnav/run_nav.h"
 #include "runnav/run_nav_menu.h"
 #include "runnav/run_nav_registry.h"
+#include "runnav/run_nav_run_commands.h"
+#include "runnav/run_nav_selection.h"
 
 namespace KXS {
 namespace {
@@ -37,20 +40,16 @@ const RUN_NAV_item_set& make_item_set() {
 
 bool is_item_column(const NAV_column& column) { return column.ask_type() == kItemColumn; }
 
-// The object that a row shows for an item of a run: a segment by its stock, a port by its
-// component.
-Tag item_display_object(Tag item) {
-  if (Routing::IsSegment(item)) {
-    for (const Tag stock : ES_ROUTE_ask_segment_stock(item)) return stock;
-    return kNullTag;
+// The column's attribute on the item; "Run Position" stands for the position in the run above.
+std::string item_attribute_cell(const RUN_NAV_node& node, const NAV_column& column) {
+  std::string title = column.ask_title();
+  if (equals_ignoring_case(title, charx_title::kRunPosition)) {
+    const RUN_NAV_run_node* run = RUN_NAV_ask_owning_run_node(node);
+    const std::string id = run ? Routing::GetRunId(run->AskObject()) : std::string{};
+    if (!id.empty()) title = charx_title::kRunPositionPrefix + id;
   }
-  if (OCC_is_part_occurrence(item)) return item;
-  if (KXS::Routing::IsPort(item)) {
-    const Tag occurrence = ROUTE_get_port_occ_from_port(item);
-    return occurrence ? OCC_ask_part_occurrence(occurrence) : kNullTag;
-  }
-  if (KXS::Routing::IsControlPoint(item)) return item;
-  return kNullTag;
+  const auto value = ROUTE_FindCharxByTitle(node.AskObject(), title);
+  return value ? value->GetString() : std::string{};
 }
 
 std::string spool_id_of(Tag object) {
@@ -61,7 +60,7 @@ std::string spool_id_of(Tag object) {
 void fill(const RUN_NAV_item_set& set, const Tags& items) {
   set.clear_objects();
   for (const Tag item : items) {
-    if (const Tag shown = item_display_object(item)) set.add_object(shown);
+    if (const Tag shown = RUN_NAV_item_display_object(item)) set.add_object(shown);
   }
 }
 
@@ -221,7 +220,7 @@ void RUN_NAV_run_node::build_item_sets() const {
   }
   OM::Set shown;
   for (const Tag member : ROUTE_run_ask_member_items(run)) {
-    if (const Tag object = item_display_object(member)) shown.insert(object);
+    if (const Tag object = RUN_NAV_item_display_object(member)) shown.insert(object);
   }
   for (const Tag object : shown.tags()) {
     const std::string spool_id = spool_id_of(object);
@@ -256,7 +255,12 @@ void RUN_NAV_run_node::reset_collapsed_node() const {
   }
 }
 
-void RUN_NAV_run_node::update_icon() const { set_icon("run_manage"); }
+// By the run's status: sound, broken, in error.
+void RUN_NAV_run_node::update_icon() const {
+  static constexpr const char* kIcons[] = {"run_manage", "view_broken", "exclamationred"};
+  const int status = ROUTE_run_ask_run_status(AskObject());
+  if (status >= 0 && status < static_cast<int>(std::size(kIcons))) set_icon(kIcons[status]);
+}
 
 void RUN_NAV_run_node::links(om::Links& links) {
   RUN_NAV_node::links(links);
@@ -286,11 +290,13 @@ void RUN_NAV_item_set_node::update_state_icon() const {
 }
 
 std::string RUN_NAV_comp_item_node::ask_label(const NAV_column& column) const {
+  if (column.ask_type() == kAttributeColumn) return item_attribute_cell(*this, column);
   if (!is_item_column(column)) return {};
   return ROUTE_run_ask_item_ref_id(AskObject()).value_or(om::label(AskObject()));
 }
 
 std::string RUN_NAV_stock_item_node::ask_label(const NAV_column& column) const {
+  if (column.ask_type() == kAttributeColumn) return item_attribute_cell(*this, column);
   return is_item_column(column) ? om::label(AskObject()) : std::string{};
 }
 
@@ -315,8 +321,6 @@ std::string RUN_NAV_spool_item_node::ask_label(const NAV_column& column) const {
 // Until the nodes' own commands come, each kind of node offers what all nodes share.
 TreeMenu RUN_NAV_routing_node::get_single_menu() const { return RUN_NAV_common_menu(); }
 TreeMenu RUN_NAV_routing_node::get_multi_menu() const { return RUN_NAV_common_menu(); }
-TreeMenu RUN_NAV_run_node::get_single_menu() const { return RUN_NAV_common_menu(); }
-TreeMenu RUN_NAV_run_node::get_multi_menu() const { return RUN_NAV_common_menu(); }
 TreeMenu RUN_NAV_comp_item_node::get_single_menu() const { return RUN_NAV_common_menu(); }
 TreeMenu RUN_NAV_comp_item_node::get_multi_menu() const { return RUN_NAV_common_menu(); }
 TreeMenu RUN_NAV_stock_item_node::get_single_menu() const { return RUN_NAV_common_menu(); }
@@ -419,10 +423,29 @@ void RUN_NAV_spool_node_rules::CreateChildNodes(Tag, const NAV_shared_node& node
 
 }  // namespace KXS
 
+// A segment by its first stock that stays, a port by its component.
+Tag RUN_NAV_item_display_object(Tag item) {
+  if (ROUTE_is_route_stub_item(item)) return item;
+  if (KXS::Routing::IsSegment(item)) {
+    for (const Tag stock : ES_ROUTE_ask_segment_stock(item)) {
+      if (!UPDATE_is_entity_logged_to_delete(stock)) return stock;
+    }
+    return kNullTag;
+  }
+  if (OCC_is_part_occurrence(item)) return item;
+  if (KXS::Routing::IsPort(item)) {
+    const Tag occurrence = ROUTE_get_port_occ_from_port(item);
+    return occurrence ? OCC_ask_part_occurrence(occurrence) : kNullTag;
+  }
+  if (KXS::Routing::IsControlPoint(item)) return item;
+  return kNullTag;
+}
+
 const KXS::RUN_NAV_node* RUN_NAV_create_node_for_object(Tag object) {
   using namespace KXS;
   if (KXS::Routing::IsControlPoint(object)) return &RUN_NAV_run_item_nodeFactory::object(object);
   if (om::is_a<RUN_NAV_spool_set>(object)) return &RUN_NAV_spool_item_nodeFactory::object(object);
+  if (ROUTE_is_route_stub_item(object)) return &RUN_NAV_stub_item_nodeFactory::object(object);
   if (Routing::IsStock(object)) return &RUN_NAV_stock_item_nodeFactory::object(object);
   if (OCC_is_part_occurrence(object)) return &RUN_NAV_comp_item_nodeFactory::object(object);
   return nullptr;

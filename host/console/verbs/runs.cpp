@@ -58,6 +58,11 @@ const Verb kVerbs[] = {
      add_run_items},
     {"move-run", "RUN into ROUTING | RUN out", "put a run into a routing, or take it out",
      move_run},
+    {"run-status", "RUN 0|1|2", "store a run's status: sound, broken or in error",
+     [](Words& words) {
+       const Tag run = words.object();
+       ROUTE_run_set_run_status(run, words.integer());
+     }},
     {"delete-run", "RUN", "delete a run", [](Words& words) { ROUTE_delete_run(words.object()); }},
     {"delete-routing", "ROUTING [with-runs]", "delete a routing, and its runs if asked",
      delete_routing},

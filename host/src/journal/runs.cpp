@@ -15,9 +15,30 @@ CharacteristicList Run::GetCharacteristics(Tag run) const {
   return CharacteristicList{ROUTE_AskAllCharx(run)};
 }
 
+void Run::MakeActive(Tag run) const {
+  note(host::call_text("MakeActive", run));
+  for (const Tag other : ROUTE_run_ask_runs_in_part(om::read(run).part())) {
+    if (other != run && ROUTE_run_is_active(other)) ROUTE_run_set_active(other, false);
+  }
+  ROUTE_run_set_active(run, true);
+}
+
 void Run::MakeInactive(Tag run) const {
   note(host::call_text("MakeInactive", run));
   ROUTE_run_set_active(run, false);
+}
+
+void Run::EditRun(Tag run, const std::string& id, const Tags& from, const Tags& to,
+                  const Tags& members) const {
+  note(host::call_text("EditRun", run, id, from, to, members));
+  ROUTE_run_set_items(run, id, from, to, members);
+}
+
+void Run::DeletePath(Tag run) const {
+  note(host::call_text("DeletePath", run));
+  for (const Tag member : ROUTE_run_ask_member_items(run)) {
+    ROUTE_run_remove_item(run, member, RunItemKind::kMember);
+  }
 }
 
 Tags RouteManager::GetOwningRuns(Tag part, Tag object) const {

@@ -2,6 +2,7 @@
 // the connection is real, for the menubar and for the routing UI library.
 #include "host/siblings/plant_engineering.h"
 
+#include "host/system/objects.h"
 #include "host/system/text.h"
 #include "host/ui/menubar.h"
 #include "system/modules.h"
@@ -43,6 +44,13 @@ class ConnectionLibrary final : public IConnectionLibrary {
   void UnassignComponent() override { report("unassign component"); }
   void NavigateTo3dObject() override { report("navigate to 3D object"); }
   void NavigateToPidSymbol() override { report("navigate to P&ID symbol"); }
+  void UnassignObject(Tag object) override { report(formatted("unassign %s", om::label(object))); }
+  void NavigateTo3dObjectById(const std::string& device_id) override {
+    report(formatted("navigate to 3D object \"%s\"", device_id));
+  }
+  void NavigateToPidSymbolById(const std::string& pid_id) override {
+    report(formatted("navigate to P&ID symbol \"%s\"", pid_id));
+  }
 } library;
 
 const BuiltInModule kModule{"routevarikcomp", "ROUTEVARIKDCOMP_init_module",

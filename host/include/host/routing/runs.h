@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,7 @@
 #include "host/system/tag.h"
 
 // The lists of a run that an item can be in.
-enum class RunItemKind { kFrom = 1, kTo = 2, kMember = 3 };
+enum class RunItemKind { kNone = 0, kFrom = 1, kTo = 2, kMember = 3, kStub = 4 };
 
 // Segments and part occurrences, in the order in which they joined the run.
 Tags ROUTE_run_ask_member_items(Tag run);
@@ -21,14 +22,32 @@ Tags ROUTE_run_ask_from_items(Tag run);
 Tags ROUTE_run_ask_to_items(Tag run);
 // Adds an item to one of the run's lists, and tells the run-edited listeners.
 void ROUTE_run_add_item(Tag run, Tag item, RunItemKind kind);
+// Gives the run the id and the lists, its members along the subroutes of their chains.
+void ROUTE_run_set_items(Tag run, const std::string& id, const Tags& from, const Tags& to,
+                         const Tags& members);
+// Takes the item out of that list of the run, and tells the run-edited listeners.
+void ROUTE_run_remove_item(Tag run, Tag item, RunItemKind kind);
 // Oldest first.
 Tags ROUTE_run_ask_runs_in_part(Tag part);
+// The segments of the run's members, in the order of the members.
+Tags ROUTE_ask_run_segments(Tag run);
+
+// A run's status, as the routing model last stored it: 0 sound, 1 broken, 2 in error.
+int ROUTE_run_ask_run_status(Tag run);
+// Stores the status and asks the run navigator to refresh the run's rows.
+void ROUTE_run_set_run_status(Tag run, int status);
+// 1 when the run is broken: it lacks a From or a To item, its members do not lead from the first
+// to the second, or one of its segments has no stock; 0 when it is sound.
+int ROUTE_run_is_run_valid(Tag run);
 void ROUTE_delete_run(Tag run);
 
 // The listing window's lines on a run: its id, its From items, members and To items.
 void ROUTE_run_list_run_info(Tag run);
 // On a routing: its name, and each of its runs.
 void ROUTE_run_list_routing_info(Tag routing);
+
+// Draws the lines of the runs; display work only.
+void ROUTE_show_run_line(std::span<const Tag> runs);
 
 // Routings
 Tags ROUTE_ask_routings_in_part(Tag part);
@@ -84,6 +103,10 @@ SubrouteFlow ROUTE_ask_subroute_flow(Tag subroute);
 Tags ROUTE_run_ask_subroutes(Tag run);
 // True when the flow runs from the segment's end to its start.
 bool ROUTE_is_segment_flow_dir_reversed(Tag segment, Tag subroute);
+
+// Stub items: the placeholders of a run for a part still to be placed or assigned. A stub's point
+// carries the characteristics that the part must have.
+bool ROUTE_is_route_stub_item(Tag object);
 
 namespace KXS::Routing {
 bool IsRun(Tag object);

@@ -2,6 +2,10 @@
 // first use. It tells the routing UI when the connection is made or lost.
 #pragma once
 
+#include <string>
+
+#include "host/system/tag.h"
+
 namespace KXS::Varik {
 
 class IConnectionLibrary {
@@ -19,6 +23,12 @@ class IConnectionLibrary {
   virtual void UnassignComponent() = 0;
   virtual void NavigateTo3dObject() = 0;
   virtual void NavigateToPidSymbol() = 0;
+
+  // These act on what the run navigator names: a component, or the identifier of a device or of
+  // a P&ID symbol, which may be empty.
+  virtual void UnassignObject(Tag object) = 0;
+  virtual void NavigateTo3dObjectById(const std::string& device_id) = 0;
+  virtual void NavigateToPidSymbolById(const std::string& pid_id) = 0;
 };
 
 }  // namespace KXS::Varik

@@ -62,6 +62,10 @@ void ROUTE_run_list_routing_info(Tag routing) {
   }
 }
 
+void ROUTE_show_run_line(std::span<const Tag> runs) {
+  host::record("show run line " + host::labels_of({runs.begin(), runs.end()}));
+}
+
 bool KXS::Routing::IsRouting(Tag object) { return om::is_a<host::Routing>(object); }
 
 CallbackReason<Tag>& ROUTE_run_created_reason() {

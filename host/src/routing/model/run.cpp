@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "host/routing/route_objects.h"
 #include "host/routing/segments.h"
 #include "host/routing/stock.h"
 #include "routing/model/path.h"
@@ -46,11 +47,8 @@ Spellings<SubrouteFlow> flow_spellings() {
   return kSpellings;
 }
 
-Tag create_run(Tag part, std::string name, std::span<const Tag> members, SubrouteFlow flow) {
-  Run stored;
-  stored.name = std::move(name);
-  const Tag run = om::create(part, std::move(stored));
-
+void add_members(Tag run, std::span<const Tag> members, SubrouteFlow flow) {
+  const Tag part = om::read(run).part();
   Tags segments;
   Tags components;
   for (const Tag member : members) {
@@ -65,6 +63,13 @@ Tag create_run(Tag part, std::string name, std::span<const Tag> members, Subrout
     item.member = component;
     om::create(part, item);
   }
+}
+
+Tag create_run(Tag part, std::string name, std::span<const Tag> members, SubrouteFlow flow) {
+  Run stored;
+  stored.name = std::move(name);
+  const Tag run = om::create(part, std::move(stored));
+  add_members(run, members, flow);
   ROUTE_run_created_reason().fire(run);
   return run;
 }
@@ -113,7 +118,67 @@ void ROUTE_run_add_item(Tag run, Tag item, RunItemKind kind) {
   ROUTE_run_edited_reason().fire(run);
 }
 
+void ROUTE_run_set_items(Tag run, const std::string& id, const Tags& from, const Tags& to,
+                         const Tags& members) {
+  if (om::read<host::Run>(run).name != id) om::edit<host::Run>(run)->name = id;
+  for (const Tag item : host::users_of<RunItem>(run)) om::destroy(item);
+  for (const Tag subroute : om::referrers<host::Subroute>(run)) om::destroy(subroute);
+  host::add_members(run, members, SubrouteFlow::kUnassigned);
+  const Tag part = om::read(run).part();
+  for (const auto& [items, kind] :
+       {std::pair{&from, RunItemKind::kFrom}, {&to, RunItemKind::kTo}}) {
+    for (const Tag member : *items) {
+      RunItem stored;
+      stored.run = run;
+      stored.member = member;
+      stored.kind = kind;
+      om::create(part, stored);
+    }
+  }
+  ROUTE_run_edited_reason().fire(run);
+}
+
+void ROUTE_run_remove_item(Tag run, Tag item, RunItemKind kind) {
+  for (const Tag stored : host::users_of<RunItem>(run)) {
+    const auto& found = om::read<RunItem>(stored);
+    if (found.member != item || found.kind != kind) continue;
+    om::destroy(stored);
+    ROUTE_run_edited_reason().fire(run);
+    return;
+  }
+}
+
 Tags ROUTE_run_ask_runs_in_part(Tag part) { return om::objects_in<host::Run>(part); }
+
+Tags ROUTE_ask_run_segments(Tag run) {
+  Tags segments;
+  for (const Tag member : ROUTE_run_ask_member_items(run)) {
+    if (KXS::Routing::IsSegment(member)) segments.push_back(member);
+  }
+  return segments;
+}
+
+int ROUTE_run_ask_run_status(Tag run) { return om::read<host::Run>(run).status; }
+
+void ROUTE_run_set_run_status(Tag run, int status) {
+  if (om::read<host::Run>(run).status != status) om::edit<host::Run>(run)->status = status;
+  ROUTE_run_nav_update_node_reason().fire(run);
+}
+
+int ROUTE_run_is_run_valid(Tag run) {
+  constexpr int kSound = 0;
+  constexpr int kBroken = 1;
+  const Tags from = ROUTE_run_ask_from_items(run);
+  const Tags to = ROUTE_run_ask_to_items(run);
+  if (from.empty() || to.empty()) return kBroken;
+  const Tags segments = ROUTE_ask_run_segments(run);
+  for (const Tag segment : segments) {
+    if (ES_ROUTE_ask_segment_stock(segment).empty()) return kBroken;
+  }
+  const Tags members = ROUTE_run_ask_member_items(run);
+  const Tags ordered = ROUTE_order_path(members, from.front(), to.front());
+  return ordered.size() == members.size() ? kSound : kBroken;
+}
 
 void ROUTE_delete_run(Tag run) {
   if (const Tag routing = ROUTE_ask_run_routing(run)) {
@@ -122,6 +187,8 @@ void ROUTE_delete_run(Tag run) {
   ROUTE_run_deleted_reason().fire(run);
   om::destroy(run);
 }
+
+bool ROUTE_is_route_stub_item(Tag object) { return om::is_a<host::StubItem>(object); }
 
 bool KXS::Routing::IsRun(Tag object) { return om::is_a<host::Run>(object); }
 

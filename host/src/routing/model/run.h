@@ -12,6 +12,7 @@ namespace host {
 
 struct Run : om::Stored<Run, RouteObject> {
   std::string name;
+  int status = 0;
 
   std::string describe() const override { return "run " + name; }
 };
@@ -41,6 +42,28 @@ struct RunItem : om::Stored<RunItem, RouteObject> {
   std::string describe() const override { return om::label(member) + " in " + om::label(run); }
 };
 
+// A placeholder of a run for a part still to be placed or assigned.
+struct StubItem : om::Stored<StubItem, RouteObject> {
+  std::string reference_id;
+  std::string routing_reference_id;
+  Tag point = kNullTag;  // holds the characteristics that the part must have
+  Tag item = kNullTag;   // the part placed or assigned for it
+  bool suppressed = false;
+  bool is_virtual = false;
+
+  void links(om::Links& links) override {
+    links.owns(point);
+    links.uses(item);
+  }
+  std::string describe() const override { return "stub item " + reference_id; }
+};
+
+// The point of a stub item, which carries its characteristics.
+struct StubPoint : om::Stored<StubPoint, RouteObject> {
+  Vec3 position;
+  std::string describe() const override { return "stub point"; }
+};
+
 // A named, ordered list of runs.
 struct Routing : om::Stored<Routing, RouteObject> {
   std::string name;
@@ -57,6 +80,9 @@ Spellings<RunItemKind> run_item_kind_spellings();
 // segments becomes a subroute.
 Tag create_run(Tag part, std::string name, std::span<const Tag> members,
                SubrouteFlow flow = SubrouteFlow::kUnassigned);
+
+// Puts the members into the run: each unbranched chain of their segments as a subroute.
+void add_members(Tag run, std::span<const Tag> members, SubrouteFlow flow);
 
 // The null tag when `member` is not in the run.
 Tag find_run_item(Tag member, Tag run);

@@ -7,8 +7,12 @@
 #include "host/system/modules.h"
 #include "host/system/text.h"
 #include "routing/site/plugins.h"
+#include "system/settings.h"
 
 namespace {
+
+// Whether the site has installed the routing model's two numbering plug-ins.
+host::Setting<bool> numbering_plugins{"numbering-plug-ins", true};
 
 constexpr int kLetters = 26;
 
@@ -59,5 +63,6 @@ const bool kRegistered = [] {
 }  // namespace
 
 UI_ROUTE_position_numbering_fn ROUTE_resolve_numbering_plugin(std::string_view name) {
+  if (!numbering_plugins.value) return {};
   return host::named_function<UI_ROUTE_position_numbering_fn>(name);
 }
