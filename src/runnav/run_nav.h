@@ -228,6 +228,14 @@ class RUN_NAV_routing_node : public om::Stored<RUN_NAV_routing_node, RUN_NAV_nod
   std::string ask_label(const NAV_column& column) const override;
   TreeMenu get_single_menu() const override;
   TreeMenu get_multi_menu() const override;
+  void OnMenuCommand(const TL_tree_list& tree, TreeItem item, int command,
+                     void* data) const override;
+  bool OnBeginLabelEdit(const TL_tree_list& tree, TreeCell cell) const override;
+  LabelEditResult OnEndLabelEdit(const TL_tree_list& tree, TreeCell cell,
+                                 std::string_view text) const override;
+  DropAnswer kxIsDropValid(const NAV_node& dragged) const override;
+  void kxReceiveDrop(const NAV_node& dragged, const TL_tree_list& tree, TreeCell dragged_cell,
+                     TreeCell target_cell) const override;
 };
 
 class RUN_NAV_run_node : public om::Stored<RUN_NAV_run_node, RUN_NAV_node> {
@@ -288,6 +296,10 @@ class RUN_NAV_comp_item_node : public om::Stored<RUN_NAV_comp_item_node, RUN_NAV
   std::string ask_label(const NAV_column& column) const override;
   TreeMenu get_single_menu() const override;
   TreeMenu get_multi_menu() const override;
+  void OnDefaultAction(const TL_tree_list& tree, TreeCell cell) const override;
+  void OnSelected(const TL_tree_list& tree, TreeCell cell, bool selected) const override;
+  void OnMenuCommand(const TL_tree_list& tree, TreeItem item, int command,
+                     void* data) const override;
 };
 
 class RUN_NAV_stock_item_node : public om::Stored<RUN_NAV_stock_item_node, RUN_NAV_node> {
@@ -298,6 +310,8 @@ class RUN_NAV_stock_item_node : public om::Stored<RUN_NAV_stock_item_node, RUN_N
   std::string ask_label(const NAV_column& column) const override;
   TreeMenu get_single_menu() const override;
   TreeMenu get_multi_menu() const override;
+  void OnMenuCommand(const TL_tree_list& tree, TreeItem item, int command,
+                     void* data) const override;
 };
 
 /// A control point of a run.

@@ -3,9 +3,14 @@
 #include <set>
 
 #include "host/journal/display_manager.h"
+#include "host/part/attributes.h"
+#include "host/part/occurrences.h"
 #include "host/part/part.h"
+#include "host/routing/characteristic_map.h"
 #include "host/routing/plugins.h"
+#include "host/routing/route_objects.h"
 #include "host/routing/runs.h"
+#include "host/routing/stock.h"
 #include "runnav/run_nav.h"
 #include "runnav/run_nav_selection.h"
 
@@ -17,6 +22,9 @@ namespace {
 enum CallbackPosition : std::size_t {
   kObjectsBlanked = 3,
   kObjectsUnblanked = 4,
+  kPartOccurrenceDeleted = 6,
+  kUserAttributeAdded = 10,
+  kUserAttributeRemoved = 11,
   kRunCreated = 13,
   kRunEdited = 14,
   kRunDeleted = 15,
@@ -103,6 +111,77 @@ void on_routing_deleted(const RUN_NAV_nav& navigator, Tag routing) {
   delete_rows({routing_nodes.front()});
 }
 
+// The object's rows, then the first row of each spool of it.
+std::vector<const RUN_NAV_node*> object_nodes_with_spools(const RUN_NAV_nav& navigator,
+                                                          Tag object) {
+  auto nodes = navigator.ask_object_nodes(object);
+  for (const Tag spool : om::referrers<RUN_NAV_spool_set>(object)) {
+    const auto spool_nodes = navigator.ask_object_nodes(spool);
+    if (!spool_nodes.empty()) nodes.push_back(spool_nodes.front());
+  }
+  return nodes;
+}
+
+bool is_spool_node_of_one(const RUN_NAV_node* node) {
+  const auto* spool = dynamic_cast<const RUN_NAV_spool_item_node*>(node);
+  return spool && om::read<RUN_NAV_spool_set>(spool->AskObject()).ask_objects().size() == 1;
+}
+
+// A spool that loses its last member goes with it; the members' rows go first.
+void on_object_deleted(const RUN_NAV_nav& navigator, Tag object) {
+  if (!in_navigator_part(navigator, object)) return;
+  std::vector<const RUN_NAV_node*> others;
+  std::vector<const RUN_NAV_node*> spools;
+  for (const RUN_NAV_node* node : object_nodes_with_spools(navigator, object)) {
+    const RUN_NAV_node* parent = node->ask_parent_node();
+    const bool last_of_spool = is_spool_node_of_one(parent);
+    const RUN_NAV_node* row = last_of_spool ? parent : node;
+    if (const RUN_NAV_run_node* run = RUN_NAV_ask_owning_run_node(*node)) run->removeObject(object);
+    auto& rows =
+        last_of_spool || dynamic_cast<const RUN_NAV_spool_item_node*>(row) ? spools : others;
+    if (std::ranges::find(rows, row) == rows.end()) rows.push_back(row);
+  }
+  delete_rows(others);
+  delete_rows(spools);
+}
+
+// A stock body stands for its stock, an instance for its part occurrence.
+Tag shown_object(Tag object) {
+  const Tag in_work = ROUTE_ask_object_in_work(object);
+  if (in_work == kNullTag) return kNullTag;
+  if (const Tag stock = ROUTE_stock_body_ask_stock(in_work)) return stock;
+  if (OCC_is_instance(in_work)) return OCC_ask_part_occ_of_instance(in_work);
+  return in_work;
+}
+
+// A changed "SPOOL_ID" regroups the spools of each run above the rows once; any other attribute
+// only refreshes the cells.
+void on_attribute_changed(const RUN_NAV_nav& navigator, Tag changed, const std::string& title) {
+  if (!om::is_alive(changed)) return;
+  const Tag object = shown_object(changed);
+  if (object == kNullTag) return;
+  const bool spool_id = equals_ignoring_case(title, charx_title::kSpoolId);
+  const auto nodes =
+      spool_id ? object_nodes_with_spools(navigator, object) : navigator.ask_object_nodes(object);
+  std::vector<const RUN_NAV_run_node*> runs;
+  for (const RUN_NAV_node* node : nodes) {
+    node->update_node();
+    const RUN_NAV_run_node* run = RUN_NAV_ask_owning_run_node(*node);
+    if (run && std::ranges::find(runs, run) == runs.end()) runs.push_back(run);
+  }
+  for (const RUN_NAV_run_node* run : runs) {
+    spool_id ? navigator.update_children_recursive(*run) : run->update_node();
+  }
+}
+
+Registration listen_to_attributes(CallbackReason<Tag, const std::string&>& reason, Tag navigator) {
+  return CALLBACK_add_function(reason, [navigator](Tag object, const std::string& title) {
+    if (const auto* open = om::find<RUN_NAV_nav>(navigator)) {
+      on_attribute_changed(*open, object, title);
+    }
+  });
+}
+
 void on_update_node(const RUN_NAV_nav& navigator, Tag object) {
   for (const RUN_NAV_node* node : navigator.ask_object_nodes(object)) node->update_node();
 }
@@ -129,6 +208,10 @@ void RUN_NAV_module_root::initialize_callbacks(const RUN_NAV_nav& navigator) con
   const Tag nav = navigator.tag();
   handles[kObjectsBlanked] = listen_to_display(DISPLAY_objects_blanked_reason(), nav);
   handles[kObjectsUnblanked] = listen_to_display(DISPLAY_objects_unblanked_reason(), nav);
+  handles[kPartOccurrenceDeleted] = listen<on_object_deleted>(OCC_delete_part_occ_reason(), nav);
+  handles[kUserAttributeAdded] = listen_to_attributes(Attr::ADD_USER_ATTRIBUTE_REASON(), nav);
+  handles[kUserAttributeRemoved] =
+      listen_to_attributes(Attr::POST_REMOVE_USER_ATTRIBUTE_REASON(), nav);
   handles[kRunCreated] = listen<on_run_created>(ROUTE_run_created_reason(), nav);
   handles[kRunEdited] = listen<on_run_edited>(ROUTE_run_edited_reason(), nav);
   handles[kRunDeleted] = listen<on_run_deleted>(ROUTE_run_deleted_reason(), nav);

@@ -319,14 +319,6 @@ std::string RUN_NAV_spool_item_node::ask_label(const NAV_column& column) const {
 }
 
 // Until the nodes' own commands come, each kind of node offers what all nodes share.
-TreeMenu RUN_NAV_routing_node::get_single_menu() const { return RUN_NAV_common_menu(); }
-TreeMenu RUN_NAV_routing_node::get_multi_menu() const { return RUN_NAV_common_menu(); }
-TreeMenu RUN_NAV_comp_item_node::get_single_menu() const { return RUN_NAV_common_menu(); }
-TreeMenu RUN_NAV_comp_item_node::get_multi_menu() const { return RUN_NAV_common_menu(); }
-TreeMenu RUN_NAV_stock_item_node::get_single_menu() const { return RUN_NAV_common_menu(); }
-TreeMenu RUN_NAV_stock_item_node::get_multi_menu() const { return RUN_NAV_common_menu(); }
-TreeMenu RUN_NAV_run_item_node::get_single_menu() const { return RUN_NAV_common_menu(); }
-TreeMenu RUN_NAV_run_item_node::get_multi_menu() const { return RUN_NAV_common_menu(); }
 TreeMenu RUN_NAV_stub_item_node::get_single_menu() const { return RUN_NAV_common_menu(); }
 TreeMenu RUN_NAV_stub_item_node::get_multi_menu() const { return RUN_NAV_common_menu(); }
 TreeMenu RUN_NAV_xform_item_node::get_single_menu() const { return RUN_NAV_common_menu(); }

@@ -65,5 +65,7 @@ int RUN_NAV_count_referencing_runs(Tag object);
 
 void RUN_NAV_replace_selected_parts();
 void RUN_NAV_remove_selected_parts();
+/// In a logical part, draws the stock's segments dashed while it is removed, solid otherwise.
+void RUN_NAV_stock_set_segment_font(Tag stock, bool removed);
 /// Opens the characteristics editor with undo on the objects.
 void RUN_NAV_edit_characteristics_of(const Tags& objects);

@@ -2,6 +2,7 @@
 #include "host/journal/runs.h"
 
 #include "host/journal/route_manager.h"
+#include "host/journal/routing_system.h"
 #include "host/routing/characteristics.h"
 #include "host/routing/runs.h"
 #include "host/routing/segments.h"
@@ -53,6 +54,15 @@ Tags RouteManager::GetOwningRuns(Tag part, Tag object) const {
     runs.assign(along_stock.begin(), along_stock.end());
   }
   return runs;
+}
+
+}  // namespace VQOpen::Routing
+
+namespace VQOpen::Routing {
+
+void RoutingSystem::RenameRouting(Tag routing, const std::string& name) const {
+  note(host::call_text("RenameRouting", routing, name));
+  ROUTE_rename_routing(routing, name);
 }
 
 }  // namespace VQOpen::Routing

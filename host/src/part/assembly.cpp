@@ -114,7 +114,16 @@ Tag ASSY_substitute_component(Tag component, Tag part, const ComponentSettings& 
   return added;
 }
 
-void ASSY_remove_component(Tag component) { om::destroy(instance_of(component)); }
+void ASSY_remove_component(Tag component) {
+  const Tag instance = instance_of(component);
+  OCC_delete_part_occ_reason().fire(OCC_ask_part_occ_of_instance(instance));
+  om::destroy(instance);
+}
+
+CallbackReason<Tag>& OCC_delete_part_occ_reason() {
+  static CallbackReason<Tag> reason;
+  return reason;
+}
 
 void ASSY_set_transform_of_instance(Tag component, const Transform& transform) {
   const Tag instance = instance_of(component);

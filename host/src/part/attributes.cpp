@@ -122,19 +122,34 @@ std::vector<UserAttribute> GetUserAttributes(Tag object) {
 
 void SetUserAttribute(Tag object, const UserAttribute& attribute) {
   check_unlocked(keeper_of(object), attribute.title);
-  const auto attributes = Attributes::edit(keeper_of(object));
-  const auto old = std::ranges::find_if(attributes->list, titled(attribute.title));
-  if (old == attributes->list.end()) {
-    attributes->list.push_back(attribute);
-  } else {
-    *old = attribute;
+  {
+    const auto attributes = Attributes::edit(keeper_of(object));
+    const auto old = std::ranges::find_if(attributes->list, titled(attribute.title));
+    if (old == attributes->list.end()) {
+      attributes->list.push_back(attribute);
+    } else {
+      *old = attribute;
+    }
   }
+  ADD_USER_ATTRIBUTE_REASON().fire(object, attribute.title);
 }
 
 void DeleteUserAttribute(Tag object, std::string_view title) {
   const Tag keeper = keeper_of(object);
   check_unlocked(keeper, title);
-  if (find_own(keeper, title)) std::erase_if(Attributes::edit(keeper)->list, titled(title));
+  if (!find_own(keeper, title)) return;
+  std::erase_if(Attributes::edit(keeper)->list, titled(title));
+  POST_REMOVE_USER_ATTRIBUTE_REASON().fire(object, std::string{title});
+}
+
+CallbackReason<Tag, const std::string&>& ADD_USER_ATTRIBUTE_REASON() {
+  static CallbackReason<Tag, const std::string&> reason;
+  return reason;
+}
+
+CallbackReason<Tag, const std::string&>& POST_REMOVE_USER_ATTRIBUTE_REASON() {
+  static CallbackReason<Tag, const std::string&> reason;
+  return reason;
 }
 
 }  // namespace KXS::Attr

@@ -6,7 +6,7 @@
 
 namespace VQOpen {
 
-enum class LineFont { kSolid = 1 };
+enum class LineFont { kSolid = 1, kDashed = 4 };
 
 class DisplayableObject : public KXS::JAM::Interface {
  public:

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "host/system/callbacks.h"
 #include "host/system/tag.h"
 
 /// `name` in upper case; nothing when it is empty, too long, or holds a quote, a backslash or a
@@ -48,5 +49,10 @@ std::vector<UserAttribute> GetUserAttributes(Tag object);
 /// Raises when the attribute is locked.
 void SetUserAttribute(Tag object, const UserAttribute& attribute);
 void DeleteUserAttribute(Tag object, std::string_view title);
+
+/// Fired with the object and the title after an attribute is set on it, and after one is removed;
+/// never by an undo.
+CallbackReason<Tag, const std::string&>& ADD_USER_ATTRIBUTE_REASON();
+CallbackReason<Tag, const std::string&>& POST_REMOVE_USER_ATTRIBUTE_REASON();
 
 }  // namespace KXS::Attr

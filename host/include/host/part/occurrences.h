@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/geometry/math.h"
+#include "host/system/callbacks.h"
 #include "host/system/tag.h"
 
 // What an object is. All are false for the null tag and for a dead one.
@@ -80,6 +81,9 @@ Tags OCC_find_part_occs_in_parent_assembly(Tag part_occ, Tag assembly);
 
 /// An object of the work part as the root part's tree shows it; others are answered as they are.
 Tag ASSY_get_occ_in_work_occ(Tag object);
+
+/// Fired with a part occurrence that is about to be taken out of its assembly.
+CallbackReason<Tag>& OCC_delete_part_occ_reason();
 /// The reverse: an occurrence of the root part's tree as the work part knows it, which is its
 /// prototype or an occurrence in the work part's own tree. An object of the work part is answered
 /// as it is; the null tag for anything that lies outside the work part.

@@ -2,6 +2,8 @@
 // Positions and transforms are in the coordinates of the work part.
 #pragma once
 
+#include <span>
+
 #include <optional>
 #include <vector>
 
@@ -47,6 +49,9 @@ void ROUTE_set_part_in_stock(Tag part_occ);
 void ROUTE_lift_part_from_stock(Tag part_occ);
 /// The same, and a straight path that was cut for the component becomes one segment again.
 void ROUTE_disconnect_part(Tag part_occ);
+// Disconnects each part and takes it out of its assembly; an instance stands for its part
+// occurrence, and what is dead by then is passed over.
+void ROUTE_remove_parts(std::span<const Tag> parts);
 
 /// What moves along with a component: itself, its ports, and the paths inside it.
 Tags ROUTE_get_drag_objects_for_part(Tag part_occ);

@@ -54,6 +54,8 @@ Tags ROUTE_ask_routings_in_part(Tag part);
 // A new, empty routing, told to the routing-created listeners.
 Tag ROUTE_create_routing(Tag part, std::string_view name);
 std::string ROUTE_ask_routing_name(Tag routing);
+// Tells the routing-edited listeners.
+void ROUTE_rename_routing(Tag routing, std::string_view name);
 // In their order in the routing.
 Tags ROUTE_ask_routing_runs(Tag routing);
 // The null tag for a run outside any routing.

@@ -20,6 +20,11 @@ Tag ROUTE_create_routing(Tag part, std::string_view name) {
 
 std::string ROUTE_ask_routing_name(Tag routing) { return om::read<Routing>(routing).name; }
 
+void ROUTE_rename_routing(Tag routing, std::string_view name) {
+  om::edit<Routing>(routing)->name = name;
+  ROUTE_routing_edited_reason().fire(routing);
+}
+
 Tags ROUTE_ask_routing_runs(Tag routing) { return om::read<Routing>(routing).runs; }
 
 Tag ROUTE_ask_run_routing(Tag run) { return host::first_of(om::referrers<Routing>(run)); }

@@ -4,6 +4,7 @@
 #include "host/geometry/update.h"
 #include "host/part/assembly.h"
 #include "host/part/context.h"
+#include "host/part/occurrences.h"
 #include "host/routing/connections.h"
 #include "host/routing/placement.h"
 #include "host/routing/tolerance.h"
@@ -189,6 +190,15 @@ void ROUTE_disconnect_part(Tag part_occ) {
   ROUTE_lift_part_from_stock(part_occ);
   std::ranges::for_each(cuts, heal_at);
   UPDATE_do_update();
+}
+
+void ROUTE_remove_parts(std::span<const Tag> parts) {
+  for (Tag part : parts) {
+    if (OCC_is_instance(part)) part = OCC_ask_part_occ_of_instance(part);
+    if (!om::is_alive(part)) continue;
+    ROUTE_disconnect_part(part);
+    ASSY_remove_component(part);
+  }
 }
 
 Tags ROUTE_get_drag_objects_for_part(Tag part_occ) {
