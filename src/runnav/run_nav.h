@@ -331,6 +331,8 @@ class RUN_NAV_stub_item_node : public om::Stored<RUN_NAV_stub_item_node, RUN_NAV
   std::string ask_label(const NAV_column& column) const override;
   TreeMenu get_single_menu() const override;
   TreeMenu get_multi_menu() const override;
+  void OnMenuCommand(const TL_tree_list& tree, TreeItem item, int command,
+                     void* data) const override;
 };
 
 /// An assembly-transform context through which a run reaches a component's port.
@@ -349,6 +351,15 @@ class RUN_NAV_spool_item_node : public om::Stored<RUN_NAV_spool_item_node, RUN_N
   std::string ask_label(const NAV_column& column) const override;
   TreeMenu get_single_menu() const override;
   TreeMenu get_multi_menu() const override;
+  void OnRemoveFromTree(const TL_tree_list& tree, TreeItem item) const override;
+  void OnMenuCommand(const TL_tree_list& tree, TreeItem item, int command,
+                     void* data) const override;
+  bool OnBeginLabelEdit(const TL_tree_list& tree, TreeCell cell) const override;
+  LabelEditResult OnEndLabelEdit(const TL_tree_list& tree, TreeCell cell,
+                                 std::string_view text) const override;
+  DropAnswer kxIsDropValid(const NAV_node& dragged) const override;
+  void kxReceiveDrop(const NAV_node& dragged, const TL_tree_list& tree, TreeCell dragged_cell,
+                     TreeCell target_cell) const override;
 };
 
 // Each factory makes the node in the session and shows `object` in it.

@@ -4,6 +4,7 @@
 
 #include "host/journal/display_manager.h"
 #include "host/part/attributes.h"
+#include "host/part/files.h"
 #include "host/part/occurrences.h"
 #include "host/part/part.h"
 #include "host/routing/characteristic_map.h"
@@ -20,6 +21,7 @@ namespace {
 // The callback handles by their places among the module root's handles; the places that the
 // stand-in's model has no reason for stay empty.
 enum CallbackPosition : std::size_t {
+  kPartDeleted = 0,
   kObjectsBlanked = 3,
   kObjectsUnblanked = 4,
   kPartOccurrenceDeleted = 6,
@@ -182,6 +184,19 @@ Registration listen_to_attributes(CallbackReason<Tag, const std::string&>& reaso
   });
 }
 
+// A part that goes takes its saved tree state along; the navigator's own part empties the tree.
+void on_part_deleted(const RUN_NAV_nav& navigator, Tag part) {
+  if (const RUN_NAV_module_root* root = RUN_NAV_find_module_root()) {
+    root->GetRunNavSavedState().DeleteStateForPart(part);
+  }
+  if (part != navigator.ask_part()) return;
+  RUN_NAV_save_columns();
+  if (const TL_tree_list* tree = navigator.ask_tree()) {
+    while (const TreeItem item = tree->AskFirstItem()) tree->DeleteItem(item);
+  }
+  navigator.set_part(kNullTag);
+}
+
 void on_update_node(const RUN_NAV_nav& navigator, Tag object) {
   for (const RUN_NAV_node* node : navigator.ask_object_nodes(object)) node->update_node();
 }
@@ -208,6 +223,9 @@ void RUN_NAV_module_root::initialize_callbacks(const RUN_NAV_nav& navigator) con
   const Tag nav = navigator.tag();
   handles[kObjectsBlanked] = listen_to_display(DISPLAY_objects_blanked_reason(), nav);
   handles[kObjectsUnblanked] = listen_to_display(DISPLAY_objects_unblanked_reason(), nav);
+  handles[kPartDeleted] = PART_add_delete_part_cb([nav](Tag part) {
+    if (const auto* open = om::find<RUN_NAV_nav>(nav)) on_part_deleted(*open, part);
+  });
   handles[kPartOccurrenceDeleted] = listen<on_object_deleted>(OCC_delete_part_occ_reason(), nav);
   handles[kUserAttributeAdded] = listen_to_attributes(Attr::ADD_USER_ATTRIBUTE_REASON(), nav);
   handles[kUserAttributeRemoved] =

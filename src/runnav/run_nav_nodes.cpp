@@ -73,6 +73,19 @@ bool is_sorted(const TL_tree_list& tree) {
   return false;
 }
 
+// The last row before a run's To row or, for a member, before its first spool.
+TreeItem row_before(const TL_tree_list& tree, TreeItem parent, bool spool) {
+  TreeItem before = nullptr;
+  for (TreeItem child = tree.AskFirstChild(parent); child; child = tree.AskNextSibling(child)) {
+    const TL_tree_list_item& node = tree.AskNode(child);
+    const auto* set = dynamic_cast<const RUN_NAV_item_set_node*>(&node);
+    if (set && set->ask_item_set_type() == kToItems) break;
+    if (!spool && dynamic_cast<const RUN_NAV_spool_item_node*>(&node)) break;
+    before = child;
+  }
+  return before;
+}
+
 void insert_children(const RUN_NAV_nav& navigator, const RUN_NAV_node& node, TreeItem parent,
                      const TL_tree_list& tree) {
   for (const Tag object : RUN_NAV_find_missing_children(navigator, node)) {
@@ -292,7 +305,9 @@ void RUN_NAV_item_set_node::update_state_icon() const {
 std::string RUN_NAV_comp_item_node::ask_label(const NAV_column& column) const {
   if (column.ask_type() == kAttributeColumn) return item_attribute_cell(*this, column);
   if (!is_item_column(column)) return {};
-  return ROUTE_run_ask_item_ref_id(AskObject()).value_or(om::label(AskObject()));
+  if (const auto reference = ROUTE_run_ask_item_ref_id(AskObject())) return *reference;
+  const auto placed_for = ROUTE_FindCharxByTitle(AskObject(), charx_title::kReferenceId);
+  return placed_for ? placed_for->GetString() : om::label(AskObject());
 }
 
 std::string RUN_NAV_stock_item_node::ask_label(const NAV_column& column) const {
@@ -305,10 +320,6 @@ std::string RUN_NAV_run_item_node::ask_label(const NAV_column& column) const {
   return is_item_column(column) && run ? Routing::GetRunId(run) : std::string{};
 }
 
-std::string RUN_NAV_stub_item_node::ask_label(const NAV_column& column) const {
-  return is_item_column(column) ? om::label(AskObject()) : std::string{};
-}
-
 std::string RUN_NAV_xform_item_node::ask_label(const NAV_column& column) const {
   return is_item_column(column) ? om::label(AskObject()) : std::string{};
 }
@@ -319,12 +330,8 @@ std::string RUN_NAV_spool_item_node::ask_label(const NAV_column& column) const {
 }
 
 // Until the nodes' own commands come, each kind of node offers what all nodes share.
-TreeMenu RUN_NAV_stub_item_node::get_single_menu() const { return RUN_NAV_common_menu(); }
-TreeMenu RUN_NAV_stub_item_node::get_multi_menu() const { return RUN_NAV_common_menu(); }
 TreeMenu RUN_NAV_xform_item_node::get_single_menu() const { return RUN_NAV_common_menu(); }
 TreeMenu RUN_NAV_xform_item_node::get_multi_menu() const { return RUN_NAV_common_menu(); }
-TreeMenu RUN_NAV_spool_item_node::get_single_menu() const { return RUN_NAV_common_menu(); }
-TreeMenu RUN_NAV_spool_item_node::get_multi_menu() const { return RUN_NAV_common_menu(); }
 
 // Rules
 
@@ -370,10 +377,16 @@ void RUN_NAV_run_node_rules::CreateChildNodes(Tag, const NAV_shared_node& node, 
     tree.InsertItem(parent, TreePosition::kFirst,
                     RUN_NAV_item_set_nodeFactory::object(from, kFromItems));
   }
+  // A rebuilt run has its To row already: members go before the spools, spools before To.
+  const bool rebuilt = !sorted && std::ranges::find(missing, to) == missing.end();
   for (const Tag object : missing) {
     if (object == from || object == to) continue;
-    if (const RUN_NAV_node* child = RUN_NAV_create_node_for_object(object)) {
-      const bool spool = om::is_a<RUN_NAV_spool_set>(object);
+    const RUN_NAV_node* child = RUN_NAV_create_node_for_object(object);
+    if (!child) continue;
+    const bool spool = om::is_a<RUN_NAV_spool_set>(object);
+    if (rebuilt) {
+      tree.InsertItemAfter(parent, row_before(tree, parent, spool), *child);
+    } else {
       tree.InsertItem(parent, sorted || !spool ? TreePosition::kSorted : TreePosition::kLast,
                       *child);
     }

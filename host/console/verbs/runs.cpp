@@ -42,6 +42,16 @@ void delete_routing(Words& words) {
   with_runs ? ROUTE_delete_routing_and_runs(routing) : ROUTE_delete_routing(routing);
 }
 
+// The stub's point is NICKNAME/point, for the verb attribute.
+void make_stub(Words& words) {
+  const std::string nickname = words.text();
+  const std::string reference_id = words.text();
+  const Vec3 position = words.accept("at") ? vec3(words) : Vec3{};
+  const Tag stub = ROUTE_create_stub_item(work_part(), reference_id, position);
+  host::set_nickname(stub, nickname);
+  host::set_nickname(ROUTE_stub_item_ask_condemned_point(stub), nickname + "/point");
+}
+
 std::string remark_on_routing(const host::Routing& routing) {
   return ": " + host::labels_of(routing.runs);
 }
@@ -58,6 +68,8 @@ const Verb kVerbs[] = {
      add_run_items},
     {"move-run", "RUN into ROUTING | RUN out", "put a run into a routing, or take it out",
      move_run},
+    {"stub", "NICKNAME REFERENCE_ID [at X Y Z]",
+     "make a stub item, a placeholder of runs for a part; its point is NICKNAME/point", make_stub},
     {"run-status", "RUN 0|1|2", "store a run's status: sound, broken or in error",
      [](Words& words) {
        const Tag run = words.object();

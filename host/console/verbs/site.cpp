@@ -132,9 +132,19 @@ void install_callback(Words& words) {
       }});
 }
 
+// The view's parts then want the characteristic, with the empty text as its default.
+void add_part_characteristic(Words& words) {
+  const std::string title = words.text();
+  host::DefinedTitles& titles = current_view().part_titles;
+  (words.accept("required") ? titles.required : titles.optional)[title] = CharxValue{""};
+}
+
 const Verb kVerbs[] = {
     {"view-option", "NAME VALUE", "change an option of the current application view",
      set_view_option},
+    {"part-characteristic", "TITLE [required]",
+     "have the current application view want a characteristic on the parts that are placed",
+     add_part_characteristic},
     {"show view-options", "[PREFIX]", "list the options of the current application view",
      show_view_options},
     {"default-stock", "[PART_NUMBER]",

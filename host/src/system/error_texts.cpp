@@ -79,6 +79,7 @@ std::string ERROR_decode(ErrorCode code) {
     case kRouteOperationRefused: return "The routing model does not allow this operation";
     case kRouteInvalidName: return "The name is not valid";
     case kRouteTerminalBelongsToArray: return "The terminal port is named by its terminal port array";
+    case kRouteStubPartWithoutPorts: return "The part placed for the stub item has no ports";
     case kRouteInvalidFilter: return "The filter is not well formed";
     case kUserStopped: return "User stopped processing";
     case kRouteAutoRouteNotSupported: return "Routing is not supported for the bundles of this harness";

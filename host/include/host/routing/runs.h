@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/geometry/math.h"
 #include "host/system/callbacks.h"
 #include "host/system/tag.h"
 
@@ -109,6 +110,16 @@ bool ROUTE_is_segment_flow_dir_reversed(Tag segment, Tag subroute);
 // Stub items: the placeholders of a run for a part still to be placed or assigned. A stub's point
 // carries the characteristics that the part must have.
 bool ROUTE_is_route_stub_item(Tag object);
+bool ROUTE_is_route_virtual_stub_item(Tag stub);
+// A new stub of the part with its point at the position.
+Tag ROUTE_create_stub_item(Tag part, std::string_view reference_id, const Vec3& position);
+// The part placed or assigned for the stub; the null tag while there is none.
+Tag ROUTE_stub_item_ask_item_tag(Tag stub);
+// The null tag for a stub without a point.
+Tag ROUTE_stub_item_ask_condemned_point(Tag stub);
+std::string ROUTE_stub_item_ask_ref_id(Tag stub);
+bool ROUTE_stub_item_is_suppressed(Tag stub);
+void ROUTE_stub_item_set_suppressed(Tag stub, bool suppressed);
 
 namespace KXS::Routing {
 bool IsRun(Tag object);
@@ -116,4 +127,11 @@ bool IsRouting(Tag object);
 std::string GetRunId(Tag run);
 // True for the kinds of object that can be in a run: segments, components and stock.
 bool IsValidObjectToGetOwningRuns(Tag object);
+// The list of the run that the item is in; kNone when it is in none.
+RunItemKind GetRunItemType(Tag run, Tag item);
+// The stub's routing reference id: its own reference id as the routing names it.
+std::string GetRoutingStubReferenceId(Tag stub);
+// The component becomes the part placed for the stub.
+void AssignComponentToStubItem(Tag component, Tag stub);
+void LogStubForDelete(Tag stub);
 }  // namespace KXS::Routing

@@ -78,6 +78,7 @@ enum class [[nodiscard]] ErrorCode{
     kRouteOperationRefused = 1525395,
     kRouteInvalidName = 1525433,
     kRouteTerminalBelongsToArray = 1525481,
+    kRouteStubPartWithoutPorts = 1525494,
     kRouteAutoRouteNotSupported = 1525500,
     kRouteAutoRouteNotSupportedHere = 1525501,
     kRouteQuorexBundlesPresent = 1525510,

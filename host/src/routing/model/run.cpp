@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "host/geometry/update.h"
 #include "host/routing/route_objects.h"
 #include "host/routing/segments.h"
 #include "host/routing/stock.h"
@@ -189,6 +190,53 @@ void ROUTE_delete_run(Tag run) {
 }
 
 bool ROUTE_is_route_stub_item(Tag object) { return om::is_a<host::StubItem>(object); }
+
+bool ROUTE_is_route_virtual_stub_item(Tag stub) {
+  return om::read<host::StubItem>(stub).is_virtual;
+}
+
+Tag ROUTE_create_stub_item(Tag part, std::string_view reference_id, const Vec3& position) {
+  host::StubPoint point;
+  point.position = position;
+  host::StubItem stub;
+  stub.reference_id = reference_id;
+  stub.routing_reference_id = reference_id;
+  stub.point = om::create(part, point);
+  return om::create(part, stub);
+}
+
+Tag ROUTE_stub_item_ask_item_tag(Tag stub) { return om::read<host::StubItem>(stub).item; }
+
+Tag ROUTE_stub_item_ask_condemned_point(Tag stub) { return om::read<host::StubItem>(stub).point; }
+
+std::string ROUTE_stub_item_ask_ref_id(Tag stub) {
+  return om::read<host::StubItem>(stub).reference_id;
+}
+
+bool ROUTE_stub_item_is_suppressed(Tag stub) { return om::read<host::StubItem>(stub).suppressed; }
+
+void ROUTE_stub_item_set_suppressed(Tag stub, bool suppressed) {
+  om::edit<host::StubItem>(stub)->suppressed = suppressed;
+}
+
+RunItemKind KXS::Routing::GetRunItemType(Tag run, Tag item) {
+  for (const Tag stored : host::users_of<RunItem>(item)) {
+    const auto& found = om::read<RunItem>(stored);
+    if (found.run == run) return found.kind;
+  }
+  return RunItemKind::kNone;
+}
+
+std::string KXS::Routing::GetRoutingStubReferenceId(Tag stub) {
+  return om::read<host::StubItem>(stub).routing_reference_id;
+}
+
+void KXS::Routing::AssignComponentToStubItem(Tag component, Tag stub) {
+  om::edit<host::StubItem>(stub)->item = component;
+  ROUTE_run_nav_update_node_reason().fire(stub);
+}
+
+void KXS::Routing::LogStubForDelete(Tag stub) { UPDATE_log_entity_to_delete(stub); }
 
 bool KXS::Routing::IsRun(Tag object) { return om::is_a<host::Run>(object); }
 
