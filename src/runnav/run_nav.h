@@ -453,6 +453,8 @@ const KXS::RUN_NAV_module_root* RUN_NAV_find_module_root();
 /// Stores the column layout while a navigator is open.
 void RUN_NAV_save_columns();
 
+/// The text of the run's cell in the column; empty without a run.
+std::string RUN_NAV_ask_run_column_value(Tag run, const KXS::NAV_column& column);
 /// A node for an object that can be an item of a run; null for any other object.
 const KXS::RUN_NAV_node* RUN_NAV_create_node_for_object(Tag object);
 /// Deletes the rows of the node's children whose objects the rules no longer give, and answers

@@ -25,6 +25,7 @@ enum CallbackPosition : std::size_t {
   kObjectsBlanked = 3,
   kObjectsUnblanked = 4,
   kPartOccurrenceDeleted = 6,
+  kStockDeleted = 9,
   kUserAttributeAdded = 10,
   kUserAttributeRemoved = 11,
   kRunCreated = 13,
@@ -227,6 +228,7 @@ void RUN_NAV_module_root::initialize_callbacks(const RUN_NAV_nav& navigator) con
     if (const auto* open = om::find<RUN_NAV_nav>(nav)) on_part_deleted(*open, part);
   });
   handles[kPartOccurrenceDeleted] = listen<on_object_deleted>(OCC_delete_part_occ_reason(), nav);
+  handles[kStockDeleted] = listen<on_object_deleted>(ROUTE_stock_deleted_reason(), nav);
   handles[kUserAttributeAdded] = listen_to_attributes(Attr::ADD_USER_ATTRIBUTE_REASON(), nav);
   handles[kUserAttributeRemoved] =
       listen_to_attributes(Attr::POST_REMOVE_USER_ATTRIBUTE_REASON(), nav);

@@ -6,6 +6,7 @@
 #include "framework/services/highlighting.h"
 #include "host/display/ports.h"
 #include "host/display/redraw.h"
+#include "host/part/attributes.h"
 #include "host/part/context.h"
 #include "host/part/entity_types.h"
 #include "host/part/interpart.h"
@@ -17,6 +18,7 @@
 #include "host/routing/runs.h"
 #include "host/routing/segments.h"
 #include "host/routing/stock.h"
+#include "host/system/text.h"
 #include "runnav/run_nav.h"
 #include "runnav/run_nav_registry.h"
 
@@ -102,6 +104,53 @@ void RUN_NAV_highlight_objects(const KXS::OM::Set& objects, bool on) {
 
 Tag RUN_NAV_get_occ_in_work_occ(Tag object) {
   return CONTEXT_ask_work_occ() ? ASSY_get_occ_in_work_occ(object) : object;
+}
+
+namespace {
+
+// The texts of the first bit that is set among each group, in order, and then the specification.
+std::string compare_status_text(Tag run) {
+  const unsigned bits = ROUTE_run_ask_compare_status(run);
+  std::vector<std::string> parts;
+  if (bits & kCompareMissing) {
+    parts.push_back(nat110("Missing"));
+  } else if (bits & kCompareExtra) {
+    parts.push_back(nat110("Extra"));
+  } else if (bits & kCompareDiscrepancyItems) {
+    parts.push_back(nat110("Discrepancy Items"));
+  }
+  if (bits & kCompareNewRouting) {
+    parts.push_back(nat110("New Routing"));
+  } else if (bits & kCompareDifferentRouting) {
+    parts.push_back(nat110("Different Routing"));
+  }
+  if (bits & kCompareSpecification) {
+    parts.push_back(
+        formatted(nat110("Specification is %s"), ROUTE_run_ask_compare_specification(run)));
+  }
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+  return text;
+}
+
+}  // namespace
+
+std::string RUN_NAV_ask_run_column_value(Tag run, const KXS::NAV_column& column) {
+  if (!run || !KXS::Routing::IsRun(run)) return {};
+  switch (column.ask_type()) {
+    case kItemColumn:
+      return KXS::Routing::GetRunId(run);
+    case kRunTypeColumn:
+      return ROUTE_run_ask_run_type(run);
+    case kCompareStatusColumn:
+      return compare_status_text(run);
+    case kSpecificationColumn:
+      return KXS::Attr::GetStringAttribute(run, "SPECIFICATION");
+    case kAttributeColumn:
+      return KXS::Attr::GetStringAttribute(run, column.ask_title());
+    default:
+      return {};
+  }
 }
 
 int RUN_NAV_ask_item_tl_column() {

@@ -3,7 +3,9 @@
 #include <map>
 
 #include "host/geometry/update.h"
+#include "host/part/assembly.h"
 #include "host/part/occurrences.h"
+#include "host/part/part.h"
 #include "host/routing/characteristics.h"
 #include "host/routing/control_points.h"
 #include "host/routing/ports.h"
@@ -39,6 +41,33 @@ const RUN_NAV_item_set& make_item_set() {
 }
 
 bool is_item_column(const NAV_column& column) { return column.ask_type() == kItemColumn; }
+
+constexpr char kSpecification[] = "SPECIFICATION";
+constexpr char kRunId[] = "run_id";
+
+std::string text_attribute(Tag object, std::string_view title) {
+  const auto value = Routing::AttributesManager::GetAttribute(object, title);
+  return value ? value->GetString() : std::string{};
+}
+
+// The component's reference id in its run; under an item set, a component without one shows its
+// "run_id", and the stand-in's nickname names a component that has neither.
+std::string component_item_cell(const RUN_NAV_node& node) {
+  const Tag component = node.AskObject();
+  const auto reference = ROUTE_run_ask_item_ref_id(component);
+  if (reference && !reference->empty()) return *reference;
+  const RUN_NAV_node* parent = node.ask_parent_node();
+  const bool under_item_set = dynamic_cast<const RUN_NAV_item_set_node*>(parent) != nullptr;
+  if (under_item_set) {
+    if (std::string run_id = text_attribute(component, kRunId); !run_id.empty()) return run_id;
+  }
+  if (reference) return *reference;
+  if (std::string placed_for = text_attribute(component, charx_title::kReferenceId);
+      !placed_for.empty()) {
+    return placed_for;
+  }
+  return om::label(component);
+}
 
 // The column's attribute on the item; "Run Position" stands for the position in the run above.
 std::string item_attribute_cell(const RUN_NAV_node& node, const NAV_column& column) {
@@ -290,7 +319,7 @@ std::string RUN_NAV_routing_node::ask_label(const NAV_column& column) const {
 }
 
 std::string RUN_NAV_run_node::ask_label(const NAV_column& column) const {
-  return is_item_column(column) ? Routing::GetRunId(AskObject()) : std::string{};
+  return RUN_NAV_ask_run_column_value(AskObject(), column);
 }
 
 std::string RUN_NAV_item_set_node::ask_label(const NAV_column& column) const {
@@ -303,21 +332,40 @@ void RUN_NAV_item_set_node::update_state_icon() const {
 }
 
 std::string RUN_NAV_comp_item_node::ask_label(const NAV_column& column) const {
-  if (column.ask_type() == kAttributeColumn) return item_attribute_cell(*this, column);
-  if (!is_item_column(column)) return {};
-  if (const auto reference = ROUTE_run_ask_item_ref_id(AskObject())) return *reference;
-  const auto placed_for = ROUTE_FindCharxByTitle(AskObject(), charx_title::kReferenceId);
-  return placed_for ? placed_for->GetString() : om::label(AskObject());
+  const Tag component = AskObject();
+  switch (column.ask_type()) {
+    case kItemColumn:
+      return component_item_cell(*this);
+    case kPartNameColumn:
+      return PART_name_for_display(PART_ask_filename_of_part(OCC_ask_part_of_part_occ(component)),
+                                   PartNameForm::kBare);
+    case kComponentNameColumn:
+      return OCC_is_part_occurrence(component) ? ASSY_ask_name_for_part_occ(component)
+                                               : std::string{};
+    case kSpecificationColumn:
+      return text_attribute(component, kSpecification);
+    case kAttributeColumn:
+      return item_attribute_cell(*this, column);
+    default:
+      return {};
+  }
 }
 
 std::string RUN_NAV_stock_item_node::ask_label(const NAV_column& column) const {
-  if (column.ask_type() == kAttributeColumn) return item_attribute_cell(*this, column);
-  return is_item_column(column) ? om::label(AskObject()) : std::string{};
+  switch (column.ask_type()) {
+    case kItemColumn:
+      return ROUTE_run_ask_item_ref_id(AskObject()).value_or(om::label(AskObject()));
+    case kSpecificationColumn:
+      return text_attribute(AskObject(), kSpecification);
+    case kAttributeColumn:
+      return item_attribute_cell(*this, column);
+    default:
+      return {};
+  }
 }
 
 std::string RUN_NAV_run_item_node::ask_label(const NAV_column& column) const {
-  const Tag run = ROUTE_run_return_owning_run(AskObject());
-  return is_item_column(column) && run ? Routing::GetRunId(run) : std::string{};
+  return RUN_NAV_ask_run_column_value(ROUTE_run_return_owning_run(AskObject()), column);
 }
 
 std::string RUN_NAV_xform_item_node::ask_label(const NAV_column& column) const {

@@ -22,6 +22,7 @@
 #include "host/system/text.h"
 #include "host/ui/block_commands.h"
 #include "host/ui/brackets.h"
+#include "host/ui/messages.h"
 #include "lumvar/checks.h"
 #include "lumvar/parts.h"
 #include "parts/place/place_part.h"
@@ -79,9 +80,19 @@ class RunPlacementPresets {
 // on every way out.
 class RunSpecificationScope {
  public:
+  // A specification that the part library does not know is reported, and the part is placed
+  // under the one before.
   explicit RunSpecificationScope(const std::string& specification)
       : saved_(KXS::Routing::ReuseLibraryDatabase::Get().GetSpecificationName()) {
-    journaled<VQOpen::Preferences::RoutingApplicationView>().SetCurrentSpecification(specification);
+    try {
+      journaled<VQOpen::Preferences::RoutingApplicationView>().SetCurrentSpecification(
+          specification);
+    } catch (const KXS::Error::Exception& error) {
+      if (error.askCode() != ErrorCode::kRouteSpecificationNotFound) throw;
+      mtWarningDialog(nat110("Place Part"),
+                      {nat110("Run specification not found in Reuse Library, Use EditRun to "
+                              "change the specification")});
+    }
   }
   RunSpecificationScope(const RunSpecificationScope&) = delete;
   ~RunSpecificationScope() {

@@ -230,8 +230,8 @@ void put_part_in_run(Tag stub, Tag run, Tag part, const Tags& ports) {
 
 void remove_placed_part(Tag part) {
   (void)journaled<VQOpen::Routing::RouteManager>().RemoveParts(CONTEXT_ask_work_part(), Tags{part});
-  mtInformationDialog(nat110("Place Part"),
-                      {ERROR_decode_translated(ErrorCode::kRouteStubPartWithoutPorts)});
+  mtWarningDialog(nat110("Place Part"),
+                  {ERROR_decode_translated(ErrorCode::kRouteStubPartWithoutPorts)});
 }
 
 void stub_place_part() {
@@ -322,9 +322,9 @@ void stub_assign_part() {
   const std::string stub_id = Routing::GetRoutingStubReferenceId(stub);
   const std::string part_id = attribute_text(component, charx_title::kReferenceId);
   if (!stub_id.empty() && !part_id.empty() && stub_id != part_id) {
-    mtInformationDialog(nat110("Assign Part"),
-                        {nat110("Reference ID of stub item will replace the Reference ID of the "
-                                "part being placed.")});
+    mtWarningDialog(nat110("Assign Part"),
+                    {nat110("Reference ID of stub item will replace the Reference ID of the "
+                            "part being placed.")});
   }
   UNDO_KX_set_mark(MarkVisibility::kHidden, "");
   for (const Tag run : runs) {
@@ -384,11 +384,9 @@ TreeMenu RUN_NAV_stub_item_node::get_single_menu() const {
                 item(kInformationCommand, "Information")};
   const Tag stub = AskObject();
   const bool assigned = ROUTE_stub_item_ask_item_tag(stub) != kNullTag;
-  for (const int id : assigned
-                          ? std::initializer_list<int>{kAssignPartCommand, kPlacePartCommand}
-                          : std::initializer_list<int>{kReplacePartCommand, kRemovePartCommand}) {
-    disable(menu, id);
-  }
+  // A stub with a part offers to replace or remove it, one without to place or assign one.
+  disable(menu, assigned ? kAssignPartCommand : kReplacePartCommand);
+  disable(menu, assigned ? kPlacePartCommand : kRemovePartCommand);
   if (referencing_runs(stub).empty()) return NAV_create_translated_menu(menu);
   if (is_logical()) {
     disable(menu, kSuppressCommand);

@@ -70,6 +70,18 @@ const Verb kVerbs[] = {
      move_run},
     {"stub", "NICKNAME REFERENCE_ID [at X Y Z]",
      "make a stub item, a placeholder of runs for a part; its point is NICKNAME/point", make_stub},
+    {"run-compare", "RUN BITS [SPECIFICATION]",
+     "store what a comparison found on a run: the bits of its status, and a specification",
+     [](Words& words) {
+       const Tag run = words.object();
+       const auto bits = static_cast<unsigned>(words.integer());
+       ROUTE_run_set_compare_status(run, bits, words.empty() ? "" : words.text());
+     }},
+    {"run-type", "RUN TYPE", "give a run its type",
+     [](Words& words) {
+       const Tag run = words.object();
+       ROUTE_run_set_run_type(run, words.text());
+     }},
     {"run-status", "RUN 0|1|2", "store a run's status: sound, broken or in error",
      [](Words& words) {
        const Tag run = words.object();

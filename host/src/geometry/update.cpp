@@ -136,7 +136,16 @@ bool UPDATE_is_in_update() { return is_updating; }
 bool RM_ask_out_of_date_state(Tag object) { return out_of_date.contains(object); }
 
 void UPDATE_do_delete_no_update() {
-  while (!to_delete.empty()) om::destroy(to_delete.take_all());
+  while (!to_delete.empty()) {
+    const auto doomed = to_delete.take_all();
+    UPDATE_deleting_reason().fire(doomed);
+    om::destroy(doomed);
+  }
+}
+
+CallbackReason<const Tags&>& UPDATE_deleting_reason() {
+  static CallbackReason<const Tags&> reason;
+  return reason;
 }
 
 int UPDATE_do_update() {

@@ -34,6 +34,8 @@ inline int UPDATE_do_update_no_message() { return UPDATE_do_update(); }
 /// Fired at the end of each update that ran, while UPDATE_is_in_update still answers true: what
 /// its listeners log waits for the next update.
 CallbackReason<>& UPDATE_done_reason();
+/// Fired with what the update is about to delete, while it is all still there.
+CallbackReason<const Tags&>& UPDATE_deleting_reason();
 /// Only deletes; what the deletions disturb waits for the next update.
 void UPDATE_do_delete_no_update();
 

@@ -33,6 +33,24 @@ Tags ROUTE_run_ask_runs_in_part(Tag part);
 // The segments of the run's members, in the order of the members.
 Tags ROUTE_ask_run_segments(Tag run);
 
+// What a comparison of the run with another part found, as bits; 0 when it was not compared.
+enum RunCompareStatus : unsigned {
+  kCompareMissing = 0x2,
+  kCompareExtra = 0x4,
+  kCompareDiscrepancyItems = 0x20,
+  kCompareNewRouting = 0x40,
+  kCompareDifferentRouting = 0x80,
+  kCompareSpecification = 0x100,
+};
+unsigned ROUTE_run_ask_compare_status(Tag run);
+// The specification that the comparison found, for kCompareSpecification.
+std::string ROUTE_run_ask_compare_specification(Tag run);
+// Stores both and asks the run navigator to refresh the run's rows.
+void ROUTE_run_set_compare_status(Tag run, unsigned status, const std::string& specification);
+// The kind of run that the routing model gives it; empty for none.
+std::string ROUTE_run_ask_run_type(Tag run);
+void ROUTE_run_set_run_type(Tag run, const std::string& type);
+
 // A run's status, as the routing model last stored it: 0 sound, 1 broken, 2 in error.
 int ROUTE_run_ask_run_status(Tag run);
 // Stores the status and asks the run navigator to refresh the run's rows.
@@ -77,6 +95,8 @@ CallbackReason<Tag>& ROUTE_run_deleted_reason();
 CallbackReason<Tag>& ROUTE_routing_created_reason();
 CallbackReason<Tag>& ROUTE_routing_edited_reason();
 CallbackReason<Tag>& ROUTE_routing_deleted_reason();
+// A stock that the update is about to delete, while it is still there.
+CallbackReason<Tag>& ROUTE_stock_deleted_reason();
 // Asks the run navigator to refresh the rows of an object.
 CallbackReason<Tag>& ROUTE_run_nav_update_node_reason();
 // Asks the run navigator to select and highlight the rows of the objects, or to let them go.

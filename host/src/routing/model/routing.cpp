@@ -2,6 +2,8 @@
 // of its changes to runs and routings.
 #include <algorithm>
 
+#include "host/geometry/update.h"
+#include "host/routing/stock.h"
 #include "host/ui/messages.h"
 #include "routing/model/run.h"
 #include "system/observation.h"
@@ -102,6 +104,25 @@ CallbackReason<Tag>& ROUTE_routing_deleted_reason() {
   static CallbackReason<Tag> reason;
   return reason;
 }
+
+CallbackReason<Tag>& ROUTE_stock_deleted_reason() {
+  static CallbackReason<Tag> reason;
+  return reason;
+}
+
+namespace {
+
+// The update tells of every deletion; the stocks among them are told on.
+const Registration kStockDeletions =
+    CALLBACK_add_function(UPDATE_deleting_reason(), [](const Tags& doomed) {
+      for (const Tag object : doomed) {
+        if (om::is_alive(object) && KXS::Routing::IsStock(object)) {
+          ROUTE_stock_deleted_reason().fire(object);
+        }
+      }
+    });
+
+}  // namespace
 
 CallbackReason<Tag>& ROUTE_run_nav_update_node_reason() {
   static CallbackReason<Tag> reason;

@@ -159,6 +159,28 @@ Tags ROUTE_ask_run_segments(Tag run) {
   return segments;
 }
 
+unsigned ROUTE_run_ask_compare_status(Tag run) { return om::read<host::Run>(run).compare_status; }
+
+std::string ROUTE_run_ask_compare_specification(Tag run) {
+  return om::read<host::Run>(run).compare_specification;
+}
+
+void ROUTE_run_set_compare_status(Tag run, unsigned status, const std::string& specification) {
+  {
+    auto stored = om::edit<host::Run>(run);
+    stored->compare_status = status;
+    stored->compare_specification = specification;
+  }
+  ROUTE_run_nav_update_node_reason().fire(run);
+}
+
+std::string ROUTE_run_ask_run_type(Tag run) { return om::read<host::Run>(run).type; }
+
+void ROUTE_run_set_run_type(Tag run, const std::string& type) {
+  om::edit<host::Run>(run)->type = type;
+  ROUTE_run_edited_reason().fire(run);
+}
+
 int ROUTE_run_ask_run_status(Tag run) { return om::read<host::Run>(run).status; }
 
 void ROUTE_run_set_run_status(Tag run, int status) {

@@ -12,7 +12,10 @@ namespace host {
 
 struct Run : om::Stored<Run, RouteObject> {
   std::string name;
+  std::string type;
   int status = 0;
+  unsigned compare_status = 0;
+  std::string compare_specification;
 
   std::string describe() const override { return "run " + name; }
 };
