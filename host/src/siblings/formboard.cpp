@@ -6,6 +6,7 @@
 #include "host/part/context.h"
 #include "host/part/occurrences.h"
 #include "host/part/part.h"
+#include "host/system/objects.h"
 #include "host/system/text.h"
 #include "system/modules.h"
 #include "system/observation.h"
@@ -28,6 +29,12 @@ class FormboardLibrary final : public IFormboardLibrary {
     return may_create.value && part != kNullTag && !is_formboard(part);
   }
   void CreateFormboard() override { report("create formboard"); }
+  void CreateFormboardDrawing(Tag part, const Tags& harnesses) override {
+    std::vector<std::string> names;
+    for (const Tag harness : harnesses) names.push_back(om::label(harness));
+    report(
+        formatted("create formboard drawing of %s for %s", om::label(part), joined(names, ", ")));
+  }
   void LayOutFormboard() override { report("lay out formboard"); }
   void CreateCutSheet() override { report("create cut sheet"); }
   void EditObjectAttributes() override { report("edit object attributes"); }

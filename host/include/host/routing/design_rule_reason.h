@@ -23,6 +23,9 @@ enum JA_ROUTE_CM_design_rule_reason : int {
   kReasonOffsetPath = 22,
   // The range of the reasons that route wires.
   kReasonFirstWireRouting = 23,
+  kReasonAutoRoutePins = 23,  // at pin or mixed level
+  kReasonManualRoute = 24,
+  kReasonAutoRouteComponents = 25,
   kReasonLastWireRouting = 26,
   kReasonCreatePlatform = 32,
   kReasonEditPlacement = 33,

@@ -29,6 +29,8 @@ Tag GetPartManager(Tag part);
 namespace PartManager {
 // `kNone` for the null tag.
 RoutePartType GetPartType(Tag manager);
+// Whether the manager holds the data of a formboard drawing of its part; false for the null tag.
+bool HasFormboardData(Tag manager);
 // Marks `part` as holding a schematic, or takes the mark away.
 void SetLogicalPartType(Tag part, bool logical);
 }  // namespace PartManager

@@ -14,6 +14,8 @@ class IFormboardLibrary {
 
   virtual bool CanCreateFormboard() = 0;
   virtual void CreateFormboard() = 0;
+  /// A drawing of the part's harnesses, given in ascending order of their tags.
+  virtual void CreateFormboardDrawing(Tag part, const Tags& harnesses) = 0;
   virtual void LayOutFormboard() = 0;
   virtual void CreateCutSheet() = 0;
   virtual void EditObjectAttributes() = 0;

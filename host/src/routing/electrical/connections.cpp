@@ -45,6 +45,8 @@ Tag CreateConnection(Tag part, ConnectionKind kind, const std::string& name) {
   return om::create(part, connection);
 }
 
+bool IsLogicalConnection(Tag object) { return om::find<LogicalConnection>(object) != nullptr; }
+
 ConnectionKind AskConnectionKind(Tag connection) { return connection_of(connection).kind; }
 Tag AskConnectionStockDevice(Tag connection) { return connection_of(connection).stock_device; }
 

@@ -58,6 +58,10 @@ RoutePartType PartManager::GetPartType(Tag manager) {
   return manager ? om::read<host::PartManager>(manager).type : RoutePartType::kNone;
 }
 
+bool PartManager::HasFormboardData(Tag manager) {
+  return host::has_flag(manager, Flag::kFormboardData);
+}
+
 void PartManager::SetLogicalPartType(Tag part, bool logical) {
   set_part_flag(part, Flag::kLogical, logical);
 }

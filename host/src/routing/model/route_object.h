@@ -38,6 +38,7 @@ enum class Flag {
   // Runs
   kActive,
   // Part managers
+  kFormboardData,
   kLogical,
   kPermanent,
   kPortConversionPending,

@@ -19,6 +19,7 @@ inline constexpr const char* kRoutedPartially = "PARTIAL";
 /// A connection with a new stock device of its kind (a wire for a path or jumper connection, a
 /// cable or a shield), both named `name`.
 Tag CreateConnection(Tag part, ConnectionKind kind, const std::string& name);
+bool IsLogicalConnection(Tag object);
 ConnectionKind AskConnectionKind(Tag connection);
 Tag AskConnectionStockDevice(Tag connection);
 // Those that the stock device realises, oldest first.
