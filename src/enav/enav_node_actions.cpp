@@ -33,11 +33,6 @@ Tag object_to_highlight(Tag object) {
   return object;
 }
 
-bool work_part_may_change() {
-  const Tag work_part = CONTEXT_ask_work_part();
-  return UI_ROUTE_check_stock_conversion(work_part) && UI_ROUTE_check_port_conversion(work_part);
-}
-
 // The place of a node, read before anything is refreshed: a refresh may delete the node.
 struct NodePlace {
   const ENAV_base* navigator = nullptr;
@@ -101,6 +96,8 @@ void ENAV_node::OnSelected(const TL_tree_list&, TreeCell, bool selected) const {
   if (selected && IsDeviceOfClass(object, DeviceClass::kConnector)) {
     tell_selected_connector(object);
   }
+  if (selected && Routing::Electrical::IsLogicalConnection(object))
+    tell_selected_connection(object);
   if (navigator) call_node_selection_plugin(navigator->GetListType(), selected, object);
 }
 
@@ -114,7 +111,7 @@ TreeMenu ENAV_node::GetContextMenu(const TL_tree_list& tree, TreeCell cell) cons
 }
 
 void ENAV_node::OnMenuCommand(const TL_tree_list& tree, TreeItem, int command, void*) const {
-  if (!work_part_may_change()) return;
+  if (!UI_ROUTE_check_button_entry(kNoButton)) return;
   if (CONFG_is_used_arrangement_ignoring_constraints()) {
     return UI_ROUTE_report_constraints_ignored();
   }
@@ -188,17 +185,7 @@ void ENAV_node::ViewComponents() const {
   std::vector<Tag> connectors;
   add_end_connectors(AskFromPin(connections.front()), connectors);
   add_end_connectors(AskToPin(connections.front()), connectors);
-  try {
-    for (const Tag connector : connectors) {
-      std::set<Tag> objects;
-      std::set<Tag> stocks;
-      ENAV_collect_device_display_objects(connector, ElectricalList::kComponents, objects, stocks);
-      const Tags selected{objects.begin(), objects.end()};
-      PSCM_tags_selected(selected);
-    }
-  } catch (const std::exception& caught) {
-    Error::Severe::Convert(caught).Report();
-  }
+  for (const Tag connector : connectors) ENAV_select_connector_display_objects(connector);
   reselect_own_row(*this);
 }
 

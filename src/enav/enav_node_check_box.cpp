@@ -11,7 +11,9 @@
 #include "host/routing/application_view.h"
 #include "host/routing/electrical/wiring_preferences.h"
 #include "host/system/errors.h"
+#include "host/ui/brackets.h"
 #include "host/ui/dialog.h"
+#include "lumvar/checks.h"
 
 namespace KXS {
 namespace {
@@ -48,16 +50,15 @@ bool is_harness_node(const ENAV_node& node) {
   return dynamic_cast<const ENAV_harness_node_conn*>(&node) != nullptr;
 }
 
-bool work_part_may_change() {
-  const Tag work_part = CONTEXT_ask_work_part();
-  return UI_ROUTE_check_stock_conversion(work_part) && UI_ROUTE_check_port_conversion(work_part);
-}
-
 void route_or_assign(ElectricalList list, const Tags& devices, bool whole_part) {
   if (list == ElectricalList::kComponents) return UI_ELEC_auto_assign_components(devices);
-  const bool pin_level = ROUTE_ask_app_view_auto_route_level_option(ROUTE_ask_current_app_view());
+  const AppView* view = ROUTE_ask_current_app_view();
+  const bool pin_level = ROUTE_ask_app_view_auto_route_level_option(view);
   UI_ELEC_auto_route_connections(pin_level ? RouteType::kAutoPin : RouteType::kAutoComponent,
                                  devices, whole_part);
+  if (!ROUTE_ask_app_view_report_errors(view)) return;
+  const ExceptionBracket bracket;
+  UI_ROUTE_check_concurrent(pin_level ? kReasonAutoRoutePins : kReasonAutoRouteComponents);
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ void route_or_assign(ElectricalList list, const Tags& devices, bool whole_part) 
 // on its own device too.
 void ENAV_node::OnStateChange(const TL_tree_list&, TreeItem, unsigned state) const {
   const ENAV_base* navigator = GetNavigator();
-  if (!navigator || KXUI_is_da2_open() || !work_part_may_change()) return;
+  if (!navigator || KXUI_is_da2_open() || !UI_ROUTE_check_button_entry(kNoButton)) return;
   if (CONFG_is_used_arrangement_ignoring_constraints()) {
     return UI_ROUTE_report_constraints_ignored();
   }

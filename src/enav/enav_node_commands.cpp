@@ -1,27 +1,34 @@
 // The commands of the navigators' row menus.
 #include "enav/enav_node_commands.h"
 
+#include <algorithm>
 #include <set>
 #include <typeinfo>
 #include <vector>
 
+#include "electrical/navigator_commands.h"
 #include "enav/enav.h"
 #include "enav/enav_display_objects.h"
 #include "enav/enav_node_classes.h"
 #include "enav/enav_node_menus.h"
 #include "framework/services/button_ids.h"
 #include "framework/services/command_entry.h"
+#include "framework/services/companions.h"
 #include "framework/services/undo_marks.h"
+#include "framework/services/validation.h"
 #include "host/geometry/update.h"
 #include "host/journal/electrical.h"
 #include "host/journal/session.h"
 #include "host/journal/update.h"
+#include "host/part/context.h"
 #include "host/routing/application_view.h"
+#include "host/routing/design_rule_reason.h"
 #include "host/routing/electrical/connectors.h"
 #include "host/routing/electrical/devices.h"
 #include "host/routing/electrical/splices.h"
 #include "host/routing/electrical/wiring_preferences.h"
 #include "host/routing/quorex_bundles.h"
+#include "host/siblings/formboard.h"
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "host/ui/block_commands.h"
@@ -30,6 +37,7 @@
 #include "host/ui/messages.h"
 #include "host/ui/persistent_selection.h"
 #include "host/undo/undo.h"
+#include "lumvar/checks.h"
 #include "lumvar/view.h"
 
 namespace KXS {
@@ -99,11 +107,8 @@ Response open_splice_position(Tag connector) {
 }
 
 bool refused_for_quorex_bundles(const char* key, const char* title) {
-  const ErrorCode code =
-      electrical::QuorexBundleDataManager::ValidateOperationForQuorexBundleStocks();
-  if (code == ErrorCode::kOk) return false;
-  mtErrorDialog(System::L10N::Localize(key, title, kNavigatorMessages), ERROR_decode(code));
-  return true;
+  return !UI_ROUTE_check_quorex_bundle_stocks(
+      System::L10N::Localize(key, title, kNavigatorMessages));
 }
 
 void set_mark_or_end(const char* name) {
@@ -150,6 +155,30 @@ void view_components(const TL_tree_list& tree) {
   for (const ENAV_node* selected : ENAV_ask_selected_nodes(tree)) selected->ViewComponents();
 }
 
+bool reports_errors() { return ROUTE_ask_app_view_report_errors(ROUTE_ask_current_app_view()); }
+
+void auto_route_mixed_level() {
+  const ExceptionBracket bracket;
+  UI_ENAV_auto_route(RouteType::kAutoMixed);
+  if (reports_errors()) UI_ROUTE_check_concurrent(kReasonAutoRoutePins);
+}
+
+void manual_route(RouteType type) {
+  {
+    const ExceptionBracket bracket;
+    UI_ENAV_manual_route(type);
+  }
+  if (!reports_errors()) return;
+  const ExceptionBracket bracket;
+  UI_ROUTE_check_concurrent(kReasonManualRoute);
+}
+
+// Place Connector runs as a button's action would, after a mark of its own that the user sees.
+void place_connector() {
+  UNDO_KX_set_mark(MarkVisibility::kVisible, nat110("Place Connector"));
+  UI_ROUTE_enter_button_action(kNoButton, ENAV_place_selected_connectors);
+}
+
 }  // namespace
 
 void ENAV_component_node_menu_command(const ENAV_node& node, int command) {
@@ -168,9 +197,10 @@ void ENAV_component_node_menu_command(const ENAV_node& node, int command) {
     case kUnassign:
       press(buttons::kUnassign);
       return;
+    case kPlaceConnector:
+      return place_connector();
     case kCreateTerminals:
-      press(buttons::kCreateTerminals);
-      return;
+      return UI_ENAV_create_terminals();
     case kViewConnections:
       return view_connections(node);
     case kFitComponent:
@@ -215,7 +245,8 @@ void ENAV_component_node_menu_command(const ENAV_node& node, int command) {
   }
 }
 
-void ENAV_connection_node_menu_command(const ENAV_node&, int command, const TL_tree_list& tree) {
+void ENAV_connection_node_menu_command(const ENAV_node& node, int command,
+                                       const TL_tree_list& tree) {
   switch (command) {
     case kDisplay:
       press(buttons::kDisplayConnections);
@@ -249,6 +280,16 @@ void ENAV_connection_node_menu_command(const ENAV_node&, int command, const TL_t
     case kAutoRoutePinLevel:
       press(buttons::kAutoRoutePins);
       return;
+    case kAutoRouteMixedLevel:
+      return auto_route_mixed_level();
+    case kManualRouteComponentLevel:
+      return manual_route(RouteType::kManualComponent);
+    case kManualRoutePinLevel:
+      return manual_route(RouteType::kManualPin);
+    case kManualRouteMixedLevel:
+      return manual_route(RouteType::kManualMixed);
+    case kManualRoutePartial:
+      return manual_route(RouteType::kManualPartial);
     case kAutoRoutePartial:
       press(buttons::kAutoRoutePartially);
       return;
@@ -268,6 +309,13 @@ void ENAV_connection_node_menu_command(const ENAV_node&, int command, const TL_t
       return set_bundle_stock_style(StockStyle::kCenterline);
     case kSimple:
       return set_bundle_stock_style(StockStyle::kSimple);
+    case kConnectionVariantOptions:
+      return launch_variant_command(buttons::kVariantOptions, "RoutingUI::VariantOptions", node);
+    case kConnectionVariantConditions:
+      return launch_variant_command(buttons::kVariantConditions, "RoutingUI::VariantConditions",
+                                    node);
+    case kCreateFormboardDrawing:
+      return UI_ROUTE_enter_button_action(buttons::kCreateFormboard, ENAV_create_formboard_drawing);
     default:
       return;
   }
@@ -368,6 +416,24 @@ void ENAV_separate_connectors(const ENAV_node* node) {
     static_cast<void>(electrical::SeparateConnector(connector, harness));
   }
   UPDATE_do_update();
+}
+
+void ENAV_place_selected_connectors() {
+  const ENAV_component_nav* navigator = ENAV_ask_component_navigator();
+  const TL_tree_list* tree = navigator ? navigator->GetTreeList() : nullptr;
+  UI_ELEC_auto_place_components(tree ? ENAV_ask_selected_devices(*tree) : Tags{});
+  UI_ROUTE_check_concurrent(kReasonPlacePart);
+}
+
+void ENAV_create_formboard_drawing() {
+  const ENAV_connection_nav* navigator = ENAV_ask_connection_navigator();
+  const TL_tree_list* tree = navigator ? navigator->GetTreeList() : nullptr;
+  std::set<Tag> harnesses;
+  for (const Tag device : tree ? ENAV_ask_selected_devices(*tree) : Tags{}) {
+    if (electrical::IsDeviceOfClass(device, DeviceClass::kHarness)) harnesses.insert(device);
+  }
+  UI_ROUTE_ask_tavlacomp_functions().CreateFormboardDrawing(CONTEXT_ask_work_part(),
+                                                            {harnesses.begin(), harnesses.end()});
 }
 
 void ENAV_select_connector_display_objects(Tag connector) {

@@ -15,6 +15,10 @@ void ENAV_component_node_menu_command(const ENAV_node& node, int command);
 void ENAV_connection_node_menu_command(const ENAV_node& node, int command,
                                        const TL_tree_list& tree);
 
+/// Place Connector: places the parts of the connectors selected in the component navigator.
+void ENAV_place_selected_connectors();
+/// A formboard drawing of the harnesses selected in the connection navigator.
+void ENAV_create_formboard_drawing();
 /// Fit Component(s): the view fits the components of the selected connector rows.
 void ENAV_fit_selected_components(const ENAV_node& node);
 /// Places each selected splice, or the splices of a selected harness, one splice-position command

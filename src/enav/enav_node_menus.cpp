@@ -19,6 +19,7 @@
 #include "host/routing/electrical/devices.h"
 #include "host/routing/electrical/splices.h"
 #include "host/routing/electrical/wiring_preferences.h"
+#include "host/routing/part_manager.h"
 #include "host/routing/switches.h"
 #include "host/system/errors.h"
 #include "host/system/text.h"
@@ -38,7 +39,9 @@ using Entry = TL_menu_entry_s;
 constexpr const char* kLocalisationSource = "Routing:ENav";
 constexpr unsigned kApplies = Entry::kDefault;
 
-Entry item(int command, std::string text) { return {.command = command, .text = std::move(text)}; }
+Entry item(int command, std::string text, std::string icon = {}) {
+  return {.command = command, .text = std::move(text), .icon = std::move(icon)};
+}
 Entry separator(int command) { return {.command = command, .kind = Entry::Kind::kSeparator}; }
 Entry submenu(int command, std::string text, TreeMenu entries) {
   return {.command = command,
@@ -108,18 +111,23 @@ int harness_parents(Tag device) {
 
 TreeMenu component_entries() {
   const bool restored = restores_hidden_functions();
-  TreeMenu menu{item(kAutoAssign, "Auto Assign"), item(kManualAssign, "Manual Assign"),
-                item(kAssignProxy, "Assign Proxy"), item(kUnassign, "Unassign")};
+  TreeMenu menu{item(kAutoAssign, "Auto Assign", "rt_rlist_auto_assign_id"),
+                item(kManualAssign, "Manual Assign", "rt_rlist_manual_assign_id"),
+                item(kAssignProxy, "Assign Proxy"),
+                item(kUnassign, "Unassign", "rt_rlist_unassign_id")};
   if (!restored) {
     menu.push_back(item(kRemoveSplicePosition,
                         System::L10N::Localize("RemoveSplicePositionID", "Remove Splice Position",
-                                               kLocalisationSource)));
+                                               kLocalisationSource),
+                        "rt_remove_pos_splice"));
   }
   menu.push_back(separator(kComponentSeparator));
   menu.push_back(item(kPlaceConnector, "Place Connector"));
   if (!restored) {
-    menu.push_back(item(kPlaceSplice, System::L10N::Localize("PlaceSpliceID2", "Place Splice...",
-                                                             kLocalisationSource)));
+    menu.push_back(
+        item(kPlaceSplice,
+             System::L10N::Localize("PlaceSpliceID2", "Place Splice...", kLocalisationSource),
+             "rt_splice"));
   }
   const TreeMenu rest{
       separator(kComponentSeparator),
@@ -131,21 +139,23 @@ TreeMenu component_entries() {
       item(kFitComponent, "Fit Component"),
       item(kFitComponents, "Fit Components"),
       submenu(kComponentMenu, "##20Component",
-              {item(kCreateComponent, "Create"), item(kEditComponent, "Edit")}),
+              {item(kCreateComponent, "Create", "rt_rlist_create_component"),
+               item(kEditComponent, "Edit", "rt_rlist_edit_component")}),
       separator(kComponentSeparator),
-      item(kDeleteComponents, "Delete"),
+      item(kDeleteComponents, "Delete", "rt_rlist_nav_del_rows"),
       separator(kComponentSeparator),
       item(kExportSelectedComponents, "Export Selected..."),
       separator(kComponentSeparator),
-      item(kListComponents, "List"),
-      item(kComponentStatusReport, "Status Report"),
-      item(kPortReport, "Port Report"),
+      item(kListComponents, "List", "rt_rlist_list_component"),
+      item(kComponentStatusReport, "Status Report", "rt_rlist_status_report_component"),
+      item(kPortReport, "Port Report", "rt_rlist_port_report"),
   };
   menu.insert(menu.end(), rest.begin(), rest.end());
   if (restored) {
     menu.push_back(separator(kComponentSeparator));
-    menu.push_back(item(kComponentVariantOptions, "Variant Options..."));
-    menu.push_back(item(kComponentVariantConditions, "Variant Conditions..."));
+    menu.push_back(item(kComponentVariantOptions, "Variant Options...", "child_list_rule"));
+    menu.push_back(
+        item(kComponentVariantConditions, "Variant Conditions...", "suppress_component"));
   }
   return NAV_create_translated_menu(menu);
 }
@@ -282,38 +292,42 @@ TreeMenu connection_entries() {
   const bool restored = restores_hidden_functions();
   static const std::string bundle_style_preference =
       System::L10N::Localize("ENav1", "Bundle Stock Style Preference", kLocalisationSource);
-  TreeMenu auto_route{item(kAutoRouteComponentLevel, "Component Level"),
-                      item(kAutoRoutePinLevel, "Pin Level"),
-                      item(kAutoRouteMixedLevel, "Mixed Level")};
-  TreeMenu manual_route{item(kManualRouteComponentLevel, "Component Level"),
-                        item(kManualRoutePinLevel, "Pin Level"),
-                        item(kManualRouteMixedLevel, "Mixed Level")};
-  TreeMenu connection{item(kCreateConnection, "Create"), item(kEditConnection, "Edit")};
+  TreeMenu auto_route{
+      item(kAutoRouteComponentLevel, "Component Level", "rt_rlist_auto_route_by_component"),
+      item(kAutoRoutePinLevel, "Pin Level", "rt_rlist_auto_route_by_pin"),
+      item(kAutoRouteMixedLevel, "Mixed Level", "rt_rlist_auto_route_mixed")};
+  TreeMenu manual_route{
+      item(kManualRouteComponentLevel, "Component Level", "rt_rlist_manual_route_by_component"),
+      item(kManualRoutePinLevel, "Pin Level", "rt_rlist_manual_route_by_pin"),
+      item(kManualRouteMixedLevel, "Mixed Level", "rt_rlist_manual_route_mixed")};
+  TreeMenu connection{item(kCreateConnection, "Create", "rt_rlist_create_connection"),
+                      item(kEditConnection, "Edit", "rt_rlist_edit_connection")};
   if (restored) {
-    auto_route.push_back(item(kAutoRoutePartial, "Partial"));
-    manual_route.push_back(item(kManualRoutePartial, "Partial"));
+    auto_route.push_back(item(kAutoRoutePartial, "Partial", "rt_rlist_auto_route_partial"));
+    manual_route.push_back(item(kManualRoutePartial, "Partial", "rt_rlist_manual_route_partial"));
     connection.push_back(item(kSpecifyConduit, "Specify Conduit"));
   }
   TreeMenu menu{
-      item(kDisplay, "Display"),
+      item(kDisplay, "Display", "rt_rlist_display_path"),
       item(kViewComponents, "View Components"),
       submenu(kAutoRouteMenu, "Auto Route", std::move(auto_route)),
       submenu(kManualRouteMenu, "Manual Route", std::move(manual_route)),
-      item(kUnroute, "Unroute"),
+      item(kUnroute, "Unroute", "rt_rlist_unroute"),
       submenu(kStockMenu, "##10Stock",
-              {item(kAssignStock, "Assign"), item(kStockReport, "Report...")}),
+              {item(kAssignStock, "Assign", "rt_rlist_assign_stock"),
+               item(kStockReport, "Report...", "rt_rlist_stock_report")}),
       submenu(kBundleStockStyleMenu, restored ? "Bundle Stock Style" : bundle_style_preference,
               {item(kCenterline, "Centerline"), item(kSimple, "Simple")}),
       separator(kConnectionSeparator),
       submenu(kConnectionMenu, "Connection", std::move(connection)),
       item(kCutLength, "Cut Length..."),
       item(kHide, "Hide..."),
-      item(kDeleteConnections, "Delete"),
+      item(kDeleteConnections, "Delete", "rt_rlist_nav_del_rows"),
       separator(kConnectionSeparator),
       item(kExportSelectedConnections, "Export Selected..."),
       separator(kConnectionSeparator),
-      item(kListConnections, "List"),
-      item(kConnectionStatusReport, "Status Report"),
+      item(kListConnections, "List", "rt_rlist_list_connection"),
+      item(kConnectionStatusReport, "Status Report", "rt_rlist_status_report_connection"),
   };
   if (restored) {
     menu.push_back(separator(kConnectionSeparator));
@@ -321,7 +335,7 @@ TreeMenu connection_entries() {
     menu.push_back(item(kConnectionVariantConditions, "Variant Conditions..."));
   }
   menu.push_back(separator(kConnectionSeparator));
-  menu.push_back(item(kCreateFormboardDrawing, "Create Formboard Drawing"));
+  menu.push_back(item(kCreateFormboardDrawing, "Create Formboard Drawing", "fmbd_new"));
   return NAV_create_translated_menu(menu);
 }
 
@@ -338,8 +352,12 @@ bool is_harness_or_part(Tag object) {
   return electrical::IsDeviceOfClass(object, DeviceClass::kHarness) || PART_is_part(object);
 }
 
+// Offered where a harness is selected, unless the work part holds formboard data already.
 void offer_formboard_drawing(TreeMenu& menu, const std::vector<const ENAV_node*>& nodes) {
   take_from_view(menu, {kCreateFormboardDrawing});
+  if (Routing::PartManager::HasFormboardData(Routing::GetPartManager(CONTEXT_ask_work_part()))) {
+    return;
+  }
   if (std::ranges::any_of(
           nodes, [](const ENAV_node* node) { return is_a<ENAV_harness_node_conn>(node); })) {
     for (Entry& entry : menu) {

@@ -1,0 +1,13 @@
+// The harness operations as the navigators start them: on the devices of the rows selected in the
+// connection or component navigator, once the work part's Quorex bundle stocks allow it. Without
+// the navigator there is nothing selected, and nothing to do.
+#pragma once
+
+#include "electrical/harness_operations.h"
+
+/// Auto Route of the selected connections; a selected row of no device routes the whole part.
+void UI_ENAV_auto_route(RouteType type);
+/// Manual Route of the selected connections.
+void UI_ENAV_manual_route(RouteType type);
+/// Create Terminals for the selected connector devices.
+void UI_ENAV_create_terminals();
