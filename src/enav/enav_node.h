@@ -37,8 +37,7 @@ class ENAV_node : public NAV_shared_node {
                      void* data) const override;
   /// The base node is never edited in place.
   bool OnBeginLabelEdit(const TL_tree_list& tree, TreeCell cell) const override;
-  /// Empty for no tooltip.
-  virtual std::string GetTooltipText(const TL_tree_list& tree, TreeCell cell) const;
+  std::string GetTooltipText(const TL_tree_list& tree, TreeCell cell) const override;
 
   Tag AskObject() const override { return vq_object_; }
   const NAV_rules* AskRules() const override;

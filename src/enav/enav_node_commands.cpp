@@ -2,7 +2,9 @@
 #include "enav/enav_node_commands.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <span>
 #include <typeinfo>
 #include <vector>
 
@@ -59,6 +61,56 @@ Tag exact_connector(Tag object) {
 }
 
 bool press(ButtonId button) { return MB_ask_main_menubar() && MB_activate_button(button); }
+
+// The entries that press an electrical button, whose callback runs the command under the executor;
+// those that open wizards or dialogs inside the UI's exception bracket.
+struct PressedButton {
+  int command;
+  ButtonId button;
+  bool bracketed = false;
+};
+
+constexpr PressedButton kComponentButtons[] = {
+    {kAutoAssign, buttons::kAutoAssign},
+    {kManualAssign, buttons::kManualAssign, true},
+    {kAssignProxy, buttons::kProxyAssign},
+    {kUnassign, buttons::kUnassign},
+    {kDeleteComponents, buttons::kDeleteComponents},
+    {kExportSelectedComponents, buttons::kExportSelectedComponents},
+    {kListComponents, buttons::kListComponents},
+    {kComponentStatusReport, buttons::kComponentStatusReport},
+    {kPortReport, buttons::kPortReport},
+    {kCreateComponent, buttons::kCreateComponents, true},
+    {kEditComponent, buttons::kEditComponents, true},
+};
+
+constexpr PressedButton kConnectionButtons[] = {
+    {kDisplay, buttons::kDisplayConnections},
+    {kUnroute, buttons::kUnroute},
+    {kCutLength, buttons::kEditCutLength},
+    {kHide, buttons::kHideConnections},
+    {kDeleteConnections, buttons::kDeleteConnections},
+    {kExportSelectedConnections, buttons::kExportSelectedConnections},
+    {kListConnections, buttons::kListConnections},
+    {kConnectionStatusReport, buttons::kConnectionStatusReport},
+    {kAutoRouteComponentLevel, buttons::kAutoRouteComponents},
+    {kAutoRoutePinLevel, buttons::kAutoRoutePins},
+    {kAutoRoutePartial, buttons::kAutoRoutePartially},
+    {kCreateConnection, buttons::kCreateConnection, true},
+    {kEditConnection, buttons::kEditConnection, true},
+    {kAssignStock, buttons::kAssignStockConnection, true},
+    {kStockReport, buttons::kConnectionStockReport},
+};
+
+// Whether the command is one of the table's; then its button has been pressed.
+bool press_button_of(std::span<const PressedButton> table, int command) {
+  const auto found = std::ranges::find(table, command, &PressedButton::command);
+  if (found == table.end()) return false;
+  std::optional<ExceptionBracket> bracket;
+  if (found->bracketed) bracket.emplace();
+  press(found->button);
+  return true;
+}
 
 // The members of a component-side harness row's harness; none for any other row.
 std::optional<Tags> harness_connectors(const ENAV_node& node) {
@@ -182,21 +234,8 @@ void place_connector() {
 }  // namespace
 
 void ENAV_component_node_menu_command(const ENAV_node& node, int command) {
+  if (press_button_of(kComponentButtons, command)) return;
   switch (command) {
-    case kAutoAssign:
-      press(buttons::kAutoAssign);
-      return;
-    case kManualAssign: {
-      const ExceptionBracket bracket;
-      press(buttons::kManualAssign);
-      return;
-    }
-    case kAssignProxy:
-      press(buttons::kProxyAssign);
-      return;
-    case kUnassign:
-      press(buttons::kUnassign);
-      return;
     case kPlaceConnector:
       return place_connector();
     case kCreateTerminals:
@@ -206,27 +245,6 @@ void ENAV_component_node_menu_command(const ENAV_node& node, int command) {
     case kFitComponent:
     case kFitComponents:
       return ENAV_fit_selected_components(node);
-    case kDeleteComponents:
-      press(buttons::kDeleteComponents);
-      return;
-    case kExportSelectedComponents:
-      press(buttons::kExportSelectedComponents);
-      return;
-    case kListComponents:
-      press(buttons::kListComponents);
-      return;
-    case kComponentStatusReport:
-      press(buttons::kComponentStatusReport);
-      return;
-    case kPortReport:
-      press(buttons::kPortReport);
-      return;
-    case kCreateComponent:
-      press(buttons::kCreateComponents);
-      return;
-    case kEditComponent:
-      press(buttons::kEditComponents);
-      return;
     case kSeparateConnectors:
       return ENAV_separate_connectors(&node);
     case kCombineConnectors:
@@ -247,39 +265,10 @@ void ENAV_component_node_menu_command(const ENAV_node& node, int command) {
 
 void ENAV_connection_node_menu_command(const ENAV_node& node, int command,
                                        const TL_tree_list& tree) {
+  if (press_button_of(kConnectionButtons, command)) return;
   switch (command) {
-    case kDisplay:
-      press(buttons::kDisplayConnections);
-      return;
     case kViewComponents:
       return view_components(tree);
-    case kUnroute:
-      press(buttons::kUnroute);
-      return;
-    case kCutLength:
-      press(buttons::kEditCutLength);
-      return;
-    case kHide:
-      press(buttons::kHideConnections);
-      return;
-    case kDeleteConnections:
-      press(buttons::kDeleteConnections);
-      return;
-    case kExportSelectedConnections:
-      press(buttons::kExportSelectedConnections);
-      return;
-    case kListConnections:
-      press(buttons::kListConnections);
-      return;
-    case kConnectionStatusReport:
-      press(buttons::kConnectionStatusReport);
-      return;
-    case kAutoRouteComponentLevel:
-      press(buttons::kAutoRouteComponents);
-      return;
-    case kAutoRoutePinLevel:
-      press(buttons::kAutoRoutePins);
-      return;
     case kAutoRouteMixedLevel:
       return auto_route_mixed_level();
     case kManualRouteComponentLevel:
@@ -290,21 +279,6 @@ void ENAV_connection_node_menu_command(const ENAV_node& node, int command,
       return manual_route(RouteType::kManualMixed);
     case kManualRoutePartial:
       return manual_route(RouteType::kManualPartial);
-    case kAutoRoutePartial:
-      press(buttons::kAutoRoutePartially);
-      return;
-    case kCreateConnection:
-      press(buttons::kCreateConnection);
-      return;
-    case kEditConnection:
-      press(buttons::kEditConnection);
-      return;
-    case kAssignStock:
-      press(buttons::kAssignStockConnection);
-      return;
-    case kStockReport:
-      press(buttons::kConnectionStockReport);
-      return;
     case kCenterline:
       return set_bundle_stock_style(StockStyle::kCenterline);
     case kSimple:

@@ -145,7 +145,12 @@ void expand(Words& words) {
 void hover(Words& words) {
   if (!words.empty()) {
     const Row row = take_row(words);
-    return host::hover_over(row.tree, row.item);
+    const TreeCell cell = take_cell(row, words);
+    host::hover_over(row.tree, row.item);
+    if (!row.is_alive()) return;
+    const std::string tooltip = row.node().GetTooltipText(row.tree, cell);
+    if (!tooltip.empty()) host::notice("tooltip " + in_quotes(tooltip));
+    return;
   }
   for (const TreeList* tree : active_trees()) host::hover_over(*tree, nullptr);
 }
@@ -259,7 +264,8 @@ const Verb kVerbs[] = {
     {"tree check", "ROW", "click a row's check box", click_state_image},
     {"tree expand", "ROW", "show the rows below a row", expand<true>},
     {"tree collapse", "ROW", "hide the rows below a row", expand<false>},
-    {"tree hover", "[ROW]", "move the cursor onto a row, or off the rows", hover},
+    {"tree hover", "[ROW [in COLUMN]]",
+     "move the cursor onto a row's cell and show its tooltip, or off the rows", hover},
     {"tree sort", "[NAVIGATOR] COLUMN", "click a column's title", sort},
     {"tree drag", "ROW onto ROW", "drag a row and drop it onto another", drag},
     {"tree edit", "ROW [in COLUMN] TEXT", "edit a cell in place", edit},

@@ -110,6 +110,8 @@ class TL_tree_list_item : public om::Object {
   /// The user selected or deselected the row.
   virtual void OnSelected(const TL_tree_list&, TreeCell, bool /*selected*/) const {}
   virtual void OnPreSelected(const TL_tree_list&, TreeCell, bool /*entered*/) const {}
+  /// What the cursor resting on the cell shows; empty for nothing.
+  virtual std::string GetTooltipText(const TL_tree_list&, TreeCell) const { return {}; }
   virtual void OnDefaultAction(const TL_tree_list&, TreeCell) const {}
 
   // Icons go by name; the empty name is none, or for a state the tree's own image.
