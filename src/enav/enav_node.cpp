@@ -336,8 +336,6 @@ std::string ENAV_node::GetTooltipText(const TL_tree_list& tree, TreeCell cell) c
 
 bool ENAV_node::OnBeginLabelEdit(const TL_tree_list&, TreeCell) const { return false; }
 
-TreeMenu ENAV_node::GetMultiNodeTypeMenu() const { return {}; }
-
 void ENAV_node::links(om::Links& links) {
   NAV_shared_node::links(links);
   links.uses(vq_object_);

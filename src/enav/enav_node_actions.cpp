@@ -103,8 +103,12 @@ void ENAV_node::OnSelected(const TL_tree_list&, TreeCell, bool selected) const {
 
 TreeMenu ENAV_node::GetContextMenu(const TL_tree_list& tree, TreeCell cell) const {
   if (cell.item && tree.AskItemState(cell.item, kItemSelected) == 0) tree.Select(cell.item, true);
+  return GetMultiNodeTypeMenu();
+}
+
+TreeMenu ENAV_node::GetMultiNodeTypeMenu() const {
   const ENAV_base* navigator = GetNavigator();
-  if (!navigator) return GetMultiNodeTypeMenu();
+  if (!navigator) return {};
   return navigator->GetNavigatorType() == NavigatorType::kComponent
              ? ENAV_build_component_node_menu(*this)
              : ENAV_build_connection_node_menu(*this);
