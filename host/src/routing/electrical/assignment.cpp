@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <string>
 
 #include "host/part/assembly.h"
 #include "host/part/attributes.h"
@@ -87,6 +89,80 @@ std::function<bool(Tag)> matcher_for(Tag connector) {
 
 bool is_free_port(Tag port) { return ROUTE_ask_port_connected_port(port) == kNullTag; }
 
+std::string lowercased(std::string text) {
+  std::ranges::transform(text, text.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+bool is_free(Tag component) { return ELEC_get_component_connector_devices(component).empty(); }
+
+// The work part's components by what the view matches connectors on, as matcher_for does, each
+// list in the part's order. A run of automatic assignment only takes components, so each list
+// keeps the place before which all are taken, and a run costs what it assigns.
+class CandidateIndex {
+ public:
+  CandidateIndex() {
+    const AppView* view = ROUTE_ask_current_app_view();
+    method_ = ROUTE_ask_app_view_component_match_method(view);
+    if (method_ == ComponentMatch::kAttribute) {
+      title_ = ROUTE_get_app_view_component_match_component_attribute_title(view);
+      heading_ = ROUTE_ask_app_view_component_match_column_heading(view);
+    }
+    for (const Tag component :
+         RM_cycle_entities_by_type(CONTEXT_ask_work_part(), EntityType::kComponent)) {
+      lists_[component_key(component)].components.push_back(component);
+    }
+  }
+
+  // The first component that matches and has no connector yet; null when there is none.
+  Tag first_free(Tag connector) {
+    const std::string key = connector_key(connector);
+    const auto found = key.empty() ? lists_.end() : lists_.find(key);
+    if (found == lists_.end()) return kNullTag;
+    Candidates& list = found->second;
+    while (list.next < list.components.size() && !is_free(list.components[list.next])) {
+      ++list.next;
+    }
+    return list.next < list.components.size() ? list.components[list.next] : kNullTag;
+  }
+
+ private:
+  struct Candidates {
+    Tags components;
+    std::size_t next = 0;
+  };
+
+  std::string component_key(Tag component) const {
+    switch (method_) {
+      case ComponentMatch::kComponentName:
+        return lowercased(ASSY_ask_name_for_part_occ(component));
+      case ComponentMatch::kAttribute:
+        return KXS::Attr::GetStringAttribute(component, title_);
+      case ComponentMatch::kFileName:
+        break;
+    }
+    return lowercased(file_name_of(component));
+  }
+
+  std::string connector_key(Tag connector) const {
+    switch (method_) {
+      case ComponentMatch::kComponentName:
+        return lowercased(electrical::AskComponentName(connector));
+      case ComponentMatch::kAttribute:
+        return column_value(connector, heading_);
+      case ComponentMatch::kFileName:
+        break;
+    }
+    return lowercased(electrical::AskPartName(connector));
+  }
+
+  ComponentMatch method_ = ComponentMatch::kFileName;
+  std::string title_;
+  std::string heading_;
+  std::map<std::string, Candidates> lists_;
+};
+
 }  // namespace
 
 namespace KXS::Routing::Electrical {
@@ -132,14 +208,12 @@ Tags ELEC_get_parts_matching_conn_device(Tag connector) {
 }
 
 Tags ELEC_auto_assign_connectors(const Tags& connectors) {
+  CandidateIndex candidates;
   Tags assigned;
   for (const Tag connector : connectors) {
-    const Tags candidates = ELEC_get_parts_matching_conn_device(connector);
-    const auto free = std::ranges::find_if(candidates, [](Tag component) {
-      return ELEC_get_component_connector_devices(component).empty();
-    });
-    if (free == candidates.end()) continue;
-    electrical::AssignConnector(connector, *free, electrical::kAssignedAutomatically);
+    const Tag free = candidates.first_free(connector);
+    if (!free) continue;
+    electrical::AssignConnector(connector, free, electrical::kAssignedAutomatically);
     electrical::SetPlaced(connector, true);
     assigned.push_back(connector);
   }
