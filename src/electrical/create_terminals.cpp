@@ -140,6 +140,8 @@ class CreateTerminalsDialog {
     while (true) {
       const Response response = mtDialogExtended(dialog_);
       if (response == Response::kOk || response == Response::kCancel) break;
+      ERROR_report_internal(
+          formatted("Unknown response from mtDialogExtended: %d", static_cast<int>(response)));
     }
     SEL_free_list(selection_.list);
     mtPromptArea("");

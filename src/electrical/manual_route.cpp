@@ -79,6 +79,8 @@ Response choose_by_hand(RouteType type, Tag connection, ROUTE_manual_route_data_
   if (!kxUIifSpecial()) special.emplace();
   const Response response = UIFW_create_command("KXS::RoutingUI::ManualRoute", connection, &record);
   special.reset();
+  ERROR_assert(response != Response::kOk || record.undo_mark != kNoMark,
+               "response != (-2) || data->undoMark != 0");
   if (record.undo_mark != kNoMark) UNDO_KX_delete_to_mark(record.undo_mark);
   return response;
 }
@@ -172,10 +174,14 @@ Response UI_ELEC_manual_route_connection(RouteType type, Tag connection,
       return Response::kOk;
     }
     if (found.routes.size() == 1) {
+      ERROR_assert(error == ErrorCode::kOk, "*error == 0");
       route_along(connection, level, found.routes.front());
       return Response::kOk;
     }
-    if (found.routes.empty()) return route_without_way(connection, error);
+    if (found.routes.empty()) {
+      ERROR_assert(error != ErrorCode::kOk, "*error != 0");
+      return route_without_way(connection, error);
+    }
   }
   return choose_by_hand(type, connection, record);
 }
