@@ -28,6 +28,9 @@ InteractiveComparison UI_RUN_DISCREPANCY_interactive_compare();
 /// left out.
 std::vector<run_data_t> UI_RUN_DISCREPANCY_collect_runs(Tag part, const std::string& filter,
                                                         bool strict);
+/// The site's RUN_COMPARE plug-in may give other runs of the compare part in place of these; a
+/// list of the same length is taken as unchanged.
+void UI_RUN_DISCREPANCY_call_compare_plugin(Tag compare_part, std::vector<run_data_t>& compare);
 /// Compares the two sides, characteristics of matched items only when `report` is set.
 run_discrepancy_data_t UI_RUN_DISCREPANCY_compare_run_lists(const std::vector<run_data_t>& compare,
                                                             const std::vector<run_data_t>& work,

@@ -81,3 +81,26 @@ void ROUTE_run_remove_compare_status(Tag run);
 // What a comparison found on an item of the run: "Missing", "Extra", "Discrepancy" or empty.
 std::string ROUTE_run_ask_item_compare_status(Tag run, Tag item);
 void ROUTE_run_clear_run_discrepancy_data(run_discrepancy_data_t& results);
+
+// The RUN_COMPARE plug-in of a site: given the runs of the compare side in `objects`, it may
+// give back others in their place.
+inline constexpr char kRunComparePlugin[] = "RUN_COMPARE";
+
+namespace KXS::Routing {
+
+// The items of the run in one of its lists: From, To or members, stub items among them.
+Tags GetRunItemObjects(Tag run, RunItemKind kind);
+
+// How a run names one of its items, and the object that carries its characteristics.
+struct ItemReference {
+  std::string reference;  // empty when the item has none
+  Tag charx_object = kNullTag;
+};
+// The reference id given to the item in the run, else its REFERENCE_ID characteristic.
+ItemReference GetReferenceStringForItem(Tag run, Tag item);
+
+}  // namespace KXS::Routing
+
+// Whether the text matches a filter in which "*" stands for any text and "?" for one character,
+// compared without regard to case.
+bool KX_STRING_standard_filter(std::string_view text, std::string_view filter);

@@ -1,0 +1,224 @@
+// What the routing model does with a comparison of runs: it finds objects by reference id, makes
+// the runs that the work part lacks, and records on the others what differs.
+#include "host/routing/run_compare.h"
+
+#include "host/part/context.h"
+#include "host/routing/characteristics.h"
+#include "host/routing/segments.h"
+#include "host/routing/stock.h"
+#include "routing/model/run.h"
+#include "routing/model/run_discrepancy.h"
+#include "routing/model/stock.h"
+
+namespace {
+
+using KXS::Routing::GetReferenceStringForItem;
+using KXS::Routing::GetRunItemObjects;
+
+constexpr std::array kListedKinds{RunItemKind::kFrom, RunItemKind::kTo, RunItemKind::kMember};
+
+bool is_wanted(Tag object, const std::set<Tag>* only) { return !only || only->contains(object); }
+
+void add_referenced_objects(RunRefIdMap& map, Tag part, const std::set<Tag>* only) {
+  for (const Tag run : ROUTE_run_ask_runs_in_part(part)) {
+    for (const RunItemKind kind : kListedKinds) {
+      for (const Tag item : GetRunItemObjects(run, kind)) {
+        if (ROUTE_is_route_stub_item(item) || !is_wanted(item, only)) continue;
+        const std::string reference = GetReferenceStringForItem(run, item).reference;
+        if (!reference.empty()) map.insert(reference, item);
+      }
+    }
+  }
+  // Objects in no run yet are known by their REFERENCE_ID.
+  for (const Tag stock : om::objects_in<host::Stock>(part)) {
+    if (!is_wanted(stock, only)) continue;
+    if (const auto id = ROUTE_FindCharxByTitle(stock, charx_title::kReferenceId)) {
+      map.insert(id->GetString(), stock);
+    }
+  }
+}
+
+Tag make_stub(Tag part, const run_item_data_t& item, RunRefIdMap& stubs) {
+  if (const Tag known = stubs.find(item.reference_id)) return known;
+  const Tag stub = ROUTE_create_stub_item(part, item.reference_id, Vec3{});
+  const CharxMap charx = KXS::Routing::Routing_CopyLegacyCharxToCharxMap(item.characteristics);
+  KXS::Routing::AttributesManager::SetAttribute(ROUTE_stub_item_ask_condemned_point(stub), charx);
+  stubs.insert(item.reference_id, stub);
+  return stub;
+}
+
+void add_item(Tag run, Tag object, RunItemKind kind) {
+  if (kind == RunItemKind::kMember && !ROUTE_is_route_stub_item(object)) {
+    const Tag members[] = {object};
+    host::add_members(run, members, SubrouteFlow::kUnassigned);
+    ROUTE_run_edited_reason().fire(run);
+    return;
+  }
+  ROUTE_run_add_item(run, object, kind);
+}
+
+void note_item_status(Tag run, Tag item, const std::string& reference, std::string status) {
+  host::RunItemCompareStatus stored;
+  stored.run = run;
+  stored.item = item;
+  stored.reference_id = reference;
+  stored.status = std::move(status);
+  om::create(om::read(run).part(), stored);
+}
+
+Tag item_of_reference(Tag run, RunItemKind kind, const std::string& reference) {
+  for (const Tag item : GetRunItemObjects(run, kind)) {
+    if (equals_ignoring_case(GetReferenceStringForItem(run, item).reference, reference)) {
+      return item;
+    }
+  }
+  return kNullTag;
+}
+
+}  // namespace
+
+Tags KXS::Routing::GetRunItemObjects(Tag run, RunItemKind kind) {
+  switch (kind) {
+    case RunItemKind::kFrom:
+      return ROUTE_run_ask_from_items(run);
+    case RunItemKind::kTo:
+      return ROUTE_run_ask_to_items(run);
+    case RunItemKind::kMember:
+      return ROUTE_run_ask_member_items(run);
+    default:
+      return {};
+  }
+}
+
+KXS::Routing::ItemReference KXS::Routing::GetReferenceStringForItem(Tag run, Tag item) {
+  if (ROUTE_is_route_stub_item(item)) {
+    return {ROUTE_stub_item_ask_ref_id(item), ROUTE_stub_item_ask_condemned_point(item)};
+  }
+  Tag charx_object = item;
+  if (IsSegment(item)) {
+    const Tags stocks = ES_ROUTE_ask_segment_stock(item);
+    if (!stocks.empty()) charx_object = stocks.front();
+  }
+  const auto* stored = om::find<host::RunItem>(host::find_run_item(item, run));
+  if (stored && stored->reference_id && !stored->reference_id->empty()) {
+    return {*stored->reference_id, charx_object};
+  }
+  const auto id = ROUTE_FindCharxByTitle(charx_object, charx_title::kReferenceId);
+  return {id ? id->GetString() : std::string{}, charx_object};
+}
+
+void ROUTE_run_populate_ref_id_object_map(RunRefIdMap& map, Tag part) {
+  add_referenced_objects(map, part, nullptr);
+}
+
+void ROUTE_run_populate_ref_id_object_map(RunRefIdMap& map, Tag part, const std::set<Tag>& objects,
+                                          bool only_objects) {
+  add_referenced_objects(map, part, only_objects ? &objects : nullptr);
+}
+
+void ROUTE_run_populate_stub_map(RunRefIdMap& map, Tag part) {
+  for (const Tag stub : om::objects_in<host::StubItem>(part)) {
+    map.insert(ROUTE_stub_item_ask_ref_id(stub), stub);
+  }
+}
+
+Tag ROUTE_run_create_missing_run(const run_data_t& record, const RunRefIdMap& ref_ids,
+                                 RunRefIdMap& stubs) {
+  const Tag part = CONTEXT_ask_work_part();
+  host::Run stored;
+  stored.name = record.run_id;
+  stored.type = record.run_type;
+  stored.compare_status = kCompareMissing;
+  const Tag run = om::create(part, std::move(stored));
+  ROUTE_run_created_reason().fire(run);
+  for (std::size_t list = 0; list < kListedKinds.size(); ++list) {
+    for (const run_item_data_t& item : record.items[list]) {
+      const Tag found = ref_ids.find(item.reference_id);
+      add_item(run, found ? found : make_stub(part, item, stubs), kListedKinds[list]);
+    }
+  }
+  return run;
+}
+
+Tag ROUTE_run_ask_run_of_run_id(const std::string& run_id, Tag part) {
+  for (const Tag run : ROUTE_run_ask_runs_in_part(part)) {
+    if (equals_ignoring_case(KXS::Routing::GetRunId(run), run_id)) return run;
+  }
+  return kNullTag;
+}
+
+void ROUTE_run_handle_run_discrepancies(const run_data_t& record, Tag run,
+                                        const RunRefIdMap& ref_ids, RunRefIdMap& stubs,
+                                        Tag /*compare_part*/) {
+  const Tag part = om::read(run).part();
+  for (const run_item_data_t& item : record.missing_items) {
+    const Tag found = ref_ids.find(item.reference_id);
+    const Tag object = found ? found : make_stub(part, item, stubs);
+    if (found)
+      add_item(run, object, item.kind);
+    else
+      ROUTE_run_add_item(run, object, item.kind);
+    note_item_status(run, object, item.reference_id, "Missing");
+  }
+  for (const run_item_data_t& item : record.extra_items) {
+    note_item_status(run, item_of_reference(run, item.kind, item.reference_id), item.reference_id,
+                     "Extra");
+  }
+  for (const run_item_data_t& item : record.differing_items) {
+    note_item_status(run, item_of_reference(run, item.kind, item.reference_id), item.reference_id,
+                     "Discrepancy");
+  }
+  ROUTE_run_set_compare_status(run, ROUTE_run_ask_compare_status(run) | kCompareDiscrepancyItems,
+                               ROUTE_run_ask_compare_specification(run));
+}
+
+void ROUTE_run_remove_compare_status(Tag run) {
+  for (const Tag status : om::referrers<host::RunItemCompareStatus>(run)) om::destroy(status);
+  if (ROUTE_run_ask_compare_status(run) != 0) ROUTE_run_set_compare_status(run, 0, "");
+}
+
+std::string ROUTE_run_ask_item_compare_status(Tag run, Tag item) {
+  for (const Tag status : om::referrers<host::RunItemCompareStatus>(run)) {
+    const auto& stored = om::read<host::RunItemCompareStatus>(status);
+    if (stored.item == item) return stored.status;
+  }
+  return {};
+}
+
+void ROUTE_run_clear_run_discrepancy_data(run_discrepancy_data_t& results) { results = {}; }
+
+namespace {
+
+// Backtracks only to the latest "*", which is enough for a match of the whole text.
+bool matches_filter(std::string_view text, std::string_view filter) {
+  std::size_t t = 0;
+  std::size_t f = 0;
+  std::size_t star = std::string_view::npos;
+  std::size_t resume = 0;
+  const auto same = [](char a, char b) {
+    return std::toupper(static_cast<unsigned char>(a)) ==
+           std::toupper(static_cast<unsigned char>(b));
+  };
+  while (t < text.size()) {
+    if (f < filter.size() && (filter[f] == '?' || (filter[f] != '*' && same(filter[f], text[t])))) {
+      ++t;
+      ++f;
+    } else if (f < filter.size() && filter[f] == '*') {
+      star = f++;
+      resume = t;
+    } else if (star != std::string_view::npos) {
+      f = star + 1;
+      t = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (f < filter.size() && filter[f] == '*') ++f;
+  return f == filter.size();
+}
+
+}  // namespace
+
+bool KX_STRING_standard_filter(std::string_view text, std::string_view filter) {
+  return matches_filter(text, filter);
+}
