@@ -17,6 +17,8 @@ namespace {
 
 constexpr char kTitle[] = "Compare Runs";
 constexpr char kOpenTitle[] = "Open Compare Part";
+// An empty filter stands for every run.
+constexpr char kAnyRun = '*';
 // A remembered file name keeps at most this many bytes.
 constexpr std::size_t kRememberedNameBytes = 255;
 
@@ -98,7 +100,7 @@ class CompareRunsDialog {
   }
 
   void compare() {
-    if (filter_.empty()) filter_ = "*";
+    if (filter_.empty()) filter_.push_back(kAnyRun);
     if (!compare_part_) {
       mtErrorDialog(kTitle, "No Valid Part to Compare against");
       return;

@@ -21,3 +21,7 @@ void ImportRunsNative();
 
 /// Makes the folder the working folder of the next native import.
 void route_set_run_import_directory(const std::string& directory);
+
+/// Import Runs as the run navigator offers it: under the mark "Import runs", an error of the
+/// import is shown and takes the work part back to the mark.
+void UI_RUN_NAV_import_runs();

@@ -1,7 +1,9 @@
 // Verbs for the run commands that the run navigator's buttons and menus start: the comparison of
 // the work part's runs with another part's.
 #include "console/verbs.h"
+#include "runs/import_runs.h"
 #include "runs/run_comparison.h"
+#include "runs/run_flow.h"
 
 namespace {
 
@@ -12,7 +14,29 @@ void compare_runs(Words& words) {
   console::run_audited([] { UI_RUN_NAV_apply_comparison(nullptr); });
 }
 
+// As the run node's menu does: the run is remembered, then the command runs.
+void flow(Words& words) {
+  const Tag run = words.accept("none") ? kNullTag : words.object();
+  const std::string command = words.text();
+  words.expect_end();
+  UI_ROUTE_set_flow_run(run);
+  if (command == "show") {
+    console::run_audited(route_show_run_flow);
+  } else if (command == "reverse") {
+    console::run_audited(route_reverse_run_flow);
+  } else {
+    throw host::Mistake{"say show or reverse"};
+  }
+}
+
 const console::Verb kVerbs[] = {
+    {"runs-import", "", "import runs from a folder, as Import Runs does",
+     [](Words& words) {
+       words.expect_end();
+       console::run_audited(UI_RUN_NAV_import_runs);
+     }},
+    {"runs-flow", "RUN|none show|reverse",
+     "show or reverse the flow of a run, as the run node's menu does", flow},
     {"runs-compare", "",
      "compare the work part's runs with another part's, as Comparison "
      "Settings does",

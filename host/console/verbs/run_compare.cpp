@@ -1,7 +1,14 @@
-// Verbs that show what a comparison of runs found on a run's items.
-#include "host/routing/run_compare.h"
+// Verbs that show what a comparison of runs found on a run's items, and that write run files.
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "console/fixtures.h"
+#include "host/routing/run_compare.h"
+#include "host/system/file_names.h"
+#include "host/system/text.h"
 #include "routing/model/run_discrepancy.h"
+#include "routing/model/run_files.h"
 #include "system/observation.h"
 #include "system/store.h"
 
@@ -20,7 +27,32 @@ void show_run_compare(Words& words) {
   print_all(lines);
 }
 
+// A folder of its own for each call, so that scenarios played side by side keep their files
+// apart. It becomes the folder in which the host's dialogs start.
+std::string new_run_folder() {
+  static int calls = 0;
+  const auto folder = std::filesystem::temp_directory_path() /
+                      formatted("lumvar-runs-%d-%d", static_cast<int>(getpid()), ++calls);
+  std::filesystem::create_directories(folder);
+  CFI_set_default_directory(DefaultDirectory::kWorking, folder.string());
+  return folder.string();
+}
+
+void write_runs(Words& words) {
+  const Tags runs = words.objects();
+  const std::string folder = new_run_folder();
+  std::vector<std::string> lines;
+  for (const Tag run : runs) {
+    const std::string path = host::write_run_file(run, folder);
+    lines.push_back("wrote " + std::filesystem::path{path}.filename().string());
+  }
+  print_all(lines);
+}
+
 const Verb kVerbs[] = {
+    {"write-runs", "RUN...",
+     "write each run to a run file of its own, in a new folder where the host's dialogs start",
+     write_runs},
     {"show run-compare", "RUN",
      "list what a comparison found on the run's items: Missing, Extra or Discrepancy",
      show_run_compare},

@@ -7,7 +7,9 @@
 #include "host/routing/runs.h"
 #include "host/routing/segments.h"
 #include "host/routing/stock.h"
+#include "host/system/errors.h"
 #include "journal/call_text.h"
+#include "routing/model/run_files.h"
 
 namespace VQOpen::Routing {
 
@@ -40,6 +42,35 @@ void Run::DeletePath(Tag run) const {
   for (const Tag member : ROUTE_run_ask_member_items(run)) {
     ROUTE_run_remove_item(run, member, RunItemKind::kMember);
   }
+}
+
+void Run::SetSegmentFlow(Tag run, Tag segment, FlowMode mode) const {
+  note(host::call_text("SetSegmentFlow", run, segment, static_cast<int>(mode)));
+  const Tag subroute = ROUTE_ask_segment_run_subroute(segment, run);
+  if (!subroute) ERROR_raise(ErrorCode::kRouteInvalidObject, "the segment is not in the run");
+  ROUTE_set_subroute_flow(
+      subroute, mode == FlowMode::kAssign ? SubrouteFlow::kForward : SubrouteFlow::kUnassigned);
+}
+
+void Run::ReverseSegmentFlow(Tag run, Tag segment) const {
+  note(host::call_text("ReverseSegmentFlow", run, segment));
+  const Tag subroute = ROUTE_ask_segment_run_subroute(segment, run);
+  if (!subroute) ERROR_raise(ErrorCode::kRouteInvalidObject, "the segment is not in the run");
+  const SubrouteFlow flow = ROUTE_ask_subroute_flow(subroute);
+  if (flow == SubrouteFlow::kUnassigned) return;
+  ROUTE_set_subroute_flow(
+      subroute, flow == SubrouteFlow::kForward ? SubrouteFlow::kBackward : SubrouteFlow::kForward);
+}
+
+bool Run::AskSegmentFlow(Tag run, Tag segment) const {
+  note(host::call_text("AskSegmentFlow", run, segment));
+  const Tag subroute = ROUTE_ask_segment_run_subroute(segment, run);
+  return subroute && ROUTE_ask_subroute_flow(subroute) != SubrouteFlow::kUnassigned;
+}
+
+Tags RouteManager::ImportRuns(Tag part, const std::string& folder) const {
+  note(host::call_text("ImportRuns", part, folder));
+  return host::import_run_files(part, folder);
 }
 
 Tags RouteManager::GetOwningRuns(Tag part, Tag object) const {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 
 std::string CFI_get_simple_name(std::string_view path) {
@@ -21,4 +22,33 @@ bool CFI_file_exists(std::string_view path) {
 bool CFI_is_valid_folder_name(std::string_view name) {
   return name.find_first_of("<>\"|?*") == name.npos &&
          std::ranges::none_of(name, [](unsigned char c) { return std::iscntrl(c); });
+}
+
+namespace {
+
+constexpr int kExists = 0;
+constexpr int kMissing = 1;
+
+std::string& working_directory() {
+  static std::string folder = std::filesystem::current_path().string();
+  return folder;
+}
+
+}  // namespace
+
+std::string CFI_get_default_directory(DefaultDirectory /*kind*/) { return working_directory(); }
+
+bool CFI_set_default_directory(DefaultDirectory /*kind*/, std::string_view folder) {
+  if (CFI_ask_directory_exist(folder) != kExists) return false;
+  working_directory() = folder;
+  return true;
+}
+
+int CFI_ask_directory_exist(std::string_view folder) {
+  std::error_code error;
+  return std::filesystem::is_directory(std::filesystem::path{folder}, error) ? kExists : kMissing;
+}
+
+bool ENV_set_variable(std::string_view name, std::string_view value) {
+  return setenv(std::string{name}.c_str(), std::string{value}.c_str(), 1) == 0;
 }

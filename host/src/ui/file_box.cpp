@@ -1,4 +1,4 @@
-// The file box and the new-component dialog. Each has the one item "Name".
+// The file box, the folder box and the new-component dialog. Each has the one item "Name".
 #include "host/ui/file_box.h"
 
 #include "host/system/text.h"
@@ -15,7 +15,10 @@ constexpr std::string_view kBrowseButton = "Browse";
 
 class NameDialog : public Interaction {
  public:
-  NameDialog(std::string_view title, std::string_view prompt) : title_{title}, prompt_{prompt} {}
+  NameDialog(std::string_view title, std::string_view prompt, std::string_view start = {})
+      : title_{title}, prompt_{prompt} {
+    answer_.file_name = start;
+  }
 
   NewComponentAnswer ask() {
     announce_opening();
@@ -84,6 +87,14 @@ class NewComponentDialog final : public NameDialog {
 
 std::optional<std::string> BUI_create_filebox(std::string_view title, std::string_view prompt) {
   const NewComponentAnswer answer = host::NameDialog{title, prompt}.ask();
+  if (answer.code != NewComponentAnswer::Code::kOk) return std::nullopt;
+  return answer.file_name;
+}
+
+std::optional<std::string> MT_create_directory_dialog(std::string_view title,
+                                                      std::string_view prompt,
+                                                      std::string_view start) {
+  const NewComponentAnswer answer = host::NameDialog{title, prompt, start}.ask();
   if (answer.code != NewComponentAnswer::Code::kOk) return std::nullopt;
   return answer.file_name;
 }

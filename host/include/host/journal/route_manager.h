@@ -74,6 +74,9 @@ class RouteManager : public KXS::JAM::Interface {
 
   // Of a segment, a component or a stock; oldest first.
   Tags GetOwningRuns(Tag part, Tag object) const;
+  // Makes in the part the runs of the run files of the folder, in the order of the files' names.
+  // A faulty file raises an error before any run is made.
+  Tags ImportRuns(Tag part, const std::string& folder) const;
   void SetRoutePartType(Tag part, RoutePartType type) const;
 
   // The history of the netlists that were read into the part, which the electrical design

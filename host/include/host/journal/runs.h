@@ -20,6 +20,14 @@ class Run : public KXS::JAM::Interface {
                const Tags& members) const;
   // Takes the run's members out of it; its From and To items stay.
   void DeletePath(Tag run) const;
+
+  enum class FlowMode { kRemove = 0, kAssign = 2 };
+  // Gives the subroute of the segment in the run a flow along the subroute, or takes it away.
+  void SetSegmentFlow(Tag run, Tag segment, FlowMode mode) const;
+  // Turns the flow of the segment's subroute round.
+  void ReverseSegmentFlow(Tag run, Tag segment) const;
+  // Whether the segment's subroute in the run has a flow.
+  bool AskSegmentFlow(Tag run, Tag segment) const;
 };
 
 }  // namespace VQOpen::Routing

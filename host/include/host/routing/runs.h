@@ -126,6 +126,10 @@ SubrouteFlow ROUTE_ask_subroute_flow(Tag subroute);
 Tags ROUTE_run_ask_subroutes(Tag run);
 // True when the flow runs from the segment's end to its start.
 bool ROUTE_is_segment_flow_dir_reversed(Tag segment, Tag subroute);
+// kUnassigned takes the subroute's flow away.
+void ROUTE_set_subroute_flow(Tag subroute, SubrouteFlow flow);
+// Turns the flow of every subroute of the run that has one; false when none has.
+bool ROUTE_reverse_run_flow(Tag run);
 
 // Stub items: the placeholders of a run for a part still to be placed or assigned. A stub's point
 // carries the characteristics that the part must have.

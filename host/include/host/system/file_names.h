@@ -12,3 +12,15 @@ std::string CFI_ask_directory(std::string_view path);
 bool CFI_file_exists(std::string_view path);
 /// By the rules of the strictest file system. The empty name, for no folder, is valid.
 bool CFI_is_valid_folder_name(std::string_view name);
+
+/// The folders that the host keeps for its file dialogs.
+enum class DefaultDirectory { kWorking = 1 };
+/// The folder in which the host started, until another is set.
+std::string CFI_get_default_directory(DefaultDirectory kind);
+/// False, keeping the old one, when the folder does not exist.
+bool CFI_set_default_directory(DefaultDirectory kind, std::string_view folder);
+/// 0 when the folder exists.
+int CFI_ask_directory_exist(std::string_view folder);
+
+/// False when the variable cannot be set.
+bool ENV_set_variable(std::string_view name, std::string_view value);

@@ -8,6 +8,11 @@
 /// The path that the user entered; nothing unless the box ended with OK.
 std::optional<std::string> BUI_create_filebox(std::string_view title, std::string_view prompt);
 
+/// The folder that the user chose, starting from `start`; nothing unless the box ended with OK.
+std::optional<std::string> MT_create_directory_dialog(std::string_view title,
+                                                      std::string_view prompt,
+                                                      std::string_view start);
+
 struct NewComponentAnswer {
   enum class Code { kCancel = 0, kBack = 1, kOk = 2, kApply = 3, kBrowse = 4 };
 

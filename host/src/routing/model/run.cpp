@@ -313,3 +313,22 @@ bool ROUTE_is_segment_flow_dir_reversed(Tag segment, Tag subroute) {
 bool KXS::Routing::IsValidObjectToGetOwningRuns(Tag object) {
   return IsSegment(object) || OCC_is_part_occurrence(object) || ROUTE_ask_object_stock(object);
 }
+
+void ROUTE_set_subroute_flow(Tag subroute, SubrouteFlow flow) {
+  if (om::read<host::Subroute>(subroute).flow == flow) return;
+  om::edit<host::Subroute>(subroute)->flow = flow;
+  ROUTE_run_edited_reason().fire(om::read<host::Subroute>(subroute).run);
+}
+
+bool ROUTE_reverse_run_flow(Tag run) {
+  bool reversed = false;
+  for (const Tag subroute : ROUTE_run_ask_subroutes(run)) {
+    const SubrouteFlow flow = ROUTE_ask_subroute_flow(subroute);
+    if (flow == SubrouteFlow::kUnassigned) continue;
+    om::edit<host::Subroute>(subroute)->flow =
+        flow == SubrouteFlow::kForward ? SubrouteFlow::kBackward : SubrouteFlow::kForward;
+    reversed = true;
+  }
+  if (reversed) ROUTE_run_edited_reason().fire(run);
+  return reversed;
+}
