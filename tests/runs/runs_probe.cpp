@@ -2,6 +2,7 @@
 // the work part's runs with another part's.
 #include "console/verbs.h"
 #include "runs/import_runs.h"
+#include "runs/resolve_discrepancy.h"
 #include "runs/run_comparison.h"
 #include "runs/run_flow.h"
 
@@ -30,6 +31,11 @@ void flow(Words& words) {
 }
 
 const console::Verb kVerbs[] = {
+    {"runs-resolve", "", "open the Discrepancies dialog, as Resolve Discrepancies does",
+     [](Words& words) {
+       words.expect_end();
+       console::run_audited(UI_RUN_resolve_discrepancy);
+     }},
     {"runs-import", "", "import runs from a folder, as Import Runs does",
      [](Words& words) {
        words.expect_end();

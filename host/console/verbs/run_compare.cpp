@@ -1,11 +1,15 @@
-// Verbs that show what a comparison of runs found on a run's items, and that write run files.
+// Verbs that show what a comparison of runs found on a run's items, write run files, and assign
+// parts to stub items.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "console/fixtures.h"
+#include "host/routing/plugins.h"
 #include "host/routing/run_compare.h"
 #include "host/system/file_names.h"
+#include "host/system/modules.h"
 #include "host/system/text.h"
 #include "routing/model/run_discrepancy.h"
 #include "routing/model/run_files.h"
@@ -49,7 +53,33 @@ void write_runs(Words& words) {
   print_all(lines);
 }
 
+// The site's RUN_COMPARE plug-in, told of the runs of the compare side: it gives them back in the
+// opposite order, or only the last of them.
+void install_compare_plugin(Words& words) {
+  const bool last_only = words.accept("last");
+  if (!last_only && !words.accept("reversed")) throw host::Mistake{"say reversed or last"};
+  words.expect_end();
+  FTABLE_register_function(
+      kRunComparePlugin, Plugin{[last_only](PluginData& data) {
+        host::record("plug-in RUN_COMPARE(" + host::labels_of(data.objects) + ")");
+        std::ranges::reverse(data.objects);
+        if (last_only) data.objects.resize(std::min<std::size_t>(1, data.objects.size()));
+        return 0;
+      }});
+}
+
 const Verb kVerbs[] = {
+    {"run-compare-plugin", "reversed|last",
+     "install the site's RUN_COMPARE plug-in, which gives the compare side's runs back reversed, "
+     "or only the last of them",
+     install_compare_plugin},
+    {"stub-part", "STUB COMPONENT", "make a component the part assigned to a stub item",
+     [](Words& words) {
+       const Tag stub = words.object();
+       const Tag component = words.object();
+       words.expect_end();
+       KXS::Routing::AssignComponentToStubItem(component, stub);
+     }},
     {"write-runs", "RUN...",
      "write each run to a run file of its own, in a new folder where the host's dialogs start",
      write_runs},
