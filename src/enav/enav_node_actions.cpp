@@ -76,7 +76,7 @@ void refresh_node(const ENAV_base& navigator, Tag node_tag, bool with_children) 
 // goes to the system log.
 void call_node_selection_plugin(ElectricalList list, bool selected, Tag object) {
   if (object == kNullTag) return;
-  PluginData data{.request = static_cast<int>(list), .object = object, .selected = selected};
+  PluginData data{.request = static_cast<int>(list), .selected = selected, .objects = {object}};
   call_plugin(PluginReason::kNavigatorSelection, data, PluginErrors::kDrop);
 }
 
