@@ -427,35 +427,8 @@ TreeMenu ENAV_build_connection_node_menu(const std::vector<const ENAV_node*>& se
   TreeMenu menu = connection_entries();
   if (menu.empty() || selected.empty()) return menu;
   if (KXUI_is_da2_open()) {
-    grey_out(menu, {kDisplay,
-                    kViewComponents,
-                    kAutoRouteMenu,
-                    kAutoRouteComponentLevel,
-                    kAutoRoutePinLevel,
-                    kAutoRouteMixedLevel,
-                    kManualRouteMenu,
-                    kManualRouteComponentLevel,
-                    kManualRoutePinLevel,
-                    kManualRouteMixedLevel,
-                    kAutoRoutePartial,
-                    kManualRoutePartial,
-                    kBundleStockStyleMenu,
-                    kStockMenu,
-                    kAssignStock,
-                    kStockReport,
-                    kConnectionMenu,
-                    kCreateConnection,
-                    kEditConnection,
-                    kSpecifyConduit,
-                    kCutLength,
-                    kHide,
-                    kDeleteConnections,
-                    kExportSelectedConnections,
-                    kListConnections,
-                    kConnectionStatusReport,
-                    kConnectionVariantOptions,
-                    kConnectionVariantConditions,
-                    kCreateFormboardDrawing});
+    // Unroute and the bundle stock styles as well: nothing of the menu runs beside a dialog.
+    flag_entries_but(menu, {}, Entry::kGreyed);
     return menu;
   }
   apply_connection_rules(menu, selected);
