@@ -176,7 +176,19 @@ bool HasRoutedConnections(Tag connector) {
   return std::ranges::any_of(AskConnectionDevices(connector), IsRouted);
 }
 
+Tags AskComponentConnectors(Tag component) {
+  Tags connectors;
+  for (const Tag device : om::referrers<host::electrical::SingleDevice>(component)) {
+    if (IsDeviceOfClass(device, DeviceClass::kConnector)) connectors.push_back(device);
+  }
+  return connectors;
+}
+
 }  // namespace KXS::Routing::Electrical
+
+bool ELEC_component_is_in_component_list(Tag component) {
+  return !electrical::AskComponentConnectors(component).empty();
+}
 
 Tag ELEC_ask_relating_connector(Tag connector) {
   for (const Tag other : om::referrers<ConnectorDevice>(connector)) {

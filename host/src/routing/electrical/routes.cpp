@@ -253,6 +253,8 @@ bool Unroute(Tag stock_device) {
 
 bool IsRouted(Tag stock_device) { return route_of(stock_device) != kNullTag; }
 
+bool IsSegmentRouted(Tag segment) { return !host::users_of<ElectricalRoute>(segment).empty(); }
+
 Tags AskRouteSegments(Tag stock_device) {
   const Tag route = route_of(stock_device);
   return route ? om::read<ElectricalRoute>(route).segments : Tags{};

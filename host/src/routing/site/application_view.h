@@ -71,6 +71,7 @@ struct ElectricalSettings {
   std::string default_filter_format_filename;
   bool disable_auto_logical_association = false;
   bool disable_suppression_of_target_components = false;
+  std::string rlist_blank_attribute;  // the title of the route list's blanking attribute
   ElectricalViewFlags flags;
   std::string route_list_configuration;
   RouteListFormatNames connection_formats;

@@ -81,6 +81,8 @@ ELECTRICAL_SETTING(ROUTE_ask_app_view_disable_auto_logical_association,
 ELECTRICAL_SETTING(ROUTE_ask_app_view_disable_suppression_of_target_components,
                    ROUTE_set_app_view_disable_suppression_of_target_components,
                    disable_suppression_of_target_components)
+ELECTRICAL_SETTING(ROUTE_ask_app_view_rlist_blank_attribute,
+                   ROUTE_set_app_view_rlist_blank_attribute, rlist_blank_attribute)
 ELECTRICAL_SETTING(ROUTE_ask_app_view_electrical_flags, ROUTE_set_app_view_electrical_flags, flags)
 
 // The mechanical view reports errors unless it says otherwise; a missing view reports none.

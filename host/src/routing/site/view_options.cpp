@@ -78,6 +78,7 @@ std::vector<ViewOption> electrical_options_of(ElectricalSettings& settings) {
       option("perform-fill-calculation", settings.perform_fill_calculation),
       option("quorex-connected", settings.flags.quorex_connected),
       option("record-netlist-history", settings.record_netlist_history),
+      option("rlist-filter-blanking-attribute", settings.rlist_blank_attribute),
       option("route-list-configuration", settings.route_list_configuration),
       option("show-place-part-dialog", settings.show_place_part_dialog),
       option("show-specify-item-dialog", settings.show_specify_item_dialog),

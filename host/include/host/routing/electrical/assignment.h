@@ -21,9 +21,13 @@ namespace KXS::Routing::Electrical {
 bool IsAssigned(Tag connector);
 /// Whether a connection that ends or passes at one of its pins is routed.
 bool HasRoutedConnections(Tag connector);
+/// The connector devices assigned to the component, oldest first.
+Tags AskComponentConnectors(Tag component);
 
 }  // namespace KXS::Routing::Electrical
 
+/// Whether a connector device of the route list is assigned to the component.
+bool ELEC_component_is_in_component_list(Tag component);
 bool ELEC_is_device_in_a_relationship(Tag connector);
 bool ELEC_is_relating_connector_device(Tag connector);
 /// The connector that the connector depends on; null for one that depends on none.

@@ -63,6 +63,8 @@ void RouteAlongSegments(Tag stock_device, RouteLevel level, const Tags& segments
 /// Takes the route away; true when there was one.
 bool Unroute(Tag stock_device);
 bool IsRouted(Tag stock_device);
+/// Whether a routed connection runs along the segment, or along the one it is an occurrence of.
+bool IsSegmentRouted(Tag segment);
 // The segments of its route, from the From end on; empty while unrouted.
 Tags AskRouteSegments(Tag stock_device);
 

@@ -63,6 +63,10 @@ std::string ROUTE_ask_app_view_default_filter_format_filename(const AppView* vie
 void ROUTE_set_app_view_default_filter_format_filename(AppView* view, const std::string& name);
 bool ROUTE_ask_app_view_disable_auto_logical_association(const AppView* view);
 void ROUTE_set_app_view_disable_auto_logical_association(AppView* view, bool on);
+// The title of the route list's blanking attribute (RLIST_FILTER_BLANKING_ATTRIBUTE); empty for
+// none.
+std::string ROUTE_ask_app_view_rlist_blank_attribute(const AppView* view);
+void ROUTE_set_app_view_rlist_blank_attribute(AppView* view, const std::string& title);
 bool ROUTE_ask_app_view_disable_suppression_of_target_components(const AppView* view);
 void ROUTE_set_app_view_disable_suppression_of_target_components(AppView* view, bool on);
 
