@@ -4,10 +4,12 @@
 #include "host/display/display_objects.h"
 #include "host/display/labels.h"
 #include "host/geometry/solids.h"
+#include "host/part/attributes.h"
 #include "host/part/context.h"
 #include "host/part/layers.h"
 #include "host/part/occurrences.h"
 #include "host/routing/stock.h"
+#include "host/system/text.h"
 #include "host/ui/selection_session.h"
 #include "system/store.h"
 #include "ui/interaction.h"
@@ -251,3 +253,16 @@ void preselect(const Pointing& at, bool selectable) {
 }
 
 }  // namespace host
+
+bool GIT_select_by_name(GraphicsSelection& selection, std::string_view name) {
+  for (const Tag object : om::objects_in(CONTEXT_ask_work_part())) {
+    if (!equals_ignoring_case(KXS::OM::UserObjectName(object), name)) continue;
+    try {
+      host::pick(selection, {host::as_shown(object)}, host::PickMethod::kByName);
+      return true;
+    } catch (const host::Refusal&) {
+      continue;  // another object of that name may be one that the selection takes
+    }
+  }
+  return false;
+}

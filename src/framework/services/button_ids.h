@@ -9,6 +9,7 @@ enum : int {
   kViewNetlistHistory = 25602,
   kEraseNetlistHistory = 25603,
   kCreateModelTerminals = 25604,
+  kLogicalAssociation = 25605,
   kHarnessView = 25606,
   kSystemView = 25607,
   kSelectAllConnections = 25608,

@@ -19,6 +19,7 @@
 #include "host/routing/electrical/splices.h"
 #include "host/system/errors.h"
 #include "host/undo/undo.h"
+#include "logical/logical_association.h"
 #include "paths/convert_splines.h"
 
 namespace {
@@ -67,6 +68,8 @@ constexpr ButtonRow kElectricalRows[] = {
            has_no_quorex_bundles>("KX_ROUTE_ELEC_COLOR_STOCK_FACE", kModelEdit),
     button<kCreateModelTerminals, kReasonNoCheck, opens<"KXS::RoutingUI::ModelTerminals">,
            has_no_quorex_bundles>("KX_ROUTE_ELEC_CREATE_TERMS", kModelEdit),
+    button<kLogicalAssociation, kReasonNoCheck, UI_ROUTE_logical_association_action,
+           has_no_quorex_bundles>("KX_ROUTE_ELEC_LOGICAL_ASSOC", kModelEdit),
     button<kCablewaysProperties, kReasonNoCheck,
            opens_with_preselection<"KXS::RoutingUI::Electrical::Cableways">, has_no_quorex_bundles,
            is_segment_in_work>("KX_ROUTE_ELEC_CABLEWAYS_PROPERTIES", kModelEdit),

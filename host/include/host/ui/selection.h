@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "host/ui/selection_list.h"
 #include "host/ui/selection_mask.h"
@@ -92,6 +93,9 @@ using KXUI_selection_s = GraphicsSelection;
 /// Starts the set-up afresh with an empty mask. The list stays.
 void SEL_set_defaults(GraphicsSelection& selection, Gestures gestures, SelectionFilter filter = {},
                       SelectionCallback callback = {});
+/// Picks an object of the work part by its name, as the user's select-by-name does; false when
+/// none of that name is one that the selection takes.
+bool GIT_select_by_name(GraphicsSelection& selection, std::string_view name);
 /// These also allow the gesture that they serve.
 void GIT_register_rub_callback(GraphicsSelection& selection, MotionCallback callback);
 void GIT_register_drag_filter_cb(GraphicsSelection& selection, SelectionFilter filter);

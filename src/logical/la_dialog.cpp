@@ -1,0 +1,700 @@
+// Logical Association: the dialog's loop, its tree of associations, what the user chooses in the
+// tree and the graphics window, its menus, and undo while it is open.
+#include "logical/la_dialog.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "framework/services/highlighting.h"
+#include "framework/services/host_errors.h"
+#include "host/journal/logical_associations.h"
+#include "host/journal/session.h"
+#include "host/part/attributes.h"
+#include "host/part/context.h"
+#include "host/part/occurrences.h"
+#include "host/routing/logical_associations.h"
+#include "host/routing/segments.h"
+#include "host/routing/stock.h"
+#include "host/system/errors.h"
+#include "host/system/help.h"
+#include "host/system/text.h"
+#include "host/ui/selection_scope.h"
+#include "logical/entity_selection.h"
+#include "logical/logical_association.h"
+
+namespace {
+
+constexpr const char* kTitle = "Logical Association";
+constexpr const char* kChooseNode =
+    "Choose a node, or select a component, connector, segment or stock.";
+constexpr const char* kCreateByMenu = "Use MB3 to create a logical association";
+constexpr const char* kTargetHeading = "Target Entities";
+constexpr const char* kAllStocksIncluded = " - All Stocks Included";
+constexpr int kNameColumnWidth = 280;
+constexpr int kConditionColumnWidth = 75;
+constexpr int kInitialColumnWidth = 24;
+constexpr int kConditionColumn = 1;
+// Where a rename is cut: the bytes of the text, and its characters.
+constexpr std::size_t kMostNameBytes = 385;
+constexpr std::size_t kMostNameCharacters = 128;
+
+// The menus' flags, as the dialog gives them.
+constexpr unsigned kDefaultEntry = TL_menu_entry_s::kOpensDialog;  // 128
+constexpr unsigned kAvailable = TL_menu_entry_s::kDefault;         // 4
+constexpr unsigned kGreyed = TL_menu_entry_s::kGreyed;             // 16
+constexpr unsigned kCheckedEntry = TL_menu_entry_s::kChosen;
+constexpr unsigned kUncheckedEntry = TL_menu_entry_s::kUnchosen;
+
+enum class NodeCommand {
+  kSelectControl = 6,
+  kRemove = 7,
+  kDelete = 8,
+  kPerform = 9,
+  kReverseCondition = 10,
+  kAddRemoveTargets = 11,
+  kAddAllExistingStock = 12,
+  kAlwaysIncludeAllStock = 13,
+  kRemoveAllStock = 14,
+};
+
+enum class BackgroundCommand {
+  kNew = 0,
+  kSelectAll = 1,
+  kExpandAll = 2,
+  kCollapseAll = 3,
+  kEnableAll = 4,
+  kDisableAll = 5,
+};
+
+bool has_associations() { return !ROUTE_ask_logical_associations(CONTEXT_ask_work_part()).empty(); }
+
+std::string condition_text(Tag association) {
+  const Tag condition = ROUTE_logical_association_ask_condition(association);
+  return ROUTE_logical_condition_ask_routed(condition) ? "ROUTED" : "UNROUTED";
+}
+
+LaCheck check_of(Tag association) {
+  return ROUTE_logical_association_ask_state(association) != 0 &&
+                 ROUTE_logical_association_ask_enabled(association)
+             ? LaCheck::kChecked
+             : LaCheck::kUnchecked;
+}
+
+bool is_allowed_in_name(char32_t c) {
+  if (c > 255) return false;
+  if (c == ' ' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+    return true;
+  }
+  constexpr std::string_view kPunctuation = "#$%&()+,-.;=[]^_{}~";
+  return kPunctuation.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// Characters that a name may not hold become underscores; the text is read as UTF-8.
+std::string cleaned_name(std::string_view text) {
+  std::string name;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size() && characters < kMostNameCharacters;) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = lead;
+    if (length > 1) {
+      c = lead & (0x3F >> (length - 1));
+      for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
+        c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+      }
+    }
+    const std::string piece = is_allowed_in_name(c) ? std::string(1, static_cast<char>(c)) : "_";
+    if (name.size() + piece.size() > kMostNameBytes) break;
+    name += piece;
+    ++characters;
+    i += length;
+  }
+  return name;
+}
+
+}  // namespace
+
+std::string UI_ROUTE_la_next_name(const std::vector<std::string>& names) {
+  std::unordered_set<std::string> taken;
+  for (const std::string& name : names) taken.insert(to_upper(name));
+  for (int n = 1;; ++n) {
+    std::string candidate = formatted("LAO_%d", n);
+    if (!taken.contains(to_upper(candidate))) return candidate;
+  }
+}
+
+std::string UI_ROUTE_la_clean_name(std::string_view text) { return cleaned_name(text); }
+
+LogicalAssociationDialog::LogicalAssociationDialog()
+    : selection_{.gestures = Gestures::kSelect | Gestures::kRectangle | Gestures::kDeselect,
+                 .filter = [this](SelectionCandidate& candidate) { return accepts(candidate); },
+                 .callback = [this](const SelectionEvent& event) { on_graphics_selection(event); }},
+      dialog_{.title = kTitle,
+              .items = {item::selection(selection_), item::tree(tree_control_)},
+              .on_start = [this] { build_tree(); }} {
+  using enum EntityType;
+  SEL_enable_rm_types(selection_.mask, {kPort, kComponent, kStock, kSolid});
+  for (const Tag association : ROUTE_ask_logical_associations(CONTEXT_ask_work_part())) {
+    const Tag condition = ROUTE_logical_association_ask_condition(association);
+    record_.controls.insert(ROUTE_logical_condition_ask_control(condition));
+    for (const Tag action : ROUTE_logical_association_ask_actions(association)) {
+      for (const Tag target : ROUTE_logical_action_ask_targets(action)) {
+        record_.all_targets.insert(target);
+      }
+    }
+  }
+}
+
+void LogicalAssociationDialog::run() {
+  const HelpContext help{"route_logical_association"};
+  before_undo_.emplace(
+      UNDO_KX_register_misc_cb({.before = [this](MarkId mark) { return before_undo(mark); },
+                                .after = [this](MarkId) { after_undo(); }}));
+  try {
+    with_host_errors([this] { show(); });
+  } catch (...) {
+    clean_up();
+    close();
+    throw;
+  }
+  SEL_free_list(selection_.list);
+  clean_up();
+  close();
+}
+
+void LogicalAssociationDialog::show() {
+  for (;;) {
+    const SelectionScope scope{Scope::kWorkPart};
+    reset();
+    dialog_.cue = has_associations() ? kChooseNode : kCreateByMenu;
+    const Response response = mtDialogExtended(dialog_);
+    if (response == Response::kOk || response == Response::kCancel || response == Response::kBack) {
+      return raise(LAE_CLOSE);
+    }
+    ERROR_assert(false, "false");
+  }
+}
+
+// The machine
+
+void LogicalAssociationDialog::raise(LaEvent event) {
+  const LaTransition transition = la_transition(record_.state, event);
+  record_.state = transition.next;
+  record_.action = transition.action;
+  la_control();
+}
+
+void LogicalAssociationDialog::reset() {
+  record_.state = LAS_INITIAL;
+  raise(has_associations() ? LAE_NUM_LAOS_NON_ZERO : LAE_NUM_LAOS_ZERO);
+}
+
+void LogicalAssociationDialog::raise_result(Response response) {
+  switch (response) {
+    case Response::kBack:
+      return raise(LAE_BACK);
+    case Response::kCancel:
+      return raise(LAE_CANCEL);
+    case Response::kOk:
+      return raise(LAE_OK);
+    default:
+      return;
+  }
+}
+
+// The tree
+
+void LogicalAssociationDialog::build_tree() {
+  const KXS::TL_tree_list& control = MT_recreate_tree_control(tree_control_);
+  list_ = &create_easy_tree(
+      &dialog_, control, nat110("Name"),
+      {.background_menu = [this](const EasyTree&, void*) { return background_menu(); },
+       .background_command = [this](const EasyTree&, int command,
+                                    void*) { background_command(command); },
+       .item_menu = [this](const EasyTree&, Tag key,
+                           void*) { return node_menu(static_cast<int>(key)); },
+       .item_command = [this](const EasyTree&, int command, Tag, void*,
+                              void*) { node_command(command); },
+       .node_event = [this](const EasyTree&, Tag key, NodeEvent event,
+                            void*) { on_node_event(static_cast<int>(key), event); },
+       .options = {.mask = TreeListOptions::kAll, .multiple_selection = true},
+       .can_edit = [this](const EasyTree&, Tag key, int,
+                          void*) { return can_edit(static_cast<int>(key)); },
+       .end_edit =
+           [this](const EasyTree&, Tag key, int, std::string_view text, void*) {
+             record_.current_node = static_cast<int>(key);
+             return rename(text);
+           },
+       .initial_column_width = kInitialColumnWidth});
+  list_->set_column_width(0, kNameColumnWidth);
+  list_->add_column(nat110("Condition"), kConditionColumnWidth);
+  forget_nodes();
+  for (const Tag association : ROUTE_ask_logical_associations(CONTEXT_ask_work_part())) {
+    add_association_nodes(association);
+  }
+}
+
+void LogicalAssociationDialog::add_association_nodes(Tag association) {
+  const int top =
+      add_node(0, LaNodeKind::kAssociation, association,
+               {ROUTE_logical_association_ask_name(association), condition_text(association)},
+               check_of(association));
+  const int control_heading =
+      add_node(top, LaNodeKind::kControlHeading, kNullTag, {nat110("Control Entity"), ""});
+  const Tag condition = ROUTE_logical_association_ask_condition(association);
+  add_node(control_heading, LaNodeKind::kControl, condition, {display_name(condition), ""});
+  const bool all_stocks = ROUTE_logical_association_ask_all_stocks_action(association);
+  const int target_heading =
+      add_node(top, LaNodeKind::kTargetHeading, kNullTag,
+               {nat110(kTargetHeading) + (all_stocks ? nat110(kAllStocksIncluded) : ""), ""});
+  if (const Tag action = ROUTE_logical_association_ask_regular_action(association)) {
+    for (const Tag target : ROUTE_logical_action_ask_targets(action)) {
+      add_node(target_heading, LaNodeKind::kTarget, target, {display_name(target), ""});
+    }
+  }
+}
+
+int LogicalAssociationDialog::add_node(int parent, LaNodeKind kind, Tag object,
+                                       const std::vector<std::string>& texts, LaCheck check) {
+  const int id = ++node_counter_;
+  const bool top = kind == LaNodeKind::kAssociation;
+  nodes_.emplace(
+      id, LaNode{.id = id, .parent = parent, .kind = kind, .object = object, .check = check});
+  if (parent) children_[parent].push_back(id);
+  if (object) nodes_of_object_[object].push_back(id);
+  if (kind == LaNodeKind::kControl) {
+    control_nodes_of_entity_[ROUTE_logical_condition_ask_control(object)].push_back(id);
+  }
+  list_->add_row({.key = static_cast<Tag>(id),
+                  .parent = static_cast<Tag>(parent),
+                  .texts = texts,
+                  .check_state = top ? static_cast<unsigned>(check) : kNoCheckBox,
+                  .expanded = true});
+  if (object) list_->set_node_icon(static_cast<Tag>(id), icon_of(object));
+  return id;
+}
+
+void LogicalAssociationDialog::add_or_update_target_node(Tag association, Tag target) {
+  const int heading =
+      child_of_kind(node_of(association, LaNodeKind::kAssociation), LaNodeKind::kTargetHeading);
+  for (const int id : children_[heading]) {
+    if (nodes_.at(id).object == target) {
+      set_node_text(id, 0, display_name(target));
+      list_->set_node_icon(static_cast<Tag>(id), icon_of(target));
+      return;
+    }
+  }
+  add_node(heading, LaNodeKind::kTarget, target, {display_name(target), ""});
+}
+
+// Takes the node out of the choice and the tree, with all below it.
+void LogicalAssociationDialog::remove_node(int id) {
+  const LaNode* removed = node(id);
+  if (!removed) return;
+  if (const Tag entity = entity_of(*removed)) {
+    highlight_entity(entity, false);
+    SEL_find_and_remove_from_list(selection_.list, entity);
+  }
+  list_->remove_node(static_cast<Tag>(id));
+  drop_node_records(id);
+  reset();
+}
+
+void LogicalAssociationDialog::drop_node_records(int id) {
+  const auto found = nodes_.find(id);
+  if (found == nodes_.end()) return;
+  const LaNode dropped = found->second;
+  if (const auto children = children_.find(id); children != children_.end()) {
+    const std::vector<int> below = std::move(children->second);
+    children_.erase(children);
+    for (const int child : below) drop_node_records(child);
+  }
+  if (dropped.parent) std::erase(children_[dropped.parent], id);
+  const auto unindex = [id](std::unordered_map<Tag, std::vector<int>>& index, Tag key) {
+    const auto entry = index.find(key);
+    if (entry == index.end()) return;
+    std::erase(entry->second, id);
+    if (entry->second.empty()) index.erase(entry);
+  };
+  unindex(nodes_of_object_, dropped.object);
+  if (dropped.kind == LaNodeKind::kControl) {
+    for (auto& [entity, ids] : control_nodes_of_entity_) std::erase(ids, id);
+  }
+  record_.chosen.erase(static_cast<Tag>(id));
+  if (record_.current_node == id) record_.current_node = 0;
+  nodes_.erase(found);
+}
+
+void LogicalAssociationDialog::forget_nodes() {
+  record_.chosen.clear();
+  record_.current_node = 0;
+  nodes_.clear();
+  children_.clear();
+  nodes_of_object_.clear();
+  control_nodes_of_entity_.clear();
+}
+
+LaNode* LogicalAssociationDialog::node(int id) {
+  const auto found = nodes_.find(id);
+  return found == nodes_.end() ? nullptr : &found->second;
+}
+
+int LogicalAssociationDialog::node_of(Tag object, LaNodeKind kind) const {
+  const auto found = nodes_of_object_.find(object);
+  if (found == nodes_of_object_.end()) return 0;
+  for (const int id : found->second) {
+    if (nodes_.at(id).kind == kind) return id;
+  }
+  return 0;
+}
+
+int LogicalAssociationDialog::association_node_of(int id) const {
+  while (id) {
+    const LaNode& found = nodes_.at(id);
+    if (found.kind == LaNodeKind::kAssociation) return id;
+    id = found.parent;
+  }
+  return 0;
+}
+
+int LogicalAssociationDialog::child_of_kind(int parent, LaNodeKind kind) const {
+  const auto found = children_.find(parent);
+  if (found == children_.end()) return 0;
+  for (const int id : found->second) {
+    if (nodes_.at(id).kind == kind) return id;
+  }
+  return 0;
+}
+
+// What the graphics window shows of a node: a condition stands for its control.
+Tag LogicalAssociationDialog::entity_of(const LaNode& shown) const {
+  switch (shown.kind) {
+    case LaNodeKind::kControl:
+      return ROUTE_logical_condition_ask_control(shown.object);
+    case LaNodeKind::kTarget:
+      return shown.object;
+    default:
+      return kNullTag;
+  }
+}
+
+std::vector<int> LogicalAssociationDialog::chosen_nodes(LaNodeKind kind) const {
+  std::vector<int> ids;
+  for (const Tag key : record_.chosen.tags()) {
+    const int id = static_cast<int>(key);
+    if (nodes_.at(id).kind == kind) ids.push_back(id);
+  }
+  return ids;
+}
+
+void LogicalAssociationDialog::set_node_text(int id, int column, const std::string& text) {
+  list_->set_node_column(static_cast<Tag>(id), column, text);
+}
+
+std::string LogicalAssociationDialog::display_name(Tag entity) const {
+  if (ROUTE_is_logical_condition(entity)) entity = ROUTE_logical_condition_ask_control(entity);
+  if (!entity) return "";
+  if (KXS::Routing::IsSegment(entity)) return KXS::Routing::GetSegmentParms(entity);
+  if (KXS::Routing::IsStock(entity)) return KXS::Routing::CommonStockUtils::AskStockName(entity);
+  return KXS::OM::UserObjectName(entity);
+}
+
+std::string LogicalAssociationDialog::icon_of(Tag object) {
+  if (ROUTE_is_logical_condition(object)) object = ROUTE_logical_condition_ask_control(object);
+  if (ROUTE_is_logical_association(object)) return "assypart";
+  if (OCC_is_part_occurrence(object)) return "piecepart";
+  if (KXS::Routing::IsStock(object) || KXS::Routing::IsOverstock(object)) {
+    switch (ROUTE_ask_overstock_application_type(object)) {
+      case OverstockApplication::kTape:
+        return "tape";
+      case OverstockApplication::kFlag:
+        return "flag";
+      default:
+        return "sweep";
+    }
+  }
+  if (KXS::Routing::IsSegment(object)) return "rt_path";
+  return "assypart";
+}
+
+// Choosing
+
+void LogicalAssociationDialog::choose(int id, bool chosen) {
+  LaNode* changed = node(id);
+  if (!changed || changed->selected == chosen) return;
+  changed->selected = chosen;
+  const Tag entity = entity_of(*changed);
+  if (chosen) {
+    record_.chosen.insert(static_cast<Tag>(id));
+    if (entity && SEL_add_to_list(selection_.list, entity)) highlight_entity(entity, true);
+  } else {
+    record_.chosen.erase(static_cast<Tag>(id));
+    if (entity && SEL_find_and_remove_from_list(selection_.list, entity)) {
+      highlight_entity(entity, false);
+    }
+  }
+  if (list_ && list_->ask_node_selected(static_cast<Tag>(id)) != chosen) {
+    list_->set_node_selected(static_cast<Tag>(id), chosen);
+  }
+}
+
+void LogicalAssociationDialog::clear_chosen() {
+  for (const Tag key : record_.chosen.tags()) choose(static_cast<int>(key), false);
+}
+
+void LogicalAssociationDialog::on_node_event(int id, NodeEvent event) {
+  LaNode* shown = node(id);
+  if (!shown) return;
+  switch (event) {
+    case NodeEvent::kSelected:
+      return choose(id, true);
+    case NodeEvent::kDeselected:
+      return choose(id, false);
+    case NodeEvent::kHoverEntered:
+    case NodeEvent::kHoverLeft:
+      return;
+    case NodeEvent::kDefaultAction:
+      shown->expanded = !shown->expanded;
+      return list_->set_node_expanded(static_cast<Tag>(id), shown->expanded);
+    case NodeEvent::kChecked:
+    case NodeEvent::kUnchecked:
+      if (shown->kind != LaNodeKind::kAssociation) return;
+      // The tree has flipped the box already; the record says what it was.
+      return set_activity(id, shown->check == LaCheck::kUnchecked);
+  }
+  ERROR_lprintf("unknown notification");
+}
+
+// Only the nodes of what changed are visited, so a pick costs the same in any tree.
+void LogicalAssociationDialog::on_graphics_selection(const SelectionEvent& event) {
+  const auto visit = [this](Tag entity, bool chosen) {
+    std::vector<int> ids;
+    if (const auto found = nodes_of_object_.find(entity); found != nodes_of_object_.end()) {
+      ids = found->second;
+    }
+    if (const auto found = control_nodes_of_entity_.find(entity);
+        found != control_nodes_of_entity_.end()) {
+      ids.insert(ids.end(), found->second.begin(), found->second.end());
+    }
+    for (const int id : ids) {
+      if (nodes_.at(id).kind == LaNodeKind::kTarget || nodes_.at(id).kind == LaNodeKind::kControl) {
+        choose(id, chosen);
+      }
+    }
+    highlight_entity(entity, chosen);
+  };
+  for (const Tag entity : event.selected) visit(entity, true);
+  for (const Tag entity : event.deselected) visit(entity, false);
+}
+
+bool LogicalAssociationDialog::accepts(SelectionCandidate& candidate) const {
+  if (record_.state == LAS_CONTROL) return UI_ROUTE_la_control_filter(candidate);
+  if (record_.state == LAS_TARGET) return UI_ROUTE_la_target_filter(candidate);
+  Tag object = candidate.object;
+  if (OCC_is_part_occurrence(object)) object = ROUTE_ask_part_occ_of_part_occ(object);
+  if (const Tag stock = ROUTE_stock_body_ask_stock(object)) object = stock;
+  if (!record_.controls.contains(object) && !record_.all_targets.contains(object)) return false;
+  candidate.object = object;
+  return true;
+}
+
+void LogicalAssociationDialog::highlight_entity(Tag entity, bool on) const {
+  UI_ROUTE_la_highlight_entity(entity, on);
+}
+
+// Menus and editing
+
+TreeMenu LogicalAssociationDialog::node_menu(int id) {
+  const LaNode* clicked = node(id);
+  if (!clicked) return {};
+  record_.current_node = id;
+  if (!clicked->selected) {
+    clear_chosen();
+    choose(id, true);
+  }
+  record_.state = LAS_NO_SELECTION;
+  const auto event_of = [](LaNodeKind kind) {
+    constexpr LaEvent kEvents[] = {LAE_LAO_NODE, LAE_CONTROL_HEADING, LAE_CONTROL_NAME,
+                                   LAE_TARGET_HEADING, LAE_TARGET_NAME};
+    return kEvents[static_cast<int>(kind)];
+  };
+  raise(event_of(clicked->kind));
+  for (const Tag key : record_.chosen.tags())
+    raise(event_of(nodes_.at(static_cast<int>(key)).kind));
+
+  const Tag association = association_of_current();
+  TreeMenu menu;
+  const auto offer = [&menu](NodeCommand command, const char* text, unsigned flags) {
+    menu.push_back({.command = static_cast<int>(command), .text = nat110(text), .flags = flags});
+  };
+  switch (record_.state) {
+    case LAS_SEL_CONTROL:
+      offer(NodeCommand::kSelectControl, "Select Control Entity", kDefaultEntry);
+      break;
+    case LAS_SEL_TARGET_NAME:
+      offer(NodeCommand::kRemove, "Remove", kAvailable);
+      break;
+    case LAS_SEL_TARGET_HEADING: {
+      offer(NodeCommand::kAddRemoveTargets, "Add/Remove Target Entity", kDefaultEntry);
+      const Tag control =
+          ROUTE_logical_condition_ask_control(ROUTE_logical_association_ask_condition(association));
+      if (KXS::Routing::IsSegment(control)) {
+        offer(NodeCommand::kAddAllExistingStock, "Add All Existing Stock", kAvailable);
+        offer(NodeCommand::kAlwaysIncludeAllStock, "Always Include All Stock",
+              ROUTE_logical_association_ask_all_stocks_action(association) ? kCheckedEntry
+                                                                           : kUncheckedEntry);
+      }
+      offer(NodeCommand::kRemoveAllStock, "Remove All Stock", kAvailable);
+      break;
+    }
+    case LAS_SEL_LAO_NODE:
+      offer(NodeCommand::kDelete, "Delete", kAvailable);
+      offer(NodeCommand::kPerform, "Perform",
+            ROUTE_logical_association_ask_state(association) == 1 ? kAvailable : kGreyed);
+      offer(NodeCommand::kReverseCondition, "Reverse Condition", kAvailable);
+      break;
+    default:
+      break;
+  }
+  return menu;
+}
+
+void LogicalAssociationDialog::node_command(int command) {
+  switch (NodeCommand{command}) {
+    case NodeCommand::kSelectControl:
+      return raise(LAE_SELECT_CONTROL);
+    case NodeCommand::kRemove:
+      return raise(LAE_REMOVE_TARGET);
+    case NodeCommand::kDelete:
+      return raise(LAE_DELETE_LAO);
+    case NodeCommand::kPerform:
+      return raise(LAE_PERFORM);
+    case NodeCommand::kReverseCondition:
+      return raise(LAE_REVERSE_CONDITION);
+    case NodeCommand::kAddRemoveTargets:
+      return raise(LAE_ADD_REMOVE_TARGETS);
+    case NodeCommand::kAddAllExistingStock:
+      return raise(LAE_ADD_ALL_EXISTING_STOCK);
+    case NodeCommand::kAlwaysIncludeAllStock:
+      return raise(LAE_ALWAYS_INCLUDE_ALL_STOCK);
+    case NodeCommand::kRemoveAllStock:
+      return raise(LAE_REMOVE_ALL_STOCK);
+  }
+}
+
+TreeMenu LogicalAssociationDialog::background_menu() {
+  raise(LAE_WHITE_SPACE);
+  if (record_.state != LAS_NONE_EXIST && record_.state != LAS_NO_SELECTION) return {};
+  const unsigned flags = has_associations() ? kAvailable : kGreyed;
+  TreeMenu menu{{.command = static_cast<int>(BackgroundCommand::kNew),
+                 .text = nat110("##48New"),
+                 .flags = kDefaultEntry}};
+  const std::pair<BackgroundCommand, const char*> kEntries[] = {
+      {BackgroundCommand::kSelectAll, "Select All"},
+      {BackgroundCommand::kExpandAll, "Expand All"},
+      {BackgroundCommand::kCollapseAll, "Collapse All"},
+      {BackgroundCommand::kEnableAll, "Enable All"},
+      {BackgroundCommand::kDisableAll, "Disable All"}};
+  for (const auto& [command, text] : kEntries) {
+    menu.push_back({.command = static_cast<int>(command), .text = nat110(text), .flags = flags});
+  }
+  return menu;
+}
+
+void LogicalAssociationDialog::background_command(int command) {
+  switch (BackgroundCommand{command}) {
+    case BackgroundCommand::kNew:
+      return raise(LAE_NEW);
+    case BackgroundCommand::kSelectAll:
+      for (auto& [id, shown] : nodes_) {
+        if (shown.kind != LaNodeKind::kAssociation) choose(id, false);
+      }
+      for (auto& [id, shown] : nodes_) {
+        if (shown.kind == LaNodeKind::kAssociation) choose(id, true);
+      }
+      return;
+    case BackgroundCommand::kExpandAll:
+    case BackgroundCommand::kCollapseAll: {
+      const bool expanded = BackgroundCommand{command} == BackgroundCommand::kExpandAll;
+      for (auto& [id, shown] : nodes_) {
+        shown.expanded = expanded;
+        list_->set_node_expanded(static_cast<Tag>(id), expanded);
+      }
+      return;
+    }
+    case BackgroundCommand::kEnableAll:
+    case BackgroundCommand::kDisableAll: {
+      const bool enable = BackgroundCommand{command} == BackgroundCommand::kEnableAll;
+      for (const Tag association : ROUTE_ask_logical_associations(CONTEXT_ask_work_part())) {
+        ROUTE_logical_association_set_state(association, enable ? 1 : 0);
+        if (!enable) ROUTE_logical_association_restore_display(association);
+        const int id = node_of(association, LaNodeKind::kAssociation);
+        node(id)->check = enable ? LaCheck::kChecked : LaCheck::kUnchecked;
+        list_->set_node_checked(static_cast<Tag>(id), static_cast<unsigned>(node(id)->check));
+      }
+      return;
+    }
+  }
+}
+
+bool LogicalAssociationDialog::can_edit(int id) const {
+  const auto found = nodes_.find(id);
+  if (found == nodes_.end()) return false;
+  const LaNodeKind kind = found->second.kind;
+  return kind == LaNodeKind::kAssociation || kind == LaNodeKind::kControl ||
+         kind == LaNodeKind::kTarget;
+}
+
+// Whichever of its nodes is edited, the text names the association.
+bool LogicalAssociationDialog::rename(std::string_view text) {
+  const Tag association = association_of_current();
+  if (!association) return false;
+  const std::string name = cleaned_name(text);
+  ROUTE_logical_association_set_name(association, name);
+  const int top = node_of(association, LaNodeKind::kAssociation);
+  set_node_text(top, 0, name);
+  // The edited cell takes the text only where it shows the name as it is stored.
+  return top == record_.current_node && name == text;
+}
+
+// Undo while the dialog is open, and the end
+
+ErrorCode LogicalAssociationDialog::before_undo(MarkId mark) {
+  clear_chosen();
+  SEL_free_list(selection_.list);
+  list_ = nullptr;
+  forget_nodes();
+  if (mark == record_.dialog_mark) {
+    record_.dialog_mark = kNoMark;
+    lock_undo_button();
+  }
+  return ErrorCode::kOk;
+}
+
+void LogicalAssociationDialog::after_undo() {
+  if (record_.dialog_mark == kNoMark) lock_undo_button();
+  MT_delete_tree_control(tree_control_);
+  build_tree();
+  reset();
+}
+
+// The marks that the dialog set after its first make one step with it. Without a mark of its
+// own the dialog changed nothing, and the marks of other commands stay as they are.
+void LogicalAssociationDialog::clean_up() {
+  before_undo_.reset();
+  if (record_.dialog_mark == kNoMark || !UNDO_KX_ask_mark_exist(record_.dialog_mark)) return;
+  if (const MarkId later = UNDO_KX_ask_next_mark(record_.dialog_mark)) {
+    UNDO_KX_delete_to_mark(later);
+  }
+}
+
+void UI_ROUTE_la_highlight_entity(Tag entity, bool on) {
+  if (!entity || ROUTE_is_logical_association(entity)) return;
+  if (ROUTE_is_logical_condition(entity)) entity = ROUTE_logical_condition_ask_control(entity);
+  const Tag shown[] = {ASSY_get_occ_in_work_occ(entity)};
+  UI_ROUTE_highlight_objects(shown, on ? Highlight::kOn : Highlight::kOff);
+}
+
+void route_logical_association() { LogicalAssociationDialog{}.run(); }
+
+void UI_ROUTE_logical_association_action() { route_logical_association(); }
