@@ -111,7 +111,11 @@ void auto_route(RouteType type, const Tags& connections, bool whole_part, MarkId
   const Tags routed = complete_routed(result.errors);
   ROUTE_execute_callbacks(RoutingCallbackReason::kAutoRoute, routed);
   UI_ELEC_report_auto_route_errors(result.errors);
-  if (result.routed == 0) hide(mark);
+  if (result.routed == 0) {
+    hide(mark);
+  } else {
+    UI_ELEC_apply_logical_associations(connections.front());
+  }
   select_unrouted(connection_navigator(), connections);
 }
 
@@ -167,6 +171,7 @@ void UI_ELEC_unroute_connections(const Tags& devices, bool whole_part) {
     hide(mark);
   } else {
     ROUTE_execute_callbacks(RoutingCallbackReason::kUnroute, unrouted);
+    UI_ELEC_apply_logical_associations(unrouted.front());
   }
   static_cast<void>(journaled<VQOpen::Update>().DoUpdate(mark));
 }

@@ -27,6 +27,8 @@ void UI_ELEC_manual_route_connections(RouteType type, const Tags& devices);
 /// Unroute, under the mark "Route List: Unroute". With `whole_part` every connection of the work
 /// part is unrouted.
 void UI_ELEC_unroute_connections(const Tags& devices, bool whole_part);
+/// Applies again the logical associations of the part that owns the object.
+void UI_ELEC_apply_logical_associations(Tag object);
 
 /// Auto-assign, under the mark "Route List: Auto-assign": a component for each connector device.
 void UI_ELEC_auto_assign_components(const Tags& devices);

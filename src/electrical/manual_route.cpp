@@ -221,6 +221,10 @@ void UI_ELEC_manual_route_connections(RouteType type, const Tags& devices) {
   DSS_REFRSH_refresh_display();
   ROUTE_execute_callbacks(RoutingCallbackReason::kManualRoute, run.routed);
   UI_RLIST_route_status_report(run.errors, method_of(type));
-  if (run.routed.empty()) UI_ENAV_ja_set_undo_mark_visibility(mark, MarkVisibility::kHidden);
+  if (run.routed.empty()) {
+    UI_ENAV_ja_set_undo_mark_visibility(mark, MarkVisibility::kHidden);
+  } else {
+    UI_ELEC_apply_logical_associations(connections.front());
+  }
   refresh(ENAV_ask_connection_navigator());
 }
