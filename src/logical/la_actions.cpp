@@ -64,7 +64,7 @@ void LogicalAssociationDialog::la_control() {
     case LAA_EXISTS_SEL_CONTROL__SELECT_CONTROL:
       return select_control();
     case LAA_EXISTS_SEL_TARGET_NAME__REMOVE:
-      set_undo_mark("Edit Logical Association - Targets");
+      UI_ROUTE_la_set_undo_mark("Edit Logical Association - Targets");
       return remove_targets();
     case LAA_EXISTS_SEL_TARGET_HEADING__ADD_REMOVE:
       return edit_targets();
@@ -82,10 +82,10 @@ void LogicalAssociationDialog::la_control() {
     case LAA_EXISTS_SEL_LAO_NODE__REVERSE_CONDITION:
       return reverse_condition();
     case LAA_EDIT_CONTROL__OK:
-      set_undo_mark("Edit Logical Association - Control");
+      UI_ROUTE_la_set_undo_mark("Edit Logical Association - Control");
       return change_control();
     case LAA_EDIT_TARGETS__OK:
-      set_undo_mark("Edit Logical Association - Targets");
+      UI_ROUTE_la_set_undo_mark("Edit Logical Association - Targets");
       return apply_targets();
     case LAA_EDIT_TARGETS__CANCEL:
     case LAA_EDIT_TARGETS__BACK:
@@ -127,7 +127,7 @@ void LogicalAssociationDialog::choose_control_again() {
 }
 
 void LogicalAssociationDialog::create() {
-  set_undo_mark("Create Logical Association");
+  UI_ROUTE_la_set_undo_mark("Create Logical Association");
   const Tags targets = record_.pending_targets.tags();
   std::vector<std::string> names;
   for (const Tag association : ROUTE_ask_logical_associations(CONTEXT_ask_work_part())) {
@@ -273,7 +273,7 @@ void LogicalAssociationDialog::remove_targets() {
     const Tag association = nodes_.at(association_node_of(id)).object;
     associations().RemoveTarget(association, target);
     record_.pending_targets.erase(target);
-    remove_node(id);
+    remove_node(id, false);
     highlight_entity(target, false);
     restore_target(association, target);
     const bool emptied = action && ROUTE_logical_action_ask_targets(action).empty();
@@ -287,6 +287,7 @@ void LogicalAssociationDialog::remove_targets() {
   }
   record_.current_node = 0;
   clear_chosen();
+  reset();
 }
 
 void LogicalAssociationDialog::add_all_existing_stock() {
@@ -370,7 +371,7 @@ void LogicalAssociationDialog::perform_chosen() {
 }
 
 void LogicalAssociationDialog::delete_associations() {
-  set_undo_mark("Delete Logical Association");
+  UI_ROUTE_la_set_undo_mark("Delete Logical Association");
   const std::vector<int> chosen = chosen_nodes(LaNodeKind::kAssociation);
   Tags deleted;
   for (const int id : chosen) deleted.push_back(nodes_.at(id).object);
@@ -431,7 +432,7 @@ Tag LogicalAssociationDialog::association_of_current() const {
   return nodes_.at(association_node_of(record_.current_node)).object;
 }
 
-void LogicalAssociationDialog::set_undo_mark(const std::string& text) {
+void LogicalAssociationDialog::UI_ROUTE_la_set_undo_mark(const std::string& text) {
   try {
     const auto session = journaled<VQOpen::Session>();
     if (record_.dialog_mark == kNoMark) {

@@ -235,13 +235,14 @@ void LogicalAssociationDialog::build_tree() {
 }
 
 void LogicalAssociationDialog::add_association_nodes(Tag association) {
+  const Tag condition = ROUTE_logical_association_ask_condition(association);
+  ERROR_assert(condition != kNullTag, "lao_condition");
   const int top =
       add_node(0, LaNodeKind::kAssociation, association,
                {ROUTE_logical_association_ask_name(association), condition_text(association)},
                check_of(association));
   const int control_heading =
       add_node(top, LaNodeKind::kControlHeading, kNullTag, {nat110("Control Entity"), ""});
-  const Tag condition = ROUTE_logical_association_ask_condition(association);
   add_node(control_heading, LaNodeKind::kControl, condition, {display_name(condition), ""});
   const bool all_stocks = ROUTE_logical_association_ask_all_stocks_action(association);
   const int target_heading =
@@ -288,7 +289,7 @@ void LogicalAssociationDialog::add_or_update_target_node(Tag association, Tag ta
 }
 
 // Takes the node out of the choice and the tree, with all below it.
-void LogicalAssociationDialog::remove_node(int id) {
+void LogicalAssociationDialog::remove_node(int id, bool then_reset) {
   const LaNode* removed = node(id);
   if (!removed) return;
   if (const Tag entity = entity_of(*removed)) {
@@ -297,7 +298,7 @@ void LogicalAssociationDialog::remove_node(int id) {
   }
   list_->remove_node(static_cast<Tag>(id));
   drop_node_records(id);
-  reset();
+  if (then_reset) reset();
 }
 
 void LogicalAssociationDialog::drop_node_records(int id) {

@@ -88,7 +88,7 @@ class LogicalAssociationDialog {
 
   // The model
   Tag association_of_current() const;
-  void set_undo_mark(const std::string& text);
+  void UI_ROUTE_la_set_undo_mark(const std::string& text);
   void perform_unless_disabled(Tag association) const;
   void set_all_stocks_heading(Tag association, bool included);
   void drop_action(Tag action);
@@ -102,7 +102,8 @@ class LogicalAssociationDialog {
   int add_node(int parent, LaNodeKind kind, Tag object, const std::vector<std::string>& texts,
                LaCheck check = LaCheck::kUnchecked);
   void add_or_update_target_node(Tag association, Tag target);
-  void remove_node(int id);
+  // Without `then_reset` the caller resets the machine once it has removed them all.
+  void remove_node(int id, bool then_reset = true);
   void drop_node_records(int id);
   void forget_nodes();
   LaNode* node(int id);

@@ -305,15 +305,20 @@ void ROUTE_logical_action_set_saved_display(Tag action, const LogicalDisplayMap&
 
 void ROUTE_logical_association_perform(Tag association) {
   const LogicalAssociation& stored = host::association_of(association);
-  const bool acts = stored.state == 1 && stored.enabled && host::condition_holds(stored);
+  if (stored.state != 1 || !stored.enabled || !host::condition_holds(stored)) {
+    return ROUTE_logical_association_restore_display(association);
+  }
   for (const Tag action : ROUTE_logical_association_ask_actions(association)) {
-    acts ? host::hide_covered(action) : host::restore_saved(action, kNullTag);
+    host::hide_covered(action);
   }
 }
 
+// The reverse of the order of hiding, so that an object that two actions cover shows as it did
+// before the first.
 void ROUTE_logical_association_restore_display(Tag association, Tag target) {
-  for (const Tag action : ROUTE_logical_association_ask_actions(association)) {
-    host::restore_saved(action, target);
+  const Tags actions = ROUTE_logical_association_ask_actions(association);
+  for (auto action = actions.rbegin(); action != actions.rend(); ++action) {
+    host::restore_saved(*action, target);
   }
 }
 
