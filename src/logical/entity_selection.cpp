@@ -134,8 +134,11 @@ class TargetEntitiesDialog {
     return filter_(candidate);
   }
 
+  // OK becomes available, and stays so.
   void update_ok() {
-    mtChangeNavButtonSensitivity(dialog_, NavButton::kOk, all_stocks_ || !selection_.list.empty());
+    if (all_stocks_ || !selection_.list.empty()) {
+      mtChangeNavButtonSensitivity(dialog_, NavButton::kOk, true);
+    }
   }
 
   void add_all_existing_stock() {

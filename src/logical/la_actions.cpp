@@ -41,7 +41,15 @@ void update() { UPDATE_do_update(); }
 }  // namespace
 
 void LogicalAssociationDialog::la_control() {
-  switch (record_.action) {
+  trace_state(record_.state, record_.action);
+  const ScopeExit exiting{[] {
+    if (is_tracing() && ERROR_ask_checking_level() > 0) ERROR_lprintf("<<<< Exiting la_control\n");
+  }};
+  carry_out(record_.action);
+}
+
+void LogicalAssociationDialog::carry_out(LaAction action) {
+  switch (action) {
     case LAA_NO_EXISTS__NEW:
     case LAA_EXISTS_NO_SELECTION__NEW:
       return start_new();

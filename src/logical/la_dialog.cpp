@@ -178,6 +178,7 @@ void LogicalAssociationDialog::show() {
 // The machine
 
 void LogicalAssociationDialog::raise(LaEvent event) {
+  if (is_tracing()) ERROR_lprintf(formatted("\n>>>>++++ EVENT - %s", la_event_text(event)));
   const LaTransition transition = la_transition(record_.state, event);
   record_.state = transition.next;
   record_.action = transition.action;
@@ -185,6 +186,7 @@ void LogicalAssociationDialog::raise(LaEvent event) {
 }
 
 void LogicalAssociationDialog::reset() {
+  if (is_tracing()) ERROR_lprintf("\n>>>>++++ EVENT - Reset\n");
   record_.state = LAS_INITIAL;
   raise(has_associations() ? LAE_NUM_LAOS_NON_ZERO : LAE_NUM_LAOS_ZERO);
 }
@@ -261,7 +263,7 @@ int LogicalAssociationDialog::add_node(int parent, LaNodeKind kind, Tag object,
   const bool top = kind == LaNodeKind::kAssociation;
   nodes_.emplace(
       id, LaNode{.id = id, .parent = parent, .kind = kind, .object = object, .check = check});
-  if (parent) children_[parent].push_back(id);
+  children_[parent].push_back(id);  // the top nodes are the children of 0, in their order
   if (object) nodes_of_object_[object].push_back(id);
   if (kind == LaNodeKind::kControl) {
     control_nodes_of_entity_[ROUTE_logical_condition_ask_control(object)].push_back(id);
@@ -310,7 +312,7 @@ void LogicalAssociationDialog::drop_node_records(int id) {
     children_.erase(children);
     for (const int child : below) drop_node_records(child);
   }
-  if (dropped.parent) std::erase(children_[dropped.parent], id);
+  std::erase(children_[dropped.parent], id);
   const auto unindex = [id](std::unordered_map<Tag, std::vector<int>>& index, Tag key) {
     const auto entry = index.find(key);
     if (entry == index.end()) return;
@@ -607,12 +609,12 @@ void LogicalAssociationDialog::background_command(int command) {
     case BackgroundCommand::kNew:
       return raise(LAE_NEW);
     case BackgroundCommand::kSelectAll:
-      for (auto& [id, shown] : nodes_) {
-        if (shown.kind != LaNodeKind::kAssociation) choose(id, false);
+      for (const Tag key : record_.chosen.tags()) {
+        if (nodes_.at(static_cast<int>(key)).kind != LaNodeKind::kAssociation) {
+          choose(static_cast<int>(key), false);
+        }
       }
-      for (auto& [id, shown] : nodes_) {
-        if (shown.kind == LaNodeKind::kAssociation) choose(id, true);
-      }
+      for (const int id : std::vector<int>{children_[0]}) choose(id, true);
       return;
     case BackgroundCommand::kExpandAll:
     case BackgroundCommand::kCollapseAll: {

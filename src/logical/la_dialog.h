@@ -63,6 +63,7 @@ class LogicalAssociationDialog {
   // The machine
   void raise(LaEvent event);
   void la_control();
+  void carry_out(LaAction action);
   void reset();
   void raise_result(Response response);
 

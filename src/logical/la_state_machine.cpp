@@ -4,6 +4,10 @@
 #include <array>
 #include <utility>
 
+#include "host/system/debug.h"
+#include "host/system/errors.h"
+#include "host/system/text.h"
+
 namespace {
 
 struct Row {
@@ -278,4 +282,15 @@ std::string_view la_event_text(LaEvent event) {
     if (raised == event) return text;
   }
   return {};
+}
+
+bool is_tracing() { return DEBUG_ask_flag("ROUTE_Logical_Association_UI_State"); }
+
+void trace_state(LaState state, LaAction action) {
+  if (!is_tracing() || ERROR_ask_checking_level() <= 0) return;
+  ERROR_lprintf("\n>>>> Entering la_control");
+  ERROR_lprintf("++++++++++++++++++++++++++\nRouting Logical Association UI Information");
+  ERROR_lprintf(formatted("State : %s", la_state_name(state)));
+  ERROR_lprintf(formatted("Action: %s", la_action_name(action)));
+  ERROR_lprintf("END Routing Logical Association UI Information\n--------------------------");
 }

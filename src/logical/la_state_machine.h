@@ -135,3 +135,8 @@ LaTransition la_transition(LaState state, LaEvent event);
 std::string_view la_state_name(LaState state);
 std::string_view la_action_name(LaAction action);
 std::string_view la_event_text(LaEvent event);
+
+// With the debug flag "ROUTE_Logical_Association_UI_State", the machine traces its events, and
+// while the checking level is above 0 also its states and actions, in the system log.
+bool is_tracing();
+void trace_state(LaState state, LaAction action);

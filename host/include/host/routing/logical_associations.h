@@ -44,13 +44,13 @@ void ROUTE_logical_condition_set_routed(Tag condition, bool routed);
 // Whether a routed connection runs along the segment, or ends at a connector of the component.
 bool ROUTE_is_control_routed(Tag control);
 
-// Actions. An action that is deleted leaves its association.
+// Actions. An action that is deleted, or put on the update's delete list and updated, leaves its
+// association.
 enum class LogicalActionKind { kRegular, kAllStocks };
 // An action of the association's part that belongs to no association yet.
 Tag ROUTE_create_logical_action(Tag part, LogicalActionKind kind);
 // In the place of its kind; the one there before is deleted.
 void ROUTE_logical_association_add_action(Tag association, Tag action);
-void ROUTE_logical_association_remove_action(Tag association, Tag action);
 // Null when the association has none.
 Tag ROUTE_logical_association_ask_regular_action(Tag association);
 Tag ROUTE_logical_association_ask_all_stocks_action(Tag association);

@@ -224,14 +224,6 @@ void ROUTE_logical_association_add_action(Tag association, Tag action) {
   om::destroy(before);
 }
 
-void ROUTE_logical_association_remove_action(Tag association, Tag action) {
-  if (!action) return;
-  const LogicalActionKind kind = host::action_of(action).kind;
-  if (host::action_in_place(association, kind) != action) return;
-  host::place_of(*om::edit<LogicalAssociation>(association), kind) = kNullTag;
-  om::edit<LogicalAction>(action)->association = kNullTag;
-}
-
 Tag ROUTE_logical_association_ask_regular_action(Tag association) {
   return host::association_of(association).regular_action;
 }
