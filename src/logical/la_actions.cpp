@@ -187,7 +187,8 @@ void LogicalAssociationDialog::change_control() {
 
   const Tag condition = ROUTE_logical_association_ask_condition(association);
   const int id = node_of(condition, LaNodeKind::kControl);
-  for (auto& [entity, ids] : control_nodes_of_entity_) std::erase(ids, id);
+  std::erase(control_nodes_of_entity_[node(id)->control], id);
+  node(id)->control = control;
   control_nodes_of_entity_[control].push_back(id);
   set_node_text(id, 0, display_name(condition));
   list_->set_node_icon(static_cast<Tag>(id), icon_of(condition));

@@ -266,7 +266,9 @@ int LogicalAssociationDialog::add_node(int parent, LaNodeKind kind, Tag object,
   children_[parent].push_back(id);  // the top nodes are the children of 0, in their order
   if (object) nodes_of_object_[object].push_back(id);
   if (kind == LaNodeKind::kControl) {
-    control_nodes_of_entity_[ROUTE_logical_condition_ask_control(object)].push_back(id);
+    const Tag control = ROUTE_logical_condition_ask_control(object);
+    nodes_.at(id).control = control;
+    control_nodes_of_entity_[control].push_back(id);
   }
   list_->add_row({.key = static_cast<Tag>(id),
                   .parent = static_cast<Tag>(parent),
@@ -280,8 +282,9 @@ int LogicalAssociationDialog::add_node(int parent, LaNodeKind kind, Tag object,
 void LogicalAssociationDialog::add_or_update_target_node(Tag association, Tag target) {
   const int heading =
       child_of_kind(node_of(association, LaNodeKind::kAssociation), LaNodeKind::kTargetHeading);
-  for (const int id : children_[heading]) {
-    if (nodes_.at(id).object == target) {
+  if (const auto found = nodes_of_object_.find(target); found != nodes_of_object_.end()) {
+    for (const int id : found->second) {
+      if (nodes_.at(id).parent != heading) continue;
       set_node_text(id, 0, display_name(target));
       list_->set_node_icon(static_cast<Tag>(id), icon_of(target));
       return;
@@ -320,9 +323,7 @@ void LogicalAssociationDialog::drop_node_records(int id) {
     if (entry->second.empty()) index.erase(entry);
   };
   unindex(nodes_of_object_, dropped.object);
-  if (dropped.kind == LaNodeKind::kControl) {
-    for (auto& [entity, ids] : control_nodes_of_entity_) std::erase(ids, id);
-  }
+  unindex(control_nodes_of_entity_, dropped.control);
   record_.chosen.erase(static_cast<Tag>(id));
   if (record_.current_node == id) record_.current_node = 0;
   nodes_.erase(found);

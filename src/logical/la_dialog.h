@@ -29,7 +29,8 @@ struct LaNode {
   int id = 0;
   int parent = 0;  // 0 for a top node
   LaNodeKind kind = LaNodeKind::kAssociation;
-  Tag object = kNullTag;  // the association, its condition or a target; none for a heading
+  Tag object = kNullTag;   // the association, its condition or a target; none for a heading
+  Tag control = kNullTag;  // of a control node: what its condition names
   bool expanded = true;
   bool selected = false;
   LaCheck check = LaCheck::kUnchecked;
