@@ -7,6 +7,7 @@
 // part. The navigator is the tree-list application of one opening of the tree; each row is a node.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -297,6 +298,7 @@ class RUN_NAV_comp_item_node : public om::Stored<RUN_NAV_comp_item_node, RUN_NAV
   TreeMenu get_single_menu() const override;
   TreeMenu get_multi_menu() const override;
   void OnDefaultAction(const TL_tree_list& tree, TreeCell cell) const override;
+  void OnInsertIntoTree(const TL_tree_list& tree, TreeItem item) const override;
   void OnSelected(const TL_tree_list& tree, TreeCell cell, bool selected) const override;
   void OnMenuCommand(const TL_tree_list& tree, TreeItem item, int command,
                      void* data) const override;
@@ -453,6 +455,12 @@ const KXS::RUN_NAV_module_root* RUN_NAV_find_module_root();
 /// Stores the column layout while a navigator is open.
 void RUN_NAV_save_columns();
 
+namespace KXS {
+/// Runs the writes of attributes, and then refreshes the rows of each run that they touched once.
+void RUN_NAV_write_attributes_in_batch(const std::function<void()>& writes);
+/// Whether the selected components can be flipped in the node's run.
+bool RUN_NAV_can_flip_components(const RUN_NAV_run_node* node);
+}  // namespace KXS
 /// The text of the run's cell in the column; empty without a run.
 std::string RUN_NAV_ask_run_column_value(Tag run, const KXS::NAV_column& column);
 /// A node for an object that can be an item of a run; null for any other object.

@@ -1,5 +1,6 @@
 // What an open run navigator does when the routing model reports a change: each handler finds
 // the rows of the object and adds, refreshes or deletes them.
+#include <functional>
 #include <set>
 
 #include "host/journal/display_manager.h"
@@ -25,6 +26,7 @@ enum CallbackPosition : std::size_t {
   kObjectsBlanked = 3,
   kObjectsUnblanked = 4,
   kPartOccurrenceDeleted = 6,
+  kStockCreated = 7,
   kStockDeleted = 9,
   kUserAttributeAdded = 10,
   kUserAttributeRemoved = 11,
@@ -148,6 +150,18 @@ void on_object_deleted(const RUN_NAV_nav& navigator, Tag object) {
   delete_rows(spools);
 }
 
+// The runs along a new stock are told as edited, to every listener.
+void on_stock_created(const RUN_NAV_nav& navigator, Tag stock) {
+  if (!in_navigator_part(navigator, stock)) return;
+  Tags runs;
+  for (const Tag segment : ROUTE_stock_ask_segments(stock)) {
+    for (const Tag run : ROUTE_ask_segment_runs(segment)) {
+      if (std::ranges::find(runs, run) == runs.end()) runs.push_back(run);
+    }
+  }
+  for (const Tag run : runs) ROUTE_run_edited_reason().fire(run);
+}
+
 // A stock body stands for its stock, an instance for its part occurrence.
 Tag shown_object(Tag object) {
   const Tag in_work = ROUTE_ask_object_in_work(object);
@@ -156,6 +170,11 @@ Tag shown_object(Tag object) {
   if (OCC_is_instance(in_work)) return OCC_ask_part_occ_of_instance(in_work);
   return in_work;
 }
+
+// While a batch of attribute writes runs, the run rows wait for its end.
+int batch_depth = 0;
+Tags runs_to_rebuild;
+Tags runs_to_update;
 
 // A changed "SPOOL_ID" regroups the spools of each run above the rows once; any other attribute
 // only refreshes the cells.
@@ -173,7 +192,26 @@ void on_attribute_changed(const RUN_NAV_nav& navigator, Tag changed, const std::
     if (run && std::ranges::find(runs, run) == runs.end()) runs.push_back(run);
   }
   for (const RUN_NAV_run_node* run : runs) {
-    spool_id ? navigator.update_children_recursive(*run) : run->update_node();
+    if (batch_depth > 0) {
+      auto& pending = spool_id ? runs_to_rebuild : runs_to_update;
+      if (std::ranges::find(pending, run->tag()) == pending.end()) pending.push_back(run->tag());
+    } else {
+      spool_id ? navigator.update_children_recursive(*run) : run->update_node();
+    }
+  }
+}
+
+// What a batch of attribute writes left for the runs' rows, each run once.
+void flush_runs(const RUN_NAV_nav& navigator) {
+  const Tags rebuild = std::exchange(runs_to_rebuild, {});
+  const Tags update = std::exchange(runs_to_update, {});
+  for (const Tag run : rebuild) {
+    if (const auto* node = om::find<RUN_NAV_run_node>(run))
+      navigator.update_children_recursive(*node);
+  }
+  for (const Tag run : update) {
+    const bool rebuilt = std::ranges::find(rebuild, run) != rebuild.end();
+    if (const auto* node = om::find<RUN_NAV_run_node>(run); node && !rebuilt) node->update_node();
   }
 }
 
@@ -219,6 +257,26 @@ Registration listen(CallbackReason<Tag>& reason, Tag navigator) {
 
 }  // namespace
 
+void RUN_NAV_write_attributes_in_batch(const std::function<void()>& writes) {
+  ++batch_depth;
+  try {
+    writes();
+  } catch (...) {
+    // The undo that follows the error takes the rows back with the model.
+    if (--batch_depth == 0) {
+      runs_to_rebuild.clear();
+      runs_to_update.clear();
+    }
+    throw;
+  }
+  if (--batch_depth > 0) return;
+  const RUN_NAV_module_root* root = RUN_NAV_find_module_root();
+  const RUN_NAV_nav* navigator = root ? root->ask_run_nav() : nullptr;
+  if (navigator) return flush_runs(*navigator);
+  runs_to_rebuild.clear();
+  runs_to_update.clear();
+}
+
 void RUN_NAV_module_root::initialize_callbacks(const RUN_NAV_nav& navigator) const {
   std::vector<Registration> handles(kCallbackPositions);
   const Tag nav = navigator.tag();
@@ -228,6 +286,7 @@ void RUN_NAV_module_root::initialize_callbacks(const RUN_NAV_nav& navigator) con
     if (const auto* open = om::find<RUN_NAV_nav>(nav)) on_part_deleted(*open, part);
   });
   handles[kPartOccurrenceDeleted] = listen<on_object_deleted>(OCC_delete_part_occ_reason(), nav);
+  handles[kStockCreated] = listen<on_stock_created>(ROUTE_stock_created_reason(), nav);
   handles[kStockDeleted] = listen<on_object_deleted>(ROUTE_stock_deleted_reason(), nav);
   handles[kUserAttributeAdded] = listen_to_attributes(Attr::ADD_USER_ATTRIBUTE_REASON(), nav);
   handles[kUserAttributeRemoved] =

@@ -9,9 +9,11 @@
 #include "host/geometry/update.h"
 #include "host/journal/displayable_object.h"
 #include "host/journal/routing_system.h"
+#include "host/journal/runs.h"
 #include "host/part/occurrences.h"
 #include "host/routing/part_manager.h"
 #include "host/routing/placement.h"
+#include "host/routing/ports.h"
 #include "host/routing/runs.h"
 #include "host/routing/stock.h"
 #include "host/siblings/plant_engineering.h"
@@ -84,6 +86,13 @@ void rename_in_place(const TL_tree_list& tree, TreeItem item) {
 }
 
 // Component rows
+
+void flip_components(const Tags& selected, const RUN_NAV_run_node* node) {
+  RUN_NAV_set_undo_mark("Flip Component");
+  if (!node) return;
+  const auto run = journaled<VQOpen::Routing::Run>();
+  for (const Tag object : selected) run.FlipComponent(node->AskObject(), object);
+}
 
 void replace_parts(const Tags& occurrences) {
   Tags instances;
@@ -222,6 +231,7 @@ TreeMenu RUN_NAV_comp_item_node::get_single_menu() const {
                 separator(),
                 item(kReplacePartCommand, "Replace Part"),
                 item(kRemovePartCommand, "Remove Part"),
+                item(kFlipComponentCommand, "Flip Component"),
                 item(kEditCharacteristicsCommand, "Edit Characteristics"),
                 separator(),
                 item(kUnassignCommand, "Unassign"),
@@ -231,6 +241,8 @@ TreeMenu RUN_NAV_comp_item_node::get_single_menu() const {
                 item(kInformationCommand, "Information")};
   const TL_tree_list* tree = GetTreeList();
   const Tags selected = tree ? selected_of(*tree) : Tags{};
+  RUN_NAV_set_entry_hidden(menu, kFlipComponentCommand,
+                           !RUN_NAV_can_flip_components(RUN_NAV_ask_owning_run_node(*this)));
   const bool pid = has_pid(selected);
   RUN_NAV_set_entry_hidden(menu, kUnassignCommand, !pid);
   RUN_NAV_set_entry_hidden(menu, kNavigateToPidCommand, !pid);
@@ -240,13 +252,45 @@ TreeMenu RUN_NAV_comp_item_node::get_single_menu() const {
 }
 
 TreeMenu RUN_NAV_comp_item_node::get_multi_menu() const {
-  return NAV_create_translated_menu({item(kHideCommand, "Hide"), item(kShowCommand, "Show"),
-                                     item(kCenterSelectedCommand, "Center Selected"),
-                                     item(kFitViewCommand, "Fit View to Selected"), separator(),
-                                     item(kReplacePartCommand, "Replace Part"),
-                                     item(kRemovePartCommand, "Remove Part"),
-                                     item(kEditCharacteristicsCommand, "Edit Characteristics"),
-                                     separator(), item(kInformationCommand, "Information")});
+  TreeMenu menu{item(kHideCommand, "Hide"),
+                item(kShowCommand, "Show"),
+                item(kCenterSelectedCommand, "Center Selected"),
+                item(kFitViewCommand, "Fit View to Selected"),
+                separator(),
+                item(kReplacePartCommand, "Replace Part"),
+                item(kRemovePartCommand, "Remove Part"),
+                item(kFlipComponentCommand, "Flip Component"),
+                item(kEditCharacteristicsCommand, "Edit Characteristics"),
+                separator(),
+                item(kInformationCommand, "Information")};
+  RUN_NAV_set_entry_hidden(menu, kFlipComponentCommand,
+                           !RUN_NAV_can_flip_components(RUN_NAV_ask_owning_run_node(*this)));
+  return NAV_create_translated_menu(menu);
+}
+
+// A selected component of the run, or one whose ports all are its members, can be flipped; a
+// component with a port outside the run cannot.
+bool RUN_NAV_can_flip_components(const RUN_NAV_run_node* node) {
+  if (!node || !Routing::IsRun(node->AskObject())) return false;
+  const Tag run = node->AskObject();
+  const TL_tree_list* tree = node->GetTreeList();
+  for (const Tag object : tree ? selected_of(*tree) : Tags{}) {
+    if (!OCC_is_part_occurrence(object)) continue;
+    if (Routing::GetRunItemType(run, object) == RunItemKind::kMember) return true;
+    for (const Tag port : ROUTE_get_extracted_ports_of_part_occ(object)) {
+      if (Routing::GetRunItemType(run, port) != RunItemKind::kMember) return false;
+    }
+  }
+  return true;
+}
+
+void RUN_NAV_comp_item_node::OnInsertIntoTree(const TL_tree_list& tree, TreeItem row) const {
+  RUN_NAV_node::OnInsertIntoTree(tree, row);
+  const Tag component = AskObject();
+  if (PSCM_is_on_list(true, component) ||
+      PSCM_is_on_list(true, RUN_NAV_get_occ_in_work_occ(component))) {
+    tree.Select(row, true);
+  }
 }
 
 void RUN_NAV_comp_item_node::OnDefaultAction(const TL_tree_list& tree, TreeCell) const {
@@ -276,6 +320,8 @@ void RUN_NAV_comp_item_node::OnMenuCommand(const TL_tree_list& tree, TreeItem it
       return UI_ROUTE_enter_button_action(kNoButton, RUN_NAV_remove_selected_parts);
     case kEditCharacteristicsCommand:
       return RUN_NAV_edit_characteristics_of(selected);
+    case kFlipComponentCommand:
+      return flip_components(selected, RUN_NAV_ask_owning_run_node(*this));
     case kUnassignCommand:
       return UI_ROUTE_ask_routevarikcomp_functions().UnassignObject(first_of(selected));
     case kNavigateTo3dCommand:

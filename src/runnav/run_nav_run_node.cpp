@@ -167,24 +167,29 @@ void delete_paths(const Tags& selected) {
 
 void remove_positions(const TL_tree_list& tree) {
   RUN_NAV_set_guarded_undo_mark("Remove Positions");
-  for (const RUN_NAV_run_node* node : selected_run_nodes(tree)) {
-    RUN_NAV_run_remove_positions(*node);
-  }
+  const auto nodes = selected_run_nodes(tree);
+  RUN_NAV_write_attributes_in_batch([&nodes] {
+    for (const RUN_NAV_run_node* node : nodes) RUN_NAV_run_remove_positions(*node);
+  });
 }
 
 void detect_spools(Tag first_run) {
   RUN_NAV_set_guarded_undo_mark("Detect Spools");
   UI_ROUTE_set_spool_ids_run(first_run);
-  UI_ROUTE_enter_button_action(kDetectSpoolsButton, UI_ROUTE_generate_spool_ids);
+  RUN_NAV_write_attributes_in_batch(
+      [] { UI_ROUTE_enter_button_action(kDetectSpoolsButton, UI_ROUTE_generate_spool_ids); });
 }
 
 // Each run node fills its sets before the spool ids go, so that a collapsed run loses them too.
 void remove_spools(const TL_tree_list& tree) {
   RUN_NAV_set_guarded_undo_mark("Remove Spools");
-  for (const RUN_NAV_run_node* node : selected_run_nodes(tree)) {
-    node->build_item_sets();
-    RUN_NAV_run_remove_characteristic(charx_title::kSpoolId, *node);
-  }
+  const auto nodes = selected_run_nodes(tree);
+  for (const RUN_NAV_run_node* node : nodes) node->build_item_sets();
+  RUN_NAV_write_attributes_in_batch([&nodes] {
+    for (const RUN_NAV_run_node* node : nodes) {
+      RUN_NAV_run_remove_characteristic(charx_title::kSpoolId, *node);
+    }
+  });
 }
 
 // The layout's "Run Position" column is shown at its width, made when there is none.
@@ -222,10 +227,13 @@ void number_built_in(const TL_tree_list& tree) {
   if (!navigator) return;
   RUN_NAV_set_guarded_undo_mark("Run Positions");
   show_run_position_column(*root, *navigator);
-  for (const RUN_NAV_run_node* node : selected_run_nodes(tree)) {
-    RUN_NAV_run_remove_positions(*node);
-    RUN_NAV_run_set_positions(*node);
-  }
+  const auto nodes = selected_run_nodes(tree);
+  RUN_NAV_write_attributes_in_batch([&nodes] {
+    for (const RUN_NAV_run_node* node : nodes) {
+      RUN_NAV_run_remove_positions(*node);
+      RUN_NAV_run_set_positions(*node);
+    }
+  });
   navigator->update_columns();
 }
 

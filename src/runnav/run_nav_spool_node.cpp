@@ -23,10 +23,12 @@ TL_menu_entry_s item(int id, std::string_view label) {
 }
 
 void write_spool_id(const Tags& objects, const std::string& spool_id) {
-  for (const Tag object : objects) {
-    Routing::AttributesManager::SetAttribute(object, charx_title::kSpoolId, CharxValue{spool_id},
-                                             SourceCategory::kRouting, true);
-  }
+  RUN_NAV_write_attributes_in_batch([&] {
+    for (const Tag object : objects) {
+      Routing::AttributesManager::SetAttribute(object, charx_title::kSpoolId, CharxValue{spool_id},
+                                               SourceCategory::kRouting, true);
+    }
+  });
 }
 
 Tags selected_spools(const TL_tree_list& tree) {
@@ -44,7 +46,9 @@ void remove_from_spools(const Tags& spools, const std::string& title) {
     std::ranges::copy(om::read<RUN_NAV_spool_set>(spool).ask_objects(),
                       std::back_inserter(members));
   }
-  for (const Tag member : members) Routing::AttributesManager::RemoveAttribute(member, title);
+  RUN_NAV_write_attributes_in_batch([&] {
+    for (const Tag member : members) Routing::AttributesManager::RemoveAttribute(member, title);
+  });
 }
 
 void number_spool_positions(Tag spool) {

@@ -56,10 +56,20 @@ std::string remark_on_routing(const host::Routing& routing) {
   return ": " + host::labels_of(routing.runs);
 }
 
+std::string flipped_of(Tag run) {
+  Tags flipped;
+  for (const Tag member : ROUTE_run_ask_member_items(run)) {
+    if (ROUTE_run_is_component_flipped(run, member) && OCC_is_part_occurrence(member)) {
+      flipped.push_back(member);
+    }
+  }
+  return flipped.empty() ? "" : ", flipped " + host::labels_of(flipped);
+}
+
 std::string describe_run(Tag run) {
   return om::read(run).describe() + ": from " + host::labels_of(ROUTE_run_ask_from_items(run)) +
          ", members " + host::labels_of(ROUTE_run_ask_member_items(run)) + ", to " +
-         host::labels_of(ROUTE_run_ask_to_items(run));
+         host::labels_of(ROUTE_run_ask_to_items(run)) + flipped_of(run);
 }
 
 const Verb kVerbs[] = {

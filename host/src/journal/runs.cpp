@@ -37,6 +37,11 @@ void Run::EditRun(Tag run, const std::string& id, const Tags& from, const Tags& 
   ROUTE_run_set_items(run, id, from, to, members);
 }
 
+void Run::FlipComponent(Tag run, Tag component) const {
+  note(host::call_text("FlipComponent", run, component));
+  ROUTE_run_flip_component(run, component);
+}
+
 void Run::DeletePath(Tag run) const {
   note(host::call_text("DeletePath", run));
   for (const Tag member : ROUTE_run_ask_member_items(run)) {

@@ -18,6 +18,7 @@ class Run : public KXS::JAM::Interface {
   // Gives the run its id and its three lists anew.
   void EditRun(Tag run, const std::string& id, const Tags& from, const Tags& to,
                const Tags& members) const;
+  void FlipComponent(Tag run, Tag component) const;
   // Takes the run's members out of it; its From and To items stay.
   void DeletePath(Tag run) const;
 

@@ -26,6 +26,10 @@ void ROUTE_run_add_item(Tag run, Tag item, RunItemKind kind);
 // Gives the run the id and the lists, its members along the subroutes of their chains.
 void ROUTE_run_set_items(Tag run, const std::string& id, const Tags& from, const Tags& to,
                          const Tags& members);
+// Turns the component round in the run, so that the run passes it the other way.
+void ROUTE_run_flip_component(Tag run, Tag component);
+// Whether the run passes the component the other way round.
+bool ROUTE_run_is_component_flipped(Tag run, Tag component);
 // Takes the item out of that list of the run, and tells the run-edited listeners.
 void ROUTE_run_remove_item(Tag run, Tag item, RunItemKind kind);
 // Oldest first.
@@ -95,6 +99,8 @@ CallbackReason<Tag>& ROUTE_run_deleted_reason();
 CallbackReason<Tag>& ROUTE_routing_created_reason();
 CallbackReason<Tag>& ROUTE_routing_edited_reason();
 CallbackReason<Tag>& ROUTE_routing_deleted_reason();
+// A new stock, once it lies on its segments.
+CallbackReason<Tag>& ROUTE_stock_created_reason();
 // A stock that the update is about to delete, while it is still there.
 CallbackReason<Tag>& ROUTE_stock_deleted_reason();
 // Asks the run navigator to refresh the rows of an object.

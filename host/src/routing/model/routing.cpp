@@ -105,6 +105,11 @@ CallbackReason<Tag>& ROUTE_routing_deleted_reason() {
   return reason;
 }
 
+CallbackReason<Tag>& ROUTE_stock_created_reason() {
+  static CallbackReason<Tag> reason;
+  return reason;
+}
+
 CallbackReason<Tag>& ROUTE_stock_deleted_reason() {
   static CallbackReason<Tag> reason;
   return reason;

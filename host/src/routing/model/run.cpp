@@ -139,6 +139,19 @@ void ROUTE_run_set_items(Tag run, const std::string& id, const Tags& from, const
   ROUTE_run_edited_reason().fire(run);
 }
 
+void ROUTE_run_flip_component(Tag run, Tag component) {
+  const Tag item = host::find_run_item(component, run);
+  if (!item) return;
+  const bool reversed = om::read<RunItem>(item).reversed;
+  om::edit<RunItem>(item)->reversed = !reversed;
+  ROUTE_run_edited_reason().fire(run);
+}
+
+bool ROUTE_run_is_component_flipped(Tag run, Tag component) {
+  const auto* item = om::find<RunItem>(host::find_run_item(component, run));
+  return item && item->reversed;
+}
+
 void ROUTE_run_remove_item(Tag run, Tag item, RunItemKind kind) {
   for (const Tag stored : host::users_of<RunItem>(run)) {
     const auto& found = om::read<RunItem>(stored);
@@ -242,7 +255,7 @@ void ROUTE_stub_item_set_suppressed(Tag stub, bool suppressed) {
 }
 
 RunItemKind KXS::Routing::GetRunItemType(Tag run, Tag item) {
-  for (const Tag stored : host::users_of<RunItem>(item)) {
+  for (const Tag stored : host::items_of(item)) {
     const auto& found = om::read<RunItem>(stored);
     if (found.run == run) return found.kind;
   }

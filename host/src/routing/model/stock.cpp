@@ -7,6 +7,7 @@
 #include "host/geometry/update.h"
 #include "host/part/attributes.h"
 #include "host/routing/characteristics.h"
+#include "host/routing/runs.h"
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "routing/model/control_point.h"
@@ -245,6 +246,7 @@ Tag create_stock(std::span<const Tag> segments, Tag data, StockKind kind) {
   for (const Tag segment : chain->segments) om::edit<Segment>(segment)->stocks.push_back(tag);
   fit(*om::edit<Stock>(tag), *chain);
   if (std::ranges::any_of(segments, is_interior)) UPDATE_log_entity_to_update(tag);
+  ROUTE_stock_created_reason().fire(tag);
   return tag;
 }
 
