@@ -312,6 +312,7 @@ class RUN_NAV_stock_item_node : public om::Stored<RUN_NAV_stock_item_node, RUN_N
   std::string ask_label(const NAV_column& column) const override;
   TreeMenu get_single_menu() const override;
   TreeMenu get_multi_menu() const override;
+  void OnInsertIntoTree(const TL_tree_list& tree, TreeItem item) const override;
   void OnMenuCommand(const TL_tree_list& tree, TreeItem item, int command,
                      void* data) const override;
 };

@@ -355,6 +355,16 @@ void remove_stocks(const Tags& selected) {
 
 }  // namespace
 
+// A stock whose body is selected in the graphics window comes in selected.
+void RUN_NAV_stock_item_node::OnInsertIntoTree(const TL_tree_list& tree, TreeItem row) const {
+  RUN_NAV_node::OnInsertIntoTree(tree, row);
+  for (const Tag body : ROUTE_stock_ask_bodies(AskObject())) {
+    if (PSCM_is_on_list(true, body) || PSCM_is_on_list(true, RUN_NAV_get_occ_in_work_occ(body))) {
+      return tree.Select(row, true);
+    }
+  }
+}
+
 TreeMenu RUN_NAV_stock_item_node::get_single_menu() const {
   // Assign Stock is never offered on a stock.
   return NAV_create_translated_menu(

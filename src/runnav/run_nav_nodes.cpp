@@ -368,8 +368,15 @@ std::string RUN_NAV_run_item_node::ask_label(const NAV_column& column) const {
   return RUN_NAV_ask_run_column_value(ROUTE_run_return_owning_run(AskObject()), column);
 }
 
+// The context stands for the first object that it shows.
 std::string RUN_NAV_xform_item_node::ask_label(const NAV_column& column) const {
-  return is_item_column(column) ? om::label(AskObject()) : std::string{};
+  const Tags shown = RUN_NAV_ask_associated_displayable_objs(AskObject())->tags();
+  if (shown.empty()) return {};
+  const Tag object = shown.front();
+  if (is_item_column(column)) return ROUTE_run_ask_item_ref_id(object).value_or("");
+  if (column.ask_type() != kAttributeColumn) return {};
+  const auto value = ROUTE_FindCharxByTitle(object, column.ask_title());
+  return value ? value->GetString() : std::string{};
 }
 
 std::string RUN_NAV_spool_item_node::ask_label(const NAV_column& column) const {
