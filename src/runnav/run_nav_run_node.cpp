@@ -26,6 +26,7 @@
 #include "runnav/run_nav_registry.h"
 #include "runnav/run_nav_run_commands.h"
 #include "runnav/run_nav_selection.h"
+#include "runs/run_flow.h"
 #include "stock/spools/generate_ids.h"
 
 namespace KXS {
@@ -90,8 +91,11 @@ TreeMenu single_menu_entries() {
           separator(),
           item(kAssignPathCommand, "Assign Path"),
           separator(),
+          item(kShowFlowCommand, "Show Flow"),
+          separator(),
           item(kSplitRunCommand, "Split Run"),
           separator(),
+          item(kReverseFlowCommand, "Reverse Flow"),
           item(kShowRunLineCommand, "Show Run Line"),
           separator(),
           item(kRunPositionsCommand, "Run Positions"),
@@ -342,6 +346,12 @@ void RUN_NAV_run_node::OnMenuCommand(const TL_tree_list& tree, TreeItem item, in
       return launch(RUN_NAV_run_split);
     case kIntegrateRunsCommand:
       return launch(RUN_NAV_run_integrate);
+    case kShowFlowCommand:
+      UI_ROUTE_set_flow_run(first_run);
+      return route_show_run_flow();
+    case kReverseFlowCommand:
+      UI_ROUTE_set_flow_run(first_run);
+      return route_reverse_run_flow();
     case kShowRunLineCommand:
       return ROUTE_show_run_line(selected);
     case kMakeActiveRunCommand:
