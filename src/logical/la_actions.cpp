@@ -7,6 +7,7 @@
 #include "host/journal/session.h"
 #include "host/journal/update.h"
 #include "host/part/context.h"
+#include "host/part/entity_types.h"
 #include "host/part/occurrences.h"
 #include "host/routing/application_view.h"
 #include "host/routing/electrical/wiring_preferences.h"
@@ -322,7 +323,7 @@ void LogicalAssociationDialog::always_include_all_stock() {
   if (const Tag all_stocks = ROUTE_logical_association_ask_all_stocks_action(association)) {
     record_.all_stocks = false;
     set_all_stocks_heading(association, false);
-    UPDATE_log_entity_to_delete(all_stocks);
+    log_to_delete(all_stocks);
     const Tag regular = ROUTE_logical_association_ask_regular_action(association);
     if (!regular || ROUTE_logical_action_ask_targets(regular).empty()) {
       ROUTE_logical_association_set_state(association, 0);
@@ -366,7 +367,7 @@ void LogicalAssociationDialog::remove_all_stock() {
   if (all_stocks) {
     record_.all_stocks = false;
     set_all_stocks_heading(association, false);
-    UPDATE_log_entity_to_delete(all_stocks);
+    log_to_delete(all_stocks);
   }
   update();
 }
@@ -467,10 +468,18 @@ void LogicalAssociationDialog::set_all_stocks_heading(Tag association, bool incl
   set_node_text(heading, 0, nat110(kTargetHeading) + (included ? nat110(kAllStocksIncluded) : ""));
 }
 
-// Through the update's delete list, which unlinks it from the association.
+// Through the update's delete list, which unlinks it from the association. What it hid shows
+// again, for no action would bring it back.
 void LogicalAssociationDialog::drop_action(Tag action) {
-  journaled<VQOpen::Update>().AddToDeleteList(action);
+  log_to_delete(action);
   update();
+}
+
+void LogicalAssociationDialog::log_to_delete(Tag action) {
+  for (const auto& [object, display] : ROUTE_logical_action_ask_saved_display(action)) {
+    if (RM_ask_alive_state(object)) ROUTE_set_logical_association_display(object, display);
+  }
+  journaled<VQOpen::Update>().AddToDeleteList(action);
 }
 
 void LogicalAssociationDialog::add_all_stocks_action(Tag association) {

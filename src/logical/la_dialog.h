@@ -94,6 +94,7 @@ class LogicalAssociationDialog {
   void perform_unless_disabled(Tag association) const;
   void set_all_stocks_heading(Tag association, bool included);
   void drop_action(Tag action);
+  void log_to_delete(Tag action);
   void add_all_stocks_action(Tag association);
   void restore_target(Tag association, Tag target);
   void set_activity(int node, bool active);
