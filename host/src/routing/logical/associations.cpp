@@ -93,10 +93,14 @@ bool condition_holds(const LogicalAssociation& association) {
   return condition.control && ROUTE_is_control_routed(condition.control) == condition.routed;
 }
 
-void hide_covered(Tag action) {
+// An object that another action of the association saved already is hidden, but not saved again:
+// what this action would save is how the other one left it.
+void hide_covered(Tag action, const TagSet& saved_elsewhere) {
   LogicalDisplayMap saved = action_of(action).saved;
   for (const Tag object : ROUTE_logical_action_ask_covered_objects(action)) {
-    saved.try_emplace(object, ROUTE_ask_logical_association_display(object));
+    if (!saved_elsewhere.contains(object)) {
+      saved.try_emplace(object, ROUTE_ask_logical_association_display(object));
+    }
     ROUTE_set_logical_association_display(object, LogicalDisplay::kHidden);
   }
   if (saved != action_of(action).saved) om::edit<LogicalAction>(action)->saved = std::move(saved);
@@ -300,12 +304,14 @@ void ROUTE_logical_association_perform(Tag association) {
   if (stored.state != 1 || !stored.enabled || !host::condition_holds(stored)) {
     return ROUTE_logical_association_restore_display(association);
   }
+  TagSet saved_before;
   for (const Tag action : ROUTE_logical_association_ask_actions(association)) {
-    host::hide_covered(action);
+    host::hide_covered(action, saved_before);
+    for (const auto& entry : host::action_of(action).saved) saved_before.insert(entry.first);
   }
 }
 
-// The reverse of the order of hiding, so that an object that two actions cover shows as it did
+// The reverse of the order of hiding, so that an object that two actions saved shows as it did
 // before the first.
 void ROUTE_logical_association_restore_display(Tag association, Tag target) {
   const Tags actions = ROUTE_logical_association_ask_actions(association);
