@@ -9,6 +9,7 @@
 #include "host/routing/placement.h"
 #include "host/routing/tolerance.h"
 #include "host/system/errors.h"
+#include "journal/call_text.h"
 #include "routing/model/control_point.h"
 #include "routing/model/corner.h"
 #include "routing/model/port.h"
@@ -193,6 +194,7 @@ void ROUTE_disconnect_part(Tag part_occ) {
 }
 
 void ROUTE_remove_parts(std::span<const Tag> parts) {
+  host::record(host::call_text("ROUTE_remove_parts", Tags{parts.begin(), parts.end()}));
   for (Tag part : parts) {
     if (OCC_is_instance(part)) part = OCC_ask_part_occ_of_instance(part);
     if (!om::is_alive(part)) continue;
