@@ -4,18 +4,21 @@
 
 #include <string>
 
+#include "lumvar/export.h"
+
 namespace KXS::RoutingUI {
 
 /// Which remembered folder the browser starts in.
 enum class XmlBrowserType { kImportRuns = 0, kCompareRuns = 1 };
 
 /// Lets the user choose an item revision; on OK (-2) writes its item and revision ids. -3 for a
-/// cancel or a choice that is no revision.
-int BrowseForXmlItemRevision(std::string& item, std::string& revision, XmlBrowserType type);
-/// Imports the runs of an item revision of the PDM system.
-void ImportRunsManaged();
+/// cancel, or a choice that is no revision.
+LUMVAR_API int BrowseForXmlItemRevision(std::string& item, std::string& revision,
+                                        XmlBrowserType type);
+/// Imports the runs of an item revision that the user chooses.
+LUMVAR_API void ImportRunsManaged();
 /// Imports the runs of a folder that the user chooses.
-void ImportRunsNative();
+LUMVAR_API void ImportRunsNative();
 
 }  // namespace KXS::RoutingUI
 

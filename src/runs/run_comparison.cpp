@@ -2,6 +2,8 @@
 // of two lists of runs, run by run and item by item.
 #include "runs/run_comparison.h"
 
+#include "lumvar/run_comparison.h"
+
 #include <cmath>
 #include <unordered_map>
 
@@ -237,4 +239,15 @@ void UI_RUN_DISCREPANCY_compare_runs_against_work_part(const std::vector<run_dat
   if (runs.empty()) return;
   auto results = UI_RUN_DISCREPANCY_compare_given_runs(runs);
   UI_RUN_NAV_apply_comparison_of_objects(objects, &results, flag);
+}
+
+void UI_RUN_DISCREPANCY_compare_runs_against_work_part(int count, const run_data_t* runs) {
+  if (count <= 0 || !runs) return;
+  UI_RUN_DISCREPANCY_compare_runs_against_work_part(std::vector(runs, runs + count));
+}
+
+void UI_RUN_DISCREPANCY_compare_runs_against_work_part(int count, const run_data_t* runs,
+                                                       const std::set<Tag>& objects, bool flag) {
+  if (count <= 0 || !runs) return;
+  UI_RUN_DISCREPANCY_compare_runs_against_work_part(std::vector(runs, runs + count), objects, flag);
 }

@@ -38,6 +38,8 @@ void show_segment_flow(const VQOpen::Routing::Run& journal, Tag run, Tag segment
 
 void UI_ROUTE_set_flow_run(Tag run) { flow_run() = run; }
 
+Tag UI_ROUTE_ask_flow_run() { return flow_run(); }
+
 void route_reverse_run_flow() {
   const Tag run = flow_run();
   if (!run) {

@@ -1,6 +1,7 @@
 // Verbs for the run commands that the run navigator's buttons and menus start: the comparison of
 // the work part's runs with another part's.
 #include "console/verbs.h"
+#include "lumvar/run_comparison.h"
 #include "runs/import_runs.h"
 #include "runs/resolve_discrepancy.h"
 #include "runs/run_comparison.h"
@@ -25,12 +26,27 @@ void flow(Words& words) {
     console::run_audited(route_show_run_flow);
   } else if (command == "reverse") {
     console::run_audited(route_reverse_run_flow);
+  } else if (command == "assign") {
+    console::run_audited(route_assign_flow_direction);
   } else {
-    throw host::Mistake{"say show or reverse"};
+    throw host::Mistake{"say show, reverse or assign"};
   }
 }
 
+// As another library does: it hands over runs of its own, here those of a part.
+void compare_given(Words& words) {
+  const Tag part = words.object();
+  words.expect_end();
+  const auto runs = UI_RUN_DISCREPANCY_collect_runs(part, "*", false);
+  console::run_audited([&] {
+    UI_RUN_DISCREPANCY_compare_runs_against_work_part(static_cast<int>(runs.size()), runs.data());
+  });
+}
+
 const console::Verb kVerbs[] = {
+    {"runs-compare-given", "PART",
+     "compare the runs of a part with the work part's, as another library hands them over",
+     compare_given},
     {"runs-resolve", "", "open the Discrepancies dialog, as Resolve Discrepancies does",
      [](Words& words) {
        words.expect_end();
@@ -41,8 +57,8 @@ const console::Verb kVerbs[] = {
        words.expect_end();
        console::run_audited(UI_RUN_NAV_import_runs);
      }},
-    {"runs-flow", "RUN|none show|reverse",
-     "show or reverse the flow of a run, as the run node's menu does", flow},
+    {"runs-flow", "RUN|none show|reverse|assign",
+     "show, reverse or assign the flow of a run, as the run node's menu does", flow},
     {"runs-compare", "",
      "compare the work part's runs with another part's, as Comparison "
      "Settings does",

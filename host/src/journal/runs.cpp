@@ -78,6 +78,12 @@ Tags RouteManager::ImportRuns(Tag part, const std::string& folder) const {
   return host::import_run_files(part, folder);
 }
 
+Tags RouteManager::ImportRuns(Tag part, const std::string& item,
+                              const std::string& revision) const {
+  note(host::call_text("ImportRuns", part, item, revision));
+  return host::import_run_files(part, host::run_files_of_revision(item, revision));
+}
+
 Tags RouteManager::GetOwningRuns(Tag part, Tag object) const {
   note(host::call_text("GetOwningRuns", part, object));
   Tags runs = ROUTE_ask_segment_runs(object);

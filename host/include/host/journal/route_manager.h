@@ -77,6 +77,8 @@ class RouteManager : public KXS::JAM::Interface {
   // Makes in the part the runs of the run files of the folder, in the order of the files' names.
   // A faulty file raises an error before any run is made.
   Tags ImportRuns(Tag part, const std::string& folder) const;
+  // The same for the run files of an item revision of the PDM system.
+  Tags ImportRuns(Tag part, const std::string& item, const std::string& revision) const;
   void SetRoutePartType(Tag part, RoutePartType type) const;
 
   // The history of the netlists that were read into the part, which the electrical design

@@ -18,6 +18,7 @@
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "routing/model/run.h"
+#include "system/settings.h"
 #include "system/xml_file.h"
 
 namespace host {
@@ -27,6 +28,8 @@ constexpr char kRunElement[] = "run";
 constexpr char kItemElement[] = "item";
 constexpr char kAttributeElement[] = "attribute";
 constexpr char kExtension[] = ".xml";
+
+Setting<std::string> pdm_run_files{"pdm.run-files", ""};
 
 constexpr std::array kLists{std::pair{RunItemKind::kFrom, "from"},
                             std::pair{RunItemKind::kTo, "to"},
@@ -149,6 +152,16 @@ std::string write_run_file(Tag run, const std::string& folder) {
     ERROR_raise(ErrorCode::kFileNotFound, formatted("%s: cannot be written", path));
   }
   return path;
+}
+
+std::string run_files_of_revision(const std::string& item, const std::string& revision) {
+  const auto folder = std::filesystem::path{pdm_run_files.value} / item / revision;
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    ERROR_raise(ErrorCode::kFileNotFound,
+                formatted("%s/%s: the PDM system holds no run files of it", item, revision));
+  }
+  return folder.string();
 }
 
 Tags import_run_files(Tag part, const std::string& folder) {
