@@ -8,7 +8,6 @@
 #include "host/journal/runs.h"
 #include "host/part/entity_types.h"
 #include "host/routing/runs.h"
-#include "host/system/guard.h"
 #include "host/ui/dialog.h"
 #include "host/ui/selection.h"
 #include "host/ui/selection_scope.h"
@@ -42,7 +41,6 @@ class AssignFlowDialog {
   void run() {
     const DisplayObjectScope display;
     const SelectionScope scope{Scope::kWorkPartAndBelow};
-    const ScopeExit arrows_go{[this] { delete_arrows(); }};
     mtDialogExtended(dialog_);
   }
 
@@ -185,6 +183,8 @@ class AssignFlowDialog {
             draw_arrows();
             update_sensitivity();
           },
+      // The arrows go on every way out, an error's too.
+      .on_end = [this] { delete_arrows(); },
   };
 };
 

@@ -1,6 +1,7 @@
 // Verbs for the run commands that the run navigator's buttons and menus start: the comparison of
 // the work part's runs with another part's.
 #include "console/verbs.h"
+#include "host/ui/messages.h"
 #include "lumvar/run_comparison.h"
 #include "runs/import_runs.h"
 #include "runs/resolve_discrepancy.h"
@@ -43,7 +44,24 @@ void compare_given(Words& words) {
   });
 }
 
+// As a sibling library does when it compares runs with an item revision.
+void browse(Words& words) {
+  const bool compare = words.accept("compare");
+  if (!compare && !words.accept("import")) throw host::Mistake{"say import or compare"};
+  words.expect_end();
+  std::string item;
+  std::string revision;
+  const int result = KXS::RoutingUI::BrowseForXmlItemRevision(
+      item, revision,
+      compare ? KXS::RoutingUI::XmlBrowserType::kCompareRuns
+              : KXS::RoutingUI::XmlBrowserType::kImportRuns);
+  listUIfprintf("browsed: %d, item \"%s\", revision \"%s\"", result, item, revision);
+}
+
 const console::Verb kVerbs[] = {
+    {"runs-browse", "import|compare",
+     "choose an item revision of run files, as another library does for importing or comparing",
+     browse},
     {"runs-compare-given", "PART",
      "compare the runs of a part with the work part's, as another library hands them over",
      compare_given},

@@ -2,6 +2,8 @@
 // the runs that the work part lacks, and records on the others what differs.
 #include "host/routing/run_compare.h"
 
+#include <algorithm>
+
 #include "host/part/context.h"
 #include "host/routing/characteristics.h"
 #include "host/routing/segments.h"
@@ -66,14 +68,26 @@ void note_item_status(Tag run, Tag item, const std::string& reference, std::stri
   om::create(om::read(run).part(), stored);
 }
 
-Tag item_of_reference(Tag run, RunItemKind kind, const std::string& reference) {
-  for (const Tag item : GetRunItemObjects(run, kind)) {
-    if (equals_ignoring_case(GetReferenceStringForItem(run, item).reference, reference)) {
-      return item;
+// The run's items of each list by their reference ids, the first of each id.
+class ItemsByReference {
+ public:
+  explicit ItemsByReference(Tag run) {
+    for (std::size_t list = 0; list < kListedKinds.size(); ++list) {
+      for (const Tag item : GetRunItemObjects(run, kListedKinds[list])) {
+        lists_[list].insert(GetReferenceStringForItem(run, item).reference, item);
+      }
     }
   }
-  return kNullTag;
-}
+
+  Tag find(RunItemKind kind, const std::string& reference) const {
+    const auto list = std::ranges::find(kListedKinds, kind);
+    return list == kListedKinds.end() ? kNullTag
+                                      : lists_[list - kListedKinds.begin()].find(reference);
+  }
+
+ private:
+  std::array<RunRefIdMap, kListedKinds.size()> lists_;
+};
 
 }  // namespace
 
@@ -160,12 +174,12 @@ void ROUTE_run_handle_run_discrepancies(const run_data_t& record, Tag run,
       ROUTE_run_add_item(run, object, item.kind);
     note_item_status(run, object, item.reference_id, "Missing");
   }
+  const ItemsByReference items{run};
   for (const run_item_data_t& item : record.extra_items) {
-    note_item_status(run, item_of_reference(run, item.kind, item.reference_id), item.reference_id,
-                     "Extra");
+    note_item_status(run, items.find(item.kind, item.reference_id), item.reference_id, "Extra");
   }
   for (const run_item_data_t& item : record.differing_items) {
-    note_item_status(run, item_of_reference(run, item.kind, item.reference_id), item.reference_id,
+    note_item_status(run, items.find(item.kind, item.reference_id), item.reference_id,
                      "Discrepancy");
   }
   ROUTE_run_set_compare_status(run, ROUTE_run_ask_compare_status(run) | kCompareDiscrepancyItems,
