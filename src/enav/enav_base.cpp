@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "enav/enav.h"
+#include "enav/enav_state_tally.h"
 #include "host/part/context.h"
 #include "host/part/files.h"
 #include "host/part/part.h"
@@ -109,6 +110,7 @@ void ENAV_base::SetNavigatorType(NavigatorType type) const {
 void ENAV_base::RefreshNavigator(Tag part) const {
   const TL_tree_list* tree = GetTreeList();
   if (part == kNullTag || !tree) return;
+  ENAV_forget_device_states();
   const Tag work_part = CONTEXT_ask_work_part();
   const ENAV_node* top = ENAV_ask_root_node(*this);
   if (top && top->GetVqObject() != kNullTag &&

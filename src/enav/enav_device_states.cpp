@@ -32,6 +32,11 @@ bool is_cable(Tag device) { return electrical::IsDeviceOfClass(device, DeviceCla
 }  // namespace
 
 DeviceState ENAV_ask_device_state(ElectricalList list, Tag device) {
+  return ENAV_ask_device_state_with(list, device, ENAV_ask_assembly_state);
+}
+
+DeviceState ENAV_ask_device_state_with(ElectricalList list, Tag device,
+                                       AssemblyStateQuery assembly_state) {
   if (device == kNullTag) return DeviceState::kNone;
   const Tag definition = ELEC_ask_item_definition(device);
   if (definition == kNullTag) return DeviceState::kNone;
@@ -40,7 +45,7 @@ DeviceState ENAV_ask_device_state(ElectricalList list, Tag device) {
       const DeviceState own = ENAV_ask_stock_device_state(device);
       if (own != DeviceState::kNone) return own;
     }
-    return ENAV_ask_assembly_state(list, definition);
+    return assembly_state(list, definition);
   }
   if (list == ElectricalList::kConnections &&
       electrical::IsDeviceOfClass(device, DeviceClass::kWire)) {

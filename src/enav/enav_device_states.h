@@ -25,6 +25,10 @@ enum class DeviceState : int {
 
 /// Computed afresh on each call; nothing is cached.
 KXS::DeviceState ENAV_ask_device_state(KXS::ElectricalList list, Tag device);
+/// The same, with an assembly's state asked of `assembly_state`.
+using AssemblyStateQuery = KXS::DeviceState (*)(KXS::ElectricalList list, Tag definition);
+KXS::DeviceState ENAV_ask_device_state_with(KXS::ElectricalList list, Tag device,
+                                            AssemblyStateQuery assembly_state);
 /// A wire or cable: by its display tag and the route level of its first connection.
 KXS::DeviceState ENAV_ask_stock_device_state(Tag device);
 KXS::DeviceState ENAV_ask_connector_state(Tag device);

@@ -8,6 +8,7 @@
 #include "enav/enav.h"
 #include "enav/enav_device_states.h"
 #include "enav/enav_edit_record.h"
+#include "enav/enav_state_tally.h"
 #include "host/geometry/update.h"
 #include "host/part/occurrences.h"
 #include "host/routing/application_view.h"
@@ -26,11 +27,9 @@ using Routing::Electrical::IsDeviceOfClass;
 using Routing::Electrical::IsSingleDevice;
 
 constexpr auto kNoDeviceState = static_cast<unsigned>(DeviceState::kNone);
-constexpr auto kAllRoutedState = static_cast<unsigned>(DeviceState::kConnectionMembersDone);
-constexpr auto kAllAssignedState = static_cast<unsigned>(DeviceState::kComponentMembersDone);
 
 unsigned state_of(ElectricalList list, Tag device) {
-  return static_cast<unsigned>(ENAV_ask_device_state(list, device));
+  return static_cast<unsigned>(ENAV_ask_tallied_device_state(list, device));
 }
 
 // The column kinds whose cells each kind of row lets the user type in.
@@ -143,18 +142,6 @@ std::string connector_icon(Tag connector) {
   return "rt_other_component";
 }
 
-// All agree and are done: the navigator's own green check. Mixed, or nothing done: no state.
-unsigned summary_state(ElectricalList list) {
-  std::optional<bool> done;
-  for (const Tag device : ELEC_get_display_handles(list)) {
-    const bool this_done = state_of(list, device) != kNoDeviceState;
-    if (done && *done != this_done) return kNoDeviceState;
-    done = this_done;
-  }
-  if (!done || !*done) return kNoDeviceState;
-  return list == ElectricalList::kConnections ? kAllRoutedState : kAllAssignedState;
-}
-
 }  // namespace
 
 // The work part
@@ -163,7 +150,8 @@ void ENAV_wrk_prt_node_conn::UpdateIcon() const { set_icon(*this, "assypart"); }
 
 void ENAV_wrk_prt_node_conn::UpdateStateIcon() const {
   if (const ENAV_base* navigator = GetNavigator()) {
-    set_state_image(*this, summary_state(navigator->GetListType()));
+    set_state_image(*this,
+                    static_cast<unsigned>(ENAV_ask_work_part_state(navigator->GetListType())));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "enav/enav.h"
 #include "enav/enav_device_states.h"
 #include "enav/enav_node_classes.h"
+#include "enav/enav_state_tally.h"
 #include "host/geometry/update.h"
 #include "host/part/context.h"
 #include "host/part/part.h"
@@ -204,6 +205,7 @@ void ENAV_base::UpdateDeviceNodes(const std::set<Tag>& devices) const {
 }
 
 void ENAV_on_update_navigators(const ENAV_module_root& root, Tag object) {
+  ENAV_note_changed_device(object);
   if (object == kNullTag || !om::is_alive(object) || UPDATE_is_logged_for_delete(object)) return;
   if (root.AddToModifiedSet(object)) UPDATE_log_entity_to_update(object);
 }
@@ -225,6 +227,7 @@ void ENAV_on_update_single_devices_display(const ENAV_module_root& root) {
 
 void ENAV_on_single_device_deleted(const ENAV_module_root& root, Tag device) {
   if (device == kNullTag) return;
+  ENAV_forget_device_states();
   const Tag part = PART_ask_part_of_object(device);
   const ENAV_base* connections = root.GetConnectionNavigator();
   const ENAV_base* components = root.GetComponentNavigator();
@@ -236,6 +239,7 @@ void ENAV_on_single_device_deleted(const ENAV_module_root& root, Tag device) {
 }
 
 void ENAV_on_post_import_route_list(const ENAV_module_root& root) {
+  ENAV_forget_device_states();
   const Tag work_part = CONTEXT_ask_work_part();
   if (const ENAV_connection_nav* connections = root.GetConnectionNavigator()) {
     connections->RefreshNavigator(work_part);
@@ -264,6 +268,7 @@ void ENAV_on_created_splice(const ENAV_module_root& root, Tag splice_point) {
 
 void ENAV_on_splice_orphan(const ENAV_module_root& root, Tag object) {
   if (object == kNullTag) return;
+  ENAV_forget_device_states();
   const ENAV_component_nav* components = opened_component_navigator(root);
   if (!components) return;
   const Tags devices = OM_ask_referencing_top_objects(object, ReferrerClass::kSingleDevice);
