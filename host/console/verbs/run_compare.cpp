@@ -1,9 +1,13 @@
 // Verbs that show what a comparison of runs found on a run's items, write run files, and assign
 // parts to stub items.
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
+#include <vector>
 
 #include "console/fixtures.h"
 #include "host/routing/plugins.h"
@@ -31,15 +35,56 @@ void show_run_compare(Words& words) {
   print_all(lines);
 }
 
-// A folder of its own for each call, so that scenarios played side by side keep their files
-// apart. It becomes the folder in which the host's dialogs start.
+constexpr std::string_view kRunFolderPrefix = "lumvar-runs-";
+
+// Whether the folder is one of run files that a console which has ended left behind: one that
+// ended inside a dialog leaves without its clean-up.
+bool is_left_behind(const std::filesystem::path& folder) {
+  const std::string name = folder.filename().string();
+  if (!name.starts_with(kRunFolderPrefix)) return false;
+  const auto pid = parse_int(split(name.substr(kRunFolderPrefix.size()), '-').front());
+  return pid && *pid > 0 && kill(*pid, 0) != 0 && errno == ESRCH;
+}
+
+// The folders that this console made for run files; they go with the console, and so do those
+// of consoles that have ended.
+class RunFolders {
+ public:
+  RunFolders() {
+    std::error_code ignored;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::temp_directory_path(), ignored)) {
+      if (is_left_behind(entry.path())) std::filesystem::remove_all(entry.path(), ignored);
+    }
+  }
+  RunFolders(const RunFolders&) = delete;
+  RunFolders& operator=(const RunFolders&) = delete;
+  ~RunFolders() {
+    std::error_code ignored;
+    for (const auto& folder : folders_) std::filesystem::remove_all(folder, ignored);
+  }
+
+  // A folder of its own for each call, so that scenarios played side by side keep their files
+  // apart.
+  std::filesystem::path Make() {
+    const auto folder =
+        std::filesystem::temp_directory_path() /
+        formatted("%s%d-%d", kRunFolderPrefix, static_cast<int>(getpid()), folders_.size() + 1);
+    std::filesystem::create_directories(folder);
+    folders_.push_back(folder);
+    return folder;
+  }
+
+ private:
+  std::vector<std::filesystem::path> folders_;
+};
+
+// The new folder becomes the one in which the host's dialogs start.
 std::string new_run_folder() {
-  static int calls = 0;
-  const auto folder = std::filesystem::temp_directory_path() /
-                      formatted("lumvar-runs-%d-%d", static_cast<int>(getpid()), ++calls);
-  std::filesystem::create_directories(folder);
-  CFI_set_default_directory(DefaultDirectory::kWorking, folder.string());
-  return folder.string();
+  static RunFolders folders;
+  const std::string folder = folders.Make().string();
+  CFI_set_default_directory(DefaultDirectory::kWorking, folder);
+  return folder;
 }
 
 void write_runs(Words& words) {
