@@ -82,6 +82,7 @@ std::string ERROR_decode(ErrorCode code) {
     case kRouteStubPartWithoutPorts: return "The part placed for the stub item has no ports";
     case kRouteInvalidFilter: return "The filter is not well formed";
     case kUserStopped: return "User stopped processing";
+    case kFileExists: return "The file exists already";
     case kRouteAutoRouteNotSupported: return "Routing is not supported for the bundles of this harness";
     case kRouteAutoRouteNotSupportedHere: return "Routing is not supported in this part";
     case kRouteQuorexBundlesPresent: return "The work part holds bundle stocks from Quorex";

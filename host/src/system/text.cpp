@@ -93,6 +93,10 @@ bool equals_ignoring_case(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, {}, upper, upper);
 }
 
+bool TEXT_is_nequal(std::string_view a, std::string_view b, std::size_t count) {
+  return a.substr(0, count) == b.substr(0, count);
+}
+
 bool LessIgnoringCase::operator()(std::string_view a, std::string_view b) const {
   return std::ranges::lexicographical_compare(a, b, {}, upper, upper);
 }

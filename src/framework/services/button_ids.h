@@ -188,6 +188,12 @@ enum : int {
   // Logical
   kTabularLabel = 27649,
   kFlowArrow = 27650,
+  kPipingCounter = 27651,
+  kPipingLabel = 27652,
+  kPipingReport = 27653,
+  kPipingPass = 27654,
+  kPipingRules = 27655,
+  kPipingRuleOffences = 27656,
   kAddGap = 27657,
   kAddFont = 27658,
   kDeleteFont = 27659,

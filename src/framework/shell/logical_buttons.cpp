@@ -5,6 +5,9 @@
 #include "framework/shell/button_table.h"
 #include "host/siblings/annotation.h"
 #include "paths/flow_arrow/flow_arrow.h"
+#include "piping/piping_offences.h"
+#include "piping/piping_report.h"
+#include "piping/piping_rules.h"
 
 namespace {
 
@@ -13,9 +16,16 @@ using namespace menus;
 
 void create_tabular_label() { sibling<KXS::Annot::ITabularLable>().CreateTabularLabel(); }
 
+void piping_rule_offences() { route_piping_rule_offences(); }
+
 constexpr ButtonRow kLogical[] = {
     button<kTabularLabel, kReasonNoCheck, create_tabular_label>("KX_ROUTE_LGCL_TAB_LABEL", kModel),
     button<kFlowArrow, kReasonNoCheck, route_place_flow_arrows>("KX_ROUTE_LGCL_FLOW_ARROW", kModel),
+    button<kPipingCounter, kReasonNoCheck, piping_counter_option>("KX_ROUTE_LGCL_COUNTER", kModel),
+    button<kPipingReport, kReasonNoCheck, route_piping_report>("KX_ROUTE_LGCL_REPORT", kModel),
+    button<kPipingRules, kReasonNoCheck, route_piping_execute_rules>("KX_ROUTE_LGCL_RULES", kModel),
+    button<kPipingRuleOffences, kReasonNoCheck, piping_rule_offences>("KX_ROUTE_LGCL_RULES_INFO",
+                                                                      kModel),
     button<kAddGap, kReasonNoCheck, opens<"KXS::RoutingUI::GapDisplay">>("KX_ROUTE_LGCL_ADD_GAP",
                                                                          kModelEdit),
     button<kAddFont, kReasonNoCheck, opens<"KXS::RoutingUI::AddFont">>("KX_ROUTE_LGCL_ADD_FONT",

@@ -27,6 +27,7 @@ enum class [[nodiscard]] ErrorCode{
     kAttributeLocked = 720008,
 
     kUserStopped = 1010001,
+    kFileExists = 1020004,
 
     kDegenerateGeometry = 1040001,
     kUpdateDoesNotSettle = 1040002,

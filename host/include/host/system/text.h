@@ -44,6 +44,8 @@ std::string formatted(std::string_view format, const Arguments&... arguments) {
 std::string to_upper(std::string_view text);
 std::string_view trimmed(std::string_view text);
 bool equals_ignoring_case(std::string_view a, std::string_view b);
+// True when the first `count` characters of both are the same; a shorter text has fewer.
+bool TEXT_is_nequal(std::string_view a, std::string_view b, std::size_t count);
 std::string joined(std::span<const std::string> texts, std::string_view separator);
 std::vector<std::string> split(std::string_view text, char separator);
 

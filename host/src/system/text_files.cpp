@@ -1,0 +1,52 @@
+// Text files written line by line, and programs started directly on them.
+#include "host/system/text_files.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+
+extern char** environ;
+
+namespace {
+
+// The system's command processor, which runs batch scripts.
+constexpr char kCommandProcessor[] = "/bin/sh";
+
+int spawn_and_wait(const std::vector<std::string>& argv) {
+  std::vector<char*> pointers;
+  for (const std::string& word : argv) pointers.push_back(const_cast<char*>(word.c_str()));
+  pointers.push_back(nullptr);
+  pid_t child = 0;
+  if (posix_spawn(&child, pointers[0], nullptr, nullptr, pointers.data(), environ) != 0) return -1;
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+void CfiFile::write_line(std::string_view line) {
+  stream_ << line << '\n';
+  stream_.flush();
+}
+
+OpenedFile CFI_open_file(const std::string& path, FileOpenMode mode) {
+  std::error_code ignored;
+  if (mode == FileOpenMode::kCreateNew && std::filesystem::exists(path, ignored)) {
+    return {.status = ErrorCode::kFileExists};
+  }
+  std::ofstream stream{path, std::ios::out | std::ios::trunc};
+  if (!stream) return {.status = ErrorCode::kFileNotFound};
+  return {.file = std::make_unique<CfiFile>(std::move(stream))};
+}
+
+int SYS_run_program(const std::string& program, const std::vector<std::string>& arguments) {
+  std::vector<std::string> argv{program};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  return spawn_and_wait(argv);
+}
+
+int SYS_run_batch_script(const std::string& script, const std::string& argument) {
+  return spawn_and_wait({kCommandProcessor, script, argument});
+}

@@ -1,0 +1,125 @@
+// The two rules on the texts of notes and labels: Incorrect Labels mends their references to
+// attributes, and Unused Auxiliary Attributes removes the placeholders that nothing references.
+#include "host/geometry/annotation_text.h"
+#include "host/part/attributes.h"
+#include "host/part/entity_types.h"
+#include "host/routing/characteristics.h"
+#include "host/routing/segments.h"
+#include "piping/label_tokens.h"
+#include "piping/piping_rules.h"
+
+namespace {
+
+using KXS::Routing::AttributesManager::SourceCategory;
+
+constexpr char kUnsure = '?';
+
+Tags notes_and_labels() {
+  Tags annotations;
+  for (const Tag object :
+       ES_cycle_entities_by_type(RM_ask_current_part(), EntityType::kDraftingEntity)) {
+    if (ANN_is_text_annotation(object)) annotations.push_back(object);
+  }
+  return annotations;
+}
+
+std::string_view without_unsure_mark(std::string_view name) {
+  return name.starts_with(kUnsure) ? name.substr(1) : name;
+}
+
+bool work_part_has_string_attribute(std::string_view name) {
+  const auto attribute = KXS::Attr::GetUserAttribute(RM_ask_current_part(), name);
+  return attribute && std::holds_alternative<std::string>(attribute->value);
+}
+
+// The token as it is to stay in the line: the same, without its "?", or nothing.
+std::string mended(const LabelToken& token, std::string_view text) {
+  if (token.object == kNullTag) {
+    if (!work_part_has_string_attribute(token.name)) {
+      KXS::Routing::AttributesManager::SetAttribute(
+          RM_ask_current_part(), token.name, placeholder_value(PlaceholderOwner::kWorkPart, token.name),
+          SourceCategory::kRouting, true);
+    }
+    return std::string{text};
+  }
+  if (!RM_is_entity(token.object)) return {};
+  const std::string name{without_unsure_mark(token.name)};
+  const CharxMap charx = ROUTE_AskAllCharx(token.object);
+  if (!charx.empty() && charx.contains(name)) return std::string{text};
+  if (!charx.empty()) {
+    KXS::Routing::AttributesManager::SetAttribute(
+        token.object, name, placeholder_value(PlaceholderOwner::kObject, name),
+        SourceCategory::kRouting, true);
+  }
+  if (!token.name.starts_with(kUnsure)) return std::string{text};
+  std::string without{text};
+  without.erase(without.find(kUnsure, 0), 1);
+  return without;
+}
+
+std::string mend_line(std::string line) {
+  for (std::size_t from = 0; auto token = next_label_token(line, from);) {
+    const std::string replacement =
+        mended(*token, std::string_view{line}.substr(token->begin, token->end - token->begin));
+    line.replace(token->begin, token->end - token->begin, replacement);
+    from = token->begin + replacement.size();
+  }
+  return line;
+}
+
+// Whether a token of some note or label names the title on the object; nothing is kept between
+// two questions, since each removal may follow an edit of the texts.
+bool is_referenced(Tag object, std::string_view title) {
+  for (const Tag annotation : notes_and_labels()) {
+    for (const std::string& line : ANN_TEXT_ask_text(annotation)) {
+      for (std::size_t from = 0; auto token = next_label_token(line, from); from = token->end) {
+        if (token->object != object) continue;
+        const std::string_view name =
+            object == kNullTag ? std::string_view{token->name} : without_unsure_mark(token->name);
+        if (equals_ignoring_case(name, title)) return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool is_unreferenced_placeholder(Tag object, std::string_view title, std::string_view value) {
+  const PlaceholderOwner owner =
+      object == kNullTag ? PlaceholderOwner::kWorkPart : PlaceholderOwner::kObject;
+  return is_placeholder_of(owner, title, value) && !is_referenced(object, title);
+}
+
+void remove_unused_placeholders_of(Tag object) {
+  for (const auto& [title, value] : ROUTE_AskAllCharx(object)) {
+    if (value.GetType() != CharxType::kString) continue;
+    if (is_unreferenced_placeholder(object, title, value.GetString())) {
+      KXS::Routing::AttributesManager::RemoveAttribute(object, title);
+    }
+  }
+}
+
+}  // namespace
+
+void piping_rule_incorrect_labels() {
+  for (const Tag annotation : notes_and_labels()) {
+    std::vector<std::string> lines = ANN_TEXT_ask_text(annotation);
+    for (std::string& line : lines) line = mend_line(std::move(line));
+    ANN_TEXT_replace_text(annotation, lines);
+  }
+}
+
+void piping_rule_auxiliary_attributes() {
+  const Tag part = RM_ask_current_part();
+  for (const Tag component : ES_cycle_entities_by_type(part, EntityType::kComponent)) {
+    remove_unused_placeholders_of(component);
+  }
+  for (const Tag line : ES_cycle_entities_by_type(part, EntityType::kLine)) {
+    if (KXS::Routing::IsSegment(line)) remove_unused_placeholders_of(line);
+  }
+  for (const auto& attribute : KXS::Attr::GetUserAttributes(part)) {
+    const auto* value = std::get_if<std::string>(&attribute.value);
+    if (value && is_unreferenced_placeholder(kNullTag, attribute.title, *value)) {
+      KXS::Attr::DeleteUserAttribute(part, attribute.title);
+    }
+  }
+}
