@@ -72,7 +72,8 @@ std::string mend_line(std::string line) {
 bool is_referenced(Tag object, std::string_view title) {
   for (const Tag annotation : notes_and_labels()) {
     for (const std::string& line : ANN_TEXT_ask_text(annotation)) {
-      for (std::size_t from = 0; auto token = next_label_token(line, from); from = token->end) {
+      std::optional<LabelToken> token = next_label_token(line, 0);
+      for (; token; token = next_label_token(line, token->end)) {
         if (token->object != object) continue;
         const std::string_view name =
             object == kNullTag ? std::string_view{token->name} : without_unsure_mark(token->name);

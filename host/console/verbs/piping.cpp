@@ -10,6 +10,7 @@
 #include "host/geometry/annotation_text.h"
 #include "host/routing/piping_counters.h"
 #include "routing/piping/user_preferences.h"
+#include "system/store.h"
 
 namespace console {
 namespace {
@@ -19,11 +20,25 @@ void set_preference(Words& words) {
   host::set_user_preference(name, words.rest());
 }
 
+// "{NICKNAME}" in a line stands for the tag of the object of that nickname.
+std::string with_tags(std::string line) {
+  for (std::size_t open = line.find('{'); open != std::string::npos; open = line.find('{', open)) {
+    const std::size_t close = line.find('}', open);
+    if (close == std::string::npos) break;
+    const Tag object = host::find_nicknamed(line.substr(open + 1, close - open - 1));
+    if (object == kNullTag) throw host::Mistake{"no object is called " + line.substr(open, close - open + 1)};
+    const std::string tag = std::to_string(object);
+    line.replace(open, close - open + 1, tag);
+    open += tag.size();
+  }
+  return line;
+}
+
 template <AnnotationKind kind>
 Tag make_text_annotation(Tag part, Words& words) {
   const Vec3 origin = vec3(words);
   std::vector<std::string> lines;
-  while (!words.empty() && words.peek() != "as") lines.push_back(words.text());
+  while (!words.empty() && words.peek() != "as") lines.push_back(with_tags(words.text()));
   return ANN_create_text_annotation(part, kind, origin, lines);
 }
 
@@ -82,7 +97,7 @@ void show_text(Words& words) {
 const Verb kVerbs[] = {
     {"preference", "NAME [VALUE...]", "set a routing preference to a list of texts, or unset it",
      set_preference},
-    {"note", "X Y Z LINE... [as NICKNAME]", "make a note with lines of text",
+    {"note", "X Y Z LINE... [as NICKNAME]", "make a note with lines of text; {NICKNAME} in a line is the tag of that object",
      maker(make_text_annotation<AnnotationKind::kNote>)},
     {"text-label", "X Y Z LINE... [as NICKNAME]", "make a label with lines of text",
      maker(make_text_annotation<AnnotationKind::kLabel>)},
