@@ -16,7 +16,9 @@ constexpr char kConnectionMarkerPrefix[] = "CMM";
 constexpr char kSizeMarkerPrefix[] = "MNS";
 
 // Every port of the work part, those of its components too.
-Tags ports_of_work_part() { return RM_start_type_cycle_in_part(RM_ask_current_part(), EntityType::kPort); }
+Tags ports_of_work_part() {
+  return RM_start_type_cycle_in_part(RM_ask_current_part(), EntityType::kPort);
+}
 
 Tag component_of(Tag port) {
   if (!OCC_is_occurrence(port)) return kNullTag;
@@ -49,13 +51,13 @@ std::string size_text(const CharxMap& size) {
   return size.begin()->first + " = " + size.begin()->second.GetString();
 }
 
-void report_size_conflict(RuleRun& rule, const ConnectingNode& other, const CharxMap& own_size, const CharxMap& other_size) {
+void report_size_conflict(RuleRun& rule, const ConnectingNode& other, const CharxMap& own_size,
+                          const CharxMap& other_size) {
   const int number = rule.next_offence();
   std::vector<std::string> lines{
       "Connected ports have different nominal sizes",
       formatted("(%s at one side, %s at the other)", size_text(own_size), size_text(other_size))};
-  PIP_UTL_create_conflict_marker(kSizeMarkerPrefix,
-                                 KXS::Routing::GetPositionInContext(other.port),
+  PIP_UTL_create_conflict_marker(kSizeMarkerPrefix, KXS::Routing::GetPositionInContext(other.port),
                                  formatted("%d", number), rule.title(), lines);
   lines.push_back(formatted("(See nominal size marking %d)", number));
   rule.tell(lines);
@@ -78,9 +80,9 @@ void piping_rule_incompatible_connections() {
         other.kind != ConnectionKind::kSegmentWithoutStock) {
       continue;
     }
-    std::vector<std::string> lines = connection_offence(
-        PIP_UTL_get_node_name_index(port, settings.port_name_prefix), other.kind,
-        settings.port_name_prefix);
+    std::vector<std::string> lines =
+        connection_offence(PIP_UTL_get_node_name_index(port, settings.port_name_prefix), other.kind,
+                           settings.port_name_prefix);
     if (lines.empty()) continue;
     const int number = rule.next_offence();
     PIP_UTL_create_conflict_marker(kConnectionMarkerPrefix,

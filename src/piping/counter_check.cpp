@@ -36,9 +36,12 @@ std::map<std::string, Tags, LessIgnoringCase> components_by_type() {
 
 std::string value_text(const CharxValue& value) {
   switch (value.GetType()) {
-    case CharxType::kInteger: return formatted("%d", value.GetInteger());
-    case CharxType::kString: return value.GetString();
-    default: return {};
+    case CharxType::kInteger:
+      return formatted("%d", value.GetInteger());
+    case CharxType::kString:
+      return value.GetString();
+    default:
+      return {};
   }
 }
 
@@ -47,9 +50,12 @@ std::string group_key_of(const std::optional<CharxValue>& value) {
   if (!value) return "-";
   switch (value->GetType()) {
     case CharxType::kInteger:
-    case CharxType::kReal: return formatted("n%.17g", value->GetReal());
-    case CharxType::kString: return "s" + to_upper(value->GetString());
-    default: return {};  // compares equal to nothing
+    case CharxType::kReal:
+      return formatted("n%.17g", value->GetReal());
+    case CharxType::kString:
+      return "s" + to_upper(value->GetString());
+    default:
+      return {};  // compares equal to nothing
   }
 }
 
@@ -72,8 +78,8 @@ std::vector<Numbered> numbered_components(const Tags& objects,
     Numbered entry{object, value_text(counter->second), {group_key_of(counter->second)}};
     for (const std::string& name : unique) {
       const auto found = charx.find(name);
-      entry.key.push_back(group_key_of(found == charx.end() ? std::nullopt
-                                                            : std::optional{found->second}));
+      entry.key.push_back(
+          group_key_of(found == charx.end() ? std::nullopt : std::optional{found->second}));
     }
     if (std::ranges::find(entry.key, std::string{}) != entry.key.end()) continue;
     numbered.push_back(std::move(entry));
@@ -102,14 +108,16 @@ class UniquenessCheck {
            ++later) {
         report(numbered[*later], "Values of %s number range are not unique.");
       }
-      if (!rule_.stopped()) report(numbered[index], "Values of the %s number range are not unique.");
+      if (!rule_.stopped())
+        report(numbered[index], "Values of the %s number range are not unique.");
     }
   }
 
  private:
   void report(const Numbered& entry, const char* first_line) {
-    std::vector<std::string> lines{formatted(first_line, type_),
-                                   formatted("The value \"%s\" appears multiple times", entry.value)};
+    std::vector<std::string> lines{
+        formatted(first_line, type_),
+        formatted("The value \"%s\" appears multiple times", entry.value)};
     const std::string see = formatted("(See \"%s\" %s check label)", entry.value, type_);
     if (unique_.empty()) {
       lines.insert(lines.end(), {" ", see});
@@ -155,9 +163,8 @@ void piping_counter_assign_or_check(const std::vector<PipingCounterDefinition>& 
 Response route_piping_counter_check() {
   if (!ROUTE_pip_counter_is_initialized()) return response_of(0);
   std::vector<PipingCounterDefinition> stored = ROUTE_pip_cnt_ask_definitions();
-  std::erase_if(stored, [](const PipingCounterDefinition& counter) {
-    return is_run_counter(counter.type);
-  });
+  std::erase_if(
+      stored, [](const PipingCounterDefinition& counter) { return is_run_counter(counter.type); });
   const CounterChoices choices = counter_choices(stored, false);
   const CounterTypeAnswer answer = piping_counter_select_type(choices);
   if (!answer.cancelled) {

@@ -14,8 +14,7 @@ long long number_of(const std::string& text) { return parse_int(text).value_or(0
 
 bool is_run_counter(std::string_view type) { return equals_ignoring_case(type, kRunCounterType); }
 
-CounterChoices counter_choices(const std::vector<PipingCounterDefinition>& stored,
-                               bool with_lock) {
+CounterChoices counter_choices(const std::vector<PipingCounterDefinition>& stored, bool with_lock) {
   const auto runs = std::ranges::count_if(
       stored, [](const PipingCounterDefinition& counter) { return is_run_counter(counter.type); });
   const auto components = static_cast<long>(stored.size()) - runs;

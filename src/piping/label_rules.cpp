@@ -37,8 +37,9 @@ std::string mended(const LabelToken& token, std::string_view text) {
   if (token.object == kNullTag) {
     if (!work_part_has_string_attribute(token.name)) {
       KXS::Routing::AttributesManager::SetAttribute(
-          RM_ask_current_part(), token.name, placeholder_value(PlaceholderOwner::kWorkPart, token.name),
-          SourceCategory::kRouting, true);
+          RM_ask_current_part(), token.name,
+          placeholder_value(PlaceholderOwner::kWorkPart, token.name), SourceCategory::kRouting,
+          true);
     }
     return std::string{text};
   }

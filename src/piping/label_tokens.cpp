@@ -24,7 +24,8 @@ std::optional<LabelToken> token_at(std::string_view line, std::size_t start) {
   const std::string_view digits = inside[1] == '@' ? std::string_view{} : inside.substr(2, at - 2);
   unsigned long number = 0;
   if (!digits.empty()) {
-    const auto [last, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    const auto [last, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (error != std::errc{} || last != digits.data() + digits.size()) return std::nullopt;
   }
   return LabelToken{.begin = start,

@@ -121,19 +121,18 @@ struct CounterRow {
 // The values dialog: a row for each counter, and three fields for the selected row's values.
 class CounterValuesDialog {
  public:
-  explicit CounterValuesDialog(std::vector<PipingCounterDefinition>& working)
-      : working_{working} {}
+  explicit CounterValuesDialog(std::vector<PipingCounterDefinition>& working) : working_{working} {}
 
   Response run() {
-    dialog_ = {.title = kTitle,
-               .cue = "Specify Piping Counter values",
-               .items = {item::tree(tree_control_),
-                         item::text("##110Start", start_).on_change([this] { edit(start_); }),
-                         item::text("Maximum", maximum_).on_change([this] { edit(maximum_); }),
-                         item::text("Increment", increment_)
-                             .on_change([this] { edit(increment_); })},
-               .on_start = [this] { build_tree(); },
-               .on_end = [this] { delete_tree(); }};
+    dialog_ = {
+        .title = kTitle,
+        .cue = "Specify Piping Counter values",
+        .items = {item::tree(tree_control_),
+                  item::text("##110Start", start_).on_change([this] { edit(start_); }),
+                  item::text("Maximum", maximum_).on_change([this] { edit(maximum_); }),
+                  item::text("Increment", increment_).on_change([this] { edit(increment_); })},
+        .on_start = [this] { build_tree(); },
+        .on_end = [this] { delete_tree(); }};
     Response response = Response::kApply;
     while (response == Response::kApply) {
       response = mtDialogExtended(dialog_);
@@ -144,14 +143,13 @@ class CounterValuesDialog {
 
  private:
   void build_tree() {
-    tree_ = &create_easy_tree(
-        this, MT_recreate_tree_control(tree_control_), "NAME",
-        {.node_event = [this](const EasyTree&, Tag key, NodeEvent event,
-                              void*) { on_node_event(key, event); },
-         .options = {.mask = TreeListOptions::kAll,
-                     .full_row_selection = true,
-                     .keeps_selection_shown = true,
-                     .column_headers = true}});
+    tree_ = &create_easy_tree(this, MT_recreate_tree_control(tree_control_), "NAME",
+                              {.node_event = [this](const EasyTree&, Tag key, NodeEvent event,
+                                                    void*) { on_node_event(key, event); },
+                               .options = {.mask = TreeListOptions::kAll,
+                                           .full_row_selection = true,
+                                           .keeps_selection_shown = true,
+                                           .column_headers = true}});
     for (const char* title : {"##111Start", "Maximum", "Increment"}) {
       tree_->add_column(nat110(title), kValueColumnWidth);
     }

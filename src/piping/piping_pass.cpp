@@ -32,10 +32,14 @@ SizeValue size_value_of(const CharxMap& size) {
   if (size.empty()) return 0.0;
   const CharxValue& value = size.begin()->second;
   switch (value.GetType()) {
-    case CharxType::kInteger: return value.GetInteger();
-    case CharxType::kReal: return value.GetReal();
-    case CharxType::kString: return value.GetString();
-    default: return 0.0;
+    case CharxType::kInteger:
+      return value.GetInteger();
+    case CharxType::kReal:
+      return value.GetReal();
+    case CharxType::kString:
+      return value.GetString();
+    default:
+      return 0.0;
   }
 }
 
@@ -99,14 +103,13 @@ class NominalSizesDialog {
 
  private:
   void build_tree() {
-    tree_ = &create_easy_tree(
-        this, MT_recreate_tree_control(tree_control_), "NPS NAME",
-        {.node_event = [this](const EasyTree&, Tag key, NodeEvent event,
-                              void*) { on_node_event(key, event); },
-         .options = {.mask = TreeListOptions::kAll,
-                     .full_row_selection = true,
-                     .keeps_selection_shown = true,
-                     .column_headers = true}});
+    tree_ = &create_easy_tree(this, MT_recreate_tree_control(tree_control_), "NPS NAME",
+                              {.node_event = [this](const EasyTree&, Tag key, NodeEvent event,
+                                                    void*) { on_node_event(key, event); },
+                               .options = {.mask = TreeListOptions::kAll,
+                                           .full_row_selection = true,
+                                           .keeps_selection_shown = true,
+                                           .column_headers = true}});
     tree_->add_column(nat110("NPS VALUE"), kValueColumnWidth);
     for (std::size_t row = 0; row < sizes_.size(); ++row) {
       tree_->add_row({.key = static_cast<Tag>(row + 1),

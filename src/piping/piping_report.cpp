@@ -26,8 +26,8 @@ constexpr std::size_t kMostSingleListBytes = 128;
 constexpr std::size_t kMostProgramBytes = 256;
 constexpr std::size_t kMostPortNameBytes = 30;
 
-constexpr const char* kFixedHeaders[] = {"start/end", "runid", "id", "type", "portid",
-                                         "portnam", "connportid", "connportnam"};
+constexpr const char* kFixedHeaders[] = {"start/end", "runid",   "id",         "type",
+                                         "portid",    "portnam", "connportid", "connportnam"};
 
 struct ReportSettings {
   std::vector<std::string> columns;
@@ -83,7 +83,8 @@ class RunTable {
  private:
   void add(const Tags& items, const std::string& id, RunEnd end) {
     for (const Tag item : items) {
-      if (KXS::Routing::IsPort(item)) ports_.try_emplace(ROUTE_get_port_occ_from_port(item), id, end);
+      if (KXS::Routing::IsPort(item))
+        ports_.try_emplace(ROUTE_get_port_occ_from_port(item), id, end);
     }
   }
 
@@ -129,8 +130,8 @@ class ReportWriter {
   void write_header() {
     std::string line;
     for (const std::string& column : columns_) line += column + ",";
-    line += joined(std::vector<std::string>(std::begin(kFixedHeaders), std::end(kFixedHeaders)),
-                   ",");
+    line +=
+        joined(std::vector<std::string>(std::begin(kFixedHeaders), std::end(kFixedHeaders)), ",");
     file_.write_line(line);
   }
 
@@ -149,15 +150,16 @@ class ReportWriter {
     const Tag connected =
         report.port == kNullTag ? kNullTag : ROUTE_ask_port_connected_port(report.port);
     const PortRun* run = connected == kNullTag ? nullptr : runs_.find(report.port);
-    const std::vector<std::string> fixed{
-        run == nullptr ? "" : run->end == RunEnd::kStart ? "start of" : "end of",
-        run == nullptr ? "" : run->run_id,
-        std::to_string(report.object),
-        report.type,
-        tag_text(report.port),
-        name_of(report.port),
-        tag_text(connected),
-        name_of(connected)};
+    const std::vector<std::string> fixed{run == nullptr               ? ""
+                                         : run->end == RunEnd::kStart ? "start of"
+                                                                      : "end of",
+                                         run == nullptr ? "" : run->run_id,
+                                         std::to_string(report.object),
+                                         report.type,
+                                         tag_text(report.port),
+                                         name_of(report.port),
+                                         tag_text(connected),
+                                         name_of(connected)};
     file_.write_line(line + joined(fixed, ","));
   }
 
@@ -207,14 +209,17 @@ void post_process(const std::string& program, const std::string& path) {
 
 std::string piping_report_value(const CharxValue& value) {
   switch (value.GetType()) {
-    case CharxType::kInteger: return std::to_string(value.GetInteger());
+    case CharxType::kInteger:
+      return std::to_string(value.GetInteger());
     case CharxType::kReal: {
       std::ostringstream text;
       text << value.GetReal();
       return text.str();
     }
-    case CharxType::kString: return value.GetString();
-    case CharxType::kReference: return {};
+    case CharxType::kString:
+      return value.GetString();
+    case CharxType::kReference:
+      return {};
   }
   return {};
 }

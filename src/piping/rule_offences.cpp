@@ -86,9 +86,9 @@ class OffencesDialog {
         item::label("Select one of the errors found:"),
         item::single_list("", {}, [this](const ListEvent& event) { on_list(event); }),
         item::label("Specify action for the selected error:"),
-        item::button_row({"Zoom", "Center", "Show", "Remove"}, [this](int action) {
-          act(static_cast<Action>(action));
-        }).insensitive(),
+        item::button_row({"Zoom", "Center", "Show", "Remove"},
+                         [this](int action) { act(static_cast<Action>(action)); })
+            .insensitive(),
         item::button("Remove all rule violation labels", [this] { remove_all(); }).insensitive(),
     };
     dialog_.on_start = [this] { open_on_first_category(); };
@@ -136,10 +136,14 @@ class OffencesDialog {
     const Tag marker = selected();
     if (marker == kNullTag) return;
     switch (action) {
-      case kZoom: return zoom(marker);
-      case kCenter: return UI_ROUTE_center_routing_objects(1, &marker);
-      case kShow: return show(marker);
-      case kRemove: return remove(marker);
+      case kZoom:
+        return zoom(marker);
+      case kCenter:
+        return UI_ROUTE_center_routing_objects(1, &marker);
+      case kShow:
+        return show(marker);
+      case kRemove:
+        return remove(marker);
     }
   }
 

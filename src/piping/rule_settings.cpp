@@ -52,8 +52,8 @@ void load(PipingRuleSettings& settings) {
   bool complete = true;
   for (const PassText& pass : kPassTexts) {
     std::string& text = settings.*pass.text;
-    text = to_upper(truncated(first_of(ROUTE_ask_user_preferences(pass.preference)),
-                              kMostPassTextBytes));
+    text = to_upper(
+        truncated(first_of(ROUTE_ask_user_preferences(pass.preference)), kMostPassTextBytes));
     if (text.empty()) {
       DisplayPreferenceNotFoundMessage(pass.preference);
       complete = false;

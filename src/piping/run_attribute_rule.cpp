@@ -56,8 +56,8 @@ void report(RuleRun& rule, Tag run, const Tags& members, const Inconsistency& in
   std::vector<std::string> lines{
       inconsistency.attribute.empty()
           ? formatted("Run \"%s\" has a member without any attribute.", id)
-          : formatted("Run \"%s\" has members with different values for the attribute \"%s\".",
-                      id, inconsistency.attribute),
+          : formatted("Run \"%s\" has members with different values for the attribute \"%s\".", id,
+                      inconsistency.attribute),
       "Check this run and its members in the run navigator."};
   const Vec3 position = members.empty() ? Vec3{} : PIP_UTL_marker_position(members.front());
   PIP_UTL_create_conflict_marker(kMarkerPrefix, position, formatted("%d", rule.offences()),

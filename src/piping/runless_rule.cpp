@@ -29,7 +29,7 @@ void report(RuleRun& rule, Tag object, const char* what, const char* see) {
   rule.tell(lines);
 }
 
-Response run_rule(const Examined& examined) {
+Response piping_rule_runless_objects(const Examined& examined) {
   RuleRun rule{piping_rules_load_settings().runless_title, RuleRun::Severity::kWarning};
   const Tag part = RM_ask_current_part();
   const Tags runs = ROUTE_run_ask_runs_in_part(part);
@@ -69,5 +69,5 @@ Response piping_runless_rules() {
   const Response answer = mtDialogExtended(dialog);
   if (answer != Response::kOk) return answer;
   if (!examined.components && !examined.stocks) return response_of(0);
-  return run_rule(examined);
+  return piping_rule_runless_objects(examined);
 }

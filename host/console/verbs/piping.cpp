@@ -26,7 +26,8 @@ std::string with_tags(std::string line) {
     const std::size_t close = line.find('}', open);
     if (close == std::string::npos) break;
     const Tag object = host::find_nicknamed(line.substr(open + 1, close - open - 1));
-    if (object == kNullTag) throw host::Mistake{"no object is called " + line.substr(open, close - open + 1)};
+    if (object == kNullTag)
+      throw host::Mistake{"no object is called " + line.substr(open, close - open + 1)};
     const std::string tag = std::to_string(object);
     line.replace(open, close - open + 1, tag);
     open += tag.size();
@@ -97,7 +98,8 @@ void show_text(Words& words) {
 const Verb kVerbs[] = {
     {"preference", "NAME [VALUE...]", "set a routing preference to a list of texts, or unset it",
      set_preference},
-    {"note", "X Y Z LINE... [as NICKNAME]", "make a note with lines of text; {NICKNAME} in a line is the tag of that object",
+    {"note", "X Y Z LINE... [as NICKNAME]",
+     "make a note with lines of text; {NICKNAME} in a line is the tag of that object",
      maker(make_text_annotation<AnnotationKind::kNote>)},
     {"text-label", "X Y Z LINE... [as NICKNAME]", "make a label with lines of text",
      maker(make_text_annotation<AnnotationKind::kLabel>)},
@@ -106,8 +108,7 @@ const Verb kVerbs[] = {
     {"show counters", "", "list the work part's piping counters", show_counters},
     {"show text", "NOTE|LABEL", "list the lines of a note or a label", show_text},
     {"scratch-folder", "", "work in a new empty folder from now on", enter_scratch_folder},
-    {"write-file", "NAME [executable] [LINE...]", "write a file in the working folder",
-     write_file},
+    {"write-file", "NAME [executable] [LINE...]", "write a file in the working folder", write_file},
     {"show file", "NAME", "list the lines of a file in the working folder", show_file},
 };
 

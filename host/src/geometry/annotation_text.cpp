@@ -14,7 +14,8 @@ struct TextAnnotation : om::Stored<TextAnnotation>, host::Located {
   void links(om::Links&) override {}
   Vec3 location() const override { return origin; }
   std::string describe() const override {
-    return (kind == AnnotationKind::kNote ? "note " : "label ") + host::in_quotes(joined(lines, "/"));
+    return (kind == AnnotationKind::kNote ? "note " : "label ") +
+           host::in_quotes(joined(lines, "/"));
   }
 
   AnnotationKind kind = AnnotationKind::kNote;

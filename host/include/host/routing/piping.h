@@ -19,8 +19,8 @@ void DisplayPreferenceNotFoundMessage(std::string_view name);
 
 /// What the piping tools name their markers with, before the rule's own prefix.
 inline constexpr std::string_view kConflictMarkerName = "PRV_";
-/// A label named kConflictMarkerName and `prefix`, at `position` in the work part. Its first line is
-/// `label` and one blank; its characteristics, in title order, are `title` and then `lines`.
+/// A label named kConflictMarkerName and `prefix`, at `position` in the work part. Its first line
+/// is `label` and one blank; its characteristics, in title order, are `title` and then `lines`.
 Tag PIP_UTL_create_conflict_marker(std::string_view prefix, const Vec3& position,
                                    std::string_view label, std::string_view title,
                                    const std::vector<std::string>& lines);

@@ -69,8 +69,8 @@ NodeNameIndex PIP_UTL_get_node_name_index(Tag port, std::string_view port_name_p
   }
   if (const std::optional<int> index = parse_int(name.substr(port_name_prefix.size()))) {
     const bool all_digits = std::isdigit(static_cast<unsigned char>(name.back())) &&
-                            name.substr(port_name_prefix.size()).find_first_not_of(
-                                "0123456789") == std::string_view::npos;
+                            name.substr(port_name_prefix.size()).find_first_not_of("0123456789") ==
+                                std::string_view::npos;
     result.is_piping_port = all_digits;
     result.index = *index;
   }

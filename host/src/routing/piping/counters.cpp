@@ -14,8 +14,7 @@
 
 namespace {
 
-host::Setting<std::string> counter_type_attribute{"piping.counter-type-attribute",
-                                                  "COUNTER_TYPE"};
+host::Setting<std::string> counter_type_attribute{"piping.counter-type-attribute", "COUNTER_TYPE"};
 
 struct PipingCounter : om::Stored<PipingCounter> {
   std::string describe() const override {
@@ -51,8 +50,8 @@ void give_number(Tag object, CounterReason reason, const std::string& number) {
   if (reason == CounterReason::kRuns) {
     om::edit<host::Run>(object)->name = number;
   } else {
-    KXS::Routing::AttributesManager::SetAttribute(
-        object, ROUTE_pip_cnt_get_component_attribute(), number);
+    KXS::Routing::AttributesManager::SetAttribute(object, ROUTE_pip_cnt_get_component_attribute(),
+                                                  number);
   }
 }
 

@@ -69,8 +69,9 @@ Tags ROUTE_pip_lbl_create(const Tags& objects) {
 
 bool ROUTE_piping_pass_init_settings() {
   bool complete = true;
-  for (const char* preference : {"PIPING_PASS_COMPONENT_ATTRIBUTE",
-                                 "PIPING_PASS_NS_ATTRIBUTE_PREFIX", "PIPING_PASS_PORT_NAME_PREFIX"}) {
+  for (const char* preference :
+       {"PIPING_PASS_COMPONENT_ATTRIBUTE", "PIPING_PASS_NS_ATTRIBUTE_PREFIX",
+        "PIPING_PASS_PORT_NAME_PREFIX"}) {
     if (first_of(preference).empty()) {
       DisplayPreferenceNotFoundMessage(preference);
       complete = false;
