@@ -2,7 +2,6 @@
 // start, maximum and increment, and the routing model numbers the objects of those counters.
 #include "piping/piping_counter.h"
 
-#include "framework/services/easy_tree/easy_tree_list.h"
 #include "framework/services/undo_marks.h"
 #include "host/routing/characteristics.h"
 #include "host/routing/stock.h"
@@ -14,6 +13,7 @@
 #include "piping/expression_fields.h"
 #include "piping/object_selection.h"
 #include "piping/piping_rules.h"
+#include "piping/value_list.h"
 
 namespace {
 
@@ -143,13 +143,8 @@ class CounterValuesDialog {
 
  private:
   void build_tree() {
-    tree_ = &create_easy_tree(this, MT_recreate_tree_control(tree_control_), "NAME",
-                              {.node_event = [this](const EasyTree&, Tag key, NodeEvent event,
-                                                    void*) { on_node_event(key, event); },
-                               .options = {.mask = TreeListOptions::kAll,
-                                           .full_row_selection = true,
-                                           .keeps_selection_shown = true,
-                                           .column_headers = true}});
+    tree_ = &create_value_list(this, tree_control_, "NAME",
+                               [this](Tag key, NodeEvent event) { on_node_event(key, event); });
     for (const char* title : {"##111Start", "Maximum", "Increment"}) {
       tree_->add_column(nat110(title), kValueColumnWidth);
     }

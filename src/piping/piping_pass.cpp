@@ -4,7 +4,6 @@
 #include <cmath>
 #include <variant>
 
-#include "framework/services/easy_tree/easy_tree_list.h"
 #include "framework/services/undo_marks.h"
 #include "host/part/occurrences.h"
 #include "host/routing/characteristics.h"
@@ -15,6 +14,7 @@
 #include "piping/expression_fields.h"
 #include "piping/object_selection.h"
 #include "piping/piping_tools.h"
+#include "piping/value_list.h"
 
 namespace {
 
@@ -103,13 +103,8 @@ class NominalSizesDialog {
 
  private:
   void build_tree() {
-    tree_ = &create_easy_tree(this, MT_recreate_tree_control(tree_control_), "NPS NAME",
-                              {.node_event = [this](const EasyTree&, Tag key, NodeEvent event,
-                                                    void*) { on_node_event(key, event); },
-                               .options = {.mask = TreeListOptions::kAll,
-                                           .full_row_selection = true,
-                                           .keeps_selection_shown = true,
-                                           .column_headers = true}});
+    tree_ = &create_value_list(this, tree_control_, "NPS NAME",
+                               [this](Tag key, NodeEvent event) { on_node_event(key, event); });
     tree_->add_column(nat110("NPS VALUE"), kValueColumnWidth);
     for (std::size_t row = 0; row < sizes_.size(); ++row) {
       tree_->add_row({.key = static_cast<Tag>(row + 1),
