@@ -7,11 +7,16 @@
 #include "host/routing/electrical/wiring_preferences.h"
 #include "routing/electrical/filter_clause.h"
 #include "routing/electrical/model.h"
+#include "system/settings.h"
 
 using namespace host::electrical;
 using KXS::Routing::Electrical::ListType;
 
 namespace {
+
+// The application view's defaults for the cut length of a new connection.
+host::Setting<std::string> cut_length_multiplier{"cut-length-multiplier", "1.0"};
+host::Setting<std::string> cut_length_offset{"cut-length-offset", "0.0"};
 
 // What a list shows before the user chooses a format for it.
 const RLIST_fmt_flds kDefaultConnectionFields = {
@@ -158,7 +163,9 @@ ELEC_config_s ELEC_load_cfg_file() {
                         list);
   };
   return {.connection_display_format = display_format(ListType::kConnections),
-          .component_display_format = display_format(ListType::kComponents)};
+          .component_display_format = display_format(ListType::kComponents),
+          .cut_length_multiplier = cut_length_multiplier.value,
+          .cut_length_offset = cut_length_offset.value};
 }
 
 Tag ELEC_ask_cfg_display_fmt(const ELEC_config_s& config, ListType list) {

@@ -61,10 +61,18 @@ struct ELEC_file_fmt_s {
 struct ELEC_config_s {
   Tag connection_display_format = kNullTag;
   Tag component_display_format = kNullTag;
+  std::string cut_length_multiplier = "1.0";  ///< expression texts of a new connection's stock
+  std::string cut_length_offset = "0.0";
 };
 // Without a current application view, formats are null and names empty.
 ELEC_config_s ELEC_load_cfg_file();
 Tag ELEC_ask_cfg_display_fmt(const ELEC_config_s& config, KXS::Routing::Electrical::ListType list);
+inline std::string ELEC_ask_cfg_multiplier(const ELEC_config_s& config) {
+  return config.cut_length_multiplier;
+}
+inline std::string ELEC_ask_cfg_offset(const ELEC_config_s& config) {
+  return config.cut_length_offset;
+}
 void ELEC_set_cfg_display_fmt(ELEC_config_s& config, KXS::Routing::Electrical::ListType list,
                               Tag format);
 struct ELEC_format_data {
