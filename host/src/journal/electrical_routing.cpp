@@ -1,5 +1,6 @@
 #include "host/journal/electrical_routing.h"
 
+#include "host/routing/electrical/stock_lengths.h"
 #include "host/routing/electrical/devices.h"
 #include "host/system/errors.h"
 #include "journal/call_text.h"
@@ -74,6 +75,11 @@ void ElectricalStockDevice::RouteAlongSegments(Tag connection, int level,
 }  // namespace VQOpen::Routing::Electrical
 
 namespace VQOpen::Routing {
+
+void StockDevice::SetLength(Tag device, double length) const {
+  note(host::call_text("SetLength", device, length));
+  KXS::Routing::Electrical::SetStockLength(device, length);
+}
 
 void StockDevice::CompleteRoutedConnection(Tag connection, Tag part) const {
   note(host::call_text("CompleteRoutedConnection", connection, part));

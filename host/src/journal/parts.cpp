@@ -5,6 +5,7 @@
 #include "host/part/context.h"
 #include "host/part/occurrences.h"
 #include "host/part/part.h"
+#include "host/routing/electrical/connections.h"
 #include "host/routing/electrical/devices.h"
 #include "host/system/errors.h"
 #include "journal/call_text.h"
@@ -31,6 +32,9 @@ void IVQObject::SetName(Tag object, std::string_view name) const {
   // An electrical device keeps its name itself, where the route list and the lookups read it.
   if (KXS::Routing::Electrical::IsSingleDevice(object)) {
     return ELEC_set_device_name(object, std::string{name});
+  }
+  if (KXS::Routing::Electrical::IsLogicalConnection(object)) {
+    return KXS::Routing::Electrical::SetConnectionName(object, std::string{name});
   }
   KXS::Attr::UserName::Set(object, name);
 }

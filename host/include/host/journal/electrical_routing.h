@@ -2,6 +2,7 @@
 // a run is one journal entry, and one connection along given segments.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "host/journal/journal.h"
@@ -36,6 +37,17 @@ class ElectricalStockDevice : public KXS::JAM::Interface {
 
   // Level 0 pin, 1 component, 2 mixed, 3 partial. No segments make a jumper within a connector.
   void RouteAlongSegments(Tag connection, int level, const Tags& segments) const;
+
+  // A stock device's own values are characteristics of the device, as the route list shows them.
+  void SetCutLength(Tag device, double cut_length) const;
+  void SetColor(Tag device, const std::string& color) const;
+  void SetDisplayColor(Tag device, int color) const;
+  void SetPartName(Tag device, const std::string& name) const;
+  void SetPartNumber(Tag device, const std::string& number) const;
+  /// Moves the device out of the harnesses that hold it into `harness`.
+  void PutIntoHarness(Tag device, Tag harness) const;
+  /// What a device does after it changed harness; the stand-in records it.
+  void HarnessChanged(Tag device) const;
 };
 
 }  // namespace VQOpen::Routing::Electrical
@@ -50,6 +62,7 @@ class StockDevice : public KXS::JAM::Interface {
   // Completes a connection that an automatic route has just routed. Raises for anything that is
   // no electrical stock device.
   void CompleteRoutedConnection(Tag connection, Tag part) const;
+  void SetLength(Tag device, double length) const;
 };
 
 }  // namespace VQOpen::Routing

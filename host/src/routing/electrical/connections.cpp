@@ -47,6 +47,12 @@ Tag CreateConnection(Tag part, ConnectionKind kind, const std::string& name) {
 
 bool IsLogicalConnection(Tag object) { return om::find<LogicalConnection>(object) != nullptr; }
 
+std::string AskConnectionName(Tag connection) { return connection_of(connection).name; }
+
+void SetConnectionName(Tag connection, const std::string& name) {
+  change(connection, [&](LogicalConnection& edited) { edited.name = name; });
+}
+
 ConnectionKind AskConnectionKind(Tag connection) { return connection_of(connection).kind; }
 Tag AskConnectionStockDevice(Tag connection) { return connection_of(connection).stock_device; }
 

@@ -7,6 +7,7 @@
 #include "host/routing/electrical/configuration.h"
 #include "host/routing/electrical/connections.h"
 #include "host/routing/electrical/devices.h"
+#include "host/routing/electrical/stock_lengths.h"
 #include "routing/model/route_object.h"
 
 namespace host::electrical {
@@ -14,6 +15,7 @@ namespace host::electrical {
 using KXS::Routing::Electrical::ConnectionKind;
 using KXS::Routing::Electrical::DeviceClass;
 using KXS::Routing::Electrical::ListType;
+using KXS::Routing::Electrical::StockSize;
 
 // What a list of the route list shows.
 struct ListDisplay {
@@ -128,6 +130,7 @@ struct Pin : om::Stored<Pin, RouteObject> {
 struct ElectricalStockDevice : SingleDevice {
   double length = 0.0;
   double cut_length = 0.0;
+  StockSize size;  ///< what its stock definition gives
 };
 
 struct WireDevice : om::Stored<WireDevice, ElectricalStockDevice> {

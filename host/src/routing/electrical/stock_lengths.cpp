@@ -29,6 +29,20 @@ double electrical::AskCutLength(Tag stock_device) {
   return om::read<ElectricalStockDevice>(stock_device).cut_length;
 }
 
+void electrical::SetCutLength(Tag stock_device, double cut_length) {
+  change_device<ElectricalStockDevice>(
+      stock_device, [&](ElectricalStockDevice& device) { device.cut_length = cut_length; });
+}
+
+electrical::StockSize electrical::AskStockSize(Tag stock_device) {
+  return om::read<ElectricalStockDevice>(stock_device).size;
+}
+
+void electrical::SetStockSize(Tag stock_device, const StockSize& size) {
+  change_device<ElectricalStockDevice>(stock_device,
+                                       [&](ElectricalStockDevice& device) { device.size = size; });
+}
+
 void electrical::UpdateCutLength(Tag stock_device) {
   const Tag connection = host::first_of(GetLogicalConnections(stock_device));
   const double multiplier = ReadListNumber(connection ? AskMultiplier(connection) : "");

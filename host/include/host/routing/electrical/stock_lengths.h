@@ -16,6 +16,24 @@ namespace KXS::Routing::Electrical {
 double AskStockLength(Tag stock_device);
 void SetStockLength(Tag stock_device, double length);
 double AskCutLength(Tag stock_device);
+void SetCutLength(Tag stock_device, double cut_length);
+
+// The cross section that a stock device's definition gives it: a wire's gauge and type, a
+// cable's round or flat section.
+struct StockSize {
+  double outer_diameter = 0.0;
+  double gauge = 0.0;
+  std::string wire_type;
+  bool flat = false;
+  double width = 0.0;
+  double height = 0.0;
+  double cover_thickness = 0.0;
+  double wire_spacing = 0.0;
+  int location = 0;
+  bool operator==(const StockSize&) const = default;
+};
+StockSize AskStockSize(Tag stock_device);
+void SetStockSize(Tag stock_device, const StockSize& size);
 /// Recomputes the cut length from the length and the multiplier and offset of the first
 /// connection, which an unconnected device reads as empty.
 void UpdateCutLength(Tag stock_device);
