@@ -82,7 +82,8 @@ LogicalConnection create_logical_connection(const ROUTE_conn_wiz_data_s& record)
     connection =
         journaled<VQOpen::Routing::Electrical::PathConnectionCollection>().CreateConnection(part);
   }
-  const Tag device = journaled<VQOpen::Routing::ConnectivityDefinition>().CreateStockDevice(connection);
+  const Tag device =
+      journaled<VQOpen::Routing::ConnectivityDefinition>().CreateStockDevice(connection);
   UI_ENAV_ja_set_object_name(connection, record.connection.name);
   UI_ENAV_ja_set_object_name(device, record.connection.name);
   journaled<VQOpen::Routing::StockDevice>().SetLength(device, record.connection.length);
@@ -119,9 +120,8 @@ Tag connection_end_pin(Tag harness, ROUTE_conn_wiz_comp_s& record) {
   if (record.unique_id.empty() && record.connector_id.empty()) return kNullTag;
   const Tag connector = end_connector(harness, record);
   if (!connector) return kNullTag;
-  const Tag pin =
-      journaled<VQOpen::Routing::Electrical::ConnectorDevice>().FindOrCreatePin(connector,
-                                                                                record.pin_name);
+  const Tag pin = journaled<VQOpen::Routing::Electrical::ConnectorDevice>().FindOrCreatePin(
+      connector, record.pin_name);
   if (ELEC_ask_display_tag(connector) != record.comp_tag) {
     assign_component(connector, record.comp_tag);
   }
@@ -169,7 +169,7 @@ void apply_further_characteristics(Tag device, const std::vector<UF_EPLIB_charx_
     switch (entry.type) {
       case LegacyCharxType::kReal:
         journaled<VQOpen::Routing::ICharacteristic>().SetCharacteristic(device, entry.title,
-                                                                         CharxValue{entry.real});
+                                                                        CharxValue{entry.real});
         break;
       case LegacyCharxType::kInteger:
         UI_ELEC_ja_set_integer_characteristic(device, entry.title, entry.integer);
@@ -259,7 +259,7 @@ void apply_stock(Tag device, Tag connection, const ROUTE_conn_wiz_data_s& record
   if (is_cable_stock(type)) {
     if (!record.cable.part_name.empty()) {
       journaled<VQOpen::Routing::Electrical::CableDevice>().SetCablePart(device,
-                                                                        record.cable.part_name);
+                                                                         record.cable.part_name);
     }
     apply_cable_record(device, connection, record.cable);
   } else if (type == ConnectionStockType::kWire) {
@@ -371,7 +371,7 @@ Tag UI_ELEC_create_connection_from_record(Tag selected_device, Tag harness,
     apply_cable_record(device, connection, record.cable);
     if (!record.cable.part_name.empty()) {
       journaled<VQOpen::Routing::Electrical::CableDevice>().SetCablePart(device,
-                                                                        record.cable.part_name);
+                                                                         record.cable.part_name);
     }
   } else if (type == ConnectionStockType::kWire) {
     apply_wire_record(device, connection, record.wire);

@@ -3,8 +3,11 @@
 
 #include "electrical/component_assignment.h"
 #include "electrical/connection_selection.h"
+#include "electrical/display_connections.h"
 #include "enav/enav.h"
 #include "framework/services/validation.h"
+#include "host/routing/electrical/configuration.h"
+#include "host/routing/electrical/devices.h"
 #include "host/system/text.h"
 
 namespace {
@@ -16,6 +19,16 @@ bool bundle_stocks_allow(std::string_view key, std::string_view title) {
       KXS::System::L10N::Localize(key, title, kRefusalContext));
 }
 
+// A display filter hides connections that a selection of every row, or of the work part's row,
+// does not name: then only the selected devices are meant.
+bool shows_every_connection() {
+  return !ELEC_ask_list_display_filter(KXS::Routing::Electrical::ListType::kConnections);
+}
+
+bool whole_part_is_selected() {
+  return shows_every_connection() && UI_ENAV_first_selected_is_not_device();
+}
+
 }  // namespace
 
 void UI_ENAV_auto_route(RouteType type) {
@@ -23,7 +36,28 @@ void UI_ENAV_auto_route(RouteType type) {
   const KXS::ENAV_connection_nav* navigator = ENAV_ask_connection_navigator();
   if (!navigator) return;
   UI_ELEC_auto_route_connections(type, navigator->GetSelectedSingleDevices(),
-                                 UI_ENAV_first_selected_is_not_device());
+                                 whole_part_is_selected());
+}
+
+void UI_ENAV_unroute() {
+  const KXS::ENAV_connection_nav* navigator = ENAV_ask_connection_navigator();
+  if (!navigator) return;
+  const Tags devices = navigator->GetSelectedSingleDevices();
+  const bool all_but_the_top =
+      shows_every_connection() && navigator->GetAllItems().size() == devices.size() + 1;
+  UI_ELEC_unroute_connections(devices, all_but_the_top || whole_part_is_selected());
+}
+
+void UI_ENAV_display_connections() {
+  const KXS::ENAV_connection_nav* navigator = ENAV_ask_connection_navigator();
+  Tags devices = navigator ? navigator->GetSelectedSingleDevices() : Tags{};
+  for (Tag& device : devices) {
+    if (!KXS::Routing::Electrical::IsDeviceOfClass(
+            device, KXS::Routing::Electrical::DeviceClass::kElectricalStock)) {
+      device = kNullTag;
+    }
+  }
+  UI_ELEC_display_connections(devices);
 }
 
 void UI_ENAV_manual_route(RouteType type) {

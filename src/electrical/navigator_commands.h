@@ -7,6 +7,11 @@
 
 /// Auto Route of the selected connections; a selected row of no device routes the whole part.
 void UI_ENAV_auto_route(RouteType type);
+/// Unroute of the selected connections; with all rows but the top one selected, or a selected row
+/// of no device, the whole part is unrouted.
+void UI_ENAV_unroute();
+/// Display of the selected connections: rows of other devices are left out.
+void UI_ENAV_display_connections();
 /// Manual Route of the selected connections.
 void UI_ENAV_manual_route(RouteType type);
 /// Create Terminals for the selected connector devices.

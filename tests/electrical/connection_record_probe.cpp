@@ -13,8 +13,9 @@ ConnectionWizardHandle handle;
 ROUTE_conn_wiz_comp_s& end_of(const std::string& end) {
   if (end == "from") return handle->from_comp;
   if (end == "to") return handle->to_comp;
-  if (end == "via") return handle->intermediates.empty() ? handle->intermediates.emplace_back()
-                                                         : handle->intermediates.back();
+  if (end == "via")
+    return handle->intermediates.empty() ? handle->intermediates.emplace_back()
+                                         : handle->intermediates.back();
   throw host::Mistake{"no end " + end};
 }
 

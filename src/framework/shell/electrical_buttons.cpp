@@ -1,5 +1,6 @@
 // The rows of the electrical application's own buttons, of its formboard buttons and of its two
 // view toggles, each group in the order of its registration.
+#include "electrical/navigator_commands.h"
 #include "electrical/wiring_preferences.h"
 #include "enav/enav.h"
 #include "framework/services/button_ids.h"
@@ -41,6 +42,18 @@ constexpr AvailabilityTest may_fold =
 
 void nothing_but_the_executor() {}
 
+template <RouteType type>
+void auto_route() {
+  UI_ENAV_auto_route(type);
+}
+
+template <RouteType type>
+void manual_route() {
+  UI_ENAV_manual_route(type);
+}
+
+constexpr Launches kConnectionNavigatorEdit = always(direct(kConnectionNavigatorEditStates));
+
 constexpr Launches kSessionPreferences = always(special(kSessionStates));
 constexpr Launches kViewToggle = always({UI_ROUTE_conn_view_cb, kConnectionNavigatorStates});
 
@@ -79,6 +92,24 @@ constexpr ButtonRow kElectricalRows[] = {
         "KX_ROUTE_ELEC_CONN_SELECT", kConnectionNavigatorDirect),
     button<kInvertConnections, kReasonNoCheck, invert_connection_nodes>("KX_ROUTE_ELEC_CONN_INVERT",
                                                                         kConnectionNavigatorDirect),
+    button<kDisplayConnections, kReasonNoCheck, UI_ENAV_display_connections>(
+        "KX_ROUTE_ELEC_CONN_DISPLAY", kConnectionNavigatorDirect),
+    button<kAutoRouteComponents, kReasonAutoRouteComponents, auto_route<RouteType::kAutoComponent>,
+           has_no_quorex_bundles>("KX_ROUTE_ELEC_AUTO_ROUTE_COMP", kConnectionNavigatorEdit),
+    button<kAutoRoutePins, kReasonAutoRoutePins, auto_route<RouteType::kAutoPin>,
+           has_no_quorex_bundles>("KX_ROUTE_ELEC_AUTO_ROUTE_PIN", kConnectionNavigatorEdit),
+    button<kAutoRoutePartially, kReasonPartialAutoRoute, auto_route<RouteType::kAutoPartial>,
+           has_no_quorex_bundles>("KX_ROUTE_ELEC_PARTIAL_AUTO_ROUTE", kConnectionNavigatorEdit),
+    button<kManualRouteComponents, kReasonManualRouteComponents,
+           manual_route<RouteType::kManualComponent>, has_no_quorex_bundles>(
+        "KX_ROUTE_ELEC_MANUAL_ROUTE_COMP", kConnectionNavigatorEdit),
+    button<kManualRoutePins, kReasonManualRoute, manual_route<RouteType::kManualPin>,
+           has_no_quorex_bundles>("KX_ROUTE_ELEC_MANUAL_ROUTE_PIN", kConnectionNavigatorEdit),
+    button<kManualRoutePartially, kReasonPartialManualRoute,
+           manual_route<RouteType::kManualPartial>, has_no_quorex_bundles>(
+        "KX_ROUTE_ELEC_PARTIAL_MANUAL_ROUTE", kConnectionNavigatorEdit),
+    button<kUnroute, kReasonUnroute, UI_ENAV_unroute, has_no_quorex_bundles>(
+        "KX_ROUTE_ELEC_UNROUTE", kConnectionNavigatorEdit),
     button<kExitConnectionNavigator, kReasonNoCheck, exit_connection_navigator>(
         "KX_ROUTE_ELEC_CONN_NAV_EXIT", kConnectionNavigatorDirect),
     button<kExitComponentNavigator, kReasonNoCheck, exit_component_navigator>(

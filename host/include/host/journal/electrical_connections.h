@@ -48,7 +48,6 @@ class Connection : public KXS::JAM::Interface {
   void SetOffset(Tag connection, const std::string& text) const;
 };
 
-
 class CableDevice : public KXS::JAM::Interface {
  public:
   static constexpr std::string_view kClassName = "VQOpen.Routing.Electrical.CableDevice";

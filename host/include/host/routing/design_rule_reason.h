@@ -8,6 +8,7 @@ enum JA_ROUTE_CM_design_rule_reason : int {
   kReasonHealPath = 1,
   kReasonAssignCorner = 2,
   kReasonAssignStock = 3,
+  kReasonUnroute = 4,
   kReasonPlacePart = 6,
   kReasonCreateFabrication = 7,
   kReasonQualifyPart = 8,
@@ -26,7 +27,10 @@ enum JA_ROUTE_CM_design_rule_reason : int {
   kReasonAutoRoutePins = 23,  // at pin or mixed level
   kReasonManualRoute = 24,
   kReasonAutoRouteComponents = 25,
+  kReasonManualRouteComponents = 26,
   kReasonLastWireRouting = 26,
+  kReasonPartialAutoRoute = 29,
+  kReasonPartialManualRoute = 30,
   kReasonCreatePlatform = 32,
   kReasonEditPlacement = 33,
 };
