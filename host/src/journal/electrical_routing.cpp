@@ -1,7 +1,7 @@
 #include "host/journal/electrical_routing.h"
 
-#include "host/routing/electrical/stock_lengths.h"
 #include "host/routing/electrical/devices.h"
+#include "host/routing/electrical/stock_lengths.h"
 #include "host/system/errors.h"
 #include "journal/call_text.h"
 
