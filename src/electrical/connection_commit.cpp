@@ -63,7 +63,7 @@ struct LogicalConnection {
   Tag stock_device = kNullTag;
 };
 
-LogicalConnection create_logical_connection(const ROUTE_conn_wiz_data_s& record) {
+LogicalConnection UI_ELEC_create_logical_connection(const ROUTE_conn_wiz_data_s& record) {
   const Tag part = CONTEXT_ask_work_part();
   Tag connection = kNullTag;
   const ConnectionStockType type = record.connection.stock_type;
@@ -116,7 +116,7 @@ Tag end_connector(Tag harness, ROUTE_conn_wiz_comp_s& record) {
   }
 }
 
-Tag connection_end_pin(Tag harness, ROUTE_conn_wiz_comp_s& record) {
+Tag UI_ELEC_connection_end_pin(Tag harness, ROUTE_conn_wiz_comp_s& record) {
   if (record.unique_id.empty() && record.connector_id.empty()) return kNullTag;
   const Tag connector = end_connector(harness, record);
   if (!connector) return kNullTag;
@@ -128,13 +128,15 @@ Tag connection_end_pin(Tag harness, ROUTE_conn_wiz_comp_s& record) {
   return pin;
 }
 
-void set_connection_ends(Tag harness, Tag connection, ROUTE_conn_wiz_data_s& record) {
-  journaled<JConnection>().SetFromPin(connection, connection_end_pin(harness, record.from_comp));
-  journaled<JConnection>().SetToPin(connection, connection_end_pin(harness, record.to_comp));
+void UI_ELEC_set_connection_ends(Tag harness, Tag connection, ROUTE_conn_wiz_data_s& record) {
+  journaled<JConnection>().SetFromPin(connection,
+                                      UI_ELEC_connection_end_pin(harness, record.from_comp));
+  journaled<JConnection>().SetToPin(connection,
+                                    UI_ELEC_connection_end_pin(harness, record.to_comp));
 }
 
-void set_intermediate_pins(const std::string& harness_name, Tag connection,
-                           ROUTE_conn_wiz_data_s& record) {
+void UI_ELEC_set_intermediate_pins(const std::string& harness_name, Tag connection,
+                                   ROUTE_conn_wiz_data_s& record) {
   journaled<JConnection>().ClearIntermediates(connection);
   for (ROUTE_conn_wiz_comp_s& intermediate : record.intermediates) {
     if (!intermediate.connector_id.empty()) {
@@ -150,7 +152,7 @@ void set_intermediate_pins(const std::string& harness_name, Tag connection,
   }
 }
 
-void add_to_parent_assembly(Tag device, Tag selected, Tag harness) {
+void UI_ELEC_add_to_parent_assembly(Tag device, Tag selected, Tag harness) {
   Tag parent = selected ? selected : harness;
   if (selected && electrical::IsDeviceOfClass(selected, DeviceClass::kWire)) {
     parent = ELEC_get_immediate_parent_device(selected);
@@ -191,7 +193,7 @@ void set_device_names(Tag device, const std::string& part_name, const std::strin
   journaled<JStockDevice>().SetDisplayColor(device, display_color);
 }
 
-void apply_cable_record(Tag device, Tag connection, const ROUTE_conn_wiz_cable_s& cable) {
+void UI_ELEC_apply_cable_record(Tag device, Tag connection, const ROUTE_conn_wiz_cable_s& cable) {
   if (!device || !connection || !electrical::IsDeviceOfClass(device, DeviceClass::kCable)) return;
   apply_further_characteristics(device, cable.charx);
   const auto definition = journaled<JDefinition>();
@@ -209,7 +211,7 @@ void apply_cable_record(Tag device, Tag connection, const ROUTE_conn_wiz_cable_s
   UI_ELEC_ja_set_integer_characteristic(connection, "color_rgb", cable.display_color);
 }
 
-void apply_wire_record(Tag device, Tag connection, const ROUTE_conn_wiz_wire_s& wire) {
+void UI_ELEC_apply_wire_record(Tag device, Tag connection, const ROUTE_conn_wiz_wire_s& wire) {
   if (!device || !connection || !electrical::IsDeviceOfClass(device, DeviceClass::kWire)) return;
   apply_further_characteristics(device, wire.charx);
   const auto definition = journaled<JDefinition>();
@@ -229,18 +231,22 @@ bool wire_size_changed(Tag device, const ROUTE_conn_wiz_wire_s& wire) {
   return !same_length(size.gauge, wire.gauge) || size.wire_type != wire.type;
 }
 
+void UI_ELEC_update_cable_members(Tag cable) {
+  for (const Tag member : ELEC_ask_assembly_members(ELEC_ask_item_definition(cable))) {
+    if (!electrical::IsDeviceOfClass(member, DeviceClass::kElectricalStock)) continue;
+    if (const Tag assigned = ELEC_ask_display_tag(member)) {
+      journaled<VQOpen::Update>().LogForUpdate(assigned);
+    }
+  }
+}
+
 // A cable that takes its size from its wires forgets it when one of them changes size.
-void reset_parent_cable_sizes(Tag device) {
+void UI_ELEC_reset_parent_cable_sizes(Tag device) {
   for (Tag cable = ELEC_get_parent_cable_device(device); cable;
        cable = ELEC_get_parent_cable_device(cable)) {
     if (!same_length(electrical::AskStockSize(cable).outer_diameter, 0.0)) continue;
     KXS::Routing::ItemDefinition::SetDefiningVQObject(ELEC_ask_item_definition(cable), kNullTag);
-    for (const Tag member : ELEC_ask_assembly_members(ELEC_ask_item_definition(cable))) {
-      if (!electrical::IsDeviceOfClass(member, DeviceClass::kElectricalStock)) continue;
-      if (const Tag assigned = ELEC_ask_display_tag(member)) {
-        journaled<VQOpen::Update>().LogForUpdate(assigned);
-      }
-    }
+    UI_ELEC_update_cable_members(cable);
   }
 }
 
@@ -261,10 +267,10 @@ void apply_stock(Tag device, Tag connection, const ROUTE_conn_wiz_data_s& record
       journaled<VQOpen::Routing::Electrical::CableDevice>().SetCablePart(device,
                                                                          record.cable.part_name);
     }
-    apply_cable_record(device, connection, record.cable);
+    UI_ELEC_apply_cable_record(device, connection, record.cable);
   } else if (type == ConnectionStockType::kWire) {
-    if (wire_size_changed(device, record.wire)) reset_parent_cable_sizes(device);
-    apply_wire_record(device, connection, record.wire);
+    if (wire_size_changed(device, record.wire)) UI_ELEC_reset_parent_cable_sizes(device);
+    UI_ELEC_apply_wire_record(device, connection, record.wire);
   }
 }
 
@@ -289,9 +295,9 @@ Tag move_to_harness(Tag device, Tag connection, std::string fabrication) {
   return harness;
 }
 
-void fill_stock_charx_fields(Tag device, Tag connection, std::string& part_name,
-                             std::string& part_number, std::string& color, int& display_color,
-                             int* wire_class) {
+void UI_ELEC_ask_stock_charx_fields(Tag device, Tag connection, std::string& part_name,
+                                    std::string& part_number, std::string& color,
+                                    int& display_color, int* wire_class) {
   CharxMap fields = ROUTE_AskAllCharx(device);
   if (connection) fields.merge(ROUTE_AskAllCharx(connection));
   if (const CharxValue* value = ROUTE_FindByTitleInCharx(fields, "part_name")) {
@@ -311,7 +317,7 @@ void fill_stock_charx_fields(Tag device, Tag connection, std::string& part_name,
   }
 }
 
-void fill_cable_record(Tag device, Tag connection, ROUTE_conn_wiz_cable_s& cable) {
+void UI_ELEC_fill_cable_record(Tag device, Tag connection, ROUTE_conn_wiz_cable_s& cable) {
   if (!electrical::IsDeviceOfClass(device, DeviceClass::kCable)) return;
   const StockSize size = electrical::AskStockSize(device);
   cable.cable_type = size.flat ? CableCrossSection::kFlat : CableCrossSection::kCircular;
@@ -325,11 +331,11 @@ void fill_cable_record(Tag device, Tag connection, ROUTE_conn_wiz_cable_s& cable
     cable.multiplier = electrical::AskMultiplier(connection);
     cable.offset = electrical::AskOffset(connection);
   }
-  fill_stock_charx_fields(device, connection, cable.part_name, cable.part_number, cable.color,
-                          cable.display_color, nullptr);
+  UI_ELEC_ask_stock_charx_fields(device, connection, cable.part_name, cable.part_number,
+                                 cable.color, cable.display_color, nullptr);
 }
 
-void fill_wire_record(Tag device, Tag connection, ROUTE_conn_wiz_wire_s& wire) {
+void UI_ELEC_fill_wire_record(Tag device, Tag connection, ROUTE_conn_wiz_wire_s& wire) {
   if (!electrical::IsDeviceOfClass(device, DeviceClass::kWire)) return;
   const StockSize size = electrical::AskStockSize(device);
   wire.gauge = size.gauge;
@@ -340,8 +346,8 @@ void fill_wire_record(Tag device, Tag connection, ROUTE_conn_wiz_wire_s& wire) {
     wire.offset = electrical::AskOffset(connection);
   }
   int wire_class = static_cast<int>(wire.wire_class);
-  fill_stock_charx_fields(device, connection, wire.part_name, wire.part_number, wire.color,
-                          wire.display_color, &wire_class);
+  UI_ELEC_ask_stock_charx_fields(device, connection, wire.part_name, wire.part_number, wire.color,
+                                 wire.display_color, &wire_class);
   wire.wire_class = static_cast<WireClass>(wire_class);
 }
 
@@ -360,21 +366,21 @@ Tag UI_ELEC_create_connection_from_record(Tag selected_device, Tag harness,
     end->fabrication = harness_name;
     UI_ELEC_create_connector_from_record(*end, true);
   }
-  const auto [connection, device] = create_logical_connection(record);
-  add_to_parent_assembly(device, selected_device, harness);
+  const auto [connection, device] = UI_ELEC_create_logical_connection(record);
+  UI_ELEC_add_to_parent_assembly(device, selected_device, harness);
   if (connection) {
-    set_intermediate_pins(harness_name, connection, record);
-    set_connection_ends(harness, connection, record);
+    UI_ELEC_set_intermediate_pins(harness_name, connection, record);
+    UI_ELEC_set_connection_ends(harness, connection, record);
   }
   const ConnectionStockType type = record.connection.stock_type;
   if (is_cable_stock(type)) {
-    apply_cable_record(device, connection, record.cable);
+    UI_ELEC_apply_cable_record(device, connection, record.cable);
     if (!record.cable.part_name.empty()) {
       journaled<VQOpen::Routing::Electrical::CableDevice>().SetCablePart(device,
                                                                          record.cable.part_name);
     }
   } else if (type == ConnectionStockType::kWire) {
-    apply_wire_record(device, connection, record.wire);
+    UI_ELEC_apply_wire_record(device, connection, record.wire);
   }
   const bool pin_level = ROUTE_ask_app_view_auto_route_level_option(ROUTE_ask_current_app_view());
   UI_ELEC_auto_route_connections(pin_level ? RouteType::kAutoPin : RouteType::kAutoComponent,
@@ -392,9 +398,9 @@ void UI_ELEC_edit_connection_from_record(Tag device, Tag harness, ROUTE_conn_wiz
   UI_ENAV_ja_set_object_name(device, record.connection.name);
   set_lengths(device, record.connection);
   if (connection) {
-    set_intermediate_pins(harness_name, connection, record);
+    UI_ELEC_set_intermediate_pins(harness_name, connection, record);
     UI_ENAV_ja_set_object_name(connection, record.connection.name);
-    set_connection_ends(harness, connection, record);
+    UI_ELEC_set_connection_ends(harness, connection, record);
   }
   apply_stock(device, connection, record);
   UI_ENAV_reroute_connection(device);
@@ -447,9 +453,9 @@ void UI_ELEC_fill_connection_record(Tag device, ROUTE_conn_wiz_data_s& record) {
     }
   }
   if (record.connection.stock_type == ConnectionStockType::kWire) {
-    fill_wire_record(device, connection, record.wire);
+    UI_ELEC_fill_wire_record(device, connection, record.wire);
   } else {
-    fill_cable_record(device, connection, record.cable);
+    UI_ELEC_fill_cable_record(device, connection, record.cable);
   }
 }
 

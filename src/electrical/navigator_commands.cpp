@@ -25,6 +25,11 @@ bool shows_every_connection() {
   return !ELEC_ask_list_display_filter(KXS::Routing::Electrical::ListType::kConnections);
 }
 
+Tags selected_components() {
+  const KXS::ENAV_component_nav* navigator = ENAV_ask_component_navigator();
+  return navigator ? navigator->GetSelectedSingleDevices() : Tags{};
+}
+
 bool whole_part_is_selected() {
   return shows_every_connection() && UI_ENAV_first_selected_is_not_device();
 }
@@ -66,6 +71,11 @@ void UI_ENAV_manual_route(RouteType type) {
   if (!navigator) return;
   UI_ELEC_manual_route_connections(type, navigator->GetSelectedSingleDevices());
 }
+
+void UI_ENAV_auto_assign() { UI_ELEC_auto_assign_components(selected_components()); }
+void UI_ENAV_manual_assign() { UI_ELEC_manual_assign_components(selected_components()); }
+void UI_ENAV_assign_proxy() { UI_ELEC_assign_proxy_components(selected_components()); }
+void UI_ENAV_unassign() { UI_ELEC_unassign_components(selected_components()); }
 
 void UI_ENAV_create_terminals() {
   if (!bundle_stocks_allow("CreateTerminalsNotSupportedMsg", "Create Terminals")) return;

@@ -14,5 +14,10 @@ void UI_ENAV_unroute();
 void UI_ENAV_display_connections();
 /// Manual Route of the selected connections.
 void UI_ENAV_manual_route(RouteType type);
+/// Auto-assign, Manual Assign, Assign Proxy and Unassign of the selected connector devices.
+void UI_ENAV_auto_assign();
+void UI_ENAV_manual_assign();
+void UI_ENAV_assign_proxy();
+void UI_ENAV_unassign();
 /// Create Terminals for the selected connector devices.
 void UI_ENAV_create_terminals();

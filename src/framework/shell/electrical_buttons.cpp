@@ -53,6 +53,8 @@ void manual_route() {
 }
 
 constexpr Launches kConnectionNavigatorEdit = always(direct(kConnectionNavigatorEditStates));
+constexpr Launches kComponentNavigatorEditDirect = always(direct(kComponentNavigatorEditStates));
+constexpr Launches kComponentNavigatorEditSpecial = always(special(kComponentNavigatorEditStates));
 
 constexpr Launches kSessionPreferences = always(special(kSessionStates));
 constexpr Launches kViewToggle = always({UI_ROUTE_conn_view_cb, kConnectionNavigatorStates});
@@ -118,6 +120,14 @@ constexpr ButtonRow kElectricalRows[] = {
         "KX_ROUTE_ELEC_COMP_SELECT", kComponentNavigatorDirect),
     button<kInvertComponents, kReasonNoCheck, invert_component_nodes>("KX_ROUTE_ELEC_COMP_INVERT",
                                                                       kComponentNavigatorDirect),
+    button<kAutoAssign, kReasonNoCheck, UI_ENAV_auto_assign>("KX_ROUTE_ELEC_AUTO_ASSIGN",
+                                                             kComponentNavigatorEditDirect),
+    button<kManualAssign, kReasonNoCheck, UI_ENAV_manual_assign>("KX_ROUTE_ELEC_MANUAL_ASSIGN",
+                                                                 kComponentNavigatorEditSpecial),
+    button<kProxyAssign, kReasonNoCheck, UI_ENAV_assign_proxy>("KX_ROUTE_ELEC_PROXY_ASSIGN",
+                                                               kComponentNavigatorEditSpecial),
+    button<kUnassign, kReasonNoCheck, UI_ENAV_unassign>("KX_ROUTE_ELEC_UNASSIGN",
+                                                        kComponentNavigatorEditDirect),
     button<kCreateTerminals, kReasonNoCheck, UI_ROUTE_ELEC_create_terminals_cb>(
         "KX_ROUTE_ELEC_CREATE_TERMINALS", kComponentNavigatorEdit),
     button<kVariantOptions, kReasonNoCheck, variant_options>("KX_ROUTE_ELEC_MB3_VARIANT_OPTIONS",
