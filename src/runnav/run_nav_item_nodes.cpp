@@ -61,6 +61,13 @@ void fit(const Tags& objects) {
   UI_ROUTE_fit_routing_objects(static_cast<int>(objects.size()), objects.data());
 }
 
+// Centering and fitting the view act alike on the selection of every kind of row.
+bool view_command(int command, const Tags& selected) {
+  if (command == kCenterSelectedCommand) center(selected);
+  if (command == kFitViewCommand) fit(selected);
+  return command == kCenterSelectedCommand || command == kFitViewCommand;
+}
+
 Tag first_of(const Tags& objects) { return objects.empty() ? kNullTag : objects.front(); }
 
 // Routing rows
@@ -307,11 +314,8 @@ void RUN_NAV_comp_item_node::OnMenuCommand(const TL_tree_list& tree, TreeItem it
                                            void* data) const {
   if (is_common(command)) return RUN_NAV_node::OnMenuCommand(tree, item, command, data);
   const Tags selected = selected_of(tree);
+  if (view_command(command, selected)) return;
   switch (command) {
-    case kCenterSelectedCommand:
-      return center(selected);
-    case kFitViewCommand:
-      return fit(selected);
     case kReplacePartCommand:
       RUN_NAV_set_undo_mark("Replace Part");
       return UI_ROUTE_enter_button_action(kNoButton, RUN_NAV_replace_selected_parts);
@@ -391,11 +395,8 @@ void RUN_NAV_stock_item_node::OnMenuCommand(const TL_tree_list& tree, TreeItem i
                                             void* data) const {
   if (is_common(command)) return RUN_NAV_node::OnMenuCommand(tree, item, command, data);
   const Tags selected = selected_of(tree);
+  if (view_command(command, selected)) return;
   switch (command) {
-    case kCenterSelectedCommand:
-      return center(selected);
-    case kFitViewCommand:
-      return fit(selected);
     case kEditCharacteristicsCommand:
       return RUN_NAV_edit_characteristics_of(selected);
     case kReplaceStockItemCommand:
