@@ -108,9 +108,10 @@ void collect_shown_by_selected(Tag device, const HighlightOptions& options, std:
 }
 
 // Whether an object that is to be unhighlighted still shows a device of a row that stays
-// selected. Segments and stock bodies, the bulk of what is unhighlighted, are answered from the
-// model's back references, so that a deselection costs what it unhighlights and not what stays
-// selected; anything else is looked up in all that the selected rows show, gathered once.
+// selected. Segments, stock bodies and, outside a work part shown in context, the components and
+// objects that connectors show are answered from the model's back references, so that a
+// deselection costs what it unhighlights and not what stays selected; anything else is looked up
+// in all that the selected rows show, gathered once.
 class KeptObjects {
  public:
   explicit KeptObjects(ElectricalList list) : list_{list} {}
@@ -125,11 +126,35 @@ class KeptObjects {
         return options_.stock && any_kept_wire(ES_ROUTE_ask_stock_wires(stock));
       }
     }
+    if (CONTEXT_ask_work_occ() == kNullTag) return is_kept_connector_object(object);
     if (!everything_) everything_ = ENAV_collect_selected_display_objects(list_);
     return everything_->contains(object);
   }
 
  private:
+  // The object a connector of a row that stays selected is assigned to, or a component with a
+  // port in a group that such a connector is assigned to.
+  bool is_kept_connector_object(Tag object) {
+    if (shows_kept_connector(object)) return true;
+    if (!OCC_is_part_occurrence(object)) return false;
+    for (const Tag port : ROUTE_ask_object_ports(object)) {
+      if (part_occurrence_of_port(port) != object) continue;
+      for (const Tag group : ROUTE_ask_port_groups_of_port(port)) {
+        if (shows_kept_connector(group)) return true;
+      }
+    }
+    return false;
+  }
+
+  bool shows_kept_connector(Tag shown) {
+    return std::ranges::any_of(
+        OM_ask_referencing_top_objects(shown, ReferrerClass::kSingleDevice), [&](Tag device) {
+          return ELEC_ask_display_tag(device) == shown &&
+                 electrical::IsDeviceOfClass(device, DeviceClass::kConnector) &&
+                 is_shown_device(device);
+        });
+  }
+
   bool any_kept_wire(const Tags& wires) {
     return std::ranges::any_of(wires, [this](Tag wire) { return is_kept_wire(wire); });
   }

@@ -12,6 +12,8 @@ enum class PortFlow { kEither = 0, kIn = 1, kOut = 2, kNone = 3 };
 Tags ROUTE_ask_object_ports(Tag object);
 // A group of linked ports (EntityType::kGroup), to which a connector may be assigned as one.
 Tag ROUTE_create_port_group(Tag part, const Tags& ports);
+// The port groups that hold the port, from the model's back references.
+Tags ROUTE_ask_port_groups_of_port(Tag port);
 // The occurrences of the ports that the component's own part is qualified with.
 Tags ROUTE_find_port_occs(Tag component);
 

@@ -117,6 +117,8 @@ Tag ROUTE_create_port_group(Tag part, const Tags& ports) {
   return om::create(part, group);
 }
 
+Tags ROUTE_ask_port_groups_of_port(Tag port) { return om::referrers<host::PortGroup>(port); }
+
 Tags ROUTE_ask_object_ports(Tag object) {
   if (KXS::Routing::IsPort(object)) return {object};
   Tags ports;
