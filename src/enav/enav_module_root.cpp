@@ -14,6 +14,7 @@
 #include "framework/services/button_states.h"
 #include "host/part/part.h"
 #include "host/routing/application_view.h"
+#include "host/system/errors.h"
 #include "host/system/runtime_environment.h"
 #include "host/ui/application_id.h"
 #include "host/undo/undo.h"
@@ -104,7 +105,9 @@ void switch_navigator(const ENAV_module_root& root, const ENAV_base& navigator, 
 
 const ENAV_module_root& ENAV_module_root::Create() {
   const Tag tag = om::create(kNullTag, ENAV_module_root{});
-  const auto& root = om::read<ENAV_module_root>(tag);
+  const auto* made = om::find<ENAV_module_root>(tag);
+  if (!made) ERROR_internal("Unable to initialize ENAV_module_root");
+  const auto& root = *made;
   root.SetCompNavSavedState(&UITools::PerPartTreeListStateFactory::Create());
   root.SetConnNavSavedState(&UITools::PerPartTreeListStateFactory::Create());
   UNDO_set_handler(tag, on_root_undone);
