@@ -111,6 +111,9 @@ CallbackReason<const Tags&, bool>& RUN_NAV_highlight_nodes_and_items_reason();
 std::optional<std::string> ROUTE_run_ask_item_ref_id(Tag member);
 bool ROUTE_run_is_active(Tag run);
 void ROUTE_run_set_active(Tag run, bool active);
+// Whether Assemble brought the run up from the runs of the sub-assemblies.
+bool ROUTE_run_is_assemble_run(Tag run);
+void ROUTE_run_set_assemble_run(Tag run, bool assembled);
 
 // What the mechanical application keeps in a part.
 struct MechDataRoot {

@@ -28,6 +28,7 @@ Spellings<Flag> flag_spellings() {
       {Flag::kInternal, "internal"},
       {Flag::kNotRound, "not-round"},
       {Flag::kActive, "active"},
+      {Flag::kAssembleRun, "assemble-run"},
       {Flag::kFormboardData, "formboard-data"},
       {Flag::kLogical, "logical"},
       {Flag::kPermanent, "permanent"},

@@ -37,6 +37,7 @@ enum class Flag {
   kNotRound,
   // Runs
   kActive,
+  kAssembleRun,
   // Part managers
   kFormboardData,
   kLogical,

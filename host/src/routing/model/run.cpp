@@ -286,6 +286,15 @@ void ROUTE_run_set_active(Tag run, bool active) {
   om::edit<host::Run>(run)->flags.set(host::Flag::kActive, active);
 }
 
+bool ROUTE_run_is_assemble_run(Tag run) {
+  return host::has_flag<host::Run>(run, host::Flag::kAssembleRun);
+}
+
+void ROUTE_run_set_assemble_run(Tag run, bool assembled) {
+  if (ROUTE_run_is_assemble_run(run) == assembled) return;
+  om::edit<host::Run>(run)->flags.set(host::Flag::kAssembleRun, assembled);
+}
+
 MechDataRoot ROUTE_get_mech_data_root(Tag part) {
   for (const Tag run : om::objects_in<host::Run>(part)) {
     if (ROUTE_run_is_active(run)) return {run};
