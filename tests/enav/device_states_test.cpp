@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/verbs.h"
+#include "console_model.h"
 #include "enav/enav_device_states.h"
 #include "host/part/context.h"
 #include "host/routing/electrical/connections.h"
@@ -22,26 +23,16 @@ constexpr ElectricalList kComponents = ElectricalList::kComponents;
 
 // H1 holds connectors J1 and J2 on two components, and wires W1 and W2 between them; cable C1
 // in H2 holds W3.
-class DeviceStates : public testing::Test {
+class DeviceStates : public ConsoleModel<> {
  protected:
   void SetUp() override {
-    perform(std::string{"new part "} +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
-    perform("component tests/host/routing/parts/coupling.prt at 0 0 0 as plug");
-    perform("component tests/host/routing/parts/coupling.prt at 100 0 0 as socket");
-    perform("harness H1 as h1");
-    perform("harness H2 as h2");
-    perform("connector J1 in h1 on plug pins 1 2 as j1");
-    perform("connector J2 in h1 on socket pins 1 2 as j2");
-    perform("connection W1 from j1 1 to j2 1 in h1 as w1");
-    perform("connection W2 from j1 2 to j2 2 in h1 as w2");
-    perform("cable C1 in h2 as c1");
-    perform("connection W3 from j1 1 to j2 2 in c1 as w3");
-  }
-  static void perform(const std::string& action) { console::perform(action); }
-  static Tag tag(const char* nickname) { return host::find_nicknamed(nickname); }
-  static Tag connection_of(const char* nickname) {
-    return electrical::GetLogicalConnections(tag(nickname)).front();
+    build({"component tests/host/routing/parts/coupling.prt at 0 0 0 as plug",
+           "component tests/host/routing/parts/coupling.prt at 100 0 0 as socket",
+           "harness H1 as h1", "harness H2 as h2", "connector J1 in h1 on plug pins 1 2 as j1",
+           "connector J2 in h1 on socket pins 1 2 as j2",
+           "connection W1 from j1 1 to j2 1 in h1 as w1",
+           "connection W2 from j1 2 to j2 2 in h1 as w2", "cable C1 in h2 as c1",
+           "connection W3 from j1 1 to j2 2 in c1 as w3"});
   }
   // Assigned to a component and routed at the level; an empty level leaves it unrouted.
   static void route(const char* wire, const std::string& level) {

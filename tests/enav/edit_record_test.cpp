@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/verbs.h"
+#include "console_model.h"
 #include "enav/enav.h"
 #include "enav/enav_edit_record.h"
 #include "host/routing/characteristics.h"
@@ -27,34 +28,23 @@ constexpr const char* kMark = "Edit Electrical Record";
 
 // H1 holds J1 on a component and J2, with wire W1 (length 100, multiplier "1") and jumper W2;
 // both lists show a Colour column beside their own.
-class EditRecord : public testing::Test {
+class EditRecord : public ConsoleModel<> {
  protected:
   void SetUp() override {
-    perform(std::string{"new part "} +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
-    perform("component tests/host/routing/parts/coupling.prt at 0 0 0 as plug");
-    perform("harness H1 as h1");
-    perform("connector J1 in h1 on plug pins 1 2 as j1");
-    perform("connector J2 in h1 pins 1 as j2");
-    perform("connection W1 from j1 1 to j2 1 in h1 as w1");
-    perform("connection W2 kind jumper from j1 1 to j1 2 in h1 as w2");
-    perform(
-        "format C connections unique_id Name 10 length Length 8 cut_length Cut 8 "
-        "multiplier Mult 4 offset Offset 4 colour Colour 8 as cf");
-    perform("format P components unique_id Device 10 colour Colour 8 as pf");
-    perform("display connections format cf");
-    perform("display components format pf");
+    build({"component tests/host/routing/parts/coupling.prt at 0 0 0 as plug", "harness H1 as h1",
+           "connector J1 in h1 on plug pins 1 2 as j1", "connector J2 in h1 pins 1 as j2",
+           "connection W1 from j1 1 to j2 1 in h1 as w1",
+           "connection W2 kind jumper from j1 1 to j1 2 in h1 as w2",
+           "format C connections unique_id Name 10 length Length 8 cut_length Cut 8 "
+           "multiplier Mult 4 offset Offset 4 colour Colour 8 as cf",
+           "format P components unique_id Device 10 colour Colour 8 as pf",
+           "display connections format cf", "display components format pf"});
     const KXS::ENAV_module_root* root = ENAV_ask_module_root();
     ASSERT_TRUE(root);
     KXS::ENAV_build_columns(*root, kConnections);
     KXS::ENAV_build_columns(*root, kComponents);
     electrical::SetStockLength(tag("w1"), 100);
     electrical::SetMultiplier(connection_of("w1"), "1");
-  }
-  static void perform(const std::string& action) { console::perform(action); }
-  static Tag tag(const char* nickname) { return host::find_nicknamed(nickname); }
-  static Tag connection_of(const char* nickname) {
-    return electrical::GetLogicalConnections(tag(nickname)).front();
   }
   static std::string latest_mark() { return UNDO_KX_ask_mark_name(UNDO_KX_ask_latest_mark()); }
   static LabelEditResult edit(ElectricalList list, ColumnKind kind, const char* title,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/verbs.h"
+#include "console_model.h"
 #include "enav/enav_node_classes.h"
 #include "enav/enav_node_menus.h"
 #include "host/routing/application_view.h"
@@ -34,24 +35,16 @@ std::string shown(const TreeMenu& menu) {
 
 // J1 is on a component in H1 and H2, J2 on one in H1 alone, J3 on none; S1 is a splice at its
 // position and S2 one without.
-class ComponentNodeMenu : public testing::Test {
+class ComponentNodeMenu : public ConsoleModel<> {
  protected:
   void SetUp() override {
-    perform(std::string{"new part "} +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
-    perform("component tests/host/routing/parts/coupling.prt at 0 0 0 as plug");
-    perform("component tests/host/routing/parts/coupling.prt at 100 0 0 as socket");
-    perform("rcp 50 0 0 as joint");
-    perform("splice SP1 joint as sp1");
-    perform("harness H1 as h1");
-    perform("harness H2 as h2");
-    perform("connector J1 in h1 in h2 on plug pins 1 as j1");
-    perform("connector J2 in h1 on socket pins 1 as j2");
-    perform("connector J3 in h1 pins 1 as j3");
-    perform("connector S1 splice in h1 on sp1 as s1");
-    perform("connector S2 splice in h1 as s2");
+    build({"component tests/host/routing/parts/coupling.prt at 0 0 0 as plug",
+           "component tests/host/routing/parts/coupling.prt at 100 0 0 as socket",
+           "rcp 50 0 0 as joint", "splice SP1 joint as sp1", "harness H1 as h1", "harness H2 as h2",
+           "connector J1 in h1 in h2 on plug pins 1 as j1",
+           "connector J2 in h1 on socket pins 1 as j2", "connector J3 in h1 pins 1 as j3",
+           "connector S1 splice in h1 on sp1 as s1", "connector S2 splice in h1 as s2"});
   }
-  static void perform(const std::string& action) { console::perform(action); }
   static const ENAV_node* node(const char* nickname) {
     return &KXS::ENAV_conn_node_compFactory::object(host::find_nicknamed(nickname));
   }
@@ -113,11 +106,10 @@ std::string shown_submenu(const TreeMenu& menu, int command) {
   return "none";
 }
 
-class ConnectionNodeMenu : public testing::Test {
+class ConnectionNodeMenu : public ConsoleModel<> {
  protected:
   void SetUp() override {
-    perform(std::string{"new part "} +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
+    build({});
     ROUTE_set_current_app_view(ROUTE_load_application_view("examples/site/kxroute_elec_in.xml"));
     perform("harness H1 as h1");
     perform("connector J1 in h1 pins 1 2 as j1");
@@ -128,7 +120,6 @@ class ConnectionNodeMenu : public testing::Test {
     ROUTE_set_current_app_view(nullptr);
     ROUTE_unload_application_view(view);
   }
-  static void perform(const std::string& action) { console::perform(action); }
   static const ENAV_node* harness() {
     return &KXS::ENAV_harness_node_connFactory::object(host::find_nicknamed("h1"));
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/verbs.h"
+#include "console_model.h"
 #include "enav/enav_device_states.h"
 #include "enav/enav_state_tally.h"
 #include "host/part/context.h"
@@ -37,21 +38,15 @@ DeviceState scanned_work_part_state(ElectricalList list) {
 
 // H1 holds connectors J1 and J2 assigned to two components, and `wires()` wires between them;
 // H2 holds cable C1, which holds W0.
-class StateTally : public testing::TestWithParam<int> {
+class StateTally : public ConsoleModel<testing::TestWithParam<int>> {
  protected:
   void SetUp() override {
     KXS::ENAV_forget_device_states();
-    std::string part = testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::ranges::replace(part, '/', '_');
-    perform("new part " + part);
-    perform("component tests/host/routing/parts/coupling.prt at 0 0 0 as plug");
-    perform("component tests/host/routing/parts/coupling.prt at 100 0 0 as socket");
-    perform("harness H1 as h1");
-    perform("harness H2 as h2");
-    perform("connector J1 in h1 on plug pins 1 2 as j1");
-    perform("connector J2 in h1 on socket pins 1 2 as j2");
-    perform("cable C1 in h2 as c1");
-    perform("connection W0 from j1 1 to j2 2 in c1 as w0");
+    build({"component tests/host/routing/parts/coupling.prt at 0 0 0 as plug",
+           "component tests/host/routing/parts/coupling.prt at 100 0 0 as socket",
+           "harness H1 as h1", "harness H2 as h2", "connector J1 in h1 on plug pins 1 2 as j1",
+           "connector J2 in h1 on socket pins 1 2 as j2", "cable C1 in h2 as c1",
+           "connection W0 from j1 1 to j2 2 in c1 as w0"});
     for (int wire = 1; wire <= GetParam(); ++wire) {
       const std::string name = "W" + std::to_string(wire);
       perform("connection " + name + " from j1 1 to j2 1 in h1 as w" + std::to_string(wire));
@@ -64,11 +59,9 @@ class StateTally : public testing::TestWithParam<int> {
   void TearDown() override { KXS::ENAV_forget_device_states(); }
 
   static std::string wire_name(int wire) { return "w" + std::to_string(wire); }
-  static void perform(const std::string& action) { console::perform(action); }
-  static Tag tag(const char* nickname) { return host::find_nicknamed(nickname); }
   static void route(const char* wire, const std::string& level) {
     ELEC_set_display_tag(tag(wire), tag("plug"));
-    electrical::SetRouteLevel(electrical::GetLogicalConnections(tag(wire)).front(), level);
+    electrical::SetRouteLevel(connection_of(wire), level);
   }
   // The tallies, and a full pass, for the work part and each harness and cable.
   void expect_as_scanned(const std::string& step) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/verbs.h"
+#include "console_model.h"
 #include "host/routing/electrical/configuration.h"
 #include "host/routing/electrical/connectors.h"
 #include "host/routing/electrical/devices.h"
@@ -54,22 +55,13 @@ TEST(FilterClause, RefusesWhatIsNotWellFormed) {
   }
 }
 
-class ElectricalModel : public testing::Test {
+class ElectricalModel : public ConsoleModel<> {
  protected:
   void SetUp() override {
-    perform(std::string{"new part "} +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
-    perform("harness H1 as h1");
-    perform("harness H2 as h2");
-    perform("cable C1 in h1 as c1");
-    perform("shield S1 in c1 as s1");
-    perform("connector J1 id A in h1 in h2 pins 1 2 as j1");
-    perform("connector J1 id B in h2 pins 1 as j1b");
-    perform("connector J2 in h1 pins 1 as j2");
-    perform("connection W1 from j1 1 to j2 1 in s1 as w1");
+    build({"harness H1 as h1", "harness H2 as h2", "cable C1 in h1 as c1", "shield S1 in c1 as s1",
+           "connector J1 id A in h1 in h2 pins 1 2 as j1", "connector J1 id B in h2 pins 1 as j1b",
+           "connector J2 in h1 pins 1 as j2", "connection W1 from j1 1 to j2 1 in s1 as w1"});
   }
-  static void perform(const std::string& action) { console::perform(action); }
-  static Tag tag(const char* nickname) { return host::find_nicknamed(nickname); }
 };
 
 TEST_F(ElectricalModel, SortsChildrenBeforeTheirParents) {
