@@ -22,6 +22,7 @@
 #include "host/undo/undo.h"
 #include "logical/logical_association.h"
 #include "paths/convert_splines.h"
+#include "rlist/list_commands.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void manual_route() {
 }
 
 constexpr Launches kConnectionNavigatorEdit = always(direct(kConnectionNavigatorEditStates));
+constexpr Launches kConnectionNavigatorSpecial = always(special(kConnectionNavigatorStates));
 constexpr Launches kComponentNavigatorEditDirect = always(direct(kComponentNavigatorEditStates));
 constexpr Launches kComponentNavigatorEditSpecial = always(special(kComponentNavigatorEditStates));
 
@@ -112,6 +114,12 @@ constexpr ButtonRow kElectricalRows[] = {
         "KX_ROUTE_ELEC_PARTIAL_MANUAL_ROUTE", kConnectionNavigatorEdit),
     button<kUnroute, kReasonUnroute, UI_ENAV_unroute, has_no_quorex_bundles>(
         "KX_ROUTE_ELEC_UNROUTE", kConnectionNavigatorEdit),
+    button<kEditCutLength, kReasonNoCheck, UI_ELEC_edit_cut_length, has_no_quorex_bundles>(
+        "KX_ROUTE_ELEC_CUT_LENGTH", kConnectionNavigatorSpecial),
+    button<kHideConnections, kReasonNoCheck, UI_ELEC_blank_objects>("KX_ROUTE_ELEC_BLANK",
+                                                                    kConnectionNavigatorSpecial),
+    button<kDeleteConnections, kReasonNoCheck, UI_ELEC_delete_connections>(
+        "KX_ROUTE_ELEC_DELETE", kConnectionNavigatorDirect),
     button<kExitConnectionNavigator, kReasonNoCheck, exit_connection_navigator>(
         "KX_ROUTE_ELEC_CONN_NAV_EXIT", kConnectionNavigatorDirect),
     button<kExitComponentNavigator, kReasonNoCheck, exit_component_navigator>(
@@ -130,6 +138,8 @@ constexpr ButtonRow kElectricalRows[] = {
                                                         kComponentNavigatorEditDirect),
     button<kCreateTerminals, kReasonNoCheck, UI_ROUTE_ELEC_create_terminals_cb>(
         "KX_ROUTE_ELEC_CREATE_TERMINALS", kComponentNavigatorEdit),
+    button<kDeleteComponents, kReasonNoCheck, UI_ELEC_delete_components>(
+        "KX_ROUTE_ELEC_COMP_DELETE", kComponentNavigatorDirect),
     button<kVariantOptions, kReasonNoCheck, variant_options>("KX_ROUTE_ELEC_MB3_VARIANT_OPTIONS",
                                                              kModel),
     button<kVariantConditions, kReasonNoCheck, variant_conditions>(

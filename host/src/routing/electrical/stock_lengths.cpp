@@ -43,6 +43,19 @@ void electrical::SetStockSize(Tag stock_device, const StockSize& size) {
                                        [&](ElectricalStockDevice& device) { device.size = size; });
 }
 
+electrical::CutLengthData electrical::AskCutLengthData(Tag stock_device) {
+  const Tag connection = host::first_of(GetLogicalConnections(stock_device));
+  if (!connection) return {};
+  return {AskMultiplier(connection), AskOffset(connection)};
+}
+
+void electrical::SetCutLengthData(Tag stock_device, const CutLengthData& data) {
+  for (const Tag connection : GetLogicalConnections(stock_device)) {
+    SetMultiplier(connection, data.multiplier);
+    SetOffset(connection, data.offset);
+  }
+}
+
 void electrical::UpdateCutLength(Tag stock_device) {
   const Tag connection = host::first_of(GetLogicalConnections(stock_device));
   const double multiplier = ReadListNumber(connection ? AskMultiplier(connection) : "");

@@ -34,6 +34,15 @@ struct StockSize {
 };
 StockSize AskStockSize(Tag stock_device);
 void SetStockSize(Tag stock_device, const StockSize& size);
+// The texts from which a stock device's cut length is computed: its first connection's, empty
+// for a device without connections.
+struct CutLengthData {
+  std::string multiplier;
+  std::string offset;
+};
+CutLengthData AskCutLengthData(Tag stock_device);
+/// Gives each connection of the device the two texts.
+void SetCutLengthData(Tag stock_device, const CutLengthData& data);
 /// Recomputes the cut length from the length and the multiplier and offset of the first
 /// connection, which an unconnected device reads as empty.
 void UpdateCutLength(Tag stock_device);

@@ -1,0 +1,50 @@
+// The list buttons' commands on the navigators' selections.
+#include "rlist/list_commands.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "electrical/delete_devices.h"
+#include "enav/enav.h"
+#include "rlist/list_properties.h"
+
+namespace {
+
+namespace electrical = KXS::Routing::Electrical;
+using electrical::DeviceClass;
+using electrical::ListType;
+
+const KXS::TL_tree_list* tree_of(const KXS::ENAV_base* navigator) {
+  return navigator ? navigator->GetTreeList() : nullptr;
+}
+
+Tags selected_devices(ListType list) {
+  const KXS::ENAV_base* navigator = nullptr;
+  if (list == ListType::kConnections) {
+    navigator = ENAV_ask_connection_navigator();
+  } else {
+    navigator = ENAV_ask_component_navigator();
+  }
+  const KXS::TL_tree_list* tree = tree_of(navigator);
+  return tree ? ENAV_ask_selected_devices(*tree) : Tags{};
+}
+
+Tags selected_stock_devices() {
+  return UI_ELEC_keep_devices_of_class(selected_devices(ListType::kConnections),
+                                       DeviceClass::kElectricalStock);
+}
+
+}  // namespace
+
+Tags UI_ELEC_keep_devices_of_class(const Tags& devices, DeviceClass wanted) {
+  Tags kept;
+  std::ranges::copy_if(devices, std::back_inserter(kept), [wanted](Tag device) {
+    return electrical::IsDeviceOfClass(device, wanted);
+  });
+  return kept;
+}
+
+void UI_ELEC_edit_cut_length() { rlist_edit_cut_length(selected_stock_devices()); }
+void UI_ELEC_blank_objects() { rlist_blank_objects(selected_stock_devices()); }
+void UI_ELEC_delete_connections() { UI_ELEC_delete_devices(ListType::kConnections); }
+void UI_ELEC_delete_components() { UI_ELEC_delete_devices(ListType::kComponents); }

@@ -1,0 +1,15 @@
+// The commands of the component and connection lists' buttons: each takes the devices of the rows
+// selected in its navigator, keeps those of the kind it works on, and hands them on. Without the
+// navigator nothing is selected.
+#pragma once
+
+#include "host/routing/electrical/devices.h"
+
+/// The devices of the class or of a class derived from it, in the order given.
+Tags UI_ELEC_keep_devices_of_class(const Tags& devices,
+                                   KXS::Routing::Electrical::DeviceClass wanted);
+
+void UI_ELEC_edit_cut_length();
+void UI_ELEC_blank_objects();
+void UI_ELEC_delete_connections();
+void UI_ELEC_delete_components();

@@ -1,0 +1,24 @@
+// The properties of the component and connection lists: their display format, display filter and
+// file formats; hiding and showing what carries the connections; and the cut lengths of wires and
+// cables.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "enav/enav_base.h"
+#include "host/system/tag.h"
+
+/// List Properties of the navigator's list, which then shows what changed and keeps its selection.
+void UI_ENAV_list_properties(const KXS::ENAV_base& navigator);
+
+/// Hide Routing Objects, with the electrical stock devices selected in the connection list.
+void rlist_blank_objects(const Tags& devices);
+
+/// Edit Cut Length of the electrical stock devices.
+void rlist_edit_cut_length(const Tags& devices);
+
+/// The chooser of a value among texts. Cancel chooses "0.00"; OK without a pick, nothing.
+std::optional<std::string> UI_RLIST_choose_value_from_list(const std::string& title,
+                                                           const std::vector<std::string>& texts);
