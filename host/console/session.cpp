@@ -39,6 +39,7 @@ class Session {
         act(*action);
       } catch (const std::exception& error) {
         print("error: " + host::on_one_line(error.what()));
+        on_error();
       }
       host::Lapse::end_all();
       host::collect_garbage();
@@ -59,12 +60,20 @@ class Session {
     leave(kMistakeStatus);
   }
 
+  // Played from a file or a pipe, an action that ended in an error says where it was, and the
+  // console ends with a failure once the input is done.
+  virtual void on_error() {
+    std::cout.flush();
+    std::cerr << formatted("%s: the action ended in the error above\n", where());
+    failed_ = true;
+  }
+
  private:
   virtual std::optional<std::string> next_action() = 0;
   virtual std::string where() const = 0;
   virtual void print(std::string_view line) { std::cout << line << '\n'; }
   virtual void on_mistake(const std::string& what) { stop_at(what); }
-  virtual int status_at_end() { return EXIT_SUCCESS; }
+  virtual int status_at_end() { return failed_ ? EXIT_FAILURE : EXIT_SUCCESS; }
   virtual int status_after_fatal_error() { return EXIT_FAILURE; }
 
   void act(const std::string& action) {
@@ -84,6 +93,8 @@ class Session {
     act(*action);
     host::Lapse::end_all();
   }
+
+  bool failed_ = false;
 };
 
 class Conversation final : public Session {
@@ -92,7 +103,10 @@ class Conversation final : public Session {
       ++line_;
       if (line.starts_with("> ")) line.erase(0, 2);
       const std::string_view action = trimmed(line);
-      if (!action.empty() && !action.starts_with('#')) return std::string{action};
+      if (action.empty() || action.starts_with('#')) continue;
+      // Read from a file or a pipe, each action is shown before what it prints.
+      if (!on_terminal_) std::cout << "> " << action << '\n';
+      return std::string{action};
     }
     return std::nullopt;
   }
@@ -100,8 +114,13 @@ class Conversation final : public Session {
   std::string where() const override { return formatted("stdin:%d", line_); }
 
   void on_mistake(const std::string& what) override {
-    if (!on_terminal_) stop_at(what);
+    if (!on_terminal_) stop_at(what + "; input from a file or a pipe stops at its first mistake");
     std::cout << what << '\n';
+  }
+
+  // On a terminal the user reads the error and goes on.
+  void on_error() override {
+    if (!on_terminal_) Session::on_error();
   }
 
   // Shows the dialog on top whenever it is new or has changed.
@@ -136,6 +155,7 @@ class Playback : public Session {
     return formatted("%s:%d", file_, current() ? current()->line : 0);
   }
 
+  const std::string& file() const { return file_; }
   const Step* current() const { return taken_ > 0 ? &steps_[taken_ - 1] : nullptr; }
   bool is_at_end() const { return taken_ == steps_.size(); }
 
@@ -162,7 +182,12 @@ class Check final : public Playback {
 
   void announce(const Step&) override {}
   void print(std::string_view line) override { output_.emplace_back(line); }
-  int status_at_end() override { return differs_ || !current() ? EXIT_FAILURE : EXIT_SUCCESS; }
+  // A scenario's errors are part of what it expects.
+  void on_error() override {}
+  int status_at_end() override {
+    if (!current()) std::cerr << file() << ": the scenario has no action to check\n";
+    return differs_ || !current() ? EXIT_FAILURE : EXIT_SUCCESS;
+  }
 
   // A scenario may end in the fatal error that it expects.
   int status_after_fatal_error() override {

@@ -47,7 +47,8 @@ std::vector<Step> read_scenario(const std::string& file) {
     } else if (line.starts_with('#') || trimmed(line).empty()) {
       comments.push_back(line);
     } else if (steps.empty()) {
-      throw host::Mistake{formatted("%s:%d: output before the first action", file, number)};
+      throw host::Mistake{formatted(
+          "%s:%d: output before the first action; an action starts with \"> \"", file, number)};
     } else {
       steps.back().output.push_back(line);
     }

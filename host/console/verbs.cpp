@@ -48,8 +48,21 @@ std::string take_quoted(std::string_view& line) {
 
 template <class T>
 T require(const std::optional<T>& value, std::string_view word, std::string_view wanted) {
-  if (!value) throw Mistake{formatted("%s is not %s", in_quotes(word), wanted)};
+  if (!value) throw ArgumentMistake{formatted("%s is not %s", in_quotes(word), wanted)};
   return *value;
+}
+
+// A word in front of two-word verbs only, such as "show", names what may follow it.
+[[noreturn]] void ask_for_second_word(std::string_view first) {
+  std::string seconds;
+  const auto& verbs = Verb::all();
+  const std::string prefix = std::string{first} + ' ';
+  for (auto verb = verbs.lower_bound(prefix); verb != verbs.end(); ++verb) {
+    if (!verb->first.starts_with(prefix)) break;
+    seconds += (seconds.empty() ? "" : ", ") + verb->first.substr(prefix.size());
+  }
+  throw Mistake{formatted("%s is followed by one of: %s; \"help %s\" tells what each does",
+                          in_quotes(first), seconds, first)};
 }
 
 const Verb& take_verb(Words& words) {
@@ -64,6 +77,7 @@ const Verb& take_verb(Words& words) {
 
   const auto longer = verbs.lower_bound(first + ' ');
   const bool starts_a_verb = longer != verbs.end() && longer->first.starts_with(first + ' ');
+  if (starts_a_verb && words.empty()) ask_for_second_word(first);
   throw Mistake{
       formatted("unknown verb %s; try \"help\"", in_quotes(starts_a_verb ? trimmed(both) : first))};
 }
@@ -92,7 +106,7 @@ bool Words::accept(std::string_view keyword) {
 }
 
 std::string Words::text() {
-  if (empty()) throw Mistake{"an argument is missing"};
+  if (empty()) throw ArgumentMistake{"an argument is missing"};
   return words_[next_++];
 }
 
@@ -153,13 +167,16 @@ void Words::name_if_asked(Tag object) {
 }
 
 void Words::expect_end() const {
-  if (!empty()) throw Mistake{"unexpected " + in_quotes(peek())};
+  if (!empty()) throw ArgumentMistake{"unexpected " + in_quotes(peek())};
 }
 
 Verb::Verb(std::string name, std::string arguments, std::string purpose,
            std::function<void(Words&)> perform)
-    : arguments{std::move(arguments)}, purpose{std::move(purpose)}, perform{std::move(perform)} {
-  register_as(name, this);
+    : name{std::move(name)},
+      arguments{std::move(arguments)},
+      purpose{std::move(purpose)},
+      perform{std::move(perform)} {
+  register_as(this->name, this);
 }
 
 const std::map<std::string, const Verb*>& Verb::all() { return registered<Verb>(); }
@@ -181,9 +198,14 @@ void expect_no_dialog() {
 void perform(std::string_view action) {
   Words words{action};
   const Verb& verb = take_verb(words);
-  if (verb.arguments.empty()) words.expect_end();
-  verb.perform(words);
-  words.expect_end();
+  try {
+    if (verb.arguments.empty()) words.expect_end();
+    verb.perform(words);
+    words.expect_end();
+  } catch (const ArgumentMistake& mistake) {
+    throw Mistake{
+        formatted("%s; usage: %s", mistake.what, trimmed(verb.name + ' ' + verb.arguments))};
+  }
 }
 
 void print_all(const std::vector<std::string>& lines) {

@@ -24,6 +24,9 @@
 
 namespace console {
 
+// A word that is missing, ill-formed or left over: perform() adds the verb's usage to it.
+struct ArgumentMistake : host::Mistake {};
+
 // The words after the verb, read from left to right. Double quotes keep blanks in a word, and
 // inside them \" \\ \n and \t are escapes. A word that is missing or ill-formed is a Mistake, and
 // so is one that is left over.
@@ -65,6 +68,7 @@ struct Verb {
 
   static const std::map<std::string, const Verb*>& all();
 
+  std::string name;
   std::string arguments;
   std::string purpose;
   std::function<void(Words&)> perform;

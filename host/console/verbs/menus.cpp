@@ -48,9 +48,22 @@ void show_application(Words&) {
   for (const ButtonId toggle : host::toggles_on()) host::notice(formatted("toggle %d on", toggle));
 }
 
+// A button of the application by the label that its menu shows, whatever its case.
+ButtonId button_labelled(std::string_view label) {
+  for (const auto& [id, button] : host::buttons()) {
+    if (host::is_in_current_application(button) &&
+        lowercased(MB_ask_translated_label(id)) == lowercased(std::string{label})) {
+      return id;
+    }
+  }
+  return kNoButton;
+}
+
 const host::Button& read_button(Words& words) {
   const std::string name = words.text();
-  const auto found = host::buttons().find(parse_int(name).value_or(MB_ask_button_by_name(name)));
+  ButtonId id = parse_int(name).value_or(MB_ask_button_by_name(name));
+  if (!host::buttons().contains(id)) id = button_labelled(name);
+  const auto found = host::buttons().find(id);
   if (found == host::buttons().end()) {
     throw host::Mistake{
         formatted("there is no button %s; try \"enter\" and \"show buttons\"", name)};
@@ -124,7 +137,9 @@ const Verb kVerbs[] = {
      [](Words& words) { host::apply_template(words.text()); }},
     {"show application", "", "name the application, and list its toolbars", show_application},
     {"press", "BUTTON",
-     "press a button of the menus, given by its name or its id as show buttons lists them", press},
+     "press a button of the menus, given by its name, its id or its label as show buttons lists "
+     "them",
+     press},
     {"show buttons", "[TEXT...]",
      "list the application's buttons, or those with a TEXT, whatever its case", show_buttons},
     {"show button", "BUTTON", "list the applications and the states that govern a button",

@@ -69,7 +69,8 @@ void show_selection(Words&) {
 }
 
 const Verb kVerbs[] = {
-    {"pick", "OBJECT [at X Y Z]...", "pick objects for the dialog, one after another",
+    {"pick", "OBJECT [at X Y Z]...",
+     "pick objects for the dialog, one after another, each at its middle unless at X Y Z follows",
      one_by_one<host::pick, PickMethod::kCursor>},
     {"pick by-name", "OBJECT...", "pick objects for the dialog by name, without the cursor",
      one_by_one<host::pick, PickMethod::kByName>},
@@ -85,7 +86,7 @@ const Verb kVerbs[] = {
      [](Words&) { host::unpick_all(active_selection()); }},
     {"click", "X Y Z", "click where there is no object", at_position<host::click>},
     {"cursor", "X Y Z", "move the cursor", at_position<host::move_cursor>},
-    {"hover", "OBJECT [at X Y Z]", "rest the cursor on an object",
+    {"hover", "OBJECT [at X Y Z]", "rest the cursor on an object, at its middle unless at follows",
      [](Words& words) { host::hover(active_selection(), take_pointing(words)); }},
     {"drag", "OBJECT [at X Y Z] to X Y Z [to X Y Z]...", "drag an object", drag},
     {"preselect", "OBJECT [at X Y Z]...", "select objects before pressing a button",

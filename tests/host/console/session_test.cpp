@@ -15,6 +15,7 @@ namespace {
 const console::Verb kVerbs[] = {
     {"greet", "", "", [](console::Words&) { mtInformationDialog("Hello", "there"); }},
     {"crash", "", "", [](console::Words&) { ERROR_internal("Out of luck"); }},
+    {"stumble", "", "", [](console::Words&) { ERROR_raise(ErrorCode::kFileNotFound, "lost.prt"); }},
 };
 
 [[noreturn]] void exit_after(int (*run)(const std::string&), const std::string& scenario) {
@@ -37,17 +38,18 @@ TEST(ConsoleDeathTest, ACheckEndsWithTheLineAndWhatIsWrong) {
       {"> greet\ninformation \"Hello\": there\n> ok\n", 0, "^$"},
       {"> greet\ninformation \"Hello\": here\n> ok\n", 1, "case:1: .* differs"},
       {"> greet\n> ok\n", 1, "case:1: .* differs"},
-      {"# nothing\n", 1, "^$"},
+      {"# nothing\n", 1, "case: the scenario has no action to check"},
       {"\n> dance\n", 2, "case:2: unknown verb \"dance\""},
       {"> show me\n", 2, "case:1: unknown verb \"show me\""},
       {"> ok\n", 2, "case:1: no dialog is open"},
       {"> mark \"open\n", 2, "case:1: a quote is not closed"},
-      {"> mark one two\n", 2, "case:1: unexpected \"two\""},
+      {"> mark one two\n", 2, "case:1: unexpected \"two\"; usage: mark "},
+      {"> show\n", 2, "case:1: \"show\" is followed by one of: .*object, .*\"help show\""},
       {"> show object plug\n", 2, "case:1: there is no object \"plug\"; \"help object\""},
       {"> show object segment-at 9 9 9\n", 2, "case:1: \"segment-at 9 9 9\" finds nothing"},
       {"> greet\n> push Maybe\n", 2, "case:2: \"Hello\" has no button \"Maybe\""},
       {"> greet\n", 2, "case:1: the input ends inside \"Hello\""},
-      {"stray\n> ok\n", 2, "case:1: output before the first action"},
+      {"stray\n> ok\n", 2, "case:1: output before the first action; an action starts with \"> \""},
       {"> crash\nfatal: Out of luck\n", 0, "^$"},
       {"> crash\nfatal: Out of luck\n> ok\n", 2, "case:1: the host ended"},
   };
@@ -59,6 +61,15 @@ TEST(ConsoleDeathTest, ACheckEndsWithTheLineAndWhatIsWrong) {
 
 TEST(ConsoleDeathTest, AFatalErrorEndsAPlayedScenarioWithAFailure) {
   EXPECT_EXIT(exit_after(console::play, "> crash\n"), testing::ExitedWithCode(1), "");
+}
+
+// A checked scenario expects its errors; played, the first one is said with its line, the rest
+// is played, and the console ends with a failure.
+TEST(ConsoleDeathTest, AnErrorInAPlayedScenarioSaysWhereAndFailsAtTheEnd) {
+  EXPECT_EXIT(exit_after(console::play, "> stumble\n> greet\n> ok\n"), testing::ExitedWithCode(1),
+              "case:1: the action ended in the error above");
+  EXPECT_EXIT(exit_after(console::check, "> stumble\nerror: lost.prt\n"),
+              testing::ExitedWithCode(0), "^$");
 }
 
 }  // namespace
