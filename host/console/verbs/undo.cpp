@@ -31,7 +31,10 @@ const Verb kVerbs[] = {
     {"undo", "", "press the undo button", press_undo},
     {"mark", "NAME", "set a visible undo mark, as a command of the host would",
      [](Words& words) { UNDO_KX_set_mark(MarkVisibility::kVisible, words.text()); }},
-    {"show undo", "", "list the undo marks, oldest first", show_undo},
+    {"show undo", "",
+     "list the undo marks, oldest first; the undo button goes back to the latest mark that is "
+     "not hidden, or is important: a hidden mark is a command's own inner step",
+     show_undo},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "ui/menubar.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "host/system/errors.h"
 #include "host/system/runtime_environment.h"
@@ -28,12 +29,47 @@ constexpr int kGreyingStates[] = {
     kStateQuorexBundles};
 constexpr int kHidingStates[] = {kStateNextGenRouting, kStateNextGenAssemblies, kState5hxRouting};
 
-bool forbids(StateList states, StateList observed) {
+// What a greying state means to the user, with the console's way to change it.
+std::string meaning_of(int state) {
+  switch (state) {
+    case kStateDialogOpen:
+      return "a dialog is open";
+    case kStateConnectionNavigator:
+      return "the connection navigator is open";
+    case kStateComponentNavigator:
+      return "the component navigator is open";
+    case kStateRunNavigator:
+      return "the run navigator is open";
+    case kStatePlantEngineeringConnected:
+      return "the plant-engineering system is connected";
+    case kStateQuorexIntegration:
+      return "the work is integrated with the external electrical design system";
+    case kStateQuorexBundles:
+      return "the part holds bundles of the external electrical design system";
+    default:
+      return formatted("UI state %d is entered", state);
+  }
+}
+
+struct Forbidding {
+  int state = 0;
+  bool negated = false;  // the list forbids the button while the state is NOT entered
+};
+
+// The first state of the list that forbids the button now.
+std::optional<Forbidding> forbidding(StateList states, StateList observed) {
   int previous = 0;
-  return std::ranges::any_of(states, [&](int state) {
+  for (const int state : states) {
     const bool negated = std::exchange(previous, state) == kStateNot;
-    return std::ranges::count(observed, state) > 0 && smUIinState(state) != negated;
-  });
+    if (std::ranges::count(observed, state) > 0 && smUIinState(state) != negated) {
+      return Forbidding{state, negated};
+    }
+  }
+  return std::nullopt;
+}
+
+bool forbids(StateList states, StateList observed) {
+  return forbidding(states, observed).has_value();
 }
 
 Button* find_button(ButtonId id) {
@@ -71,8 +107,12 @@ ButtonLook look_of(const Button& button) {
 static std::string obstacle_to(const Button& button) {
   if (!is_in_current_application(button)) return "is not in this application";
   if (look_of(button) == ButtonLook::kHidden) return "is hidden";
-  if (look_of(button) == ButtonLook::kGreyed) return "is greyed";
-  return "";
+  if (look_of(button) != ButtonLook::kGreyed) return "";
+  if (const auto state = forbidding(button.record.states, kGreyingStates)) {
+    return formatted("is greyed %s %s (UI state %d)", state->negated ? "until" : "while",
+                     meaning_of(state->state), state->state);
+  }
+  return "is greyed: the application has made it unavailable for now";
 }
 
 void press(const Button& button) {
