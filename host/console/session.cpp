@@ -237,14 +237,22 @@ void load_site(const std::string& folder) {
 
   const std::string absolute = std::filesystem::absolute(folder).lexically_normal().string();
   std::string line;
+  bool acted = false;
   for (int number = 1; std::getline(stream, line); ++number) {
     if (trimmed(line).empty() || line.starts_with('#')) continue;
+    acted = true;
     try {
       const std::string action = with_site_folder(line, absolute);
       if (!is_overridden_by_process(action)) perform(action);
     } catch (const host::Mistake& mistake) {
       throw host::Mistake{formatted("%s:%d: %s", file, number, mistake.what)};
     }
+  }
+  // Without its application views no routing application can be entered.
+  if (!acted) {
+    std::cerr << file
+              << ": holds no action, so it names no application view and no part folder (see "
+                 "examples/site/site.conf)\n";
   }
 }
 

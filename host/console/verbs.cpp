@@ -115,9 +115,21 @@ int Words::integer() {
   return require(parse_int(word), word, "a whole number");
 }
 
+int Words::count() {
+  const std::string word = text();
+  const auto value = parse_int(word);
+  return require(value && *value >= 1 ? value : std::nullopt, word, "a whole number of 1 or more");
+}
+
 double Words::real() {
   const std::string word = text();
   return require(parse_real(word), word, "a number");
+}
+
+double Words::positive_real() {
+  const std::string word = text();
+  const auto value = parse_real(word);
+  return require(value && *value > 0 ? value : std::nullopt, word, "a number greater than 0");
 }
 
 bool Words::on_or_off() {

@@ -42,7 +42,9 @@ class Words {
 
   std::string text();
   int integer();
+  int count();  // a whole number of 1 or more
   double real();
+  double positive_real();  // a number greater than 0, such as a radius
   bool on_or_off();
   std::array<double, 3> position();
   // An object by its nickname, as an ObjectFinder spells it, or by a path such as VALVE/inlet.

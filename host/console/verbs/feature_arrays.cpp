@@ -20,9 +20,9 @@ constexpr host::Spelling<FeatureArrayKind> kKinds[] = {
 
 FeatureArrayLayout read_layout(Words& words) {
   FeatureArrayLayout layout{.kind = expect(words, host::Spellings<FeatureArrayKind>{kKinds})};
-  layout.n = words.integer();
+  layout.n = words.count();
   if (is_rectangular(layout.kind)) {
-    layout.m = words.integer();
+    layout.m = words.count();
     layout.spacing[0] = words.real();
     layout.spacing[1] = words.real();
     if (words.accept("dirs")) {

@@ -55,13 +55,13 @@ Tag make_arc(Tag part, Words& words) {
 }
 
 Tag make_circle(Tag part, Words& words) {
-  const double radius = words.real();
+  const double radius = words.positive_real();
   return CURVE_create(part, ArcShape{read_frame(words), radius});
 }
 
 Tag make_ellipse(Tag part, Words& words) {
-  const double major_radius = words.real();
-  const double minor_radius = words.real();
+  const double major_radius = words.positive_real();
+  const double minor_radius = words.positive_real();
   return CURVE_create_conic(part, read_frame(words), major_radius, minor_radius);
 }
 
@@ -82,8 +82,8 @@ Tag make_block(Tag part, Words& words) {
 }
 
 Tag make_cylinder(Tag part, Words& words) {
-  const double radius = words.real();
-  const double height = words.real();
+  const double radius = words.positive_real();
+  const double height = words.positive_real();
   return PX_create_cylinder(part, read_frame(words), radius, height);
 }
 

@@ -40,7 +40,7 @@ void make_path(Words& words) {
   std::vector<Vec3> points{vec3(words), vec3(words)};
   while (words.next_is_number()) points.push_back(vec3(words));
   const Tags segments =
-      host::create_polyline(part, points, words.accept("bend") ? words.real() : 0);
+      host::create_polyline(part, points, words.accept("bend") ? words.positive_real() : 0);
 
   Tag whole = segments.front();
   if (words.accept("stock")) {
@@ -81,7 +81,7 @@ Tag make_corner(Tag, Words& words) {
   const Tag place = words.object();
   if (type == CornerType::kSBend) return host::create_s_bend(place);
   if (type != CornerType::kBend) return host::create_sharp_corner(place, type);
-  const Tag bend = host::create_bend(place, words.real());
+  const Tag bend = host::create_bend(place, words.positive_real());
   UPDATE_do_update();
   return bend;
 }

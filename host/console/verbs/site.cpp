@@ -78,9 +78,9 @@ void set_default_corner(Words& words) {
   } else if (words.accept("miter")) {
     corner = {.type = Type::kMiter};
   } else if (words.accept("bend")) {
-    corner = {.type = Type::kBend, .radius = words.real()};
+    corner = {.type = Type::kBend, .radius = words.positive_real()};
   } else if (words.accept("bend-table")) {
-    corner = {.type = Type::kBendTable, .radius = words.real()};
+    corner = {.type = Type::kBendTable, .radius = words.positive_real()};
   } else {
     throw host::Mistake{"none, miter, bend or bend-table expected"};
   }

@@ -44,6 +44,8 @@ TEST(ConsoleDeathTest, ACheckEndsWithTheLineAndWhatIsWrong) {
       {"> ok\n", 2, "case:1: no dialog is open"},
       {"> mark \"open\n", 2, "case:1: a quote is not closed"},
       {"> mark one two\n", 2, "case:1: unexpected \"two\"; usage: mark "},
+      {"> default-corner bend -5\n", 2,
+       "case:1: \"-5\" is not a number greater than 0; usage: default-corner "},
       {"> show\n", 2, "case:1: \"show\" is followed by one of: .*object, .*\"help show\""},
       {"> show object plug\n", 2, "case:1: there is no object \"plug\"; \"help object\""},
       {"> show object segment-at 9 9 9\n", 2, "case:1: \"segment-at 9 9 9\" finds nothing"},
