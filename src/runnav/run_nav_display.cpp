@@ -2,6 +2,7 @@
 // a routing by its runs and their ends, a run by its members, a stock by its bodies and
 // segments. Hiding, showing, highlighting and the check boxes go by them.
 #include <algorithm>
+#include <optional>
 
 #include "framework/services/highlighting.h"
 #include "host/display/ports.h"
@@ -96,10 +97,11 @@ void RUN_NAV_highlight_objects(const KXS::OM::Set& objects, bool on) {
     (KXS::Routing::IsPort(object) ? ports : others).push_back(object);
   const Highlight highlight = on ? Highlight::kOn : Highlight::kOff;
   UI_ROUTE_highlight_objects(others, highlight, HighlightMapping::kIntoWorkOccurrence);
-  if (on) ROUTE_display_force_show_ports();
+  // Shown while they are lit; afterwards, and after unlighting, as the preferences have them.
+  std::optional<PortsForcedVisible> forced;
+  if (on) forced.emplace();
   DSS_REGEN_regen_objects_in_set(ports);
   UI_ROUTE_highlight_objects(ports, highlight, HighlightMapping::kIntoWorkOccurrence);
-  ROUTE_display_dont_force_show_ports();
 }
 
 Tag RUN_NAV_get_occ_in_work_occ(Tag object) {

@@ -25,7 +25,10 @@ constexpr double kRealTolerance = 0.0001;
 // Bit of a run's status that leaves it out of a strict comparison of another part.
 constexpr int kBrokenStatusBit = 2;
 
-std::vector<run_item_data_t> collect_items(Tag run, RunItemKind kind) {
+enum class Characteristics { kRead, kLeftOut };
+
+std::vector<run_item_data_t> collect_items(Tag run, RunItemKind kind,
+                                           Characteristics characteristics) {
   std::vector<run_item_data_t> items;
   for (const Tag item : GetRunItemObjects(run, kind)) {
     run_item_data_t data;
@@ -35,7 +38,7 @@ std::vector<run_item_data_t> collect_items(Tag run, RunItemKind kind) {
     } else {
       const auto reference = GetReferenceStringForItem(run, item);
       data.reference_id = reference.reference;
-      if (!data.reference_id.empty()) {
+      if (!data.reference_id.empty() && characteristics == Characteristics::kRead) {
         data.characteristics = KXS::Routing::Routing_CopyUStringCharxMapToLegacy(
             ROUTE_AskAllCharx(reference.charx_object, CharxOption::kResolved));
       }
@@ -45,13 +48,13 @@ std::vector<run_item_data_t> collect_items(Tag run, RunItemKind kind) {
   return items;
 }
 
-run_data_t record_of(Tag run) {
+run_data_t record_of(Tag run, Characteristics characteristics = Characteristics::kRead) {
   run_data_t record;
   record.run = run;
   record.run_id = KXS::Routing::GetRunId(run);
   record.run_type = ROUTE_run_ask_run_type(run);
   for (std::size_t list = 0; list < kListedKinds.size(); ++list) {
-    record.items[list] = collect_items(run, kListedKinds[list]);
+    record.items[list] = collect_items(run, kListedKinds[list], characteristics);
   }
   return record;
 }
@@ -186,19 +189,24 @@ class PairComparison {
   std::optional<run_data_t> record_;
 };
 
-}  // namespace
-
-std::vector<run_data_t> UI_RUN_DISCREPANCY_collect_runs(Tag part, const std::string& filter,
-                                                        bool strict) {
+std::vector<run_data_t> collect_runs(Tag part, const std::string& filter, bool strict,
+                                     Characteristics characteristics) {
   std::vector<run_data_t> records;
   const bool is_work_part = part == CONTEXT_ask_work_part();
   for (const Tag run : ROUTE_run_ask_runs_in_part(part)) {
     if (!KX_STRING_standard_filter(KXS::Routing::GetRunId(run), filter)) continue;
     if (strict && is_work_part) ROUTE_run_remove_compare_status(run);
     if (is_skipped_broken(part, run, strict)) continue;
-    records.push_back(record_of(run));
+    records.push_back(record_of(run, characteristics));
   }
   return records;
+}
+
+}  // namespace
+
+std::vector<run_data_t> UI_RUN_DISCREPANCY_collect_runs(Tag part, const std::string& filter,
+                                                        bool strict) {
+  return collect_runs(part, filter, strict, Characteristics::kRead);
 }
 
 run_discrepancy_data_t UI_RUN_DISCREPANCY_compare_run_lists(const std::vector<run_data_t>& compare,
@@ -224,7 +232,9 @@ run_discrepancy_data_t UI_RUN_DISCREPANCY_compare_run_lists(const std::vector<ru
 }
 
 run_discrepancy_data_t UI_RUN_DISCREPANCY_compare_given_runs(const std::vector<run_data_t>& runs) {
-  const auto work = UI_RUN_DISCREPANCY_collect_runs(CONTEXT_ask_work_part(), "*", false);
+  // Without a report the work side's characteristics are never looked at: Assemble compares once
+  // for each sub-assembly, with all the runs that the earlier ones brought.
+  const auto work = collect_runs(CONTEXT_ask_work_part(), "*", false, Characteristics::kLeftOut);
   return UI_RUN_DISCREPANCY_compare_run_lists(runs, work, false);
 }
 

@@ -9,6 +9,7 @@
 #include "host/part/context.h"
 #include "host/part/occurrences.h"
 #include "host/routing/ports.h"
+#include "host/routing/runs.h"
 #include "host/routing/segments.h"
 #include "host/routing/stock.h"
 #include "host/system/objects.h"
@@ -100,6 +101,15 @@ Tag find_port(Words& words) {
   return newest_at(ROUTE_ask_object_ports(owner), words);
 }
 
+// The work part's first run of the id, as the routing model finds it.
+Tag find_run(Words& words) {
+  const std::string id = words.text();
+  for (const Tag run : ROUTE_run_ask_runs_in_part(work_part())) {
+    if (equals_ignoring_case(KXS::Routing::GetRunId(run), id)) return run;
+  }
+  return kNullTag;
+}
+
 const ObjectFinder kFinders[] = {
     {"segment-at", "X Y Z", find_at<is_segment>},
     {"rcp-at", "X Y Z", find_at<is_of_type<EntityType::kControlPoint>>},
@@ -110,6 +120,7 @@ const ObjectFinder kFinders[] = {
     {"port-at", "X Y Z", find_at<is_of_type<EntityType::kPort>>},
     {"component-at", "X Y Z", find_at<is_component>},
     {"port-of", "OBJECT X Y Z", find_port},
+    {"run-named", "ID", find_run},
     {"face-at", "X Y Z", find_on_solid<host::Face, face_holds>},
     {"edge-at", "X Y Z", find_on_solid<host::Edge, edge_holds>},
 };

@@ -69,7 +69,8 @@ std::string flipped_of(Tag run) {
 std::string describe_run(Tag run) {
   return om::read(run).describe() + ": from " + host::labels_of(ROUTE_run_ask_from_items(run)) +
          ", members " + host::labels_of(ROUTE_run_ask_member_items(run)) + ", to " +
-         host::labels_of(ROUTE_run_ask_to_items(run)) + flipped_of(run);
+         host::labels_of(ROUTE_run_ask_to_items(run)) + flipped_of(run) +
+         (ROUTE_run_is_assemble_run(run) ? ", assembled" : "");
 }
 
 const Verb kVerbs[] = {

@@ -134,6 +134,12 @@ void SetUserAttribute(Tag object, const UserAttribute& attribute) {
   ADD_USER_ATTRIBUTE_REASON().fire(object, attribute.title);
 }
 
+void CopyUserAttributes(Tag from, Tag to, bool overwrite) {
+  for (const UserAttribute& attribute : GetUserAttributes(from)) {
+    if (overwrite || !HasUserAttribute(to, attribute.title)) SetUserAttribute(to, attribute);
+  }
+}
+
 void DeleteUserAttribute(Tag object, std::string_view title) {
   const Tag keeper = keeper_of(object);
   check_unlocked(keeper, title);

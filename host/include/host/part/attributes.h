@@ -49,6 +49,9 @@ std::vector<UserAttribute> GetUserAttributes(Tag object);
 /// Raises when the attribute is locked.
 void SetUserAttribute(Tag object, const UserAttribute& attribute);
 void DeleteUserAttribute(Tag object, std::string_view title);
+/// Sets each of `from`'s attributes on `to`; without `overwrite`, a title that `to` has already
+/// keeps its value.
+void CopyUserAttributes(Tag from, Tag to, bool overwrite);
 
 /// Fired with the object and the title after an attribute is set on it, and after one is removed;
 /// never by an undo.

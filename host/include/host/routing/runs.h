@@ -21,7 +21,8 @@ Tags ROUTE_run_ask_member_items(Tag run);
 // Ports, components and control points, in the order in which they were added.
 Tags ROUTE_run_ask_from_items(Tag run);
 Tags ROUTE_run_ask_to_items(Tag run);
-// Adds an item to one of the run's lists, and tells the run-edited listeners.
+// Adds an item to one of the run's lists, and tells the run-edited listeners. A segment, or the
+// segments of a stock, that the run lacks join its members along their subroutes.
 void ROUTE_run_add_item(Tag run, Tag item, RunItemKind kind);
 // Gives the run the id and the lists, its members along the subroutes of their chains.
 void ROUTE_run_set_items(Tag run, const std::string& id, const Tags& from, const Tags& to,

@@ -80,6 +80,7 @@ enum class [[nodiscard]] ErrorCode{
     kRouteInvalidName = 1525433,
     kRouteTerminalBelongsToArray = 1525481,
     kRouteStubPartWithoutPorts = 1525494,
+    kRouteMatingNotConverted = 1525496,
     kRouteAutoRouteNotSupported = 1525500,
     kRouteAutoRouteNotSupportedHere = 1525501,
     kRouteQuorexBundlesPresent = 1525510,

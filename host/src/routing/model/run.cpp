@@ -104,6 +104,20 @@ Tags items_of_kind(Tag run, RunItemKind kind) {
   return items;
 }
 
+bool is_path_member(Tag item) {
+  return KXS::Routing::IsSegment(item) || KXS::Routing::IsStock(item);
+}
+
+// A segment, or the segments of a stock, that the run lacks join it along their subroutes.
+void add_path_members(Tag run, Tag item) {
+  Tags segments;
+  const Tags of_item = KXS::Routing::IsStock(item) ? ROUTE_stock_ask_segments(item) : Tags{item};
+  for (const Tag segment : of_item) {
+    if (!host::find_run_item(segment, run)) segments.push_back(segment);
+  }
+  host::add_members(run, segments, SubrouteFlow::kUnassigned);
+}
+
 }  // namespace
 
 Tags ROUTE_run_ask_member_items(Tag run) { return items_of_kind(run, RunItemKind::kMember); }
@@ -111,11 +125,15 @@ Tags ROUTE_run_ask_from_items(Tag run) { return items_of_kind(run, RunItemKind::
 Tags ROUTE_run_ask_to_items(Tag run) { return items_of_kind(run, RunItemKind::kTo); }
 
 void ROUTE_run_add_item(Tag run, Tag item, RunItemKind kind) {
-  RunItem stored;
-  stored.run = run;
-  stored.member = item;
-  stored.kind = kind;
-  om::create(om::read<host::Run>(run).part(), stored);
+  if (kind == RunItemKind::kMember && is_path_member(item)) {
+    add_path_members(run, item);
+  } else {
+    RunItem stored;
+    stored.run = run;
+    stored.member = item;
+    stored.kind = kind;
+    om::create(om::read<host::Run>(run).part(), stored);
+  }
   ROUTE_run_edited_reason().fire(run);
 }
 

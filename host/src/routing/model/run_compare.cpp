@@ -21,6 +21,12 @@ constexpr std::array kListedKinds{RunItemKind::kFrom, RunItemKind::kTo, RunItemK
 
 bool is_wanted(Tag object, const std::set<Tag>* only) { return !only || only->contains(object); }
 
+void add_by_reference_id(RunRefIdMap& map, Tag object) {
+  if (const auto id = ROUTE_FindCharxByTitle(object, charx_title::kReferenceId)) {
+    map.insert(id->GetString(), object);
+  }
+}
+
 void add_referenced_objects(RunRefIdMap& map, Tag part, const std::set<Tag>* only) {
   for (const Tag run : ROUTE_run_ask_runs_in_part(part)) {
     for (const RunItemKind kind : kListedKinds) {
@@ -31,12 +37,14 @@ void add_referenced_objects(RunRefIdMap& map, Tag part, const std::set<Tag>* onl
       }
     }
   }
-  // Objects in no run yet are known by their REFERENCE_ID.
+  // Objects in no run yet are known by their REFERENCE_ID: stock, and the components among the
+  // objects that the map is restricted to.
   for (const Tag stock : om::objects_in<host::Stock>(part)) {
-    if (!is_wanted(stock, only)) continue;
-    if (const auto id = ROUTE_FindCharxByTitle(stock, charx_title::kReferenceId)) {
-      map.insert(id->GetString(), stock);
-    }
+    if (is_wanted(stock, only)) add_by_reference_id(map, stock);
+  }
+  if (!only) return;
+  for (const Tag object : *only) {
+    if (OCC_is_part_occurrence(object)) add_by_reference_id(map, object);
   }
 }
 

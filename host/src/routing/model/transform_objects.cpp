@@ -1,18 +1,25 @@
-// Moving and copying routing objects by one rigid motion, and joining control points that lie
-// together. Both cost what they touch.
+// Moving and copying routing objects by one rigid motion, within a part or up from another, and
+// joining control points that lie together. Both cost what they touch.
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "host/geometry/update.h"
 #include "host/part/assembly.h"
+#include "host/part/attributes.h"
 #include "host/part/occurrences.h"
+#include "host/part/part.h"
+#include "host/routing/run_assembly.h"
+#include "host/routing/solver.h"
+#include "host/routing/tolerance.h"
 #include "host/routing/transform_path.h"
+#include "host/system/errors.h"
 #include "routing/model/control_point.h"
 #include "routing/model/corner.h"
 #include "routing/model/path.h"
 #include "routing/model/segment.h"
 #include "routing/model/stock.h"
+#include "system/settings.h"
 
 namespace host {
 namespace {
@@ -106,7 +113,9 @@ void move(const Closure& closure, const Transform& motion) {
 
 class Copier {
  public:
-  Copier(Tag part, const Transform& motion) : part_{part}, motion_{motion} {}
+  // Objects of another part come with their user attributes, and components come up into `part`.
+  Copier(Tag part, const Transform& motion, bool across_parts = false)
+      : part_{part}, motion_{motion}, across_parts_{across_parts} {}
 
   void copy(const Closure& closure, bool only_listed_stock, std::span<const Tag> stocks) {
     for (const Tag rcp : closure.rcps.tags()) {
@@ -128,11 +137,15 @@ class Copier {
     return found == copies_.end() ? kNullTag : found->second;
   }
   const OrderedTags& made() const { return made_; }
+  const std::unordered_map<Tag, Tag>& copies() const { return copies_; }
 
  private:
   void keep(Tag original, Tag copy) {
     copies_.emplace(original, copy);
     made_.add(copy);
+    if (across_parts_ && !OCC_is_part_occurrence(original)) {
+      KXS::Attr::CopyUserAttributes(original, copy, true);
+    }
   }
 
   void copy_rcp(Tag rcp, const Derivation& derivation) {
@@ -182,15 +195,19 @@ class Copier {
         if (const Tag copy = copy_of(segment)) copied.push_back(copy);
       }
       for (const KXS::Routing::PathDef& piece : split_into_chains(copied)) {
-        const Tag copy = create_stock(piece.segments, stored.data, stored.kind);
+        const Tag copy = create_stock(piece.segments, data_in_part(stored.data), stored.kind);
         UPDATE_log_entity_to_update(copy);
-        if (!copy_of(stock)) copies_.emplace(stock, copy);
-        made_.add(copy);
+        if (copy_of(stock)) {
+          made_.add(copy);
+        } else {
+          keep(stock, copy);
+        }
       }
     }
   }
 
   void copy_component(Tag component) {
+    if (across_parts_) return copy_component_up(component);
     const Tag parent = OCC_ask_parent_part_occ(component);
     const Tag assembly = parent ? OCC_ask_part_of_part_occ(parent) : part_;
     const Transform in_parent = OCC_ask_transform_in_work(parent).inverse() * motion_ *
@@ -198,9 +215,30 @@ class Copier {
     keep(component, ASSY_add_component(assembly, OCC_ask_part_of_part_occ(component), in_parent));
   }
 
+  // Stock in `part` takes its data from there: the data of another part is copied once.
+  Tag data_in_part(Tag data) {
+    if (om::read(data).part() == part_) return data;
+    const auto [copy, is_new] = data_copies_.try_emplace(data, kNullTag);
+    if (is_new) {
+      copy->second = om::create(part_, StockData{om::read<StockData>(data)});
+      KXS::Attr::CopyUserAttributes(data, copy->second, true);
+    }
+    return copy->second;
+  }
+
+  // However deep it lies in its part, the copy is a component of `part` itself.
+  void copy_component_up(Tag component) {
+    const Tag copy = ASSY_add_component(part_, OCC_ask_part_of_part_occ(component),
+                                        motion_ * OCC_ask_transform_of_part_occ(component));
+    keep(component, copy);
+    copies_.emplace(OCC_ask_instance_of_part_occ(component), OCC_ask_instance_of_part_occ(copy));
+  }
+
   Tag part_;
   Transform motion_;
+  bool across_parts_;
   std::unordered_map<Tag, Tag> copies_;
+  std::unordered_map<Tag, Tag> data_copies_;
   OrderedTags made_;
 };
 
@@ -227,6 +265,51 @@ Tags ROUTE_transform_objects(Tag part, bool only_listed_stock, std::span<const T
   return result.tags();
 }
 
+namespace host {
+namespace {
+
+// Where the first occurrence of `source` under `part` puts the objects of `source`.
+Transform placement_of(Tag source, Tag part) {
+  Transform placement;
+  if (source == part) return placement;
+  OCC_apply_to_part_occ_tree(OCC_ask_root_of_occ_part(part), [&](Tag part_occ) {
+    if (OCC_is_root_part_occ(part_occ) || OCC_ask_part_of_part_occ_tol(part_occ) != source) {
+      return true;
+    }
+    placement = OCC_ask_transform_of_part_occ(part_occ);
+    return false;
+  });
+  return placement;
+}
+
+ErrorCode copy_refusal(Tag source, std::span<const Tag> objects) {
+  try {
+    fault_point("ROUTE_transform_objects");
+  } catch (const ::KXS::Error::Exception& failure) {
+    return failure.askCode();
+  }
+  const bool has_components = std::ranges::any_of(objects, OCC_is_part_occurrence);
+  return has_components && ROUTE_zrk3_ask_active_reason(source) == SolverReason::kNotConverted
+             ? ErrorCode::kRouteMatingNotConverted
+             : ErrorCode::kOk;
+}
+
+}  // namespace
+}  // namespace host
+
+CopiedObjects ROUTE_transform_objects(Tag part, std::span<const Tag> objects,
+                                      const Transform& motion) {
+  using namespace host;
+  if (objects.empty()) return {};
+  const Tag source = PART_ask_part_of_object(objects.front());
+  if (const ErrorCode refusal = copy_refusal(source, objects); refusal != ErrorCode::kOk) {
+    return {.error = refusal};
+  }
+  Copier copier{part, motion * placement_of(source, part), source != part};
+  copier.copy(closure_of(objects), false, {});
+  return {.made = copier.made().tags(), .copies = copier.copies()};
+}
+
 void ROUTE_merge_rcps(Tag part, std::span<const Tag> group, double tolerance) {
   using namespace host;
   Tag keeper = kNullTag;
@@ -242,5 +325,18 @@ void ROUTE_merge_rcps(Tag part, std::span<const Tag> group, double tolerance) {
     if (!coincide(position_of(rcp), position_of(keeper), tolerance)) continue;
     for (const Tag segment : om::referrers<Segment>(rcp)) replace_end(segment, rcp, keeper);
     UPDATE_log_entity_to_delete(rcp);
+  }
+}
+
+void ROUTE_merge_duplicate_rcps_in_part(Tag part) {
+  using namespace host;
+  const double tolerance = ROUTE_ask_length_tolerance(part);
+  for (const Tag rcp : om::objects_in<ControlPoint>(part)) {
+    if (!om::is_alive(rcp) || UPDATE_is_logged_for_delete(rcp)) continue;
+    Tags group = om::objects_near<ControlPoint>(part, to_position(position_of(rcp)), tolerance);
+    if (group.size() < 2) continue;
+    std::erase(group, rcp);
+    group.insert(group.begin(), rcp);
+    ROUTE_merge_rcps(part, group, tolerance);
   }
 }
