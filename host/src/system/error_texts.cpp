@@ -80,7 +80,7 @@ std::string ERROR_decode(ErrorCode code) {
     case kRouteInvalidName: return "The name is not valid";
     case kRouteTerminalBelongsToArray: return "The terminal port is named by its terminal port array";
     case kRouteStubPartWithoutPorts: return "The part placed for the stub item has no ports";
-    case kRouteMatingNotConverted: return "Components placed by mating conditions cannot be copied";
+    case kRouteMatingNotConverted: return "The mating conditions of components are not converted";
     case kRouteInvalidFilter: return "The filter is not well formed";
     case kUserStopped: return "User stopped processing";
     case kFileExists: return "The file exists already";
