@@ -26,8 +26,7 @@ namespace {
 // The message box of the UI framework, which has no title.
 void tell(std::string_view text) { mtErrorDialog("", text); }
 
-constexpr char kSeparator[] =
-    "---------------------------------------------------------------------------------";
+constexpr std::size_t kSeparatorWidth = 81;
 
 bool is_displayed_part(Tag part) { return part == CONTEXT_ask_root_part(); }
 
@@ -47,7 +46,7 @@ void tell_of_copy_failure(int failure, std::span<const Tag> parts, std::size_t f
       formatted("The runs of %s could not be assembled.",
                 PART_ask_name_of_occ_part(parts[failed], PartNameForm::kLeaf))};
   if (failed + 1 < parts.size()) {
-    lines.push_back("Not assembled either: " + names_of(parts.subspan(failed + 1)));
+    lines.push_back(formatted("Not assembled either: %s", names_of(parts.subspan(failed + 1))));
   }
   mtErrorDialog("Assemble Runs", lines);
 }
@@ -123,7 +122,8 @@ void UI_RUN_NAV_mark_assemble_runs(Tag part) {
 void UI_RUN_NAV_list_unloaded_parts(const std::vector<Tag>& parts) {
   listUIinit();
   listUIaddLine("Assemble Run Information:");
-  listUIaddLine(std::string{kSeparator} + "\n");
+  const std::string separator(kSeparatorWidth, '-');
+  listUIfprintf("%s\n", separator);
   listUIaddLine(
       "Following parts are not fully loaded. Any run information associated with them \nhas not "
       "been brought into the work part.");
@@ -131,5 +131,5 @@ void UI_RUN_NAV_list_unloaded_parts(const std::vector<Tag>& parts) {
       "Fully load these parts using Open->Component Fully option in Assembly Navigator \nand "
       "execute Assemble command again.\n");
   for (const Tag part : parts) listUIaddLine(PART_ask_name_of_occ_part(part, PartNameForm::kLeaf));
-  listUIaddLine(std::string{"\n"} + kSeparator + "\n");
+  listUIfprintf("\n%s\n", separator);
 }
