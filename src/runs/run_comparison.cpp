@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "host/part/context.h"
 #include "host/routing/characteristics.h"
@@ -189,15 +190,23 @@ class PairComparison {
   std::optional<run_data_t> record_;
 };
 
+// A run whose folded id is not among `with_items` gets its id and type alone; without the set,
+// every run gets its items.
 std::vector<run_data_t> collect_runs(Tag part, const std::string& filter, bool strict,
-                                     Characteristics characteristics) {
+                                     Characteristics characteristics,
+                                     const std::unordered_set<std::string>* with_items = nullptr) {
   std::vector<run_data_t> records;
   const bool is_work_part = part == CONTEXT_ask_work_part();
   for (const Tag run : ROUTE_run_ask_runs_in_part(part)) {
-    if (!KX_STRING_standard_filter(KXS::Routing::GetRunId(run), filter)) continue;
+    const std::string id = KXS::Routing::GetRunId(run);
+    if (!KX_STRING_standard_filter(id, filter)) continue;
     if (strict && is_work_part) ROUTE_run_remove_compare_status(run);
     if (is_skipped_broken(part, run, strict)) continue;
-    records.push_back(record_of(run, characteristics));
+    if (with_items && !with_items->contains(folded(id))) {
+      records.push_back({.run_id = id, .run_type = ROUTE_run_ask_run_type(run), .run = run});
+    } else {
+      records.push_back(record_of(run, characteristics));
+    }
   }
   return records;
 }
@@ -232,9 +241,13 @@ run_discrepancy_data_t UI_RUN_DISCREPANCY_compare_run_lists(const std::vector<ru
 }
 
 run_discrepancy_data_t UI_RUN_DISCREPANCY_compare_given_runs(const std::vector<run_data_t>& runs) {
-  // Without a report the work side's characteristics are never looked at: Assemble compares once
-  // for each sub-assembly, with all the runs that the earlier ones brought.
-  const auto work = collect_runs(CONTEXT_ask_work_part(), "*", false, Characteristics::kLeftOut);
+  // Without a report the work side's characteristics are never looked at, nor the items of a run
+  // that was not given, which is only extra: Assemble compares once for each sub-assembly, with
+  // all the runs that the earlier ones brought.
+  std::unordered_set<std::string> given;
+  for (const run_data_t& run : runs) given.insert(folded(run.run_id));
+  const auto work =
+      collect_runs(CONTEXT_ask_work_part(), "*", false, Characteristics::kLeftOut, &given);
   return UI_RUN_DISCREPANCY_compare_run_lists(runs, work, false);
 }
 
