@@ -66,6 +66,12 @@ std::string describe_content(const DialogItem& item, bool is_active_page) {
       return "tree";
     case Kind::kWidget:
       return label + ' ' + std::get<std::shared_ptr<DialogWidget>>(item.value)->describe();
+    case Kind::kColor:
+      return formatted("color %s = %s", label, describe_number(item));
+    case Kind::kGroup:
+      return item.label.empty() ? "" : "group " + label;
+    case Kind::kGroupEnd:
+      return "";
   }
   return "";
 }

@@ -111,6 +111,18 @@ DialogItem real(std::string label, double& value) {
   return {Kind::kReal, std::move(label), &value};
 }
 
+DialogItem color(std::string label, int& index) {
+  DialogItem color{Kind::kColor, std::move(label), &index};
+  color.least = 0;  // the palette counts from 0
+  return color;
+}
+
+DialogItem group(std::string title, int columns) {
+  return {.kind = Kind::kGroup, .label = std::move(title), .columns = columns};
+}
+
+DialogItem group_end() { return {.kind = Kind::kGroupEnd}; }
+
 DialogItem scale(std::string label, double& value, double least, double most) {
   return DialogItem{Kind::kScale, std::move(label), &value}.within(least, most);
 }

@@ -22,8 +22,9 @@ bool is_pushable(const DialogItem& item) {
 }
 
 bool is_settable(const DialogItem& item) {
-  constexpr Kind kKinds[] = {Kind::kToggle, Kind::kChoice, Kind::kText, Kind::kInteger,
-                             Kind::kReal,   Kind::kScale,  Kind::kList, Kind::kWidget};
+  constexpr Kind kKinds[] = {Kind::kToggle,  Kind::kChoice, Kind::kText,
+                             Kind::kInteger, Kind::kReal,   Kind::kScale,
+                             Kind::kList,    Kind::kWidget, Kind::kColor};
   return std::ranges::count(kKinds, item.kind) > 0;
 }
 
@@ -98,11 +99,14 @@ std::string describe_navigation(const NavButtons& buttons) {
 
 }  // namespace
 
-Response DialogWindow::show() {
+Response DialogWindow::show(const std::function<void()>& after_start) {
   announce_opening();
   dialog_.ending.reset();
   try {
-    run([this] { call(dialog_.on_start); });
+    run([&] {
+      call(dialog_.on_start);
+      call(after_start);
+    });
   } catch (...) {
     call(dialog_.on_end);
     throw;

@@ -28,7 +28,8 @@ class DialogWindow : public Interaction {
  public:
   explicit DialogWindow(Dialog& dialog) : dialog_{dialog} {}
 
-  Response show();
+  // `after_start` runs once the dialog's own start callback has.
+  Response show(const std::function<void()>& after_start = {});
 
   std::string title() const override;
   std::vector<std::string> describe() const override;
@@ -47,13 +48,15 @@ class DialogWindow : public Interaction {
   // The items that are visible and not on a page in the background.
   std::vector<int> shown_items() const;
 
+ protected:
+  void leave_if_allowed(std::function<bool()> callback, Response response);
+
  private:
   std::string name_of_item(int index) const;
   int reach(std::string_view name, bool (*is_of_kind)(const DialogItem&)) const;
   bool push_in_row(std::string_view button);
   void push_item(int index);
   void select_lines(int list, const std::vector<std::string>& lines);
-  void leave_if_allowed(std::function<bool()> callback, Response response);
 
   Dialog& dialog_;
 };

@@ -57,6 +57,9 @@ struct DialogItem {
     kImage,
     kSelection,
     kWidget,
+    kColor,
+    kGroup,
+    kGroupEnd,
   };
 
   // An option of a choice, a button of a row, a line of a list or a suggestion of a text field.
@@ -89,6 +92,7 @@ struct DialogItem {
   double least = -1e300;
   double most = 1e300;
   double page_step = 0.0;         // of a scale; 0 leaves it to the toolkit
+  int columns = 0;                // of a group: how many items stand in one of its rows
   std::function<void()> changed;  // or pushed
   std::function<void()> dragged;
   std::function<void(int)> entry_pushed;
@@ -116,6 +120,8 @@ DialogItem choice(std::string label, const Labels& options, ChoiceVariable index
 DialogItem text(std::string label, std::string& value, const Labels& suggestions = {});
 DialogItem integer(std::string label, int& value);
 DialogItem real(std::string label, double& value);
+// A host colour index, chosen from the palette.
+DialogItem color(std::string label, int& index);
 DialogItem scale(std::string label, double& value, double least, double most);
 DialogItem scale(std::string label, int& value, int least, int most);
 
@@ -126,6 +132,11 @@ DialogItem multiple_list(std::string label, const Labels& lines = {},
 
 // Shows whichever tree list `tree` names at the time.
 DialogItem tree(const Tag& tree);
+// The items up to group_end() stand in a frame with a title, `columns` to a row; the title may
+// be empty.
+DialogItem group(std::string title, int columns);
+DialogItem group_end();
+
 // Picks in the graphics window go to the first of these that the user can reach.
 DialogItem selection(GraphicsSelection& selection);
 // A control of another part of the toolkit, such as a point toolbar.
