@@ -191,6 +191,8 @@ void WIZ_change_button_sensitivity(WizardDialog& wizard, WizardButton button, bo
 }
 
 WizardResponse WIZ_dialog(WizardDialog& wizard, Dialog& page) {
+  if (page.title.empty()) page.title = wizard.title;
+  if (page.cue.empty()) page.cue = wizard.cue;
   return host::WizardWindow{wizard, page}.show();
 }
 

@@ -22,8 +22,7 @@ struct Sampler {
   }
 
   Dialog second_page(Dialog& page) {
-    return {.title = "Sampler: More",
-            .items = {item::button("Again", [&] { WIZ_end_page(page, WIZ_step_response(2)); }),
+    return {.items = {item::button("Again", [&] { WIZ_end_page(page, WIZ_step_response(2)); }),
                       item::button("Ask", [] {
                         bool sure = false;
                         Dialog nested{.title = "Nested", .items = {item::toggle("Sure", sure)}};
@@ -40,6 +39,7 @@ struct Sampler {
       WIZ_add_post_constructor(
           wizard, [this] { WIZ_change_button_sensitivity(wizard, WizardButton::kNext, false); });
     }
+    wizard.title = "Sampler: More";
     Dialog page;
     page = step == 0 ? first_page() : step == 1 ? second_page(page) : summary_page();
     return WIZ_dialog(wizard, page);

@@ -33,6 +33,8 @@ struct WizardStep {
 // each page, before its post-constructors run.
 struct WizardDialog {
   std::string bitmap;
+  std::string title;  // of the page on the screen, unless the page has its own
+  std::string cue;
   std::vector<WizardStep> steps;
   int current_step = 0;     // from 0
   int width = 0;            // in characters
@@ -61,8 +63,9 @@ void WIZ_add_post_constructor(WizardDialog& wizard, std::function<void()> callba
 /// From a page's post-constructor or callback, for the page on the screen.
 void WIZ_change_button_sensitivity(WizardDialog& wizard, WizardButton button, bool sensitive);
 
-/// Shows the page in the frame on the current step, titled and cued by the page, and waits for
-/// it to end. An error raised by a callback closes it and passes on.
+/// Shows the page in the frame on the current step and waits for it to end. A page without a
+/// title or cue of its own shows the wizard's. An error raised by a callback closes it and passes
+/// on.
 WizardResponse WIZ_dialog(WizardDialog& wizard, Dialog& page);
 /// From a callback of the page on the screen: ends it once the callback has returned.
 void WIZ_end_page(Dialog& page, WizardResponse response);
