@@ -17,6 +17,7 @@ namespace {
 
 constexpr char kTitle[] = "Compare Runs";
 constexpr char kOpenTitle[] = "Open Compare Part";
+constexpr char kPartFiles[] = "*.prt";
 // An empty filter stands for every run.
 constexpr char kAnyRun = '*';
 // A remembered file name keeps at most this many bytes.
@@ -120,7 +121,7 @@ class CompareRunsDialog {
     std::optional<Tag> chosen;
     bool loaded_here = false;
     while (!chosen) {
-      const auto name = BUI_create_filebox(kOpenTitle, "Specify part to compare");
+      const auto name = BUI_create_filebox(kOpenTitle, "Specify part to compare", kPartFiles);
       if (!name) return;
       if (const Tag open = loaded_part_of(*name)) {
         own_load_ = false;

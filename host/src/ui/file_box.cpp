@@ -15,8 +15,9 @@ constexpr std::string_view kBrowseButton = "Browse";
 
 class NameDialog : public Interaction {
  public:
-  NameDialog(std::string_view title, std::string_view prompt, std::string_view start = {})
-      : title_{title}, prompt_{prompt} {
+  NameDialog(std::string_view title, std::string_view prompt, std::string_view start = {},
+             std::string_view filter = {})
+      : title_{title}, prompt_{prompt}, filter_{filter} {
     answer_.file_name = start;
   }
 
@@ -28,7 +29,10 @@ class NameDialog : public Interaction {
 
  protected:
   std::vector<std::string> describe() const override {
-    return {prompt_, formatted("%s: %s", kNameItem, in_quotes(answer_.file_name))};
+    std::vector<std::string> lines{prompt_};
+    if (!filter_.empty()) lines.push_back(formatted("Filter: %s", filter_));
+    lines.push_back(formatted("%s: %s", kNameItem, in_quotes(answer_.file_name)));
+    return lines;
   }
 
   void navigate(NavButton button) override {
@@ -57,6 +61,7 @@ class NameDialog : public Interaction {
 
   std::string title_;
   std::string prompt_;
+  std::string filter_;
   NewComponentAnswer answer_;
 };
 
@@ -85,8 +90,9 @@ class NewComponentDialog final : public NameDialog {
 }  // namespace
 }  // namespace host
 
-std::optional<std::string> BUI_create_filebox(std::string_view title, std::string_view prompt) {
-  const NewComponentAnswer answer = host::NameDialog{title, prompt}.ask();
+std::optional<std::string> BUI_create_filebox(std::string_view title, std::string_view prompt,
+                                              std::string_view filter) {
+  const NewComponentAnswer answer = host::NameDialog{title, prompt, {}, filter}.ask();
   if (answer.code != NewComponentAnswer::Code::kOk) return std::nullopt;
   return answer.file_name;
 }

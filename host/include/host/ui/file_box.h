@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
-/// The path that the user entered; nothing unless the box ended with OK.
-std::optional<std::string> BUI_create_filebox(std::string_view title, std::string_view prompt);
+/// The path that the user entered; nothing unless the box ended with OK. The filter, such as
+/// "*.prt", chooses the files that the box lists.
+std::optional<std::string> BUI_create_filebox(std::string_view title, std::string_view prompt,
+                                              std::string_view filter = {});
 
 /// The folder that the user chose, starting from `start`; nothing unless the box ended with OK.
 std::optional<std::string> MT_create_directory_dialog(std::string_view title,
