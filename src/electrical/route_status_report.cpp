@@ -9,12 +9,11 @@
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "host/ui/messages.h"
+#include "rlist/reports.h"
 
 namespace {
 
 namespace electrical = KXS::Routing::Electrical;
-
-constexpr int kSeparatorWidth = 88;
 
 struct MethodTexts {
   std::string_view method;
@@ -38,14 +37,14 @@ std::string outcome_of(ErrorCode code) {
 }
 
 void list_outcomes(const electrical::RouteErrors& errors, std::string_view method) {
-  listUIinit();
-  listUIaddLine(method == kAutoRouteMethod ? "Auto Route Status Report"
-                                           : "Manual Route Status Report");
+  UI_RLIST_open_listing();
+  UI_RLIST_list_report_header(method == kAutoRouteMethod ? "Auto Route Status Report"
+                                                         : "Manual Route Status Report");
   for (const auto& [object, code] : errors) {
     if (!electrical::IsDeviceOfClass(object, electrical::DeviceClass::kElectricalStock)) continue;
     listUIaddLine(ELEC_ask_device_name(object) + " -> " + outcome_of(code));
   }
-  listUIaddLine(std::string(kSeparatorWidth, '-'));
+  listUIaddLine(kDashedLine);
 }
 
 }  // namespace

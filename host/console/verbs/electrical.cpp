@@ -188,6 +188,7 @@ void new_format(Words& words) {
     field.name = words.text();
     field.title = words.text();
     field.width = words.integer();
+    field.order = static_cast<int>(fields.size()) + 1;
     fields.push_back(field);
   }
   words.name_if_asked(RLIST_create_format(work_part(), name, list, fields));

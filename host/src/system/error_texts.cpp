@@ -88,6 +88,8 @@ std::string ERROR_decode(ErrorCode code) {
     case kRouteAutoRouteNotSupportedHere: return "Routing is not supported in this part";
     case kRouteQuorexBundlesPresent: return "The work part holds bundle stocks from Quorex";
     case kRouteElecJumperNotWire: return "A jumper connection without a path must be a wire";
+    case kRlistCannotOpenFile: return "The route list file cannot be opened";
+    case kRlistBadFile: return "The route list file is not well formed";
     case kRouteElecNoPath: return "No path joins the ends of the connection";
     case kRouteElecEndNotInPart: return "An end of the connection is not placed in the part";
     case kRouteElecNoTerminal: return "The component has no terminal for the pin";

@@ -53,6 +53,11 @@ void ERROR_assert(bool condition, std::string_view text) {
 
 int ERROR_ask_checking_level() { return checking_level.value; }
 
+void ERROR_note(std::string_view text) {
+  ERROR_lprintf(text);
+  host::notice("note: " + host::on_one_line(text));
+}
+
 void ERROR_lprintf(std::string_view text) {
   if (text.ends_with('\n')) text.remove_suffix(1);
   host::write_to(host::Log::kSystem, text);

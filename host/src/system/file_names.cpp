@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "system/settings.h"
+
 std::string CFI_get_simple_name(std::string_view path) {
   return std::filesystem::path{path}.stem().string();
 }
@@ -52,3 +54,10 @@ int CFI_ask_directory_exist(std::string_view folder) {
 bool ENV_set_variable(std::string_view name, std::string_view value) {
   return setenv(std::string{name}.c_str(), std::string{value}.c_str(), 1) == 0;
 }
+
+namespace {
+host::Setting<std::string> temporary_folder{"temporary-folder",
+                                            std::filesystem::temp_directory_path().string()};
+}  // namespace
+
+std::string CFI_ask_temporary_directory() { return temporary_folder.value; }

@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 
 extern char** environ;
@@ -49,4 +50,25 @@ int SYS_run_program(const std::string& program, const std::vector<std::string>& 
 
 int SYS_run_batch_script(const std::string& script, const std::string& argument) {
   return spawn_and_wait({kCommandProcessor, script, argument});
+}
+
+std::optional<std::vector<std::string>> CFI_read_lines(const std::string& path) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) return std::nullopt;
+  std::ifstream stream{path};
+  if (!stream) return std::nullopt;
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(stream, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+bool STR_exceeds_limits(std::string_view name) {
+  constexpr std::size_t kMaxBytes = 3469;
+  constexpr std::size_t kMaxCharacters = 1156;
+  const auto characters = std::ranges::count_if(
+      name, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+  return name.size() > kMaxBytes || static_cast<std::size_t>(characters) > kMaxCharacters;
 }

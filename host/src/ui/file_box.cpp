@@ -51,13 +51,13 @@ class NameDialog : public Interaction {
     finish();
   }
 
- private:
-  std::string title() const override { return title_; }
-
   void set(std::string_view item, const std::vector<std::string>& values) override {
     if (item != kNameItem) return Interaction::set(item, values);
     answer_.file_name = joined(values, " ");
   }
+
+ private:
+  std::string title() const override { return title_; }
 
   std::string title_;
   std::string prompt_;
@@ -87,8 +87,51 @@ class NewComponentDialog final : public NameDialog {
   }
 };
 
+// A file box with a filter: the folder and pattern of the files that it lists.
+class FilterFileBox final : public NameDialog {
+ public:
+  FilterFileBox(std::string_view title, std::string_view prompt, std::string_view pattern,
+                std::string_view start)
+      : NameDialog{title, prompt, start}, pattern_{pattern} {}
+
+  std::optional<FileBoxAnswer> ask_file() {
+    const NewComponentAnswer answer = ask();
+    if (answer.code != Code::kOk) return std::nullopt;
+    return FileBoxAnswer{answer.file_name, pattern_};
+  }
+
+ private:
+  std::vector<std::string> describe() const override {
+    std::vector<std::string> lines = NameDialog::describe();
+    lines.insert(lines.begin() + 1, formatted("%s: %s", kFilterItem, in_quotes(pattern_)));
+    return lines;
+  }
+
+  void set(std::string_view item, const std::vector<std::string>& values) override {
+    if (item != kFilterItem) return NameDialog::set(item, values);
+    pattern_ = joined(values, " ");
+  }
+
+  static constexpr std::string_view kFilterItem = "Filter";
+  std::string pattern_;
+};
+
 }  // namespace
 }  // namespace host
+
+std::optional<FileBoxAnswer> UI_create_filebox(std::string_view title, std::string_view prompt,
+                                               std::string_view pattern, std::string_view start) {
+  return host::FilterFileBox{title, prompt, pattern, start}.ask_file();
+}
+
+std::optional<std::string> UI_create_filebox_of_type(HostFileType type, std::string_view title,
+                                                     std::string_view label,
+                                                     std::string_view name) {
+  host::record(formatted("file box of type %d", static_cast<int>(type)));
+  const NewComponentAnswer answer = host::NameDialog{title, label, name}.ask();
+  if (answer.code != NewComponentAnswer::Code::kOk) return std::nullopt;
+  return answer.file_name;
+}
 
 std::optional<std::string> BUI_create_filebox(std::string_view title, std::string_view prompt,
                                               std::string_view filter) {

@@ -1,6 +1,8 @@
 // Message boxes, the status line, the prompt and the listing window.
 #include "host/ui/messages.h"
 
+#include "host/system/errors.h"
+
 #include <algorithm>
 #include <set>
 
@@ -119,6 +121,10 @@ Response mtInformationDialog(std::string_view title, const MessageText& text,
 Response mtQuestionDialog(std::string_view title, const MessageText& text,
                           const MessageButtons& buttons) {
   return MessageBox{MessageType::kQuestion, title, text, buttons}.show();
+}
+
+Response UIERROR_display_warning(ErrorCode code, std::string_view text, std::string_view title) {
+  return mtWarningDialog(title, text.empty() ? MessageText{ERROR_decode(code)} : MessageText{text});
 }
 
 Response MT_user_controlled_message(std::string_view id, MessageType type, std::string_view title,

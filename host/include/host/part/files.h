@@ -26,6 +26,11 @@ std::optional<std::string> DIRPATH_find_file(std::string_view search_path,
 /// Where a part's file is: as named, or else on the part search path. ".prt" is optional.
 std::optional<std::string> PART_find_file(std::string_view file_name);
 
+/// The full path of a part's file where it is found; the name as it is otherwise.
+inline std::string PART_resolve_file_spec(std::string_view file_name) {
+  return PART_find_file(file_name).value_or(std::string{file_name});
+}
+
 /// The part of that name, read with its components unless it is in the session already. A missing
 /// or faulty file raises an error that names the file and the fault, and changes nothing.
 Tag PART_load(std::string_view file_name);

@@ -86,6 +86,8 @@ enum class [[nodiscard]] ErrorCode{
     kRouteQuorexBundlesPresent = 1525510,
     kRouteInvalidFilter = 1525520,
     kRouteElecJumperNotWire = 1528506,
+    kRlistCannotOpenFile = 1945027,
+    kRlistBadFile = 1945028,
     kRouteElecNoPath = 1945048,
     kRouteElecEndNotInPart = 1945049,
     kRouteElecNoTerminal = 1945050,

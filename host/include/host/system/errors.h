@@ -65,3 +65,5 @@ int ERROR_ask_checking_level();
 
 // Writes to the system log.
 void ERROR_lprintf(std::string_view text);
+// Notes a message that the user is shown when the operation is over.
+void ERROR_note(std::string_view text);

@@ -24,3 +24,6 @@ int CFI_ask_directory_exist(std::string_view folder);
 
 /// False when the variable cannot be set.
 bool ENV_set_variable(std::string_view name, std::string_view value);
+
+/// The folder for files that live no longer than the session; the setting "temporary-folder".
+std::string CFI_ask_temporary_directory();

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,11 @@ struct OpenedFile {
 };
 
 OpenedFile CFI_open_file(const std::string& path, FileOpenMode mode);
+/// The file's lines, without their line ends; nothing when it cannot be read.
+std::optional<std::vector<std::string>> CFI_read_lines(const std::string& path);
+/// The host's rule for names of files: one of more than 3469 bytes or 1156 characters is opened
+/// by nothing.
+bool STR_exceeds_limits(std::string_view name);
 
 /// Starts the program with these arguments, each passed as it is and seen by no command
 /// processor, and waits for it to end. Its exit status, or -1 when it could not be started.

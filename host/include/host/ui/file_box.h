@@ -10,6 +10,26 @@
 std::optional<std::string> BUI_create_filebox(std::string_view title, std::string_view prompt,
                                               std::string_view filter = {});
 
+struct FileBoxAnswer {
+  std::string file_name;
+  std::string pattern;  ///< as the box left it
+};
+/// A file box that lists the files of `pattern`, a folder and a wildcard such as "*.fmt".
+std::optional<FileBoxAnswer> UI_create_filebox(std::string_view title, std::string_view prompt,
+                                               std::string_view pattern,
+                                               std::string_view start = {});
+
+/// The host's kinds of file, each with its own wildcard and folder.
+enum class HostFileType {
+  kAnyFile = 181,
+  kRouteListFile = 53,
+  kConnectionList = 62,
+  kComponentList = 63,
+};
+/// A file box for files of the type, starting with `name`.
+std::optional<std::string> UI_create_filebox_of_type(HostFileType type, std::string_view title,
+                                                     std::string_view label, std::string_view name);
+
 /// The folder that the user chose, starting from `start`; nothing unless the box ended with OK.
 std::optional<std::string> MT_create_directory_dialog(std::string_view title,
                                                       std::string_view prompt,

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/system/error_codes.h"
 #include "host/system/text.h"
 #include "host/ui/response.h"
 
@@ -36,6 +37,9 @@ Response mtInformationDialog(std::string_view title, const MessageText& text,
 Response mtQuestionDialog(std::string_view title, const MessageText& text,
                           const MessageButtons& buttons = {{"&Yes", Response::kYes},
                                                            {"&No", Response::kNo}});
+
+// The error's text in a warning box titled `title`.
+Response UIERROR_display_warning(ErrorCode code, std::string_view text, std::string_view title);
 
 enum class MessageType { kError = 0, kWarning = 1, kInformation = 2, kQuestion = 3 };
 

@@ -2,6 +2,7 @@
 #include "host/routing/electrical/configuration.h"
 
 #include <algorithm>
+#include <map>
 
 #include "host/part/context.h"
 #include "host/routing/electrical/wiring_preferences.h"
@@ -47,13 +48,29 @@ void set_work_part_display(ListType list, Tag ListDisplay::*member, Tag value) {
   om::edit<DataRoot>(root)->display_of(list).*member = value;
 }
 
+// Each clause is parsed once, the first time a filter with it is used.
+const Clause& compiled(const std::string& text) {
+  static std::map<std::string, Clause, std::less<>> clauses;
+  auto found = clauses.find(text);
+  if (found == clauses.end()) found = clauses.emplace(text, Clause{text}).first;
+  return found->second;
+}
+
 bool passes(const std::string& clause, Tag device) {
   const CharxMap properties = ELEC_FlattenHandleProperties(device);
-  return clause_passes(clause, [&](std::string_view field) {
+  return compiled(clause).passes([&](std::string_view field) {
     const auto found = properties.find(std::string{field});
     return found != properties.end() ? found->second.GetString() : std::string{};
   });
 }
+
+// The fields whose values are numbers; every other field holds a text.
+using FieldTypeEntry = std::pair<std::string_view, RlistFieldType>;
+constexpr FieldTypeEntry kFieldTypes[] = {
+    {"length", RlistFieldType::kReal},
+    {"cut_length", RlistFieldType::kReal},
+    {"comp_type", RlistFieldType::kInteger},
+};
 
 Tag format_named(const std::string& name, ListType list) {
   if (name.empty()) return kNullTag;
@@ -70,6 +87,7 @@ bool host::electrical::passes_display_filter(Tag device, ListType list) {
 
 Tag RLIST_create_format(Tag part, const std::string& name, ListType list,
                         const RLIST_fmt_flds& fields) {
+  if (!RLIST_find_format_tags(part, name, list).empty()) return kNullTag;
   RouteListFormat format;
   format.name = name;
   format.list = list;
@@ -86,12 +104,59 @@ Tags RLIST_find_format_tags(Tag part, const std::string& name, ListType list) {
   return formats;
 }
 
+Tags RLIST_ask_formats(Tag part) { return om::objects_in<RouteListFormat>(part); }
+Tags RLIST_ask_filters(Tag part) { return om::objects_in<RouteListFilter>(part); }
+bool RLIST_is_format(Tag object) { return om::find<RouteListFormat>(object) != nullptr; }
+bool RLIST_is_filter(Tag object) { return om::find<RouteListFilter>(object) != nullptr; }
+
 RLIST_fmt_flds RLIST_ask_format_flds(Tag format) {
   return om::read<RouteListFormat>(format).fields;
 }
 
+void RLIST_set_format_flds(Tag format, const RLIST_fmt_flds& fields) {
+  om::edit<RouteListFormat>(format)->fields = fields;
+}
+
+void RLIST_set_format_name(Tag format, const std::string& name) {
+  om::edit<RouteListFormat>(format)->name = name;
+}
+
+ListType RLIST_ask_format_type(Tag format) { return om::read<RouteListFormat>(format).list; }
+
+void RLIST_set_format_type(Tag format, ListType list) {
+  om::edit<RouteListFormat>(format)->list = list;
+}
+
+RlistFieldType RLIST_ask_field_type(const std::string& field) {
+  const auto found = std::ranges::find(kFieldTypes, field, &FieldTypeEntry::first);
+  return found == std::end(kFieldTypes) ? RlistFieldType::kString : found->second;
+}
+
+std::string RLIST_format_string(std::span<const std::string> values, std::span<const int> widths) {
+  std::string line;
+  for (std::size_t at = 0; at < values.size() && at < widths.size(); ++at) {
+    const auto width = static_cast<std::size_t>(std::max(widths[at], 0));
+    std::string cell = values[at].substr(0, width);
+    cell.resize(width, ' ');
+    line += cell;
+  }
+  return line;
+}
+
+std::string ELEC_flatten_properties_to_string(ListType list, Tag device) {
+  const CharxMap properties = ELEC_FlattenHandleProperties(device);
+  std::vector<std::string> values;
+  std::vector<int> widths;
+  for (const RLIST_fmt_fld& field : ELEC_get_list_display_orders(list)) {
+    const auto found = properties.find(field.name);
+    values.push_back(found != properties.end() ? found->second.GetString() : std::string{});
+    widths.push_back(field.width);
+  }
+  return RLIST_format_string(values, widths);
+}
+
 Tag RLIST_create_filter(Tag part, const std::string& name, const std::string& clause) {
-  static_cast<void>(clause_passes(clause, [](std::string_view) { return std::string{}; }));
+  static_cast<void>(compiled(clause));
   RouteListFilter filter;
   filter.name = name;
   filter.clause = clause;
@@ -99,10 +164,13 @@ Tag RLIST_create_filter(Tag part, const std::string& name, const std::string& cl
 }
 
 Tag RLIST_get_flt_tag_from_name(const std::string& name) {
-  for (const Tag filter : om::objects_in<RouteListFilter>(CONTEXT_ask_work_part())) {
-    if (om::read<RouteListFilter>(filter).name == name) return filter;
-  }
-  return kNullTag;
+  return host::first_of(RLIST_find_filters(name));
+}
+
+Tags RLIST_find_filters(const std::string& name) {
+  Tags filters = om::objects_in<RouteListFilter>(CONTEXT_ask_work_part());
+  std::erase_if(filters, [&](Tag tag) { return om::read<RouteListFilter>(tag).name != name; });
+  return filters;
 }
 
 std::string RLIST_ask_filter_name(Tag filter_or_format) {
@@ -113,7 +181,7 @@ std::string RLIST_ask_filter_name(Tag filter_or_format) {
 std::string RLIST_ask_filter_clause(Tag filter) { return om::read<RouteListFilter>(filter).clause; }
 
 void RLIST_set_filter_clause(Tag filter, const std::string& clause) {
-  static_cast<void>(clause_passes(clause, [](std::string_view) { return std::string{}; }));
+  static_cast<void>(compiled(clause));
   om::edit<RouteListFilter>(filter)->clause = clause;
 }
 
@@ -145,7 +213,10 @@ RLIST_fmt_flds ELEC_default_display_fields(ListType list) {
 
 RLIST_fmt_flds ELEC_get_list_display_orders(ListType list) {
   const Tag format = ELEC_ask_list_display_format(list);
-  return format ? RLIST_ask_format_flds(format) : ELEC_default_display_fields(list);
+  if (!format) return ELEC_default_display_fields(list);
+  RLIST_fmt_flds fields = RLIST_ask_format_flds(format);
+  std::ranges::stable_sort(fields, {}, &RLIST_fmt_fld::order);
+  return fields;
 }
 
 Tags ELEC_get_display_handles_by_filter(ListType list, Tag filter) {

@@ -1,4 +1,4 @@
-// The evaluation of route-list filter clauses, by recursive descent.
+// Route-list filter clauses, parsed by recursive descent into a tree that is then evaluated.
 //
 //   or      := and { "||" and }
 //   and     := unary { "&&" unary }
@@ -6,6 +6,7 @@
 //   value   := "text" | word
 #include "routing/electrical/filter_clause.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <optional>
@@ -33,48 +34,56 @@ bool are_equal(const std::string& field, const std::string& value, bool quoted) 
   return field == value;
 }
 
+using Node = Clause::Node;
+
 class Parser {
  public:
-  Parser(std::string_view text, const FieldValue& value_of) : text_{text}, value_of_{value_of} {}
+  explicit Parser(std::string_view text) : text_{text} {}
 
-  bool evaluate() {
-    const bool result = disjunction();
+  Node parse() {
+    Node root = disjunction();
     skip_blanks();
     if (at_ < text_.size()) fail();
-    return result;
+    return root;
   }
 
  private:
-  bool disjunction() {
-    bool result = conjunction();
-    while (take("||")) result = conjunction() || result;
-    return result;
+  Node joined_by(std::string_view token, Node::Kind kind, Node (Parser::*operand)()) {
+    Node first = (this->*operand)();
+    if (!peek(token)) return first;
+    Node joined{.kind = kind};
+    joined.operands.push_back(std::move(first));
+    while (take(token)) joined.operands.push_back((this->*operand)());
+    return joined;
   }
 
-  bool conjunction() {
-    bool result = unary();
-    while (take("&&")) result = unary() && result;
-    return result;
-  }
+  Node disjunction() { return joined_by("||", Node::Kind::kOr, &Parser::conjunction); }
+  Node conjunction() { return joined_by("&&", Node::Kind::kAnd, &Parser::unary); }
 
-  bool unary() {
-    if (take("!")) return !unary();
+  Node unary() {
+    if (take("!")) {
+      Node negation{.kind = Node::Kind::kNot};
+      negation.operands.push_back(unary());
+      return negation;
+    }
     if (take("(")) {
-      const bool result = disjunction();
+      Node inner = disjunction();
       if (!take(")")) fail();
-      return result;
+      return inner;
     }
     return comparison();
   }
 
-  bool comparison() {
-    const std::string field = word();
+  Node comparison() {
+    Node node;
+    node.field = word();
     const bool equal = take("==");
     if (!equal && !take("!=")) fail();
+    node.kind = equal ? Node::Kind::kEquals : Node::Kind::kDiffers;
     skip_blanks();
-    const bool quoted = at_ < text_.size() && text_[at_] == '"';
-    const std::string value = quoted ? quoted_text() : word();
-    return are_equal(value_of_(field), value, quoted) == equal;
+    node.quoted = at_ < text_.size() && text_[at_] == '"';
+    node.value = node.quoted ? quoted_text() : word();
+    return node;
   }
 
   std::string word() {
@@ -96,9 +105,13 @@ class Parser {
     return text;
   }
 
-  bool take(std::string_view token) {
+  bool peek(std::string_view token) {
     skip_blanks();
-    if (!text_.substr(at_).starts_with(token)) return false;
+    return text_.substr(at_).starts_with(token);
+  }
+
+  bool take(std::string_view token) {
+    if (!peek(token)) return false;
     if (token == "!" && text_.substr(at_).starts_with("!=")) return false;
     at_ += token.size();
     return true;
@@ -114,14 +127,31 @@ class Parser {
   }
 
   std::string_view text_;
-  const FieldValue& value_of_;
   std::size_t at_ = 0;
 };
 
+bool evaluate(const Node& node, const FieldValue& value_of) {
+  switch (node.kind) {
+    case Node::Kind::kOr:
+      return std::ranges::any_of(node.operands,
+                                 [&](const Node& operand) { return evaluate(operand, value_of); });
+    case Node::Kind::kAnd:
+      return std::ranges::all_of(node.operands,
+                                 [&](const Node& operand) { return evaluate(operand, value_of); });
+    case Node::Kind::kNot:
+      return !evaluate(node.operands.front(), value_of);
+    case Node::Kind::kEquals:
+    case Node::Kind::kDiffers:
+      break;
+  }
+  const bool equal = are_equal(value_of(node.field), node.value, node.quoted);
+  return equal == (node.kind == Node::Kind::kEquals);
+}
+
 }  // namespace
 
-bool clause_passes(std::string_view clause, const FieldValue& value_of) {
-  return Parser{clause, value_of}.evaluate();
-}
+Clause::Clause(std::string_view text) : root_{std::make_shared<const Node>(Parser{text}.parse())} {}
+
+bool Clause::passes(const FieldValue& value_of) const { return evaluate(*root_, value_of); }
 
 }  // namespace host::electrical

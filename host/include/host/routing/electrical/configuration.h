@@ -4,6 +4,7 @@
 // format and one display filter. A list without a display format shows its default fields.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,21 +15,53 @@ struct RLIST_fmt_fld {
   std::string name;   // the field, such as "unique_id"
   std::string title;  // the column's heading
   int width = 0;      // in characters
+  int order = 0;      // the column's place, from 1
+  int sort = 0;       // 0 unsorted; else the rank among the sort keys, negative for descending
   bool operator==(const RLIST_fmt_fld&) const = default;
 };
 using RLIST_fmt_flds = std::vector<RLIST_fmt_fld>;
 
+// The widest column, in characters.
+inline constexpr int kRlistMaxColumnWidth = 133;
+
+// Null when the part has a format of that name and list already.
 Tag RLIST_create_format(Tag part, const std::string& name, KXS::Routing::Electrical::ListType list,
                         const RLIST_fmt_flds& fields);
 // The part's formats of that name and list, oldest first.
 Tags RLIST_find_format_tags(Tag part, const std::string& name,
                             KXS::Routing::Electrical::ListType list);
+inline Tags RLIST_find_formats(Tag part, const std::string& name,
+                               KXS::Routing::Electrical::ListType list) {
+  return RLIST_find_format_tags(part, name, list);
+}
+// The part's formats and filters, oldest first.
+Tags RLIST_ask_formats(Tag part);
+Tags RLIST_ask_filters(Tag part);
+bool RLIST_is_format(Tag object);
+bool RLIST_is_filter(Tag object);
+// In the order in which the format holds them, which need not be the column order.
 RLIST_fmt_flds RLIST_ask_format_flds(Tag format);
+void RLIST_set_format_flds(Tag format, const RLIST_fmt_flds& fields);
+// Renaming may give two formats one name.
+void RLIST_set_format_name(Tag format, const std::string& name);
+KXS::Routing::Electrical::ListType RLIST_ask_format_type(Tag format);
+void RLIST_set_format_type(Tag format, KXS::Routing::Electrical::ListType list);
+
+// The type of the field's values: kString for a text, which a clause compares in quotes.
+enum class RlistFieldType { kInteger = 0, kReal = 1, kString = 4 };
+RlistFieldType RLIST_ask_field_type(const std::string& field);
+// Each value filled with blanks, or cut, to the width of its column; widths run out at the last.
+std::string RLIST_format_string(std::span<const std::string> values, std::span<const int> widths);
+// The device's values in the list's display columns, laid out as RLIST_format_string does.
+std::string ELEC_flatten_properties_to_string(KXS::Routing::Electrical::ListType list, Tag device);
 
 // A filter's clause reads ( field == value ), ( field != "text" ), joined by && and ||.
+// Raises kRouteInvalidFilter for a clause that is not well formed.
 Tag RLIST_create_filter(Tag part, const std::string& name, const std::string& clause);
 // The work part's filter of that name, or null.
 Tag RLIST_get_flt_tag_from_name(const std::string& name);
+// The work part's filters of that name, oldest first.
+Tags RLIST_find_filters(const std::string& name);
 // The name of a filter or of a format.
 std::string RLIST_ask_filter_name(Tag filter_or_format);
 std::string RLIST_ask_filter_clause(Tag filter);
