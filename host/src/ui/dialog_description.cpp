@@ -61,6 +61,9 @@ std::string describe_content(const DialogItem& item, bool is_active_page) {
                        text_of(item.least), text_of(item.most),
                        item.page_step > 0.0 ? " by " + text_of(item.page_step) : "");
     case Kind::kList:
+      if (const auto* text = std::get_if<std::string*>(&item.value)) {
+        return formatted("list %s %s = %s", label, describe_entries(item), in_quotes(**text));
+      }
       return formatted("list %s %s", label, describe_entries(item));
     case Kind::kTree:
       return "tree";

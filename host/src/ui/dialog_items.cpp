@@ -141,6 +141,13 @@ DialogItem multiple_list(std::string label, const Labels& lines,
   return list(std::move(label), lines, /*selects_many=*/true, std::move(callback));
 }
 
+DialogItem list_with_text(std::string label, std::string& text, const Labels& lines,
+                          std::function<void(const ListEvent&)> callback) {
+  DialogItem item = list(std::move(label), lines, false, std::move(callback));
+  item.value = &text;
+  return item;
+}
+
 DialogItem tree(const Tag& tree) { return {.kind = Kind::kTree, .value = &tree}; }
 
 DialogItem selection(GraphicsSelection& selection) {

@@ -199,6 +199,9 @@ void DialogWindow::push_default_action() {
 void DialogWindow::set(std::string_view name, const std::vector<std::string>& values) {
   const int index = reach(name, is_settable);
   const DialogItem& item = dialog_.items[index];
+  if (item.kind == Kind::kList && std::holds_alternative<std::string*>(item.value)) {
+    return type_in_list(index, joined(values, " "));
+  }
   if (item.kind == Kind::kList) return select_lines(index, values);
 
   if (item.kind == Kind::kWidget) {
@@ -233,11 +236,27 @@ void DialogWindow::select_lines(int list, const std::vector<std::string>& lines)
           {selecting ? ListEvent::Kind::kSelected : ListEvent::Kind::kDeselected, position});
     }
   }
+  if (auto* const* text = std::get_if<std::string*>(&item.value)) {
+    for (int position = 0; position < std::ssize(wanted); ++position) {
+      if (wanted[position]) **text = item.entries[position].label;
+    }
+  }
   for (const ListEvent& event : events) {
     const DialogItem& now = dialog_.items.at(list);
     if (event.position < std::ssize(now.entries)) call(now.list_changed, event);
   }
   call(dialog_.items.at(list).changed);
+}
+
+// The typed text picks the line that reads the same (or @ and its index), and no line when none
+// does.
+void DialogWindow::type_in_list(int list, const std::string& text) {
+  const DialogItem& item = dialog_.items[list];
+  const bool is_line = std::ranges::any_of(
+      item.entries, [&](const DialogItem::Entry& entry) { return entry.label == text; });
+  if (is_line || index_in(text)) return select_lines(list, {text});
+  *std::get<std::string*>(item.value) = text;
+  select_lines(list, {});
 }
 
 void DialogWindow::double_click(std::string_view list, std::string_view line) {

@@ -56,6 +56,7 @@ class DialogWindow : public Interaction {
   int reach(std::string_view name, bool (*is_of_kind)(const DialogItem&)) const;
   bool push_in_row(std::string_view button);
   void push_item(int index);
+  void type_in_list(int list, const std::string& text);
   void select_lines(int list, const std::vector<std::string>& lines);
 
   Dialog& dialog_;

@@ -129,6 +129,10 @@ DialogItem single_list(std::string label, const Labels& lines = {},
                        std::function<void(const ListEvent&)> callback = {});
 DialogItem multiple_list(std::string label, const Labels& lines = {},
                          std::function<void(const ListEvent&)> callback = {});
+// A list of one pick with a field in which the user types: picking a line copies it there, and
+// typing a line's text picks that line.
+DialogItem list_with_text(std::string label, std::string& text, const Labels& lines = {},
+                          std::function<void(const ListEvent&)> callback = {});
 
 // Shows whichever tree list `tree` names at the time.
 DialogItem tree(const Tag& tree);

@@ -85,9 +85,15 @@ struct FilterRead {
   std::string clause;
 };
 
+// The heading of a display format's block in the list's files.
+std::string format_block_heading(int list_type) {
+  return list_type == static_cast<int>(ListType::kConnections) ? "Connection List Display Format"
+                                                               : "Component List Display Format";
+}
+
 std::optional<ListType> list_of_heading(const std::string& heading) {
   for (const ListType list : {ListType::kConnections, ListType::kComponents}) {
-    if (heading == RLIST_format_block_heading(static_cast<int>(list))) return list;
+    if (heading == format_block_heading(static_cast<int>(list))) return list;
   }
   return std::nullopt;
 }
@@ -98,11 +104,6 @@ bool is_wanted(ListType list, int kind) {
 }
 
 }  // namespace
-
-std::string RLIST_format_block_heading(int list_type) {
-  return list_type == static_cast<int>(ListType::kConnections) ? "Connection List Display Format"
-                                                               : "Component List Display Format";
-}
 
 Tags RLIST_load_objects_maybe(std::span<const std::string> lines, int kind) {
   std::vector<FormatRead> formats;

@@ -29,8 +29,6 @@ enum RlistLoadKind : int {
 // A file that is not well formed raises kRlistBadFile, and nothing is made.
 Tags RLIST_load_objects_maybe(std::span<const std::string> lines, int kind);
 
-// The heading of a display format's block in the list's files.
-std::string RLIST_format_block_heading(int list_type);
 inline constexpr char kRlistFilterHeading[] = "Route List Filter";
 
 // Writes every filter of the work part, oldest first. A file that cannot be opened raises

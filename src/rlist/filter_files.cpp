@@ -1,0 +1,143 @@
+// Storing filters, listing them, and the Import and Export of filter files.
+#include <optional>
+#include <vector>
+
+#include "host/geometry/update.h"
+#include "host/part/context.h"
+#include "host/part/part.h"
+#include "host/routing/electrical/configuration.h"
+#include "host/routing/electrical/route_list_files.h"
+#include "host/system/errors.h"
+#include "host/system/text.h"
+#include "host/system/text_files.h"
+#include "host/ui/file_box.h"
+#include "host/ui/messages.h"
+#include "rlist/file_exchange.h"
+#include "rlist/filters.h"
+#include "rlist/reports.h"
+#include "rlist/route_list_objects.h"
+
+namespace {
+
+constexpr char kExtension[] = "flt";
+constexpr char kInitialPattern[] = "*.flt";
+constexpr std::size_t kListingWidth = 56;
+constexpr std::size_t kNameColumn = 30;
+
+std::string& export_pattern() {
+  static std::string pattern = kInitialPattern;
+  return pattern;
+}
+std::string& import_pattern() {
+  static std::string pattern = kInitialPattern;
+  return pattern;
+}
+
+std::string padded_name(const std::string& name) {
+  if (name.size() > kNameColumn) return name + "  ";
+  return name + std::string(kNameColumn - name.size(), ' ');
+}
+
+std::optional<std::vector<std::string>> files_to_import() {
+  if (UI_RLIST_imports_from_pdm()) return UI_RLIST_fetch_pdm_file(kPdmFilterFetch);
+  const auto answer =
+      UI_create_filebox("Import Filter File", "Choose filter file to import", import_pattern());
+  if (!answer) return std::nullopt;
+  import_pattern() = answer->pattern;
+  return std::vector<std::string>{answer->file_name};
+}
+
+// A loaded filter whose name is in use replaces the others of that name, or goes; true when it
+// stays.
+bool resolve_clash(Tag loaded, Tags& to_delete, std::vector<std::pair<Tag, Tag>>& replaced) {
+  const std::string name = RLIST_ask_filter_name(loaded);
+  const Tags same_name = RLIST_find_filters(name);
+  if (same_name.size() <= 1) return true;
+  const Response answer = mtWarningDialog(
+      "Import Filter",
+      formatted("Do you want to overwrite filter file %s with the one from the import file?", name),
+      {{"&Yes", Response::kYes}, {"&No", Response::kNo}});
+  if (answer != Response::kYes) {
+    to_delete.push_back(loaded);
+    return false;
+  }
+  for (const Tag other : same_name) {
+    if (other != loaded) replaced.emplace_back(other, loaded);
+  }
+  return true;
+}
+
+Tags import_file(const std::string& file_name) {
+  const auto lines = STR_exceeds_limits(file_name) ? std::nullopt : CFI_read_lines(file_name);
+  if (!lines) {
+    ERROR_raise(ErrorCode::kRlistCannotOpenFile,
+                formatted("%s: Could not open file \"%s\"", "import_filter_file", file_name));
+  }
+  Tags kept;
+  Tags dropped;
+  std::vector<std::pair<Tag, Tag>> replaced;  // each with the filter that takes its place
+  for (const Tag loaded : RLIST_load_objects_maybe(*lines, kRlistLoadFilters)) {
+    if (resolve_clash(loaded, dropped, replaced)) kept.push_back(loaded);
+  }
+  UI_RLIST_delete_objects(dropped);
+  for (const auto& [gone, survivor] : replaced) UI_RLIST_delete_objects({gone}, survivor);
+  static_cast<void>(UPDATE_do_update());
+  return kept;
+}
+
+}  // namespace
+
+bool UI_RLIST_store_filter(std::string& name, std::string& clause, bool negate, Tag& filter) {
+  if (name.empty() || clause.empty()) return false;
+  if (negate) {
+    clause = "(!(" + clause + "))";
+    name = "NOT_" + name;
+  }
+  if (const Tag existing = RLIST_get_flt_tag_from_name(name)) {
+    filter = existing;
+    if (RLIST_ask_filter_clause(existing) != clause) RLIST_set_filter_clause(existing, clause);
+    return false;
+  }
+  filter = RLIST_create_filter(CONTEXT_ask_work_part(), name, clause);
+  return true;
+}
+
+void UI_RLIST_list_filters() {
+  UI_RLIST_open_listing();
+  const Tag part = CONTEXT_ask_work_part();
+  listUIaddLine(nat110("Filters present in:") + PART_ask_filename_of_part(part));
+  listUIaddLine(std::string(kListingWidth, '-'));
+  const Tags filters = RLIST_ask_filters(part);
+  if (filters.empty()) {
+    listUIaddLine("");
+    listUIaddLine(nat110("No Filters Found"));
+    return;
+  }
+  listUIaddLine(padded_name(nat110("Filter Name")) + nat110("Filter Clause"));
+  listUIaddLine(std::string(kListingWidth, '-'));
+  for (const Tag filter : filters) {
+    listUIaddLine(padded_name(RLIST_ask_filter_name(filter)) + RLIST_ask_filter_clause(filter));
+  }
+}
+
+void export_filter_file() {
+  const auto answer =
+      UI_create_filebox("Export Filter File", "Specify filter file to export", export_pattern());
+  if (!answer) return;
+  export_pattern() = answer->pattern;
+  RLIST_export_filters(UI_RLIST_with_extension(answer->file_name, kExtension));
+}
+
+Tags import_filter_file() {
+  const auto files = files_to_import();
+  if (!files) return {};
+  Tags kept;
+  for (const std::string& file : *files) {
+    const Tags from_file = import_file(file);
+    kept.insert(kept.end(), from_file.begin(), from_file.end());
+  }
+  if (!kept.empty()) {
+    mtStatusArea(formatted("Imported %d new filters", static_cast<int>(kept.size())));
+  }
+  return kept;
+}
