@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "host/display/redraw.h"
+#include "host/geometry/math.h"
 #include "host/journal/route_manager.h"
 #include "host/part/context.h"
 #include "host/part/occurrences.h"
@@ -18,7 +19,6 @@ using KXS::Routing::GetPositionInContext;
 namespace {
 
 constexpr double kWholeCurve = 100.0;  // per cent
-constexpr double kFullTurn = 360.0;
 constexpr double kNoRotation = 1e-10;
 
 Tag guide_curve_of(Tag curve) {
@@ -107,7 +107,7 @@ double CurveSlider::twist_degrees(const RibbonTwist& twist) const {
       twist.forward ? (length_so_far() + twist.offset) / twist.length
                     : 1.0 - (curve().length() - length_so_far() + twist.offset) / twist.length;
   const double degrees = twist.law(fraction);
-  return flipped_ == twist.forward ? degrees : kFullTurn - degrees;
+  return flipped_ == twist.forward ? degrees : kFullTurnDegrees - degrees;
 }
 
 Vec3 CurveSlider::ribbon_direction_in_part() const {

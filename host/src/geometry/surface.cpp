@@ -8,7 +8,6 @@
 namespace {
 
 constexpr double kMiddle = 0.5;
-constexpr double kFullTurn = 2.0 * kPi;
 /// A hit on the very rim of a face still counts.
 constexpr double kRimTolerance = 1e-9;
 

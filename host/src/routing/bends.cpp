@@ -139,7 +139,6 @@ ROUTE_bend_report_ybc_s ROUTE_bend_report_generate_ybc_report(
 
 ROUTE_bend_report_mil98_s ROUTE_bend_report_generate_mil98_report(
     const ROUTE_bend_segment_info_s& info) {
-  constexpr double kFullTurn = 360.0;
   const ROUTE_bend_report_ybc_s relative = ROUTE_bend_report_generate_ybc_report(info);
   ROUTE_bend_report_mil98_s table{.developed_length = relative.developed_length};
   double distance = 0.0;
@@ -147,7 +146,7 @@ ROUTE_bend_report_mil98_s ROUTE_bend_report_generate_mil98_report(
   for (const auto& row : relative.rows) {
     distance += row.y;
     turn += row.b;
-    turn -= kFullTurn * std::floor(turn / kFullTurn + kZeroAngle);
+    turn -= kFullTurnDegrees * std::floor(turn / kFullTurnDegrees + kZeroAngle);
     table.rows.push_back({distance, row.radius, turn, row.c, row.y});
     distance += row.radius * to_radians(row.c);
   }

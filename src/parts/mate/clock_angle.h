@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-inline constexpr double kFullTurnDegrees = 360.0;
+#include "host/geometry/math.h"
+
 inline constexpr double kAngleSlack = 1e-10;
 
 // The nearest multiple of `increment`, an exact half going up; with no increment, the angle itself.

@@ -124,7 +124,7 @@ Tags place_towards_curve(Session& session, Tag curve, const Vec3& target) {
   const Curve shape = EVC_initialize(curve);
   const ArcShape* arc = shape.arc();
   const bool is_edge = RM_ask_entity_type(curve) == EntityType::kSolid;
-  if (arc && (is_edge || arc->angles.span() >= 2.0 * kPi - ROUTE_ask_length_tolerance())) {
+  if (arc && (is_edge || arc->angles.span() >= kFullTurn - ROUTE_ask_length_tolerance())) {
     return place(session, CP_axis_parallel_circle_positions(session, *arc),
                  snap_to(arc->centre(), [curve] { return rcp_at_centre(curve); }));
   }

@@ -52,7 +52,6 @@ Settings remembered;
 constexpr const char* kTitle = "Parallel Offset Path";
 constexpr const char* kCue = "Specify end point to define pattern reference axis";
 constexpr double kNearZero = 1e-10;
-constexpr double kFullTurn = 360.0;
 constexpr int kScalePageIncrement = 500;
 
 std::string real_text(double value) { return formatted("%f", value); }
@@ -375,7 +374,7 @@ class OffsetDialog {
   void on_total_angle(const std::string& shown) {
     clear_messages();
     const std::optional<double> angle = value_of(text(kTotal));
-    if (!angle || *angle < kNearZero || *angle > kFullTurn + kNearZero) {
+    if (!angle || *angle < kNearZero || *angle > kFullTurnDegrees + kNearZero) {
       return refuse(kTotal, shown, "Enter a value between 0 and 360",
                     "Entered total angle is out of range");
     }
@@ -594,7 +593,9 @@ class OffsetDialog {
               // Asking for the constructor ends the loop with the item's own index.
               points_.menu("Pattern Axis End Point", response_of(kAxisEndPoint)),
               item::label("Pattern Start Angle"),
-              item::scale("", start_angle_, 0.0, kFullTurn).on_change([this] { on_scale(); }),
+              item::scale("", start_angle_, 0.0, kFullTurnDegrees).on_change([this] {
+                on_scale();
+              }),
               field("", kStartAngle, &OffsetDialog::on_start_angle),
               item::label(""),
               item::button("Move Pattern Display", [this] { on_move_pattern_display(); }),

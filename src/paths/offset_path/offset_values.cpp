@@ -7,11 +7,10 @@
 
 namespace {
 
-constexpr double kFullTurn = 360.0;
 constexpr double kLeastBendRatio = 0.5;
 
 bool is_angle(double degrees, double tolerance) {
-  return degrees >= -tolerance && degrees <= kFullTurn + tolerance;
+  return degrees >= -tolerance && degrees <= kFullTurnDegrees + tolerance;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "host/geometry/math.h"
+
 enum class PatternType { kCircular, kRectangular };
 
 // Each path of a pattern is shown and made at once, with objects of its own: ten thousand paths of
@@ -26,7 +28,7 @@ struct PatternValues {
   PatternType type = PatternType::kCircular;
   double radial_offset = 0.0;
   int paths = 1;
-  double total_angle = 360.0;
+  double total_angle = kFullTurnDegrees;
   double row_offset = 0.0;
   double column_offset = 0.0;
   int rows = 1;

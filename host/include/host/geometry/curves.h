@@ -13,7 +13,7 @@ Curve EVC_initialize(Tag curve);
 Tag CURVE_create(Tag part, const Curve& shape);
 /// An elliptic arc, evaluated as a spline; `angles` are those of the circle it is squeezed from.
 Tag CURVE_create_conic(Tag part, const Transform& frame, double major_radius, double minor_radius,
-                       Interval angles = {0.0, 2.0 * kPi});
+                       Interval angles = {0.0, kFullTurn});
 /// A condemned copy of `source` that follows it through the transformation `xform`.
 Tag CURVE_create_extract(Tag part, Tag source, Tag xform);
 /// A smart curve stops following its parents. The curve is logged for update.

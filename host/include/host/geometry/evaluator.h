@@ -31,11 +31,11 @@ struct LineShape {
 struct ArcShape {
   Transform frame;
   double radius = 0.0;
-  Interval angles{0.0, 2.0 * kPi};
+  Interval angles{0.0, kFullTurn};
 
   const Vec3& centre() const { return frame.origin; }
   const Vec3& axis() const { return frame.axes.z; }
-  bool is_full_circle() const { return angles.span() >= 2.0 * kPi - kZeroAngle; }
+  bool is_full_circle() const { return angles.span() >= kFullTurn - kZeroAngle; }
   friend bool operator==(const ArcShape&, const ArcShape&) = default;
 };
 

@@ -12,6 +12,8 @@ inline constexpr double kZeroLength = 1e-10;
 /// Below this an angle, or its sine, counts as none at all.
 inline constexpr double kZeroAngle = 1e-8;
 inline constexpr double kPi = std::numbers::pi;
+inline constexpr double kFullTurn = 2.0 * kPi;
+inline constexpr double kFullTurnDegrees = 360.0;
 
 constexpr double to_radians(double degrees) { return degrees * kPi / 180.0; }
 constexpr double to_degrees(double radians) { return radians * 180.0 / kPi; }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "host/geometry/math.h"
 #include "host/part/attributes.h"
 #include "host/part/context.h"
 #include "host/part/occurrences.h"
@@ -17,7 +18,6 @@ using host::PortMate;
 
 namespace {
 
-constexpr double kFullTurn = 360.0;
 // A turn this small is rounding, and must not read as nearly a full turn.
 constexpr double kNoTurn = 1e-7;
 
@@ -97,7 +97,7 @@ std::optional<double> ROUTE_port_mate_determine_clock_angle(Tag port, Tag other)
       to_degrees(signed_angle(GetRotateVectorInContext(other), GetRotateVectorInContext(port),
                               GetAlignVectorInContext(port)));
   if (std::abs(angle) < kNoTurn) return 0.0;
-  return angle < 0.0 ? angle + kFullTurn : angle;
+  return angle < 0.0 ? angle + kFullTurnDegrees : angle;
 }
 
 Tag ROUTE_port_mate_create_mc(Tag child_port, Tag parent_port, double angle, bool lock_rotation) {
