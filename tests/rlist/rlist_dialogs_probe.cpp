@@ -3,8 +3,10 @@
 #include "console/fixtures.h"
 #include "host/routing/electrical/configuration.h"
 #include "host/routing/legacy_characteristics.h"
+#include "host/system/memory.h"
 #include "host/system/text.h"
 #include "host/system/text_files.h"
+#include "lumvar/route_lists.h"
 #include "rlist/filters.h"
 #include "rlist/format_dialogs.h"
 #include "rlist/route_list_objects.h"
@@ -81,7 +83,23 @@ void show_route_list_file(Words& words) {
   for (const std::string& line : *lines) host::notice(line.empty() ? "|" : line);
 }
 
+// As another product calls it: the response and what came back through the pointers.
+void define_format_exported(Words& words) {
+  const int list = console::expect<int>(words, kLists);
+  words.expect_end();
+  console::run_audited([&] {
+    Tag format = kNullTag;
+    char* name = nullptr;
+    const int response = UI_RLIST_define_format(list, 0, &format, &name);
+    host::notice(formatted("UI_RLIST_define_format: %d, %s, name %s", response, object_word(format),
+                           name ? host::in_quotes(name) : "null"));
+    SM_free(name);
+  });
+}
+
 const console::Verb kVerbs[] = {
+    {"define-format-exported", "connections|components",
+     "open Define Format through its exported form", define_format_exported},
     {"show route-list-file", "NAME", "list the lines of a route-list file, empty ones as |",
      show_route_list_file},
     {"find-format", "NAME connections|components [as NICKNAME]",
