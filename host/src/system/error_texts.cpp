@@ -97,6 +97,15 @@ std::string ERROR_decode(ErrorCode code) {
     case kRouteElecAutoRouteFailed: return "Auto Route failed";
     case kRouteElecUnrouteFailed: return "Unroute failed";
     case kRouteElecManualRouteFailed: return "Manual Route failed";
+    case kRlistNoFileFormat: return "Unable to find Route List export format.";
+    case kRlistCannotWriteFile: return "The route list file cannot be written";
+    case kRlistFileOfAnotherList: return "The file is no route list file of this list";
+    case kRlistFileFieldsDiffer: return "The file's fields are not those of the import format";
+    case kRlistFileNotComplete: return "The route list file ends before its last line";
+    case kRlistUnknownConnector: return "The work part has no connector";
+    case kRlistUnknownHarness: return "The work part has no harness";
+    case kRlistUnknownCable: return "The work part has no cable";
+    case kRlistRowWithoutName: return "A row of the route list file has no name";
 
     case kNextGenNeedsPdmLibrary: return "5HX routing needs the part library in the PDM system";
     case kNextGenNeedsPdm: return "5HX routing needs the PDM system";

@@ -12,12 +12,16 @@
 #include "host/journal/journal.h"
 #include "host/part/assembly.h"
 #include "host/routing/design_rules.h"
+#include "host/routing/electrical/list_files.h"
 #include "host/routing/fixed_length_spline.h"
 #include "host/routing/part_manager.h"
 #include "host/system/error_codes.h"
 #include "host/system/tag.h"
 
 namespace VQOpen::Routing {
+
+// What a routing netlist holds; the route list exports the netlist of the wires' pins.
+enum class NetlistKind { kPinToPin = 3 };
 
 class RouteManager : public KXS::JAM::Interface {
  public:
@@ -87,6 +91,24 @@ class RouteManager : public KXS::JAM::Interface {
   void EraseNetlistHistory(Tag part) const;
   // In place of the part's earlier one; the null tag leaves it without.
   void SetDesignatedCsys(Tag part, Tag csys) const;
+
+  // The files of the part's route lists and of its electrical data: see
+  // host/routing/electrical/list_files.h and exchange.h.
+  ErrorCode ExportConnectionList(Tag part, const std::string& file,
+                                 const std::string& format) const;
+  ErrorCode ExportComponentList(Tag part, const std::string& file, const std::string& format) const;
+  ErrorCode ImportConnectionList(Tag part, const std::string& file,
+                                 KXS::Routing::Electrical::ImportMode mode,
+                                 const std::string& format) const;
+  ErrorCode ImportComponentList(Tag part, const std::string& file,
+                                KXS::Routing::Electrical::ImportMode mode,
+                                const std::string& format) const;
+  void ExportZeqxml(Tag part, const std::string& file) const;
+  void ImportZeqxml(Tag part, const std::string& file,
+                    KXS::Routing::Electrical::ImportMode mode) const;
+  // Splices go in only while the customer default RTE_ElectricalExportZEQXMLUnusedTopology is on.
+  void ExportRoutingNetlist(Tag part, NetlistKind kind, const std::string& file) const;
+  void ExportXml(Tag part, const std::string& file) const;
 };
 
 // An attribute holder stands for the objects that a routing operation makes.

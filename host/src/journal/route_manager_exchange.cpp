@@ -1,0 +1,63 @@
+// The route manager's exports and imports of route-list and electrical exchange files.
+#include "host/journal/route_manager.h"
+#include "host/routing/electrical/exchange.h"
+#include "host/routing/electrical/list_files.h"
+#include "host/system/environment.h"
+#include "journal/call_text.h"
+
+namespace VQOpen::Routing {
+namespace {
+
+using KXS::Routing::Electrical::ImportMode;
+using KXS::Routing::Electrical::ListType;
+
+constexpr char kUnusedTopologyDefault[] = "RTE_ElectricalExportZEQXMLUnusedTopology";
+
+}  // namespace
+
+ErrorCode RouteManager::ExportConnectionList(Tag part, const std::string& file,
+                                             const std::string& format) const {
+  note(host::call_text("ExportConnectionList", part, file, format));
+  return ELEC_export_legacy_file(file, ListType::kConnections, {}, format);
+}
+
+ErrorCode RouteManager::ExportComponentList(Tag part, const std::string& file,
+                                            const std::string& format) const {
+  note(host::call_text("ExportComponentList", part, file, format));
+  return ELEC_export_legacy_file(file, ListType::kComponents, {}, format);
+}
+
+ErrorCode RouteManager::ImportConnectionList(Tag part, const std::string& file, ImportMode mode,
+                                             const std::string& format) const {
+  note(host::call_text("ImportConnectionList", part, file, mode, format));
+  return ELEC_import_legacy_file(file, ListType::kConnections, mode, format);
+}
+
+ErrorCode RouteManager::ImportComponentList(Tag part, const std::string& file, ImportMode mode,
+                                            const std::string& format) const {
+  note(host::call_text("ImportComponentList", part, file, mode, format));
+  return ELEC_import_legacy_file(file, ListType::kComponents, mode, format);
+}
+
+void RouteManager::ExportZeqxml(Tag part, const std::string& file) const {
+  note(host::call_text("ExportZeqxml", part, file));
+  KXS::Routing::Electrical::ROUTE_zeqxml_export_elec_data(part, file, "", "");
+}
+
+void RouteManager::ImportZeqxml(Tag part, const std::string& file, ImportMode mode) const {
+  note(host::call_text("ImportZeqxml", part, file, mode));
+  KXS::Routing::Electrical::ROUTE_zeqxml_import_elec_data(file, mode);
+}
+
+void RouteManager::ExportRoutingNetlist(Tag part, NetlistKind kind, const std::string& file) const {
+  note(host::call_text("ExportRoutingNetlist", part, kind, file));
+  ROUTE_export_routing_netlist(part, file,
+                               ask_customer_default_bool(kUnusedTopologyDefault).value_or(false));
+}
+
+void RouteManager::ExportXml(Tag part, const std::string& file) const {
+  note(host::call_text("ExportXml", part, file));
+  ROUTE_export_xml_file(part, file);
+}
+
+}  // namespace VQOpen::Routing

@@ -1,0 +1,275 @@
+// Importing the rows of a route-list file. Devices are found by name through hashed lookups, so
+// an import costs what its rows hold, whatever the part already has.
+#include "routing/electrical/list_file_rows.h"
+
+#include <cstdlib>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "host/part/context.h"
+#include "host/routing/electrical/connections.h"
+#include "host/routing/electrical/connectors.h"
+#include "host/routing/electrical/stock_lengths.h"
+#include "host/system/errors.h"
+#include "host/system/text.h"
+#include "host/undo/undo.h"
+#include "routing/model/route_object.h"
+
+namespace host::electrical {
+namespace {
+
+namespace electrical = KXS::Routing::Electrical;
+using electrical::DeviceClass;
+using electrical::ImportMode;
+using electrical::ListType;
+
+// Fields that the model computes, which a file holds but an import does not write.
+const std::set<std::string, std::less<>> kComputedFields = {"length", "cut_length", "routed",
+                                                            "from_conn", "to_conn"};
+// Fields that an import reads for what they say of the device's place.
+const std::set<std::string, std::less<>> kPlaceFields = {
+    "unique_id",  "fabrication", "from_comp",    "from_port", "to_comp", "to_port",  "cable_id",
+    "multiplier", "offset",      "connector_id", "part_name", "occur",   "comp_type"};
+
+const std::string kNoValue;
+
+[[noreturn]] void refuse(ErrorCode code, const std::string& file, const std::string& what) {
+  ERROR_raise(code, formatted("%s: %s \"%s\"", file, ERROR_decode(code), what));
+}
+
+// The nearest harness of a row: the first name of its fabrication.
+std::string harness_name(const ListFileRow& row) {
+  const std::string& fabrication = row["fabrication"];
+  return std::string{trimmed(fabrication.substr(0, fabrication.find(',')))};
+}
+
+Tag harness_of(const ListFileRow& row, const std::string& file) {
+  const std::string name = harness_name(row);
+  if (name.empty()) return kNullTag;
+  const Tag harness = ELEC_get_harness_device_from_name(name);
+  if (!harness) refuse(ErrorCode::kRlistUnknownHarness, file, name);
+  return harness;
+}
+
+// The part's devices of a class by name, and every name a device bears.
+struct NameIndex {
+  std::unordered_map<std::string, Tag> devices;
+  std::unordered_set<std::string> names;
+
+  NameIndex(Tag part, ListType list, DeviceClass wanted) {
+    const Tag root = ELEC_ask_data_root(part);
+    for (const Tag device : root ? ELEC_ask_root_devices(root, list) : Tags{}) {
+      names.insert(ELEC_ask_device_name(device));
+      if (electrical::IsDeviceOfClass(device, wanted)) {
+        devices.try_emplace(ELEC_ask_device_name(device), device);
+      }
+    }
+  }
+  Tag find(const std::string& name) const {
+    const auto found = devices.find(name);
+    return found != devices.end() ? found->second : kNullTag;
+  }
+  std::string free_name(const std::string& name) {
+    std::string candidate = name;
+    for (int suffix = 1; names.contains(candidate); ++suffix) {
+      candidate = name + "_" + std::to_string(suffix);
+    }
+    names.insert(candidate);
+    return candidate;
+  }
+};
+
+bool has_value(const CharxMap& properties, const std::string& field) {
+  const auto found = properties.find(field);
+  return found != properties.end() && !found->second.GetString().empty();
+}
+
+// The row's own properties; with Merge, only those that the device lacks.
+void write_properties(Tag device, const ListFileRow& row, bool only_missing) {
+  const CharxMap properties = ELEC_FlattenHandleProperties(device);
+  for (const auto& [field, value] : row.values) {
+    if (kComputedFields.contains(field) || kPlaceFields.contains(field) || value.empty()) continue;
+    if (only_missing && has_value(properties, field)) continue;
+    ELEC_set_device_property(device, field, CharxValue{value});
+  }
+}
+
+// Connections
+
+struct ConnectionEnds {
+  Tag from = kNullTag;  // connectors
+  Tag to = kNullTag;
+};
+
+Tag connector_named(const std::string& device_id, const std::string& file) {
+  if (device_id.empty()) return kNullTag;
+  const Tag connector = host::first_of(ELEC_lookup_handles_by_comp_and_conn(device_id, "", ""));
+  if (!connector) refuse(ErrorCode::kRlistUnknownConnector, file, device_id);
+  return connector;
+}
+
+struct ConnectionRow {
+  const ListFileRow* row = nullptr;
+  ConnectionEnds ends;
+  Tag harness = kNullTag;
+  Tag cable = kNullTag;
+};
+
+void set_ends(Tag device, const ConnectionRow& planned) {
+  const Tag connection = host::first_of(electrical::GetLogicalConnections(device));
+  if (!connection) return;
+  const ListFileRow& row = *planned.row;
+  if (planned.ends.from) {
+    electrical::SetFromPin(connection,
+                           electrical::FindOrCreatePin(planned.ends.from, row["from_port"]));
+  }
+  if (planned.ends.to) {
+    electrical::SetToPin(connection, electrical::FindOrCreatePin(planned.ends.to, row["to_port"]));
+  }
+}
+
+void set_cut_texts(Tag device, const ListFileRow& row, bool only_missing) {
+  const electrical::CutLengthData now = electrical::AskCutLengthData(device);
+  electrical::CutLengthData data = now;
+  if (row.values.contains("multiplier") && !(only_missing && !now.multiplier.empty())) {
+    data.multiplier = row["multiplier"];
+  }
+  if (row.values.contains("offset") && !(only_missing && !now.offset.empty())) {
+    data.offset = row["offset"];
+  }
+  electrical::SetCutLengthData(device, data);
+}
+
+Tag create_connection(const ConnectionRow& planned, const std::string& name) {
+  const bool is_jumper = planned.ends.from && planned.ends.from == planned.ends.to;
+  const Tag connection = electrical::CreateConnection(
+      CONTEXT_ask_work_part(),
+      is_jumper ? electrical::ConnectionKind::kJumper : electrical::ConnectionKind::kPath, name);
+  const Tag device = electrical::AskConnectionStockDevice(connection);
+  for (const Tag parent : {planned.harness, planned.cable}) {
+    if (parent) ELEC_add_assembly_member(ELEC_ask_item_definition(parent), device);
+  }
+  return device;
+}
+
+std::vector<ConnectionRow> plan_connections(const std::vector<ListFileRow>& rows,
+                                            const std::string& file) {
+  const NameIndex cables{CONTEXT_ask_work_part(), ListType::kConnections, DeviceClass::kCable};
+  std::vector<ConnectionRow> planned;
+  for (const ListFileRow& row : rows) {
+    if (row["unique_id"].empty()) refuse(ErrorCode::kRlistRowWithoutName, file, row["from_comp"]);
+    ConnectionRow plan{
+        .row = &row,
+        .ends = {connector_named(row["from_comp"], file), connector_named(row["to_comp"], file)},
+        .harness = harness_of(row, file)};
+    if (const std::string& cable = row["cable_id"]; !cable.empty()) {
+      plan.cable = cables.find(cable);
+      if (!plan.cable) refuse(ErrorCode::kRlistUnknownCable, file, cable);
+    }
+    planned.push_back(plan);
+  }
+  return planned;
+}
+
+}  // namespace
+
+void all_or_nothing(const std::function<void()>& import) {
+  const MarkId mark = UNDO_KX_set_mark(MarkVisibility::kHidden, "");
+  try {
+    import();
+  } catch (...) {
+    if (mark != kNoMark) {
+      UNDO_KX_undo_to_mark_no_status(mark);
+      UNDO_KX_delete_mark(mark);
+    }
+    throw;
+  }
+  if (mark != kNoMark) UNDO_KX_delete_mark(mark);
+}
+
+const std::string& ListFileRow::operator[](const std::string& field) const {
+  const auto found = values.find(field);
+  return found != values.end() ? found->second : kNoValue;
+}
+
+void import_connection_rows(const std::vector<ListFileRow>& rows, ImportMode mode,
+                            const std::string& file) {
+  const std::vector<ConnectionRow> planned = plan_connections(rows, file);
+  NameIndex index{CONTEXT_ask_work_part(), ListType::kConnections, DeviceClass::kElectricalStock};
+  for (const ConnectionRow& plan : planned) {
+    const std::string& name = (*plan.row)["unique_id"];
+    Tag device = mode == ImportMode::kAppend ? kNullTag : index.find(name);
+    const bool is_new = !device;
+    if (is_new) {
+      device = create_connection(plan, mode == ImportMode::kAppend ? index.free_name(name) : name);
+      index.devices.try_emplace(name, device);
+      index.names.insert(name);
+    }
+    const bool only_missing = mode == ImportMode::kMerge && !is_new;
+    if (!only_missing) set_ends(device, plan);
+    set_cut_texts(device, *plan.row, only_missing);
+    write_properties(device, *plan.row, only_missing);
+  }
+}
+
+// Components
+
+namespace {
+
+std::string component_key(const std::string& device_id, const std::string& connector_id) {
+  return device_id + '\n' + connector_id;
+}
+
+int creation_kind(const std::string& component_type) {
+  const int type = std::atoi(component_type.c_str());
+  return type == static_cast<int>(electrical::ComponentType::kSplice) ? electrical::kSpliceCreation
+                                                                      : type;
+}
+
+void set_names(Tag connector, const ListFileRow& row, bool only_missing) {
+  std::string part_name = electrical::AskPartName(connector);
+  std::string component = electrical::AskComponentName(connector);
+  if (row.values.contains("part_name") && !(only_missing && !part_name.empty())) {
+    part_name = row["part_name"];
+  }
+  if (row.values.contains("occur") && !(only_missing && !component.empty())) {
+    component = row["occur"];
+  }
+  electrical::SetNames(connector, part_name, component);
+}
+
+}  // namespace
+
+void import_component_rows(const std::vector<ListFileRow>& rows, ImportMode mode,
+                           const std::string& file) {
+  const Tag part = CONTEXT_ask_work_part();
+  std::vector<Tag> harnesses;
+  for (const ListFileRow& row : rows) {
+    if (row["unique_id"].empty()) refuse(ErrorCode::kRlistRowWithoutName, file, row["occur"]);
+    harnesses.push_back(harness_of(row, file));
+  }
+  std::unordered_map<std::string, Tag> existing;
+  const Tag root = ELEC_ask_data_root(part);
+  for (const Tag device : root ? ELEC_ask_root_devices(root, ListType::kComponents) : Tags{}) {
+    if (!electrical::IsDeviceOfClass(device, DeviceClass::kConnector)) continue;
+    existing.try_emplace(
+        component_key(electrical::AskDeviceId(device), electrical::AskConnectorId(device)), device);
+  }
+  for (std::size_t at = 0; at < rows.size(); ++at) {
+    const ListFileRow& row = rows[at];
+    const std::string key = component_key(row["unique_id"], row["connector_id"]);
+    const auto found = mode == ImportMode::kAppend ? existing.end() : existing.find(key);
+    const bool is_new = found == existing.end();
+    const Tag connector = is_new ? electrical::CreateConnectorDevice(
+                                       part, harnesses[at], row["unique_id"], row["connector_id"],
+                                       creation_kind(row["comp_type"]))
+                                 : found->second;
+    existing.try_emplace(key, connector);
+    const bool only_missing = mode == ImportMode::kMerge && !is_new;
+    set_names(connector, row, only_missing);
+    write_properties(connector, row, only_missing);
+  }
+}
+
+}  // namespace host::electrical

@@ -1,0 +1,166 @@
+// Writing and reading comma-delimited route-list files. A file is read whole and checked before
+// the part changes, so that a file that cannot be read changes nothing.
+#include "host/routing/electrical/list_files.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "host/part/context.h"
+#include "host/routing/electrical/configuration.h"
+#include "host/routing/electrical/connections.h"
+#include "host/routing/electrical/connectors.h"
+#include "host/system/errors.h"
+#include "host/system/text.h"
+#include "routing/electrical/list_file_rows.h"
+#include "routing/model/route_object.h"
+
+using namespace host::electrical;
+namespace electrical = KXS::Routing::Electrical;
+using electrical::DeviceClass;
+using electrical::ImportMode;
+using electrical::ListType;
+
+namespace {
+
+constexpr char kEndLine[] = "End of List = ";
+
+std::string heading_of(ListType list) {
+  return list == ListType::kConnections ? "Connection List File Format = "
+                                        : "Component List File Format = ";
+}
+
+Tag file_format(ListType list, const std::string& name) {
+  if (name.empty()) return kNullTag;
+  return host::first_of(RLIST_find_format_tags(CONTEXT_ask_work_part(), name, list));
+}
+
+std::vector<std::string> field_names(Tag format) {
+  std::vector<std::string> names;
+  for (const RLIST_fmt_fld& field : RLIST_ask_format_flds(format)) names.push_back(field.name);
+  return names;
+}
+
+Tags devices_of_class(Tag part, ListType list, DeviceClass wanted) {
+  const Tag root = ELEC_ask_data_root(part);
+  Tags devices = root ? ELEC_ask_root_devices(root, list) : Tags{};
+  std::erase_if(devices,
+                [wanted](Tag device) { return !electrical::IsDeviceOfClass(device, wanted); });
+  return devices;
+}
+
+// A component list of wires lists the connectors at their ends, each once.
+Tags component_rows(const Tags& devices) {
+  Tags rows;
+  std::set<Tag> seen;
+  const auto add = [&](Tag connector) {
+    if (connector && seen.insert(connector).second) rows.push_back(connector);
+  };
+  for (const Tag device : devices) {
+    if (electrical::IsDeviceOfClass(device, DeviceClass::kConnector)) add(device);
+    if (!electrical::IsDeviceOfClass(device, DeviceClass::kElectricalStock)) continue;
+    for (const Tag connection : electrical::GetLogicalConnections(device)) {
+      for (const Tag pin : {electrical::AskFromPin(connection), electrical::AskToPin(connection)}) {
+        if (pin) add(electrical::AskPinConnector(pin));
+      }
+    }
+  }
+  return rows;
+}
+
+Tags rows_to_write(ListType list, const Tags& devices) {
+  if (list == ListType::kComponents) {
+    return devices.empty()
+               ? devices_of_class(CONTEXT_ask_work_part(), list, DeviceClass::kConnector)
+               : component_rows(devices);
+  }
+  if (!devices.empty()) return devices;
+  return devices_of_class(CONTEXT_ask_work_part(), list, DeviceClass::kElectricalStock);
+}
+
+std::vector<std::string> values_of(Tag device, const std::vector<std::string>& fields) {
+  const CharxMap properties = ELEC_FlattenHandleProperties(device);
+  std::vector<std::string> values;
+  for (const std::string& field : fields) {
+    const auto found = properties.find(field);
+    values.push_back(found != properties.end() ? found->second.GetString() : "");
+  }
+  return values;
+}
+
+std::vector<std::string> read_lines(const std::string& file) {
+  std::ifstream in{file};
+  if (!in) ERROR_raise(ErrorCode::kFileNotFound, formatted("Cannot read %s", file));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+[[noreturn]] void refuse(ErrorCode code, const std::string& file, std::size_t line) {
+  ERROR_raise(code,
+              formatted("%s, line %d: %s", file, static_cast<int>(line + 1), ERROR_decode(code)));
+}
+
+// The rows of the file as field values, checked against the format's fields.
+std::vector<ListFileRow> parse(const std::vector<std::string>& lines, const std::string& file,
+                               ListType list, const std::vector<std::string>& fields) {
+  if (lines.empty() || !lines[0].starts_with(heading_of(list))) {
+    refuse(ErrorCode::kRlistFileOfAnotherList, file, 0);
+  }
+  if (lines.size() < 2 || RLIST_split_delimited(lines[1]) != fields) {
+    refuse(ErrorCode::kRlistFileFieldsDiffer, file, 1);
+  }
+  std::vector<ListFileRow> rows;
+  for (std::size_t at = 2; at < lines.size(); ++at) {
+    if (lines[at].starts_with(kEndLine)) {
+      if (lines[at] != kEndLine + std::to_string(rows.size())) break;
+      return rows;
+    }
+    const auto values = RLIST_split_delimited(lines[at]);
+    if (!values || values->size() != fields.size()) {
+      refuse(ErrorCode::kRlistFileNotComplete, file, at);
+    }
+    ListFileRow row;
+    for (std::size_t field = 0; field < fields.size(); ++field) {
+      row.values[fields[field]] = (*values)[field];
+    }
+    rows.push_back(std::move(row));
+  }
+  refuse(ErrorCode::kRlistFileNotComplete, file, lines.size() - 1);
+}
+
+}  // namespace
+
+ErrorCode ELEC_export_legacy_file(const std::string& file, ListType list, const Tags& devices,
+                                  const std::string& format_name) {
+  const Tag format = file_format(list, format_name);
+  if (!format) return ErrorCode::kRlistNoFileFormat;
+  const std::vector<std::string> fields = field_names(format);
+  const Tags rows = rows_to_write(list, devices);
+  std::ofstream out{file};
+  if (!out) ERROR_raise(ErrorCode::kRlistCannotWriteFile, formatted("Cannot write %s", file));
+  out << heading_of(list) << format_name << '\n' << RLIST_join_delimited(fields) << '\n';
+  for (const Tag device : rows) out << RLIST_join_delimited(values_of(device, fields)) << '\n';
+  out << kEndLine << rows.size() << '\n';
+  return ErrorCode::kOk;
+}
+
+ErrorCode ELEC_import_legacy_file(const std::string& file, ListType list, ImportMode mode,
+                                  const std::string& format_name) {
+  const Tag format = file_format(list, format_name);
+  if (!format) return ErrorCode::kRlistNoFileFormat;
+  const std::vector<std::string> fields = field_names(format);
+  const std::vector<ListFileRow> rows = parse(read_lines(file), file, list, fields);
+  all_or_nothing([&] {
+    if (list == ListType::kConnections) {
+      import_connection_rows(rows, mode, file);
+    } else {
+      import_component_rows(rows, mode, file);
+    }
+  });
+  return ErrorCode::kOk;
+}
