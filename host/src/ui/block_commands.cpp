@@ -4,8 +4,10 @@
 #include <map>
 
 #include "geometry/facets.h"
+#include "host/system/errors.h"
 #include "host/system/objects.h"
 #include "host/system/text.h"
+#include "host/ui/messages.h"
 #include "host/undo/undo.h"
 #include "system/observation.h"
 #include "system/settings.h"
@@ -118,6 +120,8 @@ Response UIFW_edit_with_undo_command(std::string_view class_name, const BlockArg
 
 void UIFW_set_current_class(std::string_view class_name) { host::current_class = class_name; }
 void UIFW_set_current_object(Tag object) { host::current_object = object; }
+
+void UIFW_display_error(ErrorCode code) { mtErrorDialog("Error", ERROR_decode_translated(code)); }
 
 void UIFW_launch_command() {
   UIFW_create_command(std::exchange(host::current_class, {}),

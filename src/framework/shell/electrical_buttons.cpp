@@ -22,6 +22,7 @@
 #include "host/undo/undo.h"
 #include "logical/logical_association.h"
 #include "paths/convert_splines.h"
+#include "rlist/exchange_navigators.h"
 #include "rlist/list_commands.h"
 
 namespace {
@@ -51,6 +52,23 @@ void auto_route() {
 template <RouteType type>
 void manual_route() {
   UI_ENAV_manual_route(type);
+}
+
+using enum KXS::Routing::Electrical::ListType;
+
+template <KXS::Routing::Electrical::ListType list>
+void export_all() {
+  UI_ENAV_export_all(list);
+}
+
+template <KXS::Routing::Electrical::ListType list>
+void export_selected() {
+  UI_ENAV_export_selected(list);
+}
+
+template <KXS::Routing::Electrical::ListType list>
+void export_to_browser() {
+  UI_ENAV_export_to_browser(list);
 }
 
 constexpr Launches kConnectionNavigatorEdit = always(direct(kConnectionNavigatorEditStates));
@@ -120,8 +138,20 @@ constexpr ButtonRow kElectricalRows[] = {
                                                                     kConnectionNavigatorSpecial),
     button<kDeleteConnections, kReasonNoCheck, UI_ELEC_delete_connections>(
         "KX_ROUTE_ELEC_DELETE", kConnectionNavigatorDirect),
+    button<kExportSelectedConnections, kReasonNoCheck, export_selected<kConnections>>(
+        "KX_ROUTE_ELEC_CONN_EXPORT_SEL", kConnectionNavigatorDirect),
+    button<kExportAllConnections, kReasonNoCheck, export_all<kConnections>>(
+        "KX_ROUTE_ELEC_CONN_EXPORT_ALL", kConnectionNavigatorEdit),
+    button<kExportConnectionsToAp212, kReasonNoCheck, UI_ENAV_export_ap212_xml>(
+        "KX_ROUTE_ELEC_CONN_EXPORT_AP212", kConnectionNavigatorDirect),
+    button<kExportConnectionsToZeqxml, kReasonNoCheck, UI_ENAV_export_zeqxml>(
+        "KX_ROUTE_ELEC_CONN_EXPORT_ZEQXML", kConnectionNavigatorDirect),
+    button<kExportConnectionsToBrowser, kReasonNoCheck, export_to_browser<kConnections>>(
+        "KX_ROUTE_ELEC_CONN_WEB_EXPORT", kConnectionNavigatorDirect),
     button<kExitConnectionNavigator, kReasonNoCheck, exit_connection_navigator>(
         "KX_ROUTE_ELEC_CONN_NAV_EXIT", kConnectionNavigatorDirect),
+    button<kExportComponentsToBrowser, kReasonNoCheck, export_to_browser<kComponents>>(
+        "KX_ROUTE_ELEC_COMP_WEB_EXPORT", kComponentNavigatorDirect),
     button<kExitComponentNavigator, kReasonNoCheck, exit_component_navigator>(
         "KX_ROUTE_ELEC_COMP_NAV_EXIT", kComponentNavigatorDirect),
     button<kSelectAllComponents, kReasonNoCheck, select_all_component_nodes>(
@@ -140,6 +170,12 @@ constexpr ButtonRow kElectricalRows[] = {
         "KX_ROUTE_ELEC_CREATE_TERMINALS", kComponentNavigatorEdit),
     button<kDeleteComponents, kReasonNoCheck, UI_ELEC_delete_components>(
         "KX_ROUTE_ELEC_COMP_DELETE", kComponentNavigatorDirect),
+    button<kExportSelectedComponents, kReasonNoCheck, export_selected<kComponents>>(
+        "KX_ROUTE_ELEC_COMP_EXPORT_SEL", kComponentNavigatorDirect),
+    button<kExportAllComponents, kReasonNoCheck, export_all<kComponents>>(
+        "KX_ROUTE_ELEC_COMP_EXPORT_ALL", kComponentNavigatorEditDirect),
+    button<kExportComponentsToAp212, kReasonNoCheck, UI_ENAV_export_ap212_xml>(
+        "KX_ROUTE_ELEC_COMP_EXPORT_AP212", kComponentNavigatorDirect),
     button<kVariantOptions, kReasonNoCheck, variant_options>("KX_ROUTE_ELEC_MB3_VARIANT_OPTIONS",
                                                              kModel),
     button<kVariantConditions, kReasonNoCheck, variant_conditions>(

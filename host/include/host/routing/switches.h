@@ -16,5 +16,7 @@ bool IsNewQualifyPartDialogDisabled();
 bool IsRestoreVQ11HiddenFunctionsSet();
 /// True keeps the electrical exchange of ZEQXML files with the PDM system.
 bool IsOldPdmExchangeEnabled();
+/// True gives the objects of a ZEQXML export new ids of the PDM system.
+bool CreateNewMarlistraIDsDuringZEQXMLExport();
 
 }  // namespace KXS::Routing::EnvironmentVariable

@@ -2,6 +2,8 @@
 // Each call returns when the command has ended.
 #pragma once
 
+#include "host/system/error_codes.h"
+
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -57,3 +59,6 @@ Response UIFW_edit_with_undo_command(std::string_view class_name, const BlockArg
 void UIFW_set_current_class(std::string_view class_name);
 void UIFW_set_current_object(Tag object);
 void UIFW_launch_command();
+
+/// The UI framework's message of a host error: an error box titled "Error" with the code's text.
+void UIFW_display_error(ErrorCode code);

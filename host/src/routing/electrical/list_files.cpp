@@ -142,7 +142,7 @@ ErrorCode ELEC_export_legacy_file(const std::string& file, ListType list, const 
   const std::vector<std::string> fields = field_names(format);
   const Tags rows = rows_to_write(list, devices);
   std::ofstream out{file};
-  if (!out) ERROR_raise(ErrorCode::kRlistCannotWriteFile, formatted("Cannot write %s", file));
+  if (!out) return ErrorCode::kRlistCannotWriteFile;
   out << heading_of(list) << format_name << '\n' << RLIST_join_delimited(fields) << '\n';
   for (const Tag device : rows) out << RLIST_join_delimited(values_of(device, fields)) << '\n';
   out << kEndLine << rows.size() << '\n';

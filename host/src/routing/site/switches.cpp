@@ -15,6 +15,7 @@ host::Setting<bool> classic_qualification{"switch.classic-qualification", false}
 host::Setting<bool> hidden_functions{"switch.hidden-functions", false};
 host::Setting<bool> old_pdm_exchange{"switch.old-pdm-exchange", false};
 host::Setting<bool> run_export_zeqxml{"switch.export-run-zeqxml", false};
+host::Setting<bool> new_marlistra_ids{"switch.new-marlistra-ids-on-zeqxml-export", false};
 
 }  // namespace
 
@@ -28,5 +29,6 @@ bool IsElecAssembleCommandEnabled() { return elec_assemble_command.value; }
 bool IsNewQualifyPartDialogDisabled() { return classic_qualification.value; }
 bool IsRestoreVQ11HiddenFunctionsSet() { return hidden_functions.value; }
 bool IsOldPdmExchangeEnabled() { return old_pdm_exchange.value; }
+bool CreateNewMarlistraIDsDuringZEQXMLExport() { return new_marlistra_ids.value; }
 
 }  // namespace KXS::Routing::EnvironmentVariable

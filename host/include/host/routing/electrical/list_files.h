@@ -40,7 +40,8 @@ std::optional<std::vector<std::string>> RLIST_split_delimited(std::string_view l
 
 /// Writes the devices of the list (all that it shows when none are given, and then the stock
 /// devices of the connection list alone) in the work part's file format of that name.
-/// kRlistNoFileFormat when the part has no such format; the file is then not made.
+/// kRlistNoFileFormat when the part has no such format, and kRlistCannotWriteFile when the file
+/// cannot be made.
 ErrorCode ELEC_export_legacy_file(const std::string& file, KXS::Routing::Electrical::ListType list,
                                   const Tags& devices, const std::string& format);
 
