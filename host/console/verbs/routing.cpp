@@ -264,6 +264,15 @@ const Verb kVerbs[] = {
      "read stocks from Quorex as bundles: the work part gets a manager of Quorex bundles, and the "
      "stock data of the stocks become bundles",
      read_quorex_bundles},
+    {"quorex-bundle-length", "STOCK LENGTH",
+     "read from Quorex the length of a bundle stock, which may differ from its path's",
+     [](Words& words) {
+       const Tag stock = words.object();
+       const double length = words.real();
+       KXS::Routing::Electrical::QuorexBundleDataManager::EstablishQuorexBundleDataManager(
+           work_part())
+           .SetQuorexBundleLength(stock, length);
+     }},
     {"quorex-path", "CONNECTION SEGMENT...",
      "read from Quorex the path of the connection of that name, which Quorex then routes",
      route_by_quorex},

@@ -2,8 +2,12 @@
 #include "host/journal/route_manager.h"
 #include "host/routing/electrical/exchange.h"
 #include "host/routing/electrical/list_files.h"
+#include "host/routing/electrical/wiring_preferences.h"
+#include "host/routing/quorex_bundles.h"
 #include "host/system/environment.h"
 #include "journal/call_text.h"
+#include "routing/model/stock.h"
+#include "system/settings.h"
 
 namespace VQOpen::Routing {
 namespace {
@@ -58,6 +62,28 @@ void RouteManager::ExportRoutingNetlist(Tag part, NetlistKind kind, const std::s
 void RouteManager::ExportXml(Tag part, const std::string& file) const {
   note(host::call_text("ExportXml", part, file));
   ROUTE_export_xml_file(part, file);
+}
+
+void RouteManager::ReadFromQuorex(Tag part) const {
+  note(host::call_text("ReadFromQuorex", part));
+  host::fault_point("ReadFromQuorex");
+  if (ROUTE_ask_app_view_electrical_flags(ROUTE_ask_current_app_view()).create_bundles_on_read) {
+    KXS::Routing::Electrical::QuorexBundleDataManager::EstablishQuorexBundleDataManager(part);
+  }
+}
+
+void RouteManager::UnlinkContextDiagram(Tag part) const {
+  note(host::call_text("UnlinkContextDiagram", part));
+  host::fault_point("UnlinkContextDiagram");
+}
+
+void RouteManager::DeleteBundleSolids(Tag part) const {
+  note(host::call_text("DeleteBundleSolids", part));
+  host::fault_point("DeleteBundleSolids");
+  Tags bundles = om::objects_in<host::Stock>(part);
+  std::erase_if(bundles,
+                [](Tag stock) { return !KXS::Routing::Electrical::IsQuorexBundleStock(stock); });
+  if (!bundles.empty()) DeleteObjects(part, bundles);
 }
 
 }  // namespace VQOpen::Routing

@@ -3,11 +3,15 @@
 #include "host/routing/quorex_bundles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
 #include "host/part/context.h"
+#include "host/routing/electrical/connectors.h"
+#include "host/routing/electrical/devices.h"
 #include "host/routing/stock.h"
+#include "host/routing/tolerance.h"
 #include "routing/model/route_object.h"
 #include "routing/model/stock.h"
 
@@ -16,6 +20,7 @@ namespace {
 
 struct QuorexBundleData : om::Stored<QuorexBundleData> {
   std::map<std::string, Tags> connection_paths;  // by the connection's name
+  std::map<Tag, double> quorex_lengths;          // of bundle stocks, as Quorex read them
   void links(om::Links& links) override {
     for (auto& [name, segments] : connection_paths) links.uses(segments);
   }
@@ -68,6 +73,38 @@ Tags QuorexBundleDataManager::GetPathSegmentsForQuorexConnection(
 void QuorexBundleDataManager::SetPathSegmentsForQuorexConnection(const std::string& connection,
                                                                  const Tags& segments) const {
   om::edit<host::QuorexBundleData>(host::data_of(part_))->connection_paths[connection] = segments;
+}
+
+}  // namespace KXS::Routing::Electrical
+
+namespace KXS::Routing::Electrical {
+
+void QuorexBundleDataManager::SetQuorexBundleLength(Tag stock, double length) const {
+  om::edit<host::QuorexBundleData>(host::data_of(part_))->quorex_lengths[stock] = length;
+}
+
+bool QuorexBundleDataManager::DoesAnyQuorexBundleObjectsHasLengthMismatch() const {
+  const auto& lengths = om::read<host::QuorexBundleData>(host::data_of(part_)).quorex_lengths;
+  return std::ranges::any_of(lengths, [](const auto& entry) {
+    const auto& [stock, length] = entry;
+    return om::is_alive(stock) &&
+           std::abs(ROUTE_compute_stock_length(stock) - length) > ROUTE_ask_length_tolerance();
+  });
+}
+
+void QuorexBundleDataManager::ResetLengthMismatchStatusOnQuorexBundleObjects() const {
+  om::edit<host::QuorexBundleData>(host::data_of(part_))->quorex_lengths.clear();
+}
+
+ErrorCode HasConnectionsToSplicesInQuorexImportedData(Tag part) {
+  const Tag root = ELEC_ask_data_root(part);
+  for (const Tag connector : root ? ELEC_ask_root_devices(root, ListType::kComponents) : Tags{}) {
+    if (IsDeviceOfClass(connector, DeviceClass::kConnector) && IsSplice(connector) &&
+        !AskConnectionDevices(connector).empty()) {
+      return ErrorCode::kRouteConnectionsToSplices;
+    }
+  }
+  return ErrorCode::kOk;
 }
 
 }  // namespace KXS::Routing::Electrical

@@ -121,6 +121,14 @@ void UNDO_KX_set_mark_importance(MarkId mark) {
   if (UNDO_KX_ask_mark_exist(mark)) find_mark(mark)->important = true;
 }
 
+bool UNDO_KX_ask_mark_importance(MarkId mark) {
+  return UNDO_KX_ask_mark_exist(mark) && find_mark(mark)->important;
+}
+
+void UNDO_KX_restore_mark_importance(MarkId mark, bool important) {
+  if (UNDO_KX_ask_mark_exist(mark)) find_mark(mark)->important = important;
+}
+
 bool UNDO_KX_delete_mark(MarkId mark) {
   if (!UNDO_KX_ask_mark_exist(mark)) return false;
   drop_marks(find_mark(mark), find_mark(mark) + 1);

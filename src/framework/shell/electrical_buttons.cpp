@@ -23,6 +23,7 @@
 #include "logical/logical_association.h"
 #include "paths/convert_splines.h"
 #include "rlist/exchange_navigators.h"
+#include "rlist/exchange_quorex.h"
 #include "rlist/list_commands.h"
 
 namespace {
@@ -72,6 +73,9 @@ void export_to_browser() {
 }
 
 constexpr Launches kConnectionNavigatorEdit = always(direct(kConnectionNavigatorEditStates));
+constexpr Launches kQuorexIntegration = always(direct(kQuorexIntegrationStates));
+constexpr Launches kQuorexBundles = always(direct(kQuorexBundleStates));
+constexpr Launches kQuorexSession = always(direct(kQuorexSessionStates));
 constexpr Launches kConnectionNavigatorSpecial = always(special(kConnectionNavigatorStates));
 constexpr Launches kComponentNavigatorEditDirect = always(direct(kComponentNavigatorEditStates));
 constexpr Launches kComponentNavigatorEditSpecial = always(special(kComponentNavigatorEditStates));
@@ -138,6 +142,18 @@ constexpr ButtonRow kElectricalRows[] = {
                                                                     kConnectionNavigatorSpecial),
     button<kDeleteConnections, kReasonNoCheck, UI_ELEC_delete_connections>(
         "KX_ROUTE_ELEC_DELETE", kConnectionNavigatorDirect),
+    button<kImportFromQuorex, kReasonImportElectricalData, UI_ENAV_read_from_quorex>(
+        "KX_ROUTE_ELEC_CONN_IMPORT_FROM_QUOREX", kQuorexIntegration),
+    button<kRestoreContextDiagram, kReasonNoCheck, UI_ENAV_restore_quorex_context>(
+        "KX_ROUTE_ELEC_RESTORE_CONTEXT_DIAGRAM", kQuorexIntegration),
+    button<kUnlinkContextDiagram, kReasonNoCheck, UI_ENAV_unlink_context_diagram>(
+        "KX_ROUTE_ELEC_UNLINK_CONTEXT_DIAGRAM", kQuorexIntegration),
+    button<kDeleteBundleSolids, kReasonNoCheck, UI_ENAV_delete_bundle_solids>(
+        "KX_ROUTE_ELEC_DELETE_BUNDLE_SOLIDS", kQuorexBundles),
+    button<kConnectToQuorex, kReasonNoCheck, UI_ENAV_connect_to_quorex>(
+        "KX_ROUTE_ELEC_CONNECT_TO_QUOREX", kQuorexSession),
+    button<kHarness2dView, kReasonNoCheck, UI_ENAV_open_harness_2d_view>(
+        "KX_ROUTE_ELEC_HARNESS_2D_VIEW", kQuorexSession),
     button<kExportSelectedConnections, kReasonNoCheck, export_selected<kConnections>>(
         "KX_ROUTE_ELEC_CONN_EXPORT_SEL", kConnectionNavigatorDirect),
     button<kExportAllConnections, kReasonNoCheck, export_all<kConnections>>(

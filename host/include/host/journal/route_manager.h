@@ -109,6 +109,14 @@ class RouteManager : public KXS::JAM::Interface {
   // Splices go in only while the customer default RTE_ElectricalExportZEQXMLUnusedTopology is on.
   void ExportRoutingNetlist(Tag part, NetlistKind kind, const std::string& file) const;
   void ExportXml(Tag part, const std::string& file) const;
+
+  // Quorex, the electrical design system. Reading makes the part a manager of Quorex bundles when
+  // the view creates bundles on reading; deleting the bundle solids deletes the bundle stocks.
+  // Each fails where a scenario makes "ReadFromQuorex", "UnlinkContextDiagram" or
+  // "DeleteBundleSolids" fail.
+  void ReadFromQuorex(Tag part) const;
+  void UnlinkContextDiagram(Tag part) const;
+  void DeleteBundleSolids(Tag part) const;
 };
 
 // An attribute holder stands for the objects that a routing operation makes.

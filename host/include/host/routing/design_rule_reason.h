@@ -29,6 +29,7 @@ enum JA_ROUTE_CM_design_rule_reason : int {
   kReasonAutoRouteComponents = 25,
   kReasonManualRouteComponents = 26,
   kReasonLastWireRouting = 26,
+  kReasonImportElectricalData = 27,  // route-list files, ZEQXML and Quorex
   kReasonPartialAutoRoute = 29,
   kReasonPartialManualRoute = 30,
   kReasonCreatePlatform = 32,

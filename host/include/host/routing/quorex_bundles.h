@@ -27,6 +27,13 @@ class QuorexBundleDataManager {
   void SetPathSegmentsForQuorexConnection(const std::string& connection,
                                           const Tags& segments) const;
 
+  /// The length that Quorex gave a bundle stock when it was read.
+  void SetQuorexBundleLength(Tag stock, double length) const;
+  /// Whether a bundle stock's length from Quorex differs from that of its path in the part.
+  bool DoesAnyQuorexBundleObjectsHasLengthMismatch() const;
+  /// Forgets the lengths, so that no bundle counts as mismatched until the next reading.
+  void ResetLengthMismatchStatusOnQuorexBundleObjects() const;
+
  private:
   explicit QuorexBundleDataManager(Tag part) : part_(part) {}
 
@@ -35,5 +42,9 @@ class QuorexBundleDataManager {
 
 /// Whether the stock is one of the bundle stocks that Quorex owns in its part.
 bool IsQuorexBundleStock(Tag stock);
+
+/// kRouteConnectionsToSplices while a connection of the part ends or passes at a splice, which
+/// the data that Quorex hands over cannot carry; kOk otherwise.
+ErrorCode HasConnectionsToSplicesInQuorexImportedData(Tag part);
 
 }  // namespace KXS::Routing::Electrical

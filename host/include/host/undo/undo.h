@@ -36,6 +36,24 @@ std::vector<MarkId> UNDO_ask_available_markpoints();  // newest first
 void UNDO_KX_set_mark_visibility(MarkId mark, MarkVisibility visibility);
 // Makes a mark a step of the undo button even when it is hidden.
 void UNDO_KX_set_mark_importance(MarkId mark);
+// Whether it is one; false for no mark.
+bool UNDO_KX_ask_mark_importance(MarkId mark);
+// Gives the mark back the importance that it had, as UNDO_KX_ask_mark_importance told it.
+void UNDO_KX_restore_mark_importance(MarkId mark, bool important);
+
+// Raises the mark's importance for as long as the scope lasts, and then gives back what it had.
+class [[nodiscard]] MarkImportanceScope : Guard {
+ public:
+  explicit MarkImportanceScope(MarkId mark)
+      : mark_{mark}, was_important_{UNDO_KX_ask_mark_importance(mark)} {
+    UNDO_KX_set_mark_importance(mark);
+  }
+  ~MarkImportanceScope() { UNDO_KX_restore_mark_importance(mark_, was_important_); }
+
+ private:
+  MarkId mark_;
+  bool was_important_;
+};
 
 // Drops the mark and keeps the changes. False when there is no such mark.
 bool UNDO_KX_delete_mark(MarkId mark);
