@@ -6,6 +6,7 @@
 #include "framework/services/button_ids.h"
 #include "framework/services/button_states.h"
 #include "framework/services/command_entry.h"
+#include "framework/services/validation.h"
 #include "framework/shell/button_row.h"
 #include "framework/shell/button_table.h"
 #include "framework/shell/commands/electrical_commands.h"
@@ -18,11 +19,13 @@
 #include "framework/shell/preconditions/object_filters.h"
 #include "host/part/context.h"
 #include "host/routing/electrical/splices.h"
+#include "host/routing/switches.h"
 #include "host/system/errors.h"
 #include "host/undo/undo.h"
 #include "logical/logical_association.h"
 #include "paths/convert_splines.h"
 #include "rlist/exchange_navigators.h"
+#include "rlist/exchange_pdm.h"
 #include "rlist/exchange_quorex.h"
 #include "rlist/list_commands.h"
 
@@ -72,10 +75,26 @@ void export_to_browser() {
   UI_ENAV_export_to_browser(list);
 }
 
+// The older exchange with the PDM system writes the file itself; the current one opens the
+// exporter of the PDM libraries.
+void export_to_pdm() {
+  if (KXS::Routing::EnvironmentVariable::IsOldPdmExchangeEnabled()) return UI_ENAV_export_to_pdm();
+  UI_ENAV_export_zeqxml_to_marlistra();
+}
+
+void import_zeqxml_from_marlistra() { UI_ENAV_import_zeqxml_from_marlistra(); }
+
+bool may_export_to_pdm(const Button& button) {
+  return UI_ROUTE_validate_button_operation(button, CheckMask::kPdmExport);
+}
+
 constexpr Launches kConnectionNavigatorEdit = always(direct(kConnectionNavigatorEditStates));
 constexpr Launches kQuorexIntegration = always(direct(kQuorexIntegrationStates));
 constexpr Launches kQuorexBundles = always(direct(kQuorexBundleStates));
 constexpr Launches kQuorexSession = always(direct(kQuorexSessionStates));
+constexpr Launches kConnectionNavigatorPdm = always(direct(kConnectionNavigatorPdmStates));
+constexpr Launches kComponentNavigatorPdm = always(direct(kComponentNavigatorPdmStates));
+constexpr Launches kConnectionNavigatorEditGlobal = always(global(kConnectionNavigatorEditStates));
 constexpr Launches kConnectionNavigatorSpecial = always(special(kConnectionNavigatorStates));
 constexpr Launches kComponentNavigatorEditDirect = always(direct(kComponentNavigatorEditStates));
 constexpr Launches kComponentNavigatorEditSpecial = always(special(kComponentNavigatorEditStates));
@@ -154,6 +173,11 @@ constexpr ButtonRow kElectricalRows[] = {
         "KX_ROUTE_ELEC_CONNECT_TO_QUOREX", kQuorexSession),
     button<kHarness2dView, kReasonNoCheck, UI_ENAV_open_harness_2d_view>(
         "KX_ROUTE_ELEC_HARNESS_2D_VIEW", kQuorexSession),
+    button<kImportConnectionsFromMarlistra, kReasonImportElectricalData,
+           import_zeqxml_from_marlistra>("KX_ROUTE_ELEC_CONN_IMPORT_ZEQXML_FROM_ZL",
+                                         kConnectionNavigatorEditGlobal),
+    button<kExportConnectionsToMarlistra, kReasonNoCheck, UI_ENAV_export_zeqxml_to_marlistra>(
+        "KX_ROUTE_ELEC_CONN_EXPORT_ZEQXML_TO_ZL", kConnectionNavigatorDirect),
     button<kExportSelectedConnections, kReasonNoCheck, export_selected<kConnections>>(
         "KX_ROUTE_ELEC_CONN_EXPORT_SEL", kConnectionNavigatorDirect),
     button<kExportAllConnections, kReasonNoCheck, export_all<kConnections>>(
@@ -162,6 +186,8 @@ constexpr ButtonRow kElectricalRows[] = {
         "KX_ROUTE_ELEC_CONN_EXPORT_AP212", kConnectionNavigatorDirect),
     button<kExportConnectionsToZeqxml, kReasonNoCheck, UI_ENAV_export_zeqxml>(
         "KX_ROUTE_ELEC_CONN_EXPORT_ZEQXML", kConnectionNavigatorDirect),
+    button<kExportConnectionsToPdm, kReasonNoCheck, export_to_pdm, may_export_to_pdm>(
+        "KX_ROUTE_ELEC_CONN_EXPORT_TO_PDM", kConnectionNavigatorPdm),
     button<kExportConnectionsToBrowser, kReasonNoCheck, export_to_browser<kConnections>>(
         "KX_ROUTE_ELEC_CONN_WEB_EXPORT", kConnectionNavigatorDirect),
     button<kExitConnectionNavigator, kReasonNoCheck, exit_connection_navigator>(
@@ -186,10 +212,17 @@ constexpr ButtonRow kElectricalRows[] = {
         "KX_ROUTE_ELEC_CREATE_TERMINALS", kComponentNavigatorEdit),
     button<kDeleteComponents, kReasonNoCheck, UI_ELEC_delete_components>(
         "KX_ROUTE_ELEC_COMP_DELETE", kComponentNavigatorDirect),
+    button<kImportComponentsFromMarlistra, kReasonImportElectricalData,
+           import_zeqxml_from_marlistra>("KX_ROUTE_ELEC_COMP_IMPORT_ZEQXML_FROM_ZL",
+                                         kComponentNavigatorEdit),
+    button<kExportComponentsToMarlistra, kReasonNoCheck, UI_ENAV_export_zeqxml_to_marlistra>(
+        "KX_ROUTE_ELEC_COMP_EXPORT_ZEQXML_TO_ZL", kComponentNavigatorDirect),
     button<kExportSelectedComponents, kReasonNoCheck, export_selected<kComponents>>(
         "KX_ROUTE_ELEC_COMP_EXPORT_SEL", kComponentNavigatorDirect),
     button<kExportAllComponents, kReasonNoCheck, export_all<kComponents>>(
         "KX_ROUTE_ELEC_COMP_EXPORT_ALL", kComponentNavigatorEditDirect),
+    button<kExportComponentsToPdm, kReasonNoCheck, export_to_pdm, may_export_to_pdm>(
+        "KX_ROUTE_ELEC_COMP_EXPORT_TO_PDM", kComponentNavigatorPdm),
     button<kExportComponentsToAp212, kReasonNoCheck, UI_ENAV_export_ap212_xml>(
         "KX_ROUTE_ELEC_COMP_EXPORT_AP212", kComponentNavigatorDirect),
     button<kVariantOptions, kReasonNoCheck, variant_options>("KX_ROUTE_ELEC_MB3_VARIANT_OPTIONS",

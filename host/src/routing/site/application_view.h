@@ -76,6 +76,7 @@ struct ElectricalSettings {
   std::string route_list_configuration;
   RouteListFormatNames connection_formats;
   RouteListFormatNames component_formats;
+  ZeqxmlDatasetSettings zeqxml_dataset;
 };
 
 }  // namespace host

@@ -102,3 +102,7 @@ RouteListFormatNames ROUTE_ask_app_view_route_list_formats(const AppView* view, 
   const host::ElectricalSettings& settings = settings_of(view);
   return list_type == kConnections ? settings.connection_formats : settings.component_formats;
 }
+
+ZeqxmlDatasetSettings ROUTE_ask_app_view_zeqxml_dataset(const AppView* view) {
+  return settings_of(view).zeqxml_dataset;
+}

@@ -84,6 +84,9 @@ std::vector<ViewOption> electrical_options_of(ElectricalSettings& settings) {
       option("show-specify-item-dialog", settings.show_specify_item_dialog),
       option("solid-on-terminal-segment", settings.solid_on_terminal_segment),
       option("stock-style", settings.stock_style, StockStyle::kCenterline, StockStyle::kSimple),
+      option("zeqxml-dataset-relation", settings.zeqxml_dataset.relation),
+      option("zeqxml-dataset-type", settings.zeqxml_dataset.type),
+      option("zeqxml-named-reference-type", settings.zeqxml_dataset.named_reference_type),
   };
 }
 

@@ -89,3 +89,13 @@ struct RouteListFormatNames {
   std::string exported;
 };
 RouteListFormatNames ROUTE_ask_app_view_route_list_formats(const AppView* view, int list_type);
+
+// How the PDM system keeps the ZEQXML files of a part's electrical data: the dataset's type, its
+// relation and the type of its named reference. Empty while the view names none.
+struct ZeqxmlDatasetSettings {
+  std::string type;
+  std::string relation;
+  std::string named_reference_type;
+};
+inline constexpr char kElectricalHarnessDataset[] = "ElectricalHarness";
+ZeqxmlDatasetSettings ROUTE_ask_app_view_zeqxml_dataset(const AppView* view);
