@@ -1,13 +1,51 @@
 // Calls what the navigators' file exchange offers the other routing libraries.
 #include "console/fixtures.h"
+#include "host/journal/route_manager.h"
+#include "host/part/context.h"
+#include "host/system/errors.h"
 #include "lumvar/electrical_exchange.h"
 
 namespace {
 
 using console::Words;
 namespace exported = KXS::RoutingUI::Electrical;
+using KXS::Routing::Electrical::ImportMode;
+using KXS::Routing::Electrical::ListType;
+
+constexpr host::Spelling<ListType> kLists[] = {
+    {ListType::kConnections, "connections"},
+    {ListType::kComponents, "components"},
+};
+
+constexpr host::Spelling<ImportMode> kModes[] = {
+    {ImportMode::kUpdate, "update"},
+    {ImportMode::kMerge, "merge"},
+    {ImportMode::kAppend, "append"},
+};
+
+// What Import Route List File hands the route manager once the user has chosen the file.
+void import_list(Words& words) {
+  const bool connections = console::expect<ListType>(words, kLists) == ListType::kConnections;
+  const ImportMode mode = console::expect<ImportMode>(words, kModes);
+  const std::string file = words.text();
+  const std::string format = words.text();
+  console::run_audited([&] {
+    const auto manager = journaled<VQOpen::Routing::RouteManager>();
+    const Tag part = CONTEXT_ask_work_part();
+    try {
+      const ErrorCode result = connections
+                                   ? manager.ImportConnectionList(part, file, mode, format)
+                                   : manager.ImportComponentList(part, file, mode, format);
+      if (result != ErrorCode::kOk) host::notice(formatted("result %d", static_cast<int>(result)));
+    } catch (const KXS::Error::Exception& error) {
+      host::notice(formatted("raised: %s", error.what()));
+    }
+  });
+}
 
 const console::Verb kVerbs[] = {
+    {"import-list", "connections|components update|merge|append FILE FORMAT",
+     "read a route-list file into the work part through the route manager", import_list},
     {"export-to-component-file", "FILE",
      "write the connection navigator's selection as a component list, as another library asks",
      [](Words& words) {
