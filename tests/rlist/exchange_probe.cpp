@@ -33,9 +33,8 @@ void import_list(Words& words) {
     const auto manager = journaled<VQOpen::Routing::RouteManager>();
     const Tag part = CONTEXT_ask_work_part();
     try {
-      const ErrorCode result = connections
-                                   ? manager.ImportConnectionList(part, file, mode, format)
-                                   : manager.ImportComponentList(part, file, mode, format);
+      const ErrorCode result = connections ? manager.ImportConnectionList(part, file, mode, format)
+                                           : manager.ImportComponentList(part, file, mode, format);
       if (result != ErrorCode::kOk) host::notice(formatted("result %d", static_cast<int>(result)));
     } catch (const KXS::Error::Exception& error) {
       host::notice(formatted("raised: %s", error.what()));
