@@ -1,6 +1,7 @@
 // Export to PDM and the ZEQXML block commands of Marlistra.
 #include "rlist/exchange_pdm.h"
 
+#include "framework/services/validation.h"
 #include "host/journal/session.h"
 #include "host/part/context.h"
 #include "host/part/part.h"
@@ -9,6 +10,7 @@
 #include "host/routing/electrical/exchange.h"
 #include "host/routing/electrical/wiring_preferences.h"
 #include "host/siblings/pdm.h"
+#include "host/siblings/pdm_file_select.h"
 #include "host/siblings/pdm_zeqxml.h"
 #include "host/system/clock.h"
 #include "host/system/debug.h"
@@ -20,6 +22,7 @@
 #include "host/ui/file_dialog.h"
 #include "host/ui/messages.h"
 #include "rlist/exchange_export.h"
+#include "rlist/exchange_quorex.h"
 
 namespace {
 
@@ -30,6 +33,9 @@ constexpr char kItemAttribute[] = "LogicalElectricalItem";
 constexpr char kImportedRevisionAttribute[] = "LogicalElectricalItemRevision";
 constexpr char kRevisionAttribute[] = "LogicalElectricalRevision";
 constexpr char kExportTitle[] = "Export to PDM";
+constexpr char kNavigatorContext[] = "RoutingUI::Electrial::Navigator::Utilities";
+constexpr char kSyncMark[] = "Connectivity Sync";
+constexpr int kLogicalItemSelection = 13;
 constexpr char kExporter[] = "KXS::RoutingUI::MarlistraZEQXMLExporter";
 constexpr char kImporter[] = "KXS::RoutingUI::MarlistraZEQXMLImporter";
 constexpr char kExportingStatus[] = "Exporting Routing Data";
@@ -236,5 +242,73 @@ void UI_ENAV_export_to_pdm() {
   if (!structure_file.empty()) CFI_delete_file(structure_file, FileType::kZeqxml);
   delete_export_file(file);
   if (synchronised) UI_ELEC_ask_save_after_zeqxml_export();
+  mtClearStatusArea();
+}
+
+Response UI_ENAV_select_logical_item(const std::string& file, const std::string& dataset_type,
+                                     LogicalItem& logical) {
+  UI_ENAV_ask_logical_item_attributes(logical);
+  KXS::DataManagement::FileSelectContext context{
+      .title = "Select Logical Item",
+      .cue = "Select item that holds bool    electrical data",
+      .mode = kLogicalItemSelection,
+      .chosen = KXS::DataManagement::ChosenObject{logical.item, logical.revision}};
+  const auto response = static_cast<Response>(PDMUI_invoke_modal_dialog("", context));
+  if (response == Response::kOk && context.chosen) {
+    logical = {context.chosen->item_id, context.chosen->revision_id};
+    const Tag part = CONTEXT_ask_work_part();
+    using KXS::Routing::AttributesManager::SetAttribute;
+    SetAttribute(part, kItemAttribute, CharxValue{logical.item},
+                 KXS::Routing::AttributesManager::SourceCategory::kRouting);
+    SetAttribute(part, kImportedRevisionAttribute, CharxValue{logical.revision},
+                 KXS::Routing::AttributesManager::SourceCategory::kRouting);
+    mtStatusArea("PDM is exporting Routing Data");
+    try {
+      KXMGR_sync_struct_exp_zeqxml(logical.item, logical.revision, 1, dataset_type, file);
+    } catch (const KXS::Error::Exception& error) {
+      if (error.ShouldRethrow()) throw;
+      error.Report();
+    }
+  }
+  mtClearStatusArea();
+  return response;
+}
+
+void UI_ENAV_import_from_pdm() {
+  const std::string title =
+      Localize("ImportUpdateFromPDMBlockMsgTitle", "Import from PDM", kNavigatorContext);
+  if (UI_ENAV_is_quorex_connected_mode()) return UI_ENAV_warn_quorex_mode_on(title);
+  if (!UI_ROUTE_check_quorex_bundle_stocks(
+          Localize("ImportUpdateFromPDMNotSupportedMsg", "Import from PDM", kNavigatorContext))) {
+    return;
+  }
+  const std::string exported =
+      electrical::ROUTE_zeqxml_create_electrical_zeqxml_file_name(CONTEXT_ask_work_part()) + ".pdm";
+  // A new temporary name holds no file yet.
+  CFI_delete_file(exported, FileType::kZeqxml);
+  LogicalItem logical;
+  if (UI_ENAV_select_logical_item(exported, kElectricalHarnessDataset, logical) != Response::kOk) {
+    return;
+  }
+  ErrorCode code = ErrorCode::kOk;
+  const MarkId mark = UNDO_KX_set_mark(MarkVisibility::kVisible, kSyncMark, &code);
+  if (mark == kNoMark) ERROR_raise(code, formatted("cannot set UNDO mark for %s", kSyncMark));
+  const electrical::ConnectivitySynchronization synchronization;
+  try {
+    const std::string file = electrical::FindZEQXMLFile(exported, logical.item, logical.revision);
+    electrical::ROUTE_zeqxml_import_elec_data(file, electrical::ImportMode::kUpdate);
+    const std::string event = logical.item + logical.revision;
+    electrical::CreateHistoricalEvent(electrical::HistoricalEventKind::kImported, event,
+                                      kZeqxmlFileType);
+    mtStatusArea("Synchronizing with existing objects");
+    synchronization.SynchronizeObjects(event);
+    synchronization.CleanUp();
+  } catch (...) {
+    synchronization.CleanUp();
+    UNDO_KX_undo_to_mark_no_status(mark);
+    UNDO_KX_delete_mark(mark);
+    throw;
+  }
+  UNDO_KX_delete_mark(mark);
   mtClearStatusArea();
 }

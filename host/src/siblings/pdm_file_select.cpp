@@ -35,7 +35,12 @@ ChosenObject object_named(const std::string& name) {
 
 class FileSelectDialog final : public host::Interaction {
  public:
-  explicit FileSelectDialog(FileSelectContext& context) : context_{context} {}
+  // A chosen object that the context holds already is where the dialog starts.
+  explicit FileSelectDialog(FileSelectContext& context) : context_{context} {
+    if (!context.chosen || context.chosen->item_id.empty()) return;
+    object_ = context.chosen->item_id;
+    if (!context.chosen->revision_id.empty()) object_ += "/" + context.chosen->revision_id;
+  }
 
   int ask() {
     announce_opening();

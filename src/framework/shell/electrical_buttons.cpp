@@ -84,6 +84,13 @@ void export_to_pdm() {
 
 void import_zeqxml_from_marlistra() { UI_ENAV_import_zeqxml_from_marlistra(); }
 
+// The current exchange's importer is handed nothing of the list: it asks for what it imports.
+void import_from_pdm() {
+  if (KXS::Routing::EnvironmentVariable::IsOldPdmExchangeEnabled())
+    return UI_ENAV_import_from_pdm();
+  UI_ENAV_import_zeqxml_from_marlistra();
+}
+
 bool may_export_to_pdm(const Button& button) {
   return UI_ROUTE_validate_button_operation(button, CheckMask::kPdmExport);
 }
@@ -173,6 +180,8 @@ constexpr ButtonRow kElectricalRows[] = {
         "KX_ROUTE_ELEC_CONNECT_TO_QUOREX", kQuorexSession),
     button<kHarness2dView, kReasonNoCheck, UI_ENAV_open_harness_2d_view>(
         "KX_ROUTE_ELEC_HARNESS_2D_VIEW", kQuorexSession),
+    button<kImportConnectionsFromPdm, kReasonNoCheck, import_from_pdm>(
+        "KX_ROUTE_ELEC_CONN_IMPORT_FROM_PDM", kConnectionNavigatorPdm),
     button<kImportConnectionsFromMarlistra, kReasonImportElectricalData,
            import_zeqxml_from_marlistra>("KX_ROUTE_ELEC_CONN_IMPORT_ZEQXML_FROM_ZL",
                                          kConnectionNavigatorEditGlobal),
@@ -221,6 +230,8 @@ constexpr ButtonRow kElectricalRows[] = {
         "KX_ROUTE_ELEC_COMP_EXPORT_SEL", kComponentNavigatorDirect),
     button<kExportAllComponents, kReasonNoCheck, export_all<kComponents>>(
         "KX_ROUTE_ELEC_COMP_EXPORT_ALL", kComponentNavigatorEditDirect),
+    button<kImportComponentsFromPdm, kReasonNoCheck, import_from_pdm>(
+        "KX_ROUTE_ELEC_COMP_IMPORT_FROM_PDM", kComponentNavigatorPdm),
     button<kExportComponentsToPdm, kReasonNoCheck, export_to_pdm, may_export_to_pdm>(
         "KX_ROUTE_ELEC_COMP_EXPORT_TO_PDM", kComponentNavigatorPdm),
     button<kExportComponentsToAp212, kReasonNoCheck, UI_ENAV_export_ap212_xml>(
