@@ -1,7 +1,8 @@
 // Edit Cut Length: the multiplier and offset from which the cut lengths of the selected wires and
 // cables are computed. Where the devices disagree, a chooser offers the texts they carry.
-#include <algorithm>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "host/geometry/expressions.h"
@@ -22,19 +23,28 @@ constexpr char kNewValueChosen[] = "New value chosen";
 constexpr char kCancelledChoice[] = "0.00";
 constexpr char kInitialText[] = "0.000000";
 
-// The distinct texts, in the order met.
-void add_distinct(std::vector<std::string>& texts, const std::string& text) {
-  if (std::ranges::find(texts, text) == texts.end()) texts.push_back(text);
-}
+// The distinct texts, in the order met, found through a set so that many devices cost little.
+struct DistinctTexts {
+  std::vector<std::string> texts;
+  std::unordered_set<std::string> seen;
+
+  void add(const std::string& text) {
+    if (seen.insert(text).second) texts.push_back(text);
+  }
+};
 
 class EditCutLengthDialog {
  public:
   explicit EditCutLengthDialog(const Tags& devices) : devices_{devices} {
+    DistinctTexts multipliers;
+    DistinctTexts offsets;
     for (const Tag device : devices_) {
       const electrical::CutLengthData data = electrical::AskCutLengthData(device);
-      add_distinct(multipliers_, data.multiplier);
-      add_distinct(offsets_, data.offset);
+      multipliers.add(data.multiplier);
+      offsets.add(data.offset);
     }
+    multipliers_ = std::move(multipliers.texts);
+    offsets_ = std::move(offsets.texts);
   }
 
   void run() {
