@@ -7,6 +7,7 @@
 #include "electrical/delete_devices.h"
 #include "enav/enav.h"
 #include "rlist/list_properties.h"
+#include "rlist/reports.h"
 
 namespace {
 
@@ -34,6 +35,14 @@ Tags selected_stock_devices() {
                                        DeviceClass::kElectricalStock);
 }
 
+Tags selected_connectors() {
+  return UI_ELEC_keep_devices_of_class(selected_devices(ListType::kComponents),
+                                       DeviceClass::kConnector);
+}
+
+constexpr int kConnectionList = static_cast<int>(ListType::kConnections);
+constexpr int kComponentList = static_cast<int>(ListType::kComponents);
+
 }  // namespace
 
 Tags UI_ELEC_keep_devices_of_class(const Tags& devices, DeviceClass wanted) {
@@ -44,6 +53,15 @@ Tags UI_ELEC_keep_devices_of_class(const Tags& devices, DeviceClass wanted) {
   return kept;
 }
 
+void UI_ELEC_list_connections() { UI_RLIST_list_report(kConnectionList, selected_stock_devices()); }
+void UI_ELEC_connection_status_report() {
+  UI_RLIST_status_report(kConnectionList, selected_stock_devices());
+}
+void UI_ELEC_list_components() { UI_RLIST_list_report(kComponentList, selected_connectors()); }
+void UI_ELEC_component_status_report() {
+  UI_RLIST_status_report(kComponentList, selected_connectors());
+}
+void UI_ELEC_port_report() { UI_RLIST_port_report(selected_connectors()); }
 void UI_ELEC_edit_cut_length() { rlist_edit_cut_length(selected_stock_devices()); }
 void UI_ELEC_blank_objects() { rlist_blank_objects(selected_stock_devices()); }
 void UI_ELEC_delete_connections() { UI_ELEC_delete_devices(ListType::kConnections); }

@@ -9,6 +9,11 @@
 Tags UI_ELEC_keep_devices_of_class(const Tags& devices,
                                    KXS::Routing::Electrical::DeviceClass wanted);
 
+void UI_ELEC_list_connections();
+void UI_ELEC_connection_status_report();
+void UI_ELEC_list_components();
+void UI_ELEC_component_status_report();
+void UI_ELEC_port_report();
 void UI_ELEC_edit_cut_length();
 void UI_ELEC_blank_objects();
 void UI_ELEC_delete_connections();

@@ -162,12 +162,16 @@ constexpr ButtonRow kElectricalRows[] = {
         "KX_ROUTE_ELEC_PARTIAL_MANUAL_ROUTE", kConnectionNavigatorEdit),
     button<kUnroute, kReasonUnroute, UI_ENAV_unroute, has_no_quorex_bundles>(
         "KX_ROUTE_ELEC_UNROUTE", kConnectionNavigatorEdit),
+    button<kListConnections, kReasonNoCheck, UI_ELEC_list_connections>(
+        "KX_ROUTE_ELEC_LIST_CONN_LIST", kConnectionNavigatorDirect),
     button<kEditCutLength, kReasonNoCheck, UI_ELEC_edit_cut_length, has_no_quorex_bundles>(
         "KX_ROUTE_ELEC_CUT_LENGTH", kConnectionNavigatorSpecial),
     button<kHideConnections, kReasonNoCheck, UI_ELEC_blank_objects>("KX_ROUTE_ELEC_BLANK",
                                                                     kConnectionNavigatorSpecial),
     button<kDeleteConnections, kReasonNoCheck, UI_ELEC_delete_connections>(
         "KX_ROUTE_ELEC_DELETE", kConnectionNavigatorDirect),
+    button<kConnectionStatusReport, kReasonNoCheck, UI_ELEC_connection_status_report>(
+        "KX_ROUTE_ELEC_CONN_STATUS", kConnectionNavigatorDirect),
     button<kImportFromQuorex, kReasonImportElectricalData, UI_ENAV_read_from_quorex>(
         "KX_ROUTE_ELEC_CONN_IMPORT_FROM_QUOREX", kQuorexIntegration),
     button<kRestoreContextDiagram, kReasonNoCheck, UI_ENAV_restore_quorex_context>(
@@ -221,6 +225,12 @@ constexpr ButtonRow kElectricalRows[] = {
         "KX_ROUTE_ELEC_CREATE_TERMINALS", kComponentNavigatorEdit),
     button<kDeleteComponents, kReasonNoCheck, UI_ELEC_delete_components>(
         "KX_ROUTE_ELEC_COMP_DELETE", kComponentNavigatorDirect),
+    button<kListComponents, kReasonNoCheck, UI_ELEC_list_components>("KX_ROUTE_ELEC_LIST_COMP_LIST",
+                                                                     kComponentNavigatorDirect),
+    button<kComponentStatusReport, kReasonNoCheck, UI_ELEC_component_status_report>(
+        "KX_ROUTE_ELEC_COMP_STATUS_REPORT", kComponentNavigatorDirect),
+    button<kPortReport, kReasonNoCheck, UI_ELEC_port_report>("KX_ROUTE_ELEC_PORT_REPORT",
+                                                             kComponentNavigatorDirect),
     button<kImportComponentsFromMarlistra, kReasonImportElectricalData,
            import_zeqxml_from_marlistra>("KX_ROUTE_ELEC_COMP_IMPORT_ZEQXML_FROM_ZL",
                                          kComponentNavigatorEdit),
