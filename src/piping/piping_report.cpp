@@ -247,8 +247,8 @@ bool is_batch_script(const std::string& program) {
 void route_piping_report() {
   const ReportSettings& settings = piping_report_load_settings();
   if (!settings.loaded) return;
-  const std::optional<std::string> typed =
-      BUI_create_filebox("Designate the .csv output file", "Designate the .csv output file");
+  const std::optional<std::string> typed = BUI_create_filebox(
+      "Designate the .csv output file", "Designate the .csv output file", kExtension);
   if (!typed) return;
   const std::string path = piping_report_path(*typed);
   {

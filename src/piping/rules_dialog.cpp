@@ -4,6 +4,8 @@
 
 #include "framework/services/undo_marks.h"
 #include "host/geometry/update.h"
+#include "host/part/cleanup.h"
+#include "host/part/entity_types.h"
 #include "host/part/part.h"
 #include "host/system/help.h"
 #include "host/ui/dialog.h"
@@ -67,5 +69,6 @@ void piping_rules_option() {
 void route_piping_execute_rules() {
   if (!piping_rules_load_settings().loaded) return;
   piping_rules_option();
+  PART_cleanup(RM_ask_current_part(), PartCleanupOption::kWithoutUndoMark);
   UPDATE_do_update();
 }
