@@ -35,19 +35,6 @@ bool RUN_NAV_is_navigator_available() {
   return std::ranges::none_of(kStatesWithoutRunNavigator, kxUImenuBarInState);
 }
 
-void RUN_NAV_create_navigator() {
-  const RUN_NAV_module_root* root = RUN_NAV_ask_module_root();
-  if (!root) return;
-  if (!root->ask_run_nav()) {
-    MT_set_working_indicator(true);
-    KXS::RUN_NAV_navFactory::object();
-    return;
-  }
-  if (MB_ask_main_menubar() && !smUIinState(kStateRunNavigator)) {
-    smUIenterState(kStateRunNavigator);
-  }
-}
-
 const RUN_NAV_module_root& create_module_root() {
   MT_set_working_indicator(true);
   // Taken back by an undo past the making: the callbacks go, and the pointer is none again.
@@ -72,8 +59,21 @@ const RUN_NAV_module_root& create_module_root() {
 void RUN_NAV_register_navigator() {
   if (navigator_registered) return;
   MT_register_navigator("RUNNAV", "run_manage", "Run Navigator", RUN_NAV_is_navigator_available,
-                        RUN_NAV_create_navigator);
+                        RUN_NAV_open_navigator);
   navigator_registered = true;
+}
+
+void RUN_NAV_open_navigator() {
+  const RUN_NAV_module_root* root = RUN_NAV_ask_module_root();
+  if (!root) return;
+  if (!root->ask_run_nav()) {
+    MT_set_working_indicator(true);
+    KXS::RUN_NAV_navFactory::object();
+    return;
+  }
+  if (MB_ask_main_menubar() && !smUIinState(kStateRunNavigator)) {
+    smUIenterState(kStateRunNavigator);
+  }
 }
 
 const RUN_NAV_module_root* RUN_NAV_ask_module_root() {

@@ -11,6 +11,7 @@
 namespace KXS {
 
 enum RunNavCommand : int {
+  kShowNavigatorCommand = 26741,
   kImportRunsCommand = 26758,
   kCreateRunCommand = 26742,
   kCreateRoutingCommand = 26743,
@@ -18,6 +19,7 @@ enum RunNavCommand : int {
   kFindActiveRunCommand = 26745,
   kFindItemCommand = 26746,
   kFindByAttributesCommand = 26747,
+  kComparisonSettingsCommand = 26748,
   kCompareCommand = 26749,
   kClearCompareStatusCommand = 26750,
   kResolveDiscrepanciesCommand = 26751,
@@ -30,6 +32,7 @@ enum RunNavCommand : int {
   kPropertiesCommand = 26759,
   kHelpCommand = 26760,
   kConfigureColumnsCommand = 26761,
+  kExitCommand = 26762,
   kSeparatorCommand = 26763,
   kColumnsCommand = 26764,
   kHideCommand = 26765,

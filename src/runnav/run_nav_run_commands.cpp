@@ -20,6 +20,7 @@
 #include "host/routing/stock.h"
 #include "host/system/errors.h"
 #include "host/system/text.h"
+#include "host/ui/application_id.h"
 #include "host/ui/block_commands.h"
 #include "host/ui/brackets.h"
 #include "host/ui/messages.h"
@@ -103,6 +104,36 @@ class RunSpecificationScope {
   std::string saved_;
 };
 
+constexpr std::string_view kMakeActiveContext = "Routing->Run Navigator->Make Active Run";
+
+bool in_run_application() {
+  return APP_is_current_application(ApplicationId::kMechanicalRouting) ||
+         APP_is_current_application(ApplicationId::kLogicalRouting);
+}
+
+void report_bad_run_specification(Tag run) {
+  if (!in_run_application() || !om::is_alive(run)) return;
+  using KXS::System::L10N::Localize;
+  const std::string fault =
+      formatted(Localize("RunNavDisplayBadRunSpecificationAlertMessage1",
+                         "Run specification not found for run: \"%s\".", kMakeActiveContext),
+                KXS::Routing::GetRunId(run));
+  const std::string remedy = Localize("RunNavDisplayBadRunSpecificationAlertMessage2",
+                                      "Unable to make run active.", kMakeActiveContext);
+  mtErrorDialog(Localize("DisplayBadRunSpecificationAlertTitle", "Run Navigator Make Active Run",
+                         kMakeActiveContext),
+                {fault + '\n' + remedy});
+}
+
+void show_active_run_status() {
+  if (!in_run_application()) return;
+  const Tag part = CONTEXT_ask_work_part();
+  const Tag run = part ? ROUTE_get_mech_data_root(part).active_run : kNullTag;
+  if (!run) return;
+  mtStatusArea(formatted("%s \"%s\"", nat110("New routing objects will be added to active run"),
+                         KXS::Routing::GetRunId(run)));
+}
+
 void unhighlight_run(Tag run) {
   try {
     RUN_NAV_highlight_objects(*RUN_NAV_ask_associated_displayable_objs(run), false);
@@ -171,13 +202,25 @@ std::string RUN_NAV_ask_pid_attribute(Tag object, std::string_view name) {
 }
 
 void UI_RUN_NAV_make_run_active(Tag run) {
-  RUN_NAV_set_guarded_undo_mark("Active Run");
-  journaled<VQOpen::Routing::Run>().MakeActive(run);
+  const MarkId mark = RUN_NAV_set_guarded_undo_mark("Active Run");
+  try {
+    if (!IsRun(run)) ERROR_raise(ErrorCode::kInvalidArgument, "The object is not a run");
+    journaled<VQOpen::Routing::Run>().MakeActive(run);
+  } catch (const KXS::Error::Exception& error) {
+    ERROR_lprintf(formatted("Make Active Run: %s", error.what()));
+    if (mark != kNoMark && UNDO_KX_ask_mark_exist(mark)) {
+      journaled<VQOpen::Session>().UndoToMark(mark);
+    }
+    if (error.askCode() != ErrorCode::kRouteSpecificationNotFound) throw;
+    report_bad_run_specification(run);
+  }
+  show_active_run_status();
 }
 
 void UI_RUN_NAV_make_run_inactive(Tag run) {
   RUN_NAV_set_guarded_undo_mark("Inactive Run");
   journaled<VQOpen::Routing::Run>().MakeInactive(run);
+  mtStatusArea(" ");
 }
 
 void RUN_NAV_run_define() {

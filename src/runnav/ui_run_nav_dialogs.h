@@ -9,6 +9,10 @@ class RUN_NAV_nav;
 
 enum class RunNavFindMode { kFindItem = 0, kFindRun = 1 };
 
+enum class RunNavPropertiesPage { kGeneral = 0, kColumns = 1 };
+
+/// The navigator's properties, open on the page: its columns, their order and attribute columns.
+void RUN_NAV_properties_dialog(RunNavPropertiesPage first_page);
 /// Finds rows by a search text or by an object picked in the graphics window.
 void RUN_NAV_find_dialog(RunNavFindMode mode);
 /// Selects the run's row and its routing's row, all rows made first.

@@ -3,7 +3,6 @@
 #include "console/verbs.h"
 #include "host/ui/messages.h"
 #include "runnav/run_nav.h"
-#include "runnav/ui_run_nav_dialogs.h"
 
 namespace {
 
@@ -22,16 +21,7 @@ void close_navigator(Words& words) {
   }
 }
 
-void find(Words& words) {
-  const bool runs = words.accept("run");
-  if (!runs && !words.accept("item")) throw host::Mistake{"say item or run"};
-  words.expect_end();
-  RUN_NAV_find_dialog(runs ? RunNavFindMode::kFindRun : RunNavFindMode::kFindItem);
-}
-
 const console::Verb kVerbs[] = {
-    {"runnav-find", "item|run",
-     "open the run navigator's Find dialog, as Find Item and Find Run do", find},
     {"runnav-module-root", "", "ask for the run navigator's module root, as a library may",
      ask_module_root},
     {"runnav-close", "", "close the run navigator, as its Exit command does", close_navigator},

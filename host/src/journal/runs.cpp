@@ -3,7 +3,9 @@
 
 #include "host/journal/route_manager.h"
 #include "host/journal/routing_system.h"
+#include "host/part/attributes.h"
 #include "host/routing/characteristics.h"
+#include "host/routing/part_library.h"
 #include "host/routing/runs.h"
 #include "host/routing/segments.h"
 #include "host/routing/stock.h"
@@ -18,8 +20,13 @@ CharacteristicList Run::GetCharacteristics(Tag run) const {
   return CharacteristicList{ROUTE_AskAllCharx(run)};
 }
 
+// The run's specification becomes the current one; one that the library lacks raises.
 void Run::MakeActive(Tag run) const {
   note(host::call_text("MakeActive", run));
+  const std::string specification = KXS::Attr::GetStringAttribute(run, "SPECIFICATION");
+  if (!specification.empty()) {
+    KXS::Routing::ReuseLibraryDatabase::Get().UpdateSpecificationChanged(specification);
+  }
   for (const Tag other : ROUTE_run_ask_runs_in_part(om::read(run).part())) {
     if (other != run && ROUTE_run_is_active(other)) ROUTE_run_set_active(other, false);
   }
@@ -105,6 +112,11 @@ namespace VQOpen::Routing {
 void RoutingSystem::RenameRouting(Tag routing, const std::string& name) const {
   note(host::call_text("RenameRouting", routing, name));
   ROUTE_rename_routing(routing, name);
+}
+
+Tag RoutingSystemCollection::CreateRoutingSystem(Tag part, const std::string& name) const {
+  note(host::call_text("CreateRoutingSystem", part, name));
+  return ROUTE_create_routing(part, name);
 }
 
 }  // namespace VQOpen::Routing

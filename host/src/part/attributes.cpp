@@ -70,6 +70,10 @@ std::optional<std::string> NAME_validate_and_uppercase_name(std::string_view nam
   return to_upper(name);
 }
 
+bool NAME_validate_title(std::string_view title) {
+  return NAME_validate_and_uppercase_name(title).has_value();
+}
+
 bool ES_is_entity_named(Tag object) { return !KXS::OM::UserObjectName(object).empty(); }
 
 std::string KXS::OM::UserObjectName(Tag object) {

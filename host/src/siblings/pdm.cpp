@@ -14,6 +14,7 @@ constexpr std::string_view kPrefix = "@DB/";
 host::Setting<std::string> items{"pdm.items", ""};
 host::Setting<bool> penetration_management{"penetration-management", false};
 host::Setting<bool> routing_capability{"pdm.routing", true};
+host::Setting<std::string> startup_directory{"pdm.startup-directory", ""};
 
 std::optional<PdmPartName> find_item(std::string_view number) {
   for (const std::string& item : split(items.value, ',')) {
@@ -63,3 +64,5 @@ void KXS::Routing::ZEQXML::CreateMarlistraZEQXMLFileDefinitions() {
 }
 
 bool KXMGR_is_vqrout_capability_supported() { return routing_capability.value; }
+
+std::string KXMGR_startup_directory() { return startup_directory.value; }

@@ -43,6 +43,7 @@ class ConnectionLibrary final : public IConnectionLibrary {
   void AssignComponent() override { report("assign component"); }
   void UnassignComponent() override { report("unassign component"); }
   void NavigateTo3dObject() override { report("navigate to 3D object"); }
+  void CompareRuns() override { report("compare runs"); }
   void NavigateToPidSymbol() override { report("navigate to P&ID symbol"); }
   void UnassignObject(Tag object) override { report(formatted("unassign %s", om::label(object))); }
   void NavigateTo3dObjectById(const std::string& device_id) override {

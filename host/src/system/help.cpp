@@ -18,4 +18,7 @@ void HELP_pop_context() {
   contexts.pop_back();
 }
 
+// The help browser is another program: the stand-in records the page it is asked for.
+void HELP_context_cb() { host::record(contexts.empty() ? "help" : "help on " + contexts.back()); }
+
 const std::vector<std::string>& host::help_contexts() { return contexts; }

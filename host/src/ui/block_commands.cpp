@@ -118,6 +118,8 @@ Response UIFW_edit_with_undo_command(std::string_view class_name, const BlockArg
   return response;
 }
 
+void UIFW_message(std::string_view text) { mtErrorDialog("", text); }
+
 void UIFW_set_current_class(std::string_view class_name) { host::current_class = class_name; }
 void UIFW_set_current_object(Tag object) { host::current_object = object; }
 

@@ -9,9 +9,11 @@ namespace host {
 namespace {
 
 // The electrical and logical names carry one more word after the routing prefix.
-constexpr std::string_view kPrefixes[] = {"KX_ROUTE_ELEC_", "KX_ROUTE_LGCL_", "KX_ROUTE_"};
+constexpr std::string_view kPrefixes[] = {"KX_ROUTE_ELEC_", "KX_ROUTE_LGCL_", "KX_ROUTE_",
+                                          "KX_RUN_NAV_"};
 
 const std::map<std::string_view, std::string_view> kIrregularLabels = {
+    {"ACTIVE_RUN", "Make Active Run"},
     {"ADOPTION_TO_DRAVO", "Advance to Pellivane"},
     {"ADOPTION_TO_NGR", "Adopt Routing"},
     {"ASSIGN_DISCNTY", "Assign Discontinuity"},
@@ -24,6 +26,10 @@ const std::map<std::string_view, std::string_view> kIrregularLabels = {
     {"CREATE_FAB", "Create Fabrication"},
     {"CREATE_TERMS", "Create Terminals"},
     {"EDIT_CHARX", "Edit Characteristics"},
+    {"EXPORT_TO_BROWSER", "Export to Browser"},
+    {"EXPORT_TO_SPREADSHEET", "Export to Spreadsheet"},
+    {"EXPORT_ZEQXML", "Export ZEQXML"},
+    {"FIND_BY_ATTRIBUTE", "Find by Attributes"},
     {"EDIT_ENDFORM", "Edit End Form"},
     {"EDIT_PLACE_PRT", "Edit Part Placement"},
     {"EDIT_QUALIFY_PRT", "Edit Qualify Part"},
@@ -42,6 +48,7 @@ const std::map<std::string_view, std::string_view> kIrregularLabels = {
     {"FMBD_SHAPE_BRANCH", "Shape Branch"},
     {"FMBD_SHAPE_SEGMENT", "Shape Segment"},
     {"FMBD_UPDATE", "Update Formboard"},
+    {"INACTIVE_RUN", "Make Inactive Run"},
     {"INFO_APP_VIEW", "Application View"},
     {"INFO_CALLBACKS", "Callbacks"},
     {"INFO_DESIGN_RULES", "Design Rules"},
@@ -69,6 +76,7 @@ const std::map<std::string_view, std::string_view> kIrregularLabels = {
     {"SCHEMATICS_NAVIGATE_TO_3D_OBJECT", "Navigate to 3D Object"},
     {"SCHEMATICS_NAVIGATE_TO_PID_SYMBOL", "Navigate to P&ID Symbol"},
     {"SHIP_WELD_ATTRIBUTE", "Edit Welding"},
+    {"SHOW_NAV", "Run Navigator"},
     {"SIM_PATH", "Simplify Path"},
     {"STOCK_PART_CONVERTER", "Upgrade Stocks"},
     {"SUB_SEGMENT", "Subdivide Segment"},

@@ -92,7 +92,8 @@ const std::set<ButtonId>& toggles_on() { return toggles; }
 const std::set<int>& entered_states() { return states_entered; }
 
 bool is_in_current_application(const Button& button) {
-  return std::ranges::count(button.applications, current_application()) > 0;
+  return button.applications.empty() ||
+         std::ranges::count(button.applications, current_application()) > 0;
 }
 
 ButtonLook look_of(const Button& button) {
@@ -119,7 +120,7 @@ void press(const Button& button) {
   if (const std::string obstacle = obstacle_to(button); !obstacle.empty()) {
     throw Refusal{in_quotes(MB_ask_translated_label(button.record.id)) + ' ' + obstacle};
   }
-  button.record.entry(button.record.id, button.record.action);
+  if (button.record.entry) button.record.entry(button.record.id, button.record.action);
 }
 
 }  // namespace host
@@ -155,6 +156,13 @@ void MB_register_app_std_buttons(ApplicationId application,
                                  std::span<const MB_standard_buttons_t> buttons) {
   for (const MB_standard_buttons_t& button : buttons)
     MB_register_app_std_button(application, button);
+}
+
+void MB_register_standard_buttons(std::span<const MB_standard_buttons_t> buttons) {
+  for (const MB_standard_buttons_t& button : buttons) {
+    MB_register_app_std_button(ApplicationId::kBase, button);
+    host::registered[button.id].applications.clear();
+  }
 }
 
 void MB_set_app_id(ButtonId button, ApplicationId application) {
@@ -194,7 +202,7 @@ void MB_set_button_availability(ButtonId button, bool available, WhenUnavailable
 bool MB_activate_button(ButtonId button) {
   const host::Button* found = host::find_button(button);
   if (!found || !host::obstacle_to(*found).empty()) return false;
-  found->record.entry(found->record.id, found->record.action);
+  if (found->record.entry) found->record.entry(found->record.id, found->record.action);
   return true;
 }
 

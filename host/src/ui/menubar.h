@@ -12,7 +12,7 @@ namespace host {
 
 struct Button {
   MB_standard_buttons_t record;
-  std::vector<ApplicationId> applications;  // first the one that registered it
+  std::vector<ApplicationId> applications;  // first the one that registered it; none for all
   std::vector<int> visibility_states;
 };
 

@@ -6,6 +6,7 @@
 #include "host/system/text.h"
 #include "system/observation.h"
 #include "ui/interaction.h"
+#include "ui/tree_list.h"
 
 namespace host {
 namespace {
@@ -73,6 +74,19 @@ void MT_register_navigator(std::string_view identifier, std::string_view icon,
 }
 
 void MT_set_working_indicator(bool on) { host::working = on; }
+
+// Other programs show them: the stand-in records what it hands over.
+void NAV_output_html(const KXS::TL_tree_list& tree, std::string_view title) {
+  host::record(
+      formatted("output html %s, %d rows", host::in_quotes(title),
+                static_cast<int>(host::visible_rows(om::read<host::TreeList>(tree.tag())).size())));
+}
+
+void NAV_output_spreadsheet(const KXS::TL_tree_list& tree, std::string_view title) {
+  host::record(
+      formatted("output spreadsheet %s, %d rows", host::in_quotes(title),
+                static_cast<int>(host::visible_rows(om::read<host::TreeList>(tree.tag())).size())));
+}
 
 TreeMenu NAV_create_translated_menu(const TreeMenu& menu) {
   TreeMenu translated = menu;

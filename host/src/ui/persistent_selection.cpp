@@ -5,6 +5,7 @@
 
 #include "host/part/occurrences.h"
 #include "host/system/objects.h"
+#include "system/settings.h"
 #include "ui/picking.h"
 
 namespace {
@@ -65,6 +66,13 @@ void PSCM_tag_deselected(Tag object) {
   SEL_unhighlight_single(object);
   notify_clients(PscmReason::kDeselected, object);
 }
+
+namespace {
+host::Setting<bool> skip_clearing{"selection.skip-clearing", false};
+}  // namespace
+
+bool SEL_get_skip_clearing_psls() { return skip_clearing.value; }
+void SEL_set_skip_clearing_psls(bool skip) { skip_clearing.value = skip; }
 
 void PSCM_remove_all_objects(PscmClientId client) {
   if (client == kAllPscmClients) {

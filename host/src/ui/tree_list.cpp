@@ -4,6 +4,9 @@
 #include <map>
 #include <unordered_map>
 
+#include "host/system/errors.h"
+#include "host/system/text.h"
+
 namespace {
 
 using host::TreeList;
@@ -252,8 +255,10 @@ void TL_tree_list::SetIcon(TreeItem item, std::string_view name) const {
 }
 
 void TL_tree_list::EditInPlace(TreeCell cell) const {
-  const bool allowed = cell.column >= 0 && cell.column < AskColumnCount() &&
-                       AskNode(cell.item).OnBeginLabelEdit(*this, cell) && is_alive(cell.item);
+  if (cell.column < 0 || cell.column >= AskColumnCount()) {
+    ERROR_raise(ErrorCode::kInvalidArgument, formatted("The tree has no column %d", cell.column));
+  }
+  const bool allowed = AskNode(cell.item).OnBeginLabelEdit(*this, cell) && is_alive(cell.item);
   change(*this)->edited_cell = allowed ? std::optional{cell} : std::nullopt;
 }
 

@@ -12,7 +12,7 @@ enum class CheckMask : std::uint64_t {
   kDefault = 6,
   kRootOnly = 7,
   kSubset = 8,
-  kPdmExport = 14,
+  kDefaultAndSubset = 14,
 };
 
 bool UI_ROUTE_validate_operation(const KXS::UString& title, CheckMask mask);

@@ -8,6 +8,7 @@
 #include "host/siblings/mechanical_ui.h"
 #include "host/system/runtime_environment.h"
 #include "lumvar/applications.h"
+#include "lumvar/run_nav.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ void UI_ROUTE_MECH_register_buttons() {
   static bool registered = false;
   if (!registered) {
     UI_ROUTE_register_drafting_buttons();
+    RUN_NAV_register_buttons();
     for (const ButtonRow& row : button_rows::mechanical_only()) register_mechanical(row);
     UI_ROUTE_register_common_buttons();
     registered = true;
@@ -119,6 +121,7 @@ void UI_ROUTE_ELEC_register_buttons() {
   static bool registered = false;
   if (registered) return;
   UI_ROUTE_register_drafting_buttons();
+  RUN_NAV_register_buttons();
   for (const ButtonRow& row : button_rows::electrical()) register_electrical(row);
   UI_ROUTE_register_common_buttons();
   register_view_toggles();
@@ -139,6 +142,7 @@ void UI_ROUTE_LGCL_register_buttons() {
   static bool registered = false;
   if (registered) return;
   UI_ROUTE_register_drafting_buttons();
+  RUN_NAV_register_buttons();
   for (const ButtonRow& row : button_rows::logical()) {
     MB_register_app_std_button(ApplicationId::kLogicalRouting, record_of(row, kLogicalModule));
   }

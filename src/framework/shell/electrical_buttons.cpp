@@ -92,7 +92,7 @@ void import_from_pdm() {
 }
 
 bool may_export_to_pdm(const Button& button) {
-  return UI_ROUTE_validate_button_operation(button, CheckMask::kPdmExport);
+  return UI_ROUTE_validate_button_operation(button, CheckMask::kDefaultAndSubset);
 }
 
 constexpr Launches kConnectionNavigatorEdit = always(direct(kConnectionNavigatorEditStates));

@@ -16,4 +16,14 @@ class RoutingSystem : public KXS::JAM::Interface {
   void RenameRouting(Tag routing, const std::string& name) const;
 };
 
+/// The routings of a part, as one collection.
+class RoutingSystemCollection : public KXS::JAM::Interface {
+ public:
+  static constexpr std::string_view kClassName = "VQOpen.Routing.RoutingSystemCollection";
+  using Interface::Interface;
+
+  /// A new routing of the part; an empty name leaves it for the user to give.
+  Tag CreateRoutingSystem(Tag part, const std::string& name) const;
+};
+
 }  // namespace VQOpen::Routing

@@ -14,6 +14,8 @@
 /// `name` in upper case; nothing when it is empty, too long, or holds a quote, a backslash or a
 /// control character.
 std::optional<std::string> NAME_validate_and_uppercase_name(std::string_view name);
+/// Whether an attribute may bear the title: by the same rules as a name.
+bool NAME_validate_title(std::string_view title);
 
 bool ES_is_entity_named(Tag object);
 

@@ -168,4 +168,9 @@ std::string GetRoutingStubReferenceId(Tag stub);
 // The component becomes the part placed for the stub.
 void AssignComponentToStubItem(Tag component, Tag stub);
 void LogStubForDelete(Tag stub);
+// Has the update look at the part's routings again once their runs have changed.
+void LogRoutingsForCleanUp(Tag part);
+// Writes the part's routings and runs, with their items, to a ZEQXML file: non-zero on success,
+// 0 when the file cannot be written.
+int ROUTE_zeqxml_export_mech_data(Tag part, const std::string& file);
 }  // namespace KXS::Routing

@@ -8,6 +8,8 @@
 bool KXMGR_is_penetration_active();
 /// Whether the PDM system holds routing data.
 bool KXMGR_is_vqrout_capability_supported();
+/// The folder in which the PDM session started.
+std::string KXMGR_startup_directory();
 
 struct PdmPartName {
   std::string number;

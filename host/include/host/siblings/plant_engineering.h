@@ -23,6 +23,8 @@ class IConnectionLibrary {
   virtual void UnassignComponent() = 0;
   virtual void NavigateTo3dObject() = 0;
   virtual void NavigateToPidSymbol() = 0;
+  /// Compares the work part's runs with those of the plant-engineering system.
+  virtual void CompareRuns() = 0;
 
   // These act on what the run navigator names: a component, or the identifier of a device or of
   // a P&ID symbol, which may be empty.

@@ -7,6 +7,8 @@
 
 void HELP_push_context(std::string_view name);
 void HELP_pop_context();
+/// Opens the help on the page of the context in force: what the help key does.
+void HELP_context_cb();
 
 class [[nodiscard]] HelpContext : Guard {
  public:

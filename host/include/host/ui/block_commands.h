@@ -55,6 +55,9 @@ Response UIFW_edit_command(std::string_view class_name, const BlockArgument& obj
 Response UIFW_edit_with_undo_command(std::string_view class_name, const BlockArgument& object,
                                      const BlockArgument& data = {});
 
+/// The framework's own message box, which tells the user why a command does not start.
+void UIFW_message(std::string_view text);
+
 // For a launch from the event loop, which passes no arguments.
 void UIFW_set_current_class(std::string_view class_name);
 void UIFW_set_current_object(Tag object);

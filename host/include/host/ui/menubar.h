@@ -57,7 +57,7 @@ struct MB_standard_buttons_t {
   StateList states;  ///< must outlive the registration
   int menu_flags = 0;
   int ribbon_flags = 0;
-  ButtonEntry entry = nullptr;
+  ButtonEntry entry = nullptr;  ///< none for a button that only a menu of the library launches
   ButtonAction action = nullptr;
 };
 
@@ -66,6 +66,8 @@ void MB_register_app_std_button(ApplicationId application, const MB_standard_but
 /// Registers a group of buttons together, such as the toggles of one choice.
 void MB_register_app_std_buttons(ApplicationId application,
                                  std::span<const MB_standard_buttons_t> buttons);
+/// Registers buttons of no one application: every application offers them.
+void MB_register_standard_buttons(std::span<const MB_standard_buttons_t> buttons);
 /// Offers a registered button in a further application.
 void MB_set_app_id(ButtonId button, ApplicationId application);
 /// Hides the button while one of the states forbids it.

@@ -27,6 +27,10 @@ void MT_register_navigator(std::string_view identifier, std::string_view icon,
 /// The busy cursor. It goes by itself when the user's action is over.
 void MT_set_working_indicator(bool on);
 
+/// Hands the tree's rows, under the title, to the web browser or to the spreadsheet program.
+void NAV_output_html(const KXS::TL_tree_list& tree, std::string_view title);
+void NAV_output_spreadsheet(const KXS::TL_tree_list& tree, std::string_view title);
+
 /// A copy of the menu whose entries' texts are translated, those of sub-menus too.
 TreeMenu NAV_create_translated_menu(const TreeMenu& menu);
 

@@ -29,6 +29,10 @@ inline constexpr PscmClientId kAllPscmClients = -1;
 /// What a client keeps while it has no registration.
 inline constexpr PscmClientId kNoPscmClient = -2;
 
+/// Whether the selection steps of block commands keep the persistent selection when they begin.
+bool SEL_get_skip_clearing_psls();
+void SEL_set_skip_clearing_psls(bool skip);
+
 /// Empties the persistent selection, or takes out what one client's filter accepts.
 void PSCM_remove_all_objects(PscmClientId client = kAllPscmClients);
 

@@ -233,7 +233,8 @@ class TL_tree_list : public om::Object {
   TreeItem AskNextSelected(TreeItem item) const;
   std::vector<TreeItem> AskSelectedItems() const;
 
-  /// Opens the cell for the user to type in, if its node allows that.
+  /// Opens the cell for the user to type in, if its node allows that; raises for a column that
+  /// the tree does not have.
   void EditInPlace(TreeCell cell) const;
 };
 

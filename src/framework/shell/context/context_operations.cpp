@@ -56,7 +56,8 @@ void context::build_schematics_menu(GS_dynamic_data_s& menu) {
 
 namespace {
 
-// Offers of buttons that no application registers yet; the menu passes over them until then.
+// Offers of buttons outside the routing button tables: the run navigator registers its own, and
+// the menu passes over a button that nobody has registered.
 std::vector<Operation> waiting_offers() {
   using enum ObjectClass;
   using namespace applies;
