@@ -67,10 +67,16 @@ void edit_routing_name(Tag routing) {
 // The one run that the selection names: a segment of it, selected alone.
 Tag run_of_selected_segment() {
   const Tags selected = SEL_PSCM_ask_tags_in_persistent_list();
-  PSCM_remove_all_objects(kAllPscmClients);
   if (selected.size() != 1 || !KXS::Routing::IsSegment(selected.front())) return kNullTag;
   const Tag run = ROUTE_run_return_owning_run(selected.front());
   return IsRun(run) ? run : kNullTag;
+}
+
+// The selection is used up, unless a failure leaves it for the user to try again.
+void on_run_of_selected_segment(void (*change)(Tag run)) {
+  if (!RUN_NAV_may_change_work_part()) return;
+  if (const Tag run = run_of_selected_segment()) change(run);
+  PSCM_remove_all_objects(kAllPscmClients);
 }
 
 bool every_run_is_broken(const Tags& runs) {
@@ -182,15 +188,9 @@ void UI_RUN_NAV_create_routing() {
   edit_routing_name(routing);
 }
 
-void UI_RUN_NAV_activate_run() {
-  if (!RUN_NAV_may_change_work_part()) return;
-  if (const Tag run = run_of_selected_segment()) UI_RUN_NAV_make_run_active(run);
-}
+void UI_RUN_NAV_activate_run() { on_run_of_selected_segment(UI_RUN_NAV_make_run_active); }
 
-void UI_RUN_NAV_deactivate_run() {
-  if (!RUN_NAV_may_change_work_part()) return;
-  if (const Tag run = run_of_selected_segment()) UI_RUN_NAV_make_run_inactive(run);
-}
+void UI_RUN_NAV_deactivate_run() { on_run_of_selected_segment(UI_RUN_NAV_make_run_inactive); }
 
 void UI_RUN_NAV_split_run() {
   RUN_NAV_under_hidden_mark("Split Run", [] {

@@ -45,6 +45,15 @@ TEST(ButtonRows, EachRowIsARegisteredButtonThatCanBePressed) {
   }
 }
 
+namespace {
+
+// The run navigator registers its own table of buttons.
+bool is_routing_button(const host::Button& button) {
+  return button.record.source_file != "ui_run_nav";
+}
+
+}  // namespace
+
 TEST(ButtonRows, EachRegisteredButtonHasARowAndIsRegisteredOnce) {
   register_all_applications();
   const std::size_t count = host::buttons().size();
@@ -52,8 +61,11 @@ TEST(ButtonRows, EachRegisteredButtonHasARowAndIsRegisteredOnce) {
   EXPECT_EQ(host::buttons().size(), count);
 
   const auto rows = all_button_rows();
-  EXPECT_EQ(rows.size(), count);
+  const auto routing_buttons = std::ranges::count_if(
+      host::buttons(), [](const auto& entry) { return is_routing_button(entry.second); });
+  EXPECT_EQ(rows.size(), static_cast<std::size_t>(routing_buttons));
   for (const auto& [id, button] : host::buttons()) {
+    if (!is_routing_button(button)) continue;
     SCOPED_TRACE(button.record.name);
     EXPECT_TRUE(std::ranges::any_of(rows, [&](const ButtonRow* row) { return row->id == id; }));
   }
