@@ -87,6 +87,7 @@ constexpr Row kRows[] = {
                                          "KX_RUN_NAV_CLEAR_COMPARE_STATUS", kIdleWithNavigator),
     entered<UI_RUN_NAV_resolve_discrepancies>(
         kResolveDiscrepanciesCommand, "KX_RUN_NAV_RESOLVE_DISCREPANCIES", kToolWithNavigator),
+    entered<UI_RUN_NAV_assemble>(kAssembleCommand, "KX_RUN_NAV_ASSEMBLE", kToolWithNavigator),
     row<UI_RUN_NAV_collapse_all>(kCollapseAllCommand, "KX_RUN_NAV_COLLAPSE_ALL",
                                  kIdleWithNavigator),
     row<UI_RUN_NAV_expand_all>(kExpandAllCommand, "KX_RUN_NAV_EXPAND_ALL", kIdleWithNavigator),

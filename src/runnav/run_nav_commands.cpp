@@ -28,6 +28,7 @@
 #include "runnav/run_nav.h"
 #include "runnav/run_nav_run_commands.h"
 #include "runnav/ui_run_nav_dialogs.h"
+#include "runs/assemble_runs.h"
 #include "runs/resolve_discrepancy.h"
 #include "runs/run_comparison.h"
 
@@ -283,6 +284,19 @@ void UI_RUN_NAV_clear_compare_status() {
 void UI_RUN_NAV_resolve_discrepancies() {
   if (!RUN_NAV_may_start("Resolve Discrepancy")) return;
   RUN_NAV_under_hidden_mark("Resolve Discrepancy", UI_RUN_resolve_discrepancy);
+}
+
+// A failure takes the work part back to the mark, is shown as a warning, and passes on.
+void UI_RUN_NAV_assemble() {
+  if (!RUN_NAV_may_start("Assemble Runs")) return;
+  const MarkId mark = RUN_NAV_set_journaled_mark("Assemble Runs");
+  try {
+    UI_RUN_NAV_assemble_runs_in_work_part();
+  } catch (const KXS::Error::Exception& error) {
+    undo_to_journaled_mark(mark);
+    mtWarningDialog("Assemble Runs", {ERROR_decode(error.askCode())});
+    throw;
+  }
 }
 
 void UI_RUN_NAV_collapse_all() {

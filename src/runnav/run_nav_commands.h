@@ -23,6 +23,7 @@ void UI_RUN_NAV_comparison_settings();
 void UI_RUN_NAV_compare_runs();
 void UI_RUN_NAV_clear_compare_status();
 void UI_RUN_NAV_resolve_discrepancies();
+void UI_RUN_NAV_assemble();
 void UI_RUN_NAV_collapse_all();
 void UI_RUN_NAV_expand_all();
 void UI_RUN_NAV_export_to_browser();
