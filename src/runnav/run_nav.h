@@ -463,6 +463,8 @@ namespace KXS {
 void RUN_NAV_write_attributes_in_batch(const std::function<void()>& writes);
 /// Whether the selected components can be flipped in the node's run.
 bool RUN_NAV_can_flip_components(const RUN_NAV_run_node* node);
+/// What the comparison found on the node's object in the run of the run row above it.
+std::string RUN_NAV_ask_item_compare_status(const RUN_NAV_node& node);
 }  // namespace KXS
 /// The text of the run's cell in the column; empty without a run.
 std::string RUN_NAV_ask_run_column_value(Tag run, const KXS::NAV_column& column);

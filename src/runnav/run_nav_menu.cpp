@@ -5,8 +5,14 @@
 #include <algorithm>
 
 #include "framework/services/ui_helpers.h"
+#include "host/part/assembly.h"
+#include "host/part/attributes.h"
 #include "host/part/occurrences.h"
+#include "host/part/part.h"
+#include "host/routing/characteristics.h"
+#include "host/routing/control_points.h"
 #include "host/routing/runs.h"
+#include "host/routing/stock.h"
 #include "host/routing/switches.h"
 #include "host/system/text.h"
 #include "host/ui/application_id.h"
@@ -92,13 +98,67 @@ bool is_button_command(int id) {
          (id >= kCompareCommand && id <= kConfigureColumnsCommand);
 }
 
+constexpr char kSpoolListingFormat[] = "%-35s%-10s%-25s%-25s";
+
+std::string attribute_text(Tag object, const std::string& title) {
+  const auto value = Routing::AttributesManager::GetAttribute(object, title);
+  return value ? ROUTE_GetCharxValueStr(*value) : std::string{};
+}
+
+void list_component(Tag component) {
+  bui_Object_ListInfo_odb(component);
+  base_ListWin_OutputString(nat110("Component Name"), ASSY_ask_name_for_part_occ(component));
+  base_ListWin_OutputString(
+      nat110("Part Name"),
+      PART_name_for_display(PART_ask_filename_of_part(OCC_ask_part_of_part_occ(component)),
+                            PartNameForm::kLeaf));
+  base_ListWin_OutputSep();
+  for (const auto& attribute : KXS::Attr::GetUserAttributes(component)) {
+    base_ListWin_OutputString(attribute.title, attribute_text(component, attribute.title));
+  }
+}
+
+// The spool's id, then a line on each member: its reference id, its kind and its two positions.
+void list_spool(const RUN_NAV_spool_set& spool) {
+  base_ListWin_OutputLine(
+      formatted("%s%s: %s", nat110("Spool Number"), std::string(10, ' '), spool.ask_spool_id()));
+  base_ListWin_OutputPrintf(kSpoolListingFormat, nat110("Item"), without_catalogue_marks(nat110("##331Type")),
+                            nat110("Spool Position"), nat110("Run Position"));
+  base_ListWin_OutputSep();
+  for (const Tag member : spool.ask_objects()) {
+    const std::string kind = Routing::IsStock(member) ? "##11Stock" : "##39Component";
+    base_ListWin_OutputPrintf(kSpoolListingFormat, ROUTE_run_ask_item_ref_id(member).value_or(""),
+                              without_catalogue_marks(nat110(kind)), attribute_text(member, "SPOOL_POSITION"),
+                              attribute_text(member, "RUN_POSITION"));
+  }
+}
+
+// A stock by its first body, or its first segment when it has none.
+void list_stock(Tag stock) {
+  const Tags bodies = ROUTE_stock_ask_bodies(stock);
+  const Tags segments = ROUTE_stock_ask_segments(stock);
+  if (!bodies.empty()) return bui_Object_ListInfo_odb(bodies.front());
+  if (!segments.empty()) bui_Object_ListInfo_odb(segments.front());
+}
+
 void list_one(Tag object) {
   if (Routing::IsRun(object)) return ROUTE_run_list_run_info(object);
   if (Routing::IsRouting(object)) return ROUTE_run_list_routing_info(object);
-  if (const Tag run = ROUTE_run_return_owning_run(object); run && !OCC_is_part_occurrence(object)) {
-    return ROUTE_run_list_run_info(run);
+  if (ROUTE_is_route_stub_item(object)) {
+    const Tag placed = ROUTE_stub_item_ask_item_tag(object);
+    return placed ? list_component(placed) : bui_Object_ListInfo_odb(object);
   }
-  bui_Object_ListInfo_odb(object);
+  if (const auto* spool = om::find<RUN_NAV_spool_set>(object)) return list_spool(*spool);
+  if (OCC_is_part_occurrence(object)) return list_component(object);
+  if (Routing::IsControlPoint(object)) {
+    const Tag run = ROUTE_run_return_owning_run(object);
+    return run ? ROUTE_run_list_run_info(run) : bui_Object_ListInfo_odb(object);
+  }
+  if (Routing::IsStock(object)) return list_stock(object);
+  // An assembly-transform context, by the objects that it shows.
+  for (const Tag shown : RUN_NAV_ask_associated_displayable_objs(object)->tags()) {
+    bui_Object_ListInfo_odb(shown);
+  }
 }
 
 }  // namespace

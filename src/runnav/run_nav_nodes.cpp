@@ -9,6 +9,7 @@
 #include "host/routing/characteristics.h"
 #include "host/routing/control_points.h"
 #include "host/routing/ports.h"
+#include "host/routing/run_compare.h"
 #include "host/routing/runs.h"
 #include "host/routing/segments.h"
 #include "host/routing/stock.h"
@@ -331,6 +332,11 @@ void RUN_NAV_item_set_node::update_state_icon() const {
   if (const TL_tree_list* tree = GetTreeList()) tree->SetStateImage(GetItem(), kVisibilityNone);
 }
 
+std::string RUN_NAV_ask_item_compare_status(const RUN_NAV_node& node) {
+  const RUN_NAV_run_node* run = RUN_NAV_ask_owning_run_node(node);
+  return run ? ROUTE_run_ask_item_compare_status(run->AskObject(), node.AskObject()) : "";
+}
+
 std::string RUN_NAV_comp_item_node::ask_label(const NAV_column& column) const {
   const Tag component = AskObject();
   switch (column.ask_type()) {
@@ -342,6 +348,8 @@ std::string RUN_NAV_comp_item_node::ask_label(const NAV_column& column) const {
     case kComponentNameColumn:
       return OCC_is_part_occurrence(component) ? ASSY_ask_name_for_part_occ(component)
                                                : std::string{};
+    case kCompareStatusColumn:
+      return RUN_NAV_ask_item_compare_status(*this);
     case kSpecificationColumn:
       return text_attribute(component, kSpecification);
     case kAttributeColumn:

@@ -3,6 +3,7 @@
 // splitting and transforming runs, and highlighting their connected members.
 #include "runnav/run_nav_run_commands.h"
 
+#include "host/display/highlight.h"
 #include "host/geometry/update.h"
 #include "host/journal/preferences.h"
 #include "host/journal/runs.h"
@@ -333,4 +334,20 @@ void RUN_NAV_run_transform_path() {
 void RUN_NAV_run_designate_delimiters() {
   const Tags runs = selected_runs();
   if (!runs.empty()) route_designate_delims(runs.front());
+}
+
+void RUN_NAV_highlight_connected(const Tags& runs, bool connected, const std::string& label) {
+  RUN_NAV_set_guarded_undo_mark(label);
+  DSS_ATTN_clear_all();
+  for (const Tag run : runs) {
+    if (!IsRun(run)) continue;
+    const Tag part = PART_ask_part_of_object(run);
+    const Tags members = ROUTE_run_ask_member_items(run);
+    const DisplaySeries series;
+    for (const Tag member : members) {
+      if (PART_ask_part_of_object(member) != part) continue;
+      const bool lit = KXS::Routing::HasConnectedMemberAttribute(run, member) == connected;
+      (lit ? DSS_HILT_highlight_object : DSS_HILT_unhighlight_object)(member);
+    }
+  }
 }

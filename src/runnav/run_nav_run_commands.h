@@ -42,6 +42,10 @@ std::string RUN_NAV_ask_pid_attribute(Tag object, std::string_view name);
 void UI_RUN_NAV_make_run_active(Tag run);
 void UI_RUN_NAV_make_run_inactive(Tag run);
 
+/// Highlights the members of the runs' own part that are connected, or those that are not, and
+/// takes the highlight off everything else first.
+void RUN_NAV_highlight_connected(const Tags& runs, bool connected, const std::string& label);
+
 // Run items, spools and run positions
 
 /// The object that a row shows for an item of a run; null for none.

@@ -4,6 +4,7 @@
 
 #include "framework/services/command_entry.h"
 #include "framework/services/companions.h"
+#include "host/display/highlight.h"
 #include "host/journal/runs.h"
 #include "host/journal/update.h"
 #include "host/part/assembly.h"
@@ -12,6 +13,7 @@
 #include "host/routing/numbering.h"
 #include "host/routing/part_manager.h"
 #include "host/routing/runs.h"
+#include "host/routing/switches.h"
 #include "host/routing/stock.h"
 #include "host/siblings/plant_engineering.h"
 #include "host/system/text.h"
@@ -137,12 +139,16 @@ TreeMenu multi_menu_entries() {
           item(kInformationCommand, "Information")};
 }
 
-// The site's diagnostics of assembled runs are not offered by this host: the three entries that
-// show them stay out of the menus.
-void hide_assemble_diagnostics(TreeMenu& menu) {
+// The diagnostics of assembled runs are offered where the site supports them, on a selection that
+// holds a run that Assemble brought up.
+void offer_assemble_diagnostics(TreeMenu& menu, const Tags& selected) {
+  const bool offered = Routing::EnvironmentVariable::AreAssembleDiagnosticsSupported() &&
+                       std::ranges::any_of(selected, [](Tag object) {
+                         return Routing::IsRun(object) && ROUTE_run_is_assemble_run(object);
+                       });
   for (const int id :
        {kHighlightConnectedCommand, kHighlightDisconnectedCommand, kUnhighlightAllCommand}) {
-    RUN_NAV_set_entry_hidden(menu, id, true);
+    RUN_NAV_set_entry_hidden(menu, id, !offered);
   }
 }
 
@@ -271,7 +277,7 @@ TreeMenu RUN_NAV_run_node::get_single_menu() const {
                                                                                : kSplitRunCommand);
   grey(menu, one_run && ROUTE_run_is_active(selected.front()) ? kMakeActiveRunCommand
                                                               : kMakeInactiveRunCommand);
-  hide_assemble_diagnostics(menu);
+  offer_assemble_diagnostics(menu, selected);
   const bool has_pid = UI_ROUTE_IsVarikConnected() && one_run &&
                        !RUN_NAV_ask_pid_attribute(selected.front(), "piduid").empty();
   RUN_NAV_set_entry_hidden(menu, kNavigateToPidCommand, !has_pid);
@@ -289,7 +295,7 @@ TreeMenu RUN_NAV_run_node::get_multi_menu() const {
   if (selected.size() != 2 || !Routing::IsRun(selected.front())) {
     grey(menu, kIntegrateRunsCommand);
   }
-  hide_assemble_diagnostics(menu);
+  offer_assemble_diagnostics(menu, selected);
   return NAV_create_translated_menu(menu);
 }
 
@@ -360,6 +366,12 @@ void RUN_NAV_run_node::OnMenuCommand(const TL_tree_list& tree, TreeItem item, in
     case kMakeInactiveRunCommand:
       if (Routing::IsRun(first_run)) UI_RUN_NAV_make_run_inactive(first_run);
       return;
+    case kHighlightConnectedCommand:
+      return RUN_NAV_highlight_connected(selected, true, nat110("Highlight Connected"));
+    case kHighlightDisconnectedCommand:
+      return RUN_NAV_highlight_connected(selected, false, nat110("Highlight Disconnected"));
+    case kUnhighlightAllCommand:
+      return DSS_ATTN_clear_all();
     case kNavigateToPidCommand:
       return UI_ROUTE_ask_routevarikcomp_functions().NavigateToPidSymbolById(
           RUN_NAV_ask_pid_attribute(first_run, "piduid"));

@@ -441,6 +441,8 @@ std::string RUN_NAV_stub_item_node::ask_label(const NAV_column& column) const {
   switch (column.ask_type()) {
     case kItemColumn:
       return ROUTE_stub_item_ask_ref_id(stub);
+    case kCompareStatusColumn:
+      return RUN_NAV_ask_item_compare_status(*this);
     case kAttributeColumn: {
       const Tag assigned = ROUTE_stub_item_ask_item_tag(stub);
       const Tag holder = assigned ? assigned : ROUTE_stub_item_ask_condemned_point(stub);

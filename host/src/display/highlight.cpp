@@ -23,6 +23,13 @@ void DSS_HILT_unhighlight_object(Tag object) {
   if (highlighted.erase(object) + drawn_highlighted.erase(object) > 0) host::display_changed();
 }
 
+void DSS_ATTN_clear_all() {
+  if (highlighted.empty() && drawn_highlighted.empty()) return;
+  highlighted.clear();
+  drawn_highlighted.clear();
+  host::display_changed();
+}
+
 void DSS_HILT_hilight_in_display(Tag object) {
   if (drawn_highlighted.insert(om::read(object).tag()).second) host::display_changed();
 }

@@ -138,6 +138,19 @@ void host::set_translation(std::string_view english, std::string_view translatio
   translations()[std::string{english}] = translation;
 }
 
+std::string without_catalogue_marks(std::string_view label) {
+  std::string text{label};
+  for (auto at = text.find("##"); at != text.npos; at = text.find("##", at)) {
+    const auto end = std::min(text.find_first_not_of("0123456789", at + 2), text.size());
+    if (end == at + 2) {
+      ++at;
+    } else {
+      text.erase(at, end - at);
+    }
+  }
+  return text;
+}
+
 std::string nat110(std::string_view english) {
   const auto found = translations().find(english);
   return found != translations().end() ? found->second : std::string{english};

@@ -50,18 +50,7 @@ Interaction& top_interaction() {
 
 void set_user(std::function<void()> act) { user = std::move(act); }
 
-std::string shown(std::string_view label) {
-  std::string text{label};
-  for (auto at = text.find("##"); at != text.npos; at = text.find("##", at)) {
-    const auto end = std::min(text.find_first_not_of("0123456789", at + 2), text.size());
-    if (end == at + 2) {
-      ++at;
-    } else {
-      text.erase(at, end - at);
-    }
-  }
-  return text;
-}
+std::string shown(std::string_view label) { return without_catalogue_marks(label); }
 
 std::string shown_on_button(std::string_view label) {
   std::string text = shown(label);

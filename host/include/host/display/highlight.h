@@ -6,6 +6,8 @@
 
 void DSS_HILT_highlight_object(Tag object);
 void DSS_HILT_unhighlight_object(Tag object);
+/// Takes the highlight off every object.
+void DSS_ATTN_clear_all();
 
 /// Highlights in the work view alone, until the object is next regenerated.
 void DSS_HILT_hilight_in_display(Tag object);

@@ -168,6 +168,10 @@ std::string GetRoutingStubReferenceId(Tag stub);
 // The component becomes the part placed for the stub.
 void AssignComponentToStubItem(Tag component, Tag stub);
 void LogStubForDelete(Tag stub);
+// Whether the run's member meets other items of the run at each of its ends: a segment at each
+// of its control points another of the run's segments or a port of one of its components, a
+// component at each of its ports one of the run's segments.
+bool HasConnectedMemberAttribute(Tag run, Tag member);
 // Has the update look at the part's routings again once their runs have changed.
 void LogRoutingsForCleanUp(Tag part);
 // Writes the part's routings and runs, with their items, to a ZEQXML file: non-zero on success,

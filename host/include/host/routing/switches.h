@@ -11,6 +11,8 @@ bool IsMechAssembleCommandEnabled();
 /// True offers the export of runs to ZEQXML.
 bool IsExportRunToZeqXlmEnabled();
 bool IsElecAssembleCommandEnabled();
+/// True offers the diagnostics of assembled runs: which of their members are connected.
+bool AreAssembleDiagnosticsSupported();
 // True selects the classic dialogs of Qualify Part in place of the block commands.
 bool IsNewQualifyPartDialogDisabled();
 bool IsRestoreVQ11HiddenFunctionsSet();

@@ -63,6 +63,9 @@ struct LessIgnoringCase {
 
 // The translation of a fixed English text.
 std::string nat110(std::string_view english);
+/// The text as the user sees it, without the marks of the message catalogue: "##331Type" is
+/// "Type".
+std::string without_catalogue_marks(std::string_view text);
 
 namespace KXS::System::L10N {
 
