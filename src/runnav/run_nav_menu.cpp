@@ -122,13 +122,15 @@ void list_component(Tag component) {
 void list_spool(const RUN_NAV_spool_set& spool) {
   base_ListWin_OutputLine(
       formatted("%s%s: %s", nat110("Spool Number"), std::string(10, ' '), spool.ask_spool_id()));
-  base_ListWin_OutputPrintf(kSpoolListingFormat, nat110("Item"), without_catalogue_marks(nat110("##331Type")),
-                            nat110("Spool Position"), nat110("Run Position"));
+  base_ListWin_OutputPrintf(kSpoolListingFormat, nat110("Item"),
+                            without_catalogue_marks(nat110("##331Type")), nat110("Spool Position"),
+                            nat110("Run Position"));
   base_ListWin_OutputSep();
   for (const Tag member : spool.ask_objects()) {
     const std::string kind = Routing::IsStock(member) ? "##11Stock" : "##39Component";
     base_ListWin_OutputPrintf(kSpoolListingFormat, ROUTE_run_ask_item_ref_id(member).value_or(""),
-                              without_catalogue_marks(nat110(kind)), attribute_text(member, "SPOOL_POSITION"),
+                              without_catalogue_marks(nat110(kind)),
+                              attribute_text(member, "SPOOL_POSITION"),
                               attribute_text(member, "RUN_POSITION"));
   }
 }

@@ -84,11 +84,13 @@ class RunSpecificationScope {
  public:
   // A specification that the part library does not know is reported, and the part is placed
   // under the one before.
-  explicit RunSpecificationScope(const std::string& specification)
-      : saved_(KXS::Routing::ReuseLibraryDatabase::Get().GetSpecificationName()) {
+  RunSpecificationScope(Tag run, const std::string& specification)
+      : saved_(KXS::Routing::ReuseLibraryDatabase::Get().GetSpecificationName()),
+        specification_(specification) {
     try {
       journaled<VQOpen::Preferences::RoutingApplicationView>().SetCurrentSpecification(
           specification);
+      filtered_ = RUN_NAV_apply_run_filters(run);
     } catch (const KXS::Error::Exception& error) {
       if (error.askCode() != ErrorCode::kRouteSpecificationNotFound) throw;
       mtWarningDialog(nat110("Place Part"),
@@ -99,10 +101,13 @@ class RunSpecificationScope {
   RunSpecificationScope(const RunSpecificationScope&) = delete;
   ~RunSpecificationScope() {
     journaled<VQOpen::Preferences::RoutingApplicationView>().SetCurrentSpecification(saved_);
+    RUN_NAV_drop_run_filters(filtered_, specification_, saved_);
   }
 
  private:
   std::string saved_;
+  std::string specification_;
+  bool filtered_ = false;
 };
 
 constexpr std::string_view kMakeActiveContext = "Routing->Run Navigator->Make Active Run";
@@ -278,7 +283,7 @@ void RUN_NAV_run_place_part() {
   const Tag run = runs.front();
   {
     const RunPlacementPresets presets{run};
-    const RunSpecificationScope specification{presets.specification()};
+    const RunSpecificationScope specification{run, presets.specification()};
     TagSet placed;
     route_place_part(&placed, {}, false);
   }
@@ -349,5 +354,19 @@ void RUN_NAV_highlight_connected(const Tags& runs, bool connected, const std::st
       const bool lit = KXS::Routing::HasConnectedMemberAttribute(run, member) == connected;
       (lit ? DSS_HILT_highlight_object : DSS_HILT_unhighlight_object)(member);
     }
+  }
+}
+
+bool RUN_NAV_apply_run_filters(Tag run) {
+  const std::vector<std::string> filters = KXS::Routing::GetRunAttributesAsFilters(run);
+  if (filters.empty()) return false;
+  KXS::Routing::ReuseLibraryDatabase::Get().ApplyRunFiltersOnPartsLibrary(filters);
+  return true;
+}
+
+void RUN_NAV_drop_run_filters(bool filtered, const std::string& run_specification,
+                              const std::string& saved) {
+  if (filtered && equals_ignoring_case(run_specification, saved)) {
+    KXS::Routing::ReuseLibraryDatabase::Get().UpdateSpecificationChanged(saved);
   }
 }

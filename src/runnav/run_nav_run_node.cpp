@@ -13,8 +13,8 @@
 #include "host/routing/numbering.h"
 #include "host/routing/part_manager.h"
 #include "host/routing/runs.h"
-#include "host/routing/switches.h"
 #include "host/routing/stock.h"
+#include "host/routing/switches.h"
 #include "host/siblings/plant_engineering.h"
 #include "host/system/text.h"
 #include "host/ui/application_id.h"
@@ -99,6 +99,7 @@ TreeMenu single_menu_entries() {
           separator(),
           item(kReverseFlowCommand, "Reverse Flow"),
           item(kShowRunLineCommand, "Show Run Line"),
+          item(kAssignFlowCommand, "Assign Flow"),
           separator(),
           item(kRunPositionsCommand, "Run Positions"),
           item(kRemovePositionsCommand, "Remove Positions"),
@@ -358,6 +359,10 @@ void RUN_NAV_run_node::OnMenuCommand(const TL_tree_list& tree, TreeItem item, in
     case kReverseFlowCommand:
       UI_ROUTE_set_flow_run(first_run);
       return route_reverse_run_flow();
+    case kAssignFlowCommand:
+      RUN_NAV_set_undo_mark("Assign Flow");
+      UI_ROUTE_set_flow_run(first_run);
+      return UI_ROUTE_enter_button_action(kAssignFlowCommand, route_assign_flow_direction);
     case kShowRunLineCommand:
       return ROUTE_show_run_line(selected);
     case kMakeActiveRunCommand:

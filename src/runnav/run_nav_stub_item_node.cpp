@@ -109,11 +109,16 @@ class SpecificationScope {
   SpecificationScope() : saved_(Routing::ReuseLibraryDatabase::Get().GetSpecificationName()) {}
   SpecificationScope(const SpecificationScope&) = delete;
   ~SpecificationScope() {
-    if (switched_) set(saved_);
+    if (!switched_) return;
+    set(saved_);
+    RUN_NAV_drop_run_filters(filtered_, specification_, saved_);
   }
-  void switch_to(const std::string& specification) {
+  // The run's attributes narrow the library too.
+  void switch_to(Tag run, const std::string& specification) {
     switched_ = true;
+    specification_ = specification;
     set(specification);
+    filtered_ = RUN_NAV_apply_run_filters(run);
   }
 
  private:
@@ -121,7 +126,9 @@ class SpecificationScope {
     journaled<VQOpen::Preferences::RoutingApplicationView>().SetCurrentSpecification(specification);
   }
   std::string saved_;
+  std::string specification_;
   bool switched_ = false;
+  bool filtered_ = false;
 };
 
 // The one entry of the part library with the stub's part number, placed without asking.
@@ -252,7 +259,7 @@ void stub_place_part() {
     SpecificationScope specification;
     part = place_by_part_number(stub, placement);
     if (!part) {
-      specification.switch_to(run_specification);
+      specification.switch_to(runs.front(), run_specification);
       part = place_interactively(placement);
     }
   }

@@ -57,11 +57,18 @@ class ReuseLibraryDatabase {
 
   // The specification that narrows every search; empty for none.
   std::string GetSpecificationName() const;
-  // Raises kRouteSpecificationNotFound for a name that the view does not define.
+  // Raises kRouteSpecificationNotFound for a name that the view does not define. Drops the run
+  // filters, even when the specification stays.
   void UpdateSpecificationChanged(const std::string& specification);
+  // Until the specification next changes, the library offers only the entries that pass each of
+  // the relations "TITLE = VALUE" as well; an entry without the title passes.
+  void ApplyRunFiltersOnPartsLibrary(const std::vector<std::string>& relations);
   // Whether what the library offers may depend on the model: it does under a specification.
   bool ShouldNavigatorUpdateOnUndo() const;
 };
+
+// The run's user attributes as relations on the part library, "TITLE = VALUE" each.
+std::vector<std::string> GetRunAttributesAsFilters(Tag run);
 
 namespace ReuseDragDrop {
 extern bool dropDisabled;

@@ -90,6 +90,8 @@ struct ROUTE_application_view_s {
   std::vector<host::LibrarySelection> specifications;
   int current_discipline = kNoDiscipline;
   std::string current_specification;
+  // Those of a run's attributes, until the specification next changes.
+  std::vector<host::Filter> run_filters;
 
   host::DefinedTitles part_titles;
   host::DefinedTitles stock_titles;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "host/part/attributes.h"
+#include "host/routing/characteristics.h"
 #include "host/system/errors.h"
 
 using host::LibraryTree;
@@ -42,6 +44,7 @@ std::vector<host::Filter> filters_in_force() {
     if (specification.name != view.current_specification) continue;
     std::ranges::copy(specification.filters, std::back_inserter(filters));
   }
+  std::ranges::copy(view.run_filters, std::back_inserter(filters));
   return filters;
 }
 
@@ -134,6 +137,7 @@ std::string ReuseLibraryDatabase::GetSpecificationName() const {
 }
 
 void ReuseLibraryDatabase::UpdateSpecificationChanged(const std::string& specification) {
+  if (!host::current_view().run_filters.empty()) host::edit_current_view().run_filters.clear();
   if (specification == GetSpecificationName()) return;
   const auto& known = host::current_view().specifications;
   if (!specification.empty() &&
@@ -141,6 +145,26 @@ void ReuseLibraryDatabase::UpdateSpecificationChanged(const std::string& specifi
     ERROR_raise(ErrorCode::kRouteSpecificationNotFound);
   }
   host::edit_current_view().current_specification = specification;
+}
+
+void ReuseLibraryDatabase::ApplyRunFiltersOnPartsLibrary(
+    const std::vector<std::string>& relations) {
+  auto& filters = host::edit_current_view().run_filters;
+  for (const std::string& relation : relations) filters.emplace_back(relation);
+}
+
+std::vector<std::string> GetRunAttributesAsFilters(Tag run) {
+  std::vector<std::string> relations;
+  // A relation must say one thing: no operator in the title, a value after it.
+  for (const auto& attribute : KXS::Attr::GetUserAttributes(run)) {
+    const auto value = AttributesManager::GetAttribute(run, attribute.title);
+    const std::string text = value ? ROUTE_GetCharxValueStr(*value) : std::string{};
+    if (trimmed(text).empty() || attribute.title.find_first_of("=!<>") != std::string::npos) {
+      continue;
+    }
+    relations.push_back(attribute.title + " = " + text);
+  }
+  return relations;
 }
 
 bool ReuseLibraryDatabase::ShouldNavigatorUpdateOnUndo() const {
