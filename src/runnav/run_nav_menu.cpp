@@ -158,9 +158,8 @@ void list_one(Tag object) {
   }
   if (Routing::IsStock(object)) return list_stock(object);
   // An assembly-transform context, by the objects that it shows.
-  for (const Tag shown : RUN_NAV_ask_associated_displayable_objs(object)->tags()) {
-    bui_Object_ListInfo_odb(shown);
-  }
+  const auto shown = RUN_NAV_ask_associated_displayable_objs(object);
+  for (const Tag one : shown->tags()) bui_Object_ListInfo_odb(one);
 }
 
 }  // namespace

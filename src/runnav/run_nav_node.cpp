@@ -46,10 +46,21 @@ void set_mark_when_safe(std::string_view name) {
   if (BUI_safe_to_add_undo_mark()) UNDO_KX_set_mark(MarkVisibility::kVisible, nat110(name));
 }
 
+// One call for all the rows, so that the display tells its change once and not once a row.
 void hide_or_show_selected(const TL_tree_list& tree, bool hide) {
   set_mark_when_safe(hide ? "Hide" : "Show");
-  for (const Tag object : RUN_NAV_ask_selected_objects(tree))
-    RUN_NAV_set_object_hidden(object, hide);
+  const Tags selected = RUN_NAV_ask_selected_objects(tree);
+  if (selected.empty()) return;
+  TagSet seen;
+  Tags displayed;
+  for (const Tag object : selected) {
+    const auto shown = RUN_NAV_ask_associated_displayable_objs(object);
+    for (const Tag one : shown->tags()) {
+      if (seen.insert(one).second) displayed.push_back(one);
+    }
+  }
+  const auto manager = journaled<VQOpen::DisplayManager>();
+  hide ? manager.BlankObjects(displayed) : manager.UnblankObjects(displayed);
 }
 
 }  // namespace
