@@ -294,7 +294,7 @@ void UI_RUN_NAV_assemble() {
     UI_RUN_NAV_assemble_runs_in_work_part();
   } catch (const KXS::Error::Exception& error) {
     undo_to_journaled_mark(mark);
-    mtWarningDialog("Assemble Runs", {ERROR_decode(error.askCode())});
+    UIERROR_display_warning(error.askCode(), {}, "Assemble Runs");
     throw;
   }
 }

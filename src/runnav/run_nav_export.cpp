@@ -37,7 +37,7 @@ bool may_write(const std::string& file) {
       mtWarningDialog(kZeqxmlTitle, {"Do you want to overwrite the existing file?"},
                       {{"&Yes", Response::kYes}, {"&No", Response::kNo}});
   if (answer != Response::kYes) return false;
-  CFI_delete_file(file, FileType::kZeqxml);
+  CFI_delete_file(file, HostFileType::kZeqxml);
   return true;
 }
 
@@ -59,7 +59,7 @@ void export_zeqxml_file() {
   while (true) {
     const auto name = BUI_create_filebox(kZeqxmlTitle, "Enter name for ZEQXML file");
     if (!name) return;
-    const std::string file = CFI_add_extension(*name, FileType::kZeqxml);
+    const std::string file = CFI_add_extension(*name, HostFileType::kZeqxml);
     if (may_write(file) && exported(file)) return;
   }
 }

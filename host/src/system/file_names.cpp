@@ -21,22 +21,18 @@ bool CFI_file_exists(std::string_view path) {
   return std::filesystem::is_regular_file(path, ignored);
 }
 
-static std::string_view extension_of(FileType type) {
-  switch (type) {
-    case FileType::kZeqxml:
-      return ".xml";
-  }
-  return "";
+static std::string_view extension_of(HostFileType type) {
+  return type == HostFileType::kZeqxml ? ".xml" : "";
 }
 
-std::string CFI_add_extension(std::string_view name, FileType type) {
+std::string CFI_add_extension(std::string_view name, HostFileType type) {
   const std::string_view extension = extension_of(type);
   std::string named{name};
   if (!named.ends_with(extension)) named += extension;
   return named;
 }
 
-bool CFI_delete_file(std::string_view name, FileType type) {
+bool CFI_delete_file(std::string_view name, HostFileType type) {
   std::error_code ignored;
   return std::filesystem::remove(CFI_add_extension(name, type), ignored);
 }

@@ -11,12 +11,18 @@ std::string CFI_ask_directory(std::string_view path);
 
 bool CFI_file_exists(std::string_view path);
 
-/// The kinds of file that the host knows by their extension.
-enum class FileType { kZeqxml = 163 };
+/// The host's kinds of file, each with its own wildcard, folder and extension.
+enum class HostFileType {
+  kAnyFile = 181,
+  kRouteListFile = 53,
+  kConnectionList = 62,
+  kComponentList = 63,
+  kZeqxml = 163,
+};
 /// The name with the extension of the kind, unless it has that already.
-std::string CFI_add_extension(std::string_view name, FileType type);
+std::string CFI_add_extension(std::string_view name, HostFileType type);
 /// False when there was no such file or it could not be removed.
-bool CFI_delete_file(std::string_view name, FileType type);
+bool CFI_delete_file(std::string_view name, HostFileType type);
 /// By the rules of the strictest file system. The empty name, for no folder, is valid.
 bool CFI_is_valid_folder_name(std::string_view name);
 

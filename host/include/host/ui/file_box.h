@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/system/file_names.h"
+
 /// The path that the user entered; nothing unless the box ended with OK. The filter, such as
 /// "*.prt", chooses the files that the box lists.
 std::optional<std::string> BUI_create_filebox(std::string_view title, std::string_view prompt,
@@ -19,13 +21,6 @@ std::optional<FileBoxAnswer> UI_create_filebox(std::string_view title, std::stri
                                                std::string_view pattern,
                                                std::string_view start = {});
 
-/// The host's kinds of file, each with its own wildcard and folder.
-enum class HostFileType {
-  kAnyFile = 181,
-  kRouteListFile = 53,
-  kConnectionList = 62,
-  kComponentList = 63,
-};
 /// A file box for files of the type, starting with `name`.
 std::optional<std::string> UI_create_filebox_of_type(HostFileType type, std::string_view title,
                                                      std::string_view label, std::string_view name);
