@@ -4,6 +4,7 @@
 #include "host/part/part.h"
 #include "host/routing/runs.h"
 #include "host/siblings/pdm.h"
+#include "host/system/errors.h"
 #include "host/system/file_names.h"
 #include "host/system/runtime_environment.h"
 #include "host/system/text.h"
@@ -50,12 +51,20 @@ bool exported(const std::string& file) {
   return false;
 }
 
+void set_working_directory(const std::string& directory) {
+  if (directory.empty()) return;
+  if (!CFI_set_default_directory(DefaultDirectory::kWorking, directory)) {
+    return ERROR_lprintf(formatted("Failed to set current directory to %s!", directory));
+  }
+  if (!ENV_set_variable("PWD", directory)) {
+    ERROR_lprintf(
+        formatted("Failed to set environment, log name = %s, file filters may be corrupt", "PWD"));
+  }
+}
+
 // Asks for a file until one is written or the user gives up.
 void export_zeqxml_file() {
-  if (const std::string folder = KXMGR_startup_directory();
-      RTENV_ask_kxmanager_active() && !folder.empty()) {
-    route_set_run_import_directory(folder);
-  }
+  if (RTENV_ask_kxmanager_active()) set_working_directory(KXMGR_startup_directory());
   while (true) {
     const auto name = BUI_create_filebox(kZeqxmlTitle, "Enter name for ZEQXML file");
     if (!name) return;

@@ -350,7 +350,13 @@ void RUN_NAV_highlight_connected(const Tags& runs, bool connected, const std::st
     const Tags members = ROUTE_run_ask_member_items(run);
     const DisplaySeries series;
     for (const Tag member : members) {
-      if (PART_ask_part_of_object(member) != part) continue;
+      // A member of another part is left as it is.
+      if (PART_ask_part_of_object(member) != part) {
+        ERROR_assert(false,
+                     "PART_ask_part_of_object(*memberIter) == "
+                     "PART_ask_part_of_object(run->GetTag())");
+        continue;
+      }
       const bool lit = KXS::Routing::HasConnectedMemberAttribute(run, member) == connected;
       (lit ? DSS_HILT_highlight_object : DSS_HILT_unhighlight_object)(member);
     }
