@@ -20,12 +20,11 @@
 #include "host/routing/transform_path.h"
 #include "host/system/errors.h"
 #include "host/system/text.h"
+#include "host/ui/block_commands.h"
 #include "host/ui/messages.h"
+#include "runnav/run_nav_commands.h"
 
 namespace {
-// The message box of the UI framework, which has no title.
-void tell(std::string_view text) { mtErrorDialog("", text); }
-
 constexpr std::size_t kSeparatorWidth = 81;
 
 bool is_displayed_part(Tag part) { return part == CONTEXT_ask_root_part(); }
@@ -76,7 +75,8 @@ void UI_RUN_NAV_assemble_runs_in_work_part() {
     UI_RUN_NAV_list_unloaded_parts(from(children.not_fully_loaded));
   }
   if (children.with_runs.empty()) {
-    tell("No Run was found in sub-assembly parts so no Run has been assembled in the work part.");
+    UIFW_message(
+        "No Run was found in sub-assembly parts so no Run has been assembled in the work part.");
     return;
   }
   const std::vector<Tag> parts = from(children.with_runs);
@@ -86,6 +86,7 @@ void UI_RUN_NAV_assemble_runs_in_work_part() {
   UI_RUN_NAV_mark_assemble_runs(work_part);
   ROUTE_merge_duplicate_rcps_in_part(work_part);
   ROUTE_RebuildConnections();
+  UI_RUN_NAV_refresh_run_validity();
   UPDATE_do_update();
 }
 

@@ -1,9 +1,8 @@
 // Verbs for the run commands that the run navigator's buttons and menus start: the comparison of
-// the work part's runs with another part's, and Assemble.
+// the work part's runs with another part's.
 #include "console/verbs.h"
 #include "host/ui/messages.h"
 #include "lumvar/run_comparison.h"
-#include "runs/assemble_runs.h"
 #include "runs/import_runs.h"
 #include "runs/resolve_discrepancy.h"
 #include "runs/run_comparison.h"
@@ -60,11 +59,6 @@ void browse(Words& words) {
 }
 
 const console::Verb kVerbs[] = {
-    {"runs-assemble", "", "replace the work part's runs by its sub-assemblies', as Assemble does",
-     [](Words& words) {
-       words.expect_end();
-       console::run_audited(UI_RUN_NAV_assemble_runs_in_work_part);
-     }},
     {"runs-browse", "import|compare",
      "choose an item revision of run files, as another library does for importing or comparing",
      browse},
