@@ -53,12 +53,41 @@ void show_assignments(Words&) {
   print_all(lines);
 }
 
+std::string labels_of(const Tags& objects) {
+  std::vector<std::string> labels;
+  for (const Tag object : objects) labels.push_back(om::label(object));
+  return joined(labels, ", ");
+}
+
+// Each connector with its name, its two ids, its type, and the component it belongs to or the
+// connectors it is made of.
+void show_connectors(Words&) {
+  std::vector<std::string> lines;
+  for (const Tag connector : om::objects_in<host::electrical::ConnectorDevice>(work_part())) {
+    std::string line =
+        formatted("%s: \"%s\" ids \"%s\" \"%s\" type %d", om::label(connector),
+                  ELEC_ask_device_name(connector), electrical::AskDeviceId(connector),
+                  electrical::AskConnectorId(connector),
+                  static_cast<int>(electrical::AskComponentType(connector)));
+    if (const Tag owner = ELEC_ask_relating_connector(connector)) {
+      line += ", in " + om::label(owner);
+    }
+    if (const Tags members = electrical::AskRelatedDevices(connector); !members.empty()) {
+      line += ", made of " + labels_of(members);
+    }
+    lines.push_back(line);
+  }
+  print_all(lines);
+}
+
 const Verb kVerbs[] = {
     {"connector-part", "CONNECTOR PART_NAME [component COMPONENT_NAME]",
      "give a connector the part name and component name that assignment matches", name_part},
     {"relate", "CONNECTOR DEPENDENT...", "make connectors depend on a relating connector", relate},
     {"show assignments", "", "list the work part's connectors with what they are assigned to",
      show_assignments},
+    {"show connectors", "", "list the work part's connectors with their names, ids and components",
+     show_connectors},
 };
 
 }  // namespace

@@ -26,6 +26,16 @@ class ComponentLibrary final : public IComponentLibrary {
     return true;
   }
 
+  bool ChoosePartRecords(LibraryKind kind, UF_EPLIB_part_lib_part_s& entry,
+                         UF_EPLIB_part_lib_part_s& applied) override {
+    CharxMap entry_map;
+    CharxMap applied_map = KXS::Routing::Routing_CopyLegacyCharxToCharxMap(applied);
+    if (!ChoosePart(kind, entry_map, applied_map, nullptr)) return false;
+    entry = KXS::Routing::Routing_CopyUStringCharxMapToLegacy(entry_map);
+    applied = KXS::Routing::Routing_CopyUStringCharxMapToLegacy(applied_map);
+    return true;
+  }
+
   // The kind and the place of the choice make no difference to how a part is placed here.
   Response PlacePart(LibraryKind, CharxMap entry, Tag replaced,
                      std::span<const Tag> placement_objects, const CharxMap& applied,

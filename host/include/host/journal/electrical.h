@@ -1,11 +1,13 @@
 // The journaled operations on electrical devices.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/journal/journal.h"
 #include "host/routing/electrical/assignment.h"
+#include "host/routing/electrical/connectors.h"
 #include "host/routing/electrical/routing.h"
 #include "host/system/tag.h"
 
@@ -34,10 +36,15 @@ class HarnessDeviceCollection : public KXS::JAM::Interface {
   Tag CreateHarnessDevice(Tag part) const;
 };
 
+// A connector's component type as the journaled interfaces number it.
+enum class JaComponentType { kConnector = 1, kSplice = 2, kDevice = 3, kOther = 4 };
+
 class ConnectorDevice : public KXS::JAM::Interface {
  public:
   static constexpr std::string_view kClassName = "VQOpen.Routing.Electrical.ConnectorDevice";
   using Interface::Interface;
+
+  void SetComponentType(Tag connector, JaComponentType type) const;
 
   // The name of the physical component that it stands for.
   void SetComponentName(Tag connector, const std::string& name) const;
@@ -56,9 +63,34 @@ class ConnectorDevice : public KXS::JAM::Interface {
   Tag PlacePartAtLocation(Tag connector, const CharxMap& characteristics, Tag location) const;
 };
 
+class ElectricalDeviceRelationshipCollection : public KXS::JAM::Interface {
+ public:
+  static constexpr std::string_view kClassName =
+      "VQOpen.Routing.Electrical.ElectricalDeviceRelationshipCollection";
+  using Interface::Interface;
+
+  // A relationship without owner or members.
+  Tag CreateElectricalDeviceRelationship(Tag part) const;
+};
+
 }  // namespace VQOpen::Routing::Electrical
 
+/// The journaled number of a connector's component type; none for an unknown type.
+std::optional<VQOpen::Routing::Electrical::JaComponentType>
+JAUTL_ROUTE_ELEC_CD_ja_component_type_from_vq_component_type(
+    KXS::Routing::Electrical::ComponentType type);
+
 namespace VQOpen::Routing {
+
+class DeviceRelationship : public KXS::JAM::Interface {
+ public:
+  static constexpr std::string_view kClassName = "VQOpen.Routing.DeviceRelationship";
+  using Interface::Interface;
+
+  void SetOwner(Tag relationship, Tag owner) const;
+  void AddMember(Tag relationship, Tag device) const;
+  void RemoveMember(Tag relationship, Tag device) const;
+};
 
 class SingleDevice : public KXS::JAM::Interface {
  public:

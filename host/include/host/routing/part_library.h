@@ -16,9 +16,13 @@ enum class LibraryKind {
   kDefaultElbow = 3,
   kCutElbow = 4,
   kReplacementPart = 5,
+  kWire = 6,
+  kCable = 7,
+  kShield = 8,
   kSpaceReservation = 9,
   kFillerStock = 10,
   kOverstock = 11,
+  kConduit = 12,
 };
 
 namespace KXS::Routing {

@@ -7,6 +7,7 @@
 
 #include "host/journal/characteristics.h"
 #include "host/routing/characteristic_map.h"
+#include "host/routing/legacy_characteristics.h"
 #include "host/routing/part_library.h"
 #include "host/system/tag.h"
 #include "host/ui/response.h"
@@ -27,6 +28,9 @@ class IComponentLibrary {
   /// applied to what is made from it. False, with all left as it was, when the user gives up.
   virtual bool ChoosePart(LibraryKind kind, CharxMap& entry, CharxMap& applied,
                           ChoiceOrigin* origin = nullptr) = 0;
+  /// The same choice, with the entry's characteristics and the applied ones as lists of records.
+  virtual bool ChoosePartRecords(LibraryKind kind, UF_EPLIB_part_lib_part_s& entry,
+                                 UF_EPLIB_part_lib_part_s& applied) = 0;
 
   /// Loads the part that `entry` describes and adds it to the work part as a component with the
   /// characteristics of `entry` and, where it has none, those of `applied`. In the place of

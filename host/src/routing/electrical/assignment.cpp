@@ -191,9 +191,11 @@ bool ELEC_component_is_in_component_list(Tag component) {
 }
 
 Tag ELEC_ask_relating_connector(Tag connector) {
-  for (const Tag other : om::referrers<ConnectorDevice>(connector)) {
-    const Tags dependents = electrical::AskRelatedDevices(other);
-    if (std::ranges::find(dependents, connector) != dependents.end()) return other;
+  for (const Tag relationship : electrical::AskDeviceRelationships(connector)) {
+    const Tag owner = electrical::AskRelationshipOwner(relationship);
+    if (owner != connector &&
+        electrical::IsDeviceOfClass(owner, electrical::DeviceClass::kConnector))
+      return owner;
   }
   return kNullTag;
 }

@@ -29,6 +29,19 @@ std::string name_for(const std::string& device_id, const std::string& connector_
   return device_id.empty() ? connector_id : device_id;
 }
 
+const DeviceRelationship& relationship_of(Tag relationship) {
+  return om::read<DeviceRelationship>(relationship);
+}
+
+// Edits a relationship and tells the navigators of its owner.
+template <class Change>
+void change_relationship(Tag relationship, Change apply) {
+  apply(*om::edit<DeviceRelationship>(relationship));
+  if (const Tag owner = relationship_of(relationship).owner) {
+    ELEC_update_navigators_reason().fire(owner);
+  }
+}
+
 void note_ids(Tag connector) {
   const ConnectorDevice& stored = connector_of(connector);
   connector_ids().note(connector_key(stored.device_id, stored.connector_id), connector);
@@ -143,12 +156,66 @@ Tags AskConnectionDevices(Tag connector) {
   return devices;
 }
 
-Tags AskRelatedDevices(Tag connector) { return connector_of(connector).related; }
+Tags AskRelatedDevices(Tag connector) {
+  Tags related;
+  for (const Tag relationship : AskOwnedRelationships(connector)) {
+    for (const Tag member : AskRelationshipMembers(relationship)) {
+      if (std::ranges::find(related, member) == related.end()) related.push_back(member);
+    }
+  }
+  return related;
+}
 
 void AddRelatedDevice(Tag connector, Tag device) {
-  const Tags related = AskRelatedDevices(connector);
-  if (std::ranges::find(related, device) != related.end()) return;
-  change(connector, [&](ConnectorDevice& stored) { stored.related.push_back(device); });
+  Tags owned = AskOwnedRelationships(connector);
+  if (owned.empty()) {
+    owned.push_back(CreateDeviceRelationship(om::read(connector).part()));
+    SetRelationshipOwner(owned.front(), connector);
+  }
+  AddRelationshipMember(owned.front(), device);
+}
+
+Tag CreateDeviceRelationship(Tag part) { return om::create(part, DeviceRelationship{}); }
+
+void SetRelationshipOwner(Tag relationship, Tag owner) {
+  change_relationship(relationship, [&](DeviceRelationship& stored) { stored.owner = owner; });
+}
+
+Tag AskRelationshipOwner(Tag relationship) { return relationship_of(relationship).owner; }
+
+Tags AskRelationshipMembers(Tag relationship) { return relationship_of(relationship).members; }
+
+void AddRelationshipMember(Tag relationship, Tag device) {
+  const Tags& members = relationship_of(relationship).members;
+  if (std::ranges::find(members, device) != members.end()) return;
+  change_relationship(relationship,
+                      [&](DeviceRelationship& stored) { stored.members.push_back(device); });
+  ELEC_update_navigators_reason().fire(device);
+}
+
+void RemoveRelationshipMember(Tag relationship, Tag device) {
+  change_relationship(relationship,
+                      [&](DeviceRelationship& stored) { std::erase(stored.members, device); });
+  ELEC_update_navigators_reason().fire(device);
+}
+
+Tags AskDeviceRelationships(Tag device) {
+  Tags relationships = om::referrers<DeviceRelationship>(device);
+  std::erase_if(relationships, UPDATE_is_logged_for_delete);
+  return relationships;
+}
+
+Tags AskOwnedRelationships(Tag device) {
+  Tags owned = AskDeviceRelationships(device);
+  std::erase_if(owned,
+                [&](Tag relationship) { return AskRelationshipOwner(relationship) != device; });
+  return owned;
+}
+
+bool BelongsToComponent(Tag device) {
+  return std::ranges::any_of(AskDeviceRelationships(device), [&](Tag relationship) {
+    return AskRelationshipOwner(relationship) != device;
+  });
 }
 
 Tag AskCounterpart(Tag connector) { return connector_of(connector).counterpart; }
@@ -281,6 +348,40 @@ Tags ELEC_get_component_connector_devices(Tag component) {
   std::erase_if(connectors,
                 [&](Tag connector) { return ELEC_ask_display_tag(connector) != component; });
   return connectors;
+}
+
+namespace {
+
+void set_ids(Tag connector, const std::string& device_id, const std::string& connector_id) {
+  electrical::change(connector, [&](ConnectorDevice& stored) {
+    stored.device_id = device_id;
+    stored.connector_id = connector_id;
+  });
+  electrical::note_ids(connector);
+}
+
+// The component that the connector is a member of, or null.
+Tag owning_component(Tag connector) {
+  for (const Tag relationship : electrical::AskDeviceRelationships(connector)) {
+    const Tag owner = electrical::AskRelationshipOwner(relationship);
+    if (owner != connector) return owner;
+  }
+  return kNullTag;
+}
+
+}  // namespace
+
+void RLIST_set_component_uid(Tag connector, const std::string& uid) {
+  if (const Tag component = owning_component(connector)) {
+    return set_ids(connector, electrical::AskDeviceId(component), uid);
+  }
+  if (electrical::AskComponentType(connector) != electrical::ComponentType::kDevice) {
+    return set_ids(connector, "", uid);
+  }
+  set_ids(connector, uid, "");
+  for (const Tag member : electrical::AskRelatedDevices(connector)) {
+    set_ids(member, uid, electrical::AskConnectorId(member));
+  }
 }
 
 CompConnName ELEC_ask_comp_conn_name(Tag connector) {

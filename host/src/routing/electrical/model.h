@@ -108,16 +108,26 @@ struct ConnectorDevice : om::Stored<ConnectorDevice, SingleDevice> {
   std::string method;  // "A", "M" or "N"
   bool placed = false;
   Tags members;  // the objects that make up the connector
-  Tags related;  // devices in a relationship with this one
   Tag counterpart = kNullTag;
 
   DeviceClass device_class() const override { return DeviceClass::kConnector; }
   void links(om::Links& links) override {
     SingleDevice::links(links);
     links.uses(members);
-    links.uses(related);
     links.uses(counterpart);
   }
+};
+
+// A device that is made up of others, such as a component of its connectors: the owner, and the
+// devices in the relationship with it.
+struct DeviceRelationship : om::Stored<DeviceRelationship, RouteObject> {
+  Tag owner = kNullTag;
+  Tags members;  // in order of adding
+  void links(om::Links& links) override {
+    links.needs(owner);
+    links.uses(members);
+  }
+  std::string describe() const override { return "device relationship"; }
 };
 
 struct Pin : om::Stored<Pin, RouteObject> {

@@ -62,8 +62,9 @@ Tags ELEC_collate_related_objects(ListType list, Tag device) {
   const auto& stored = om::read<SingleDevice>(device);
   Tags related;
   if (stored.display) related.push_back(stored.display);
-  if (const auto* connector = dynamic_cast<const ConnectorDevice*>(&stored)) {
-    related.insert(related.end(), connector->related.begin(), connector->related.end());
+  if (dynamic_cast<const ConnectorDevice*>(&stored)) {
+    const Tags members = electrical::AskRelatedDevices(device);
+    related.insert(related.end(), members.begin(), members.end());
   } else if (list == ListType::kConnections &&
              dynamic_cast<const ElectricalStockDevice*>(&stored)) {
     const Tags connections = electrical::GetLogicalConnections(device);

@@ -63,6 +63,10 @@ namespace host {
 LibraryTree::Index tree_of(LibraryKind kind) {
   switch (kind) {
     case LibraryKind::kStock:
+    case LibraryKind::kWire:
+    case LibraryKind::kCable:
+    case LibraryKind::kShield:
+    case LibraryKind::kConduit:
       return LibraryTree::kStock;
     case LibraryKind::kSpaceReservation:
       return LibraryTree::kSpaceReservations;

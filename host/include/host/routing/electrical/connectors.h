@@ -40,8 +40,24 @@ Tags AskMemberObjects(Tag connector);
 void SetMemberObjects(Tag connector, const Tags& objects);
 // The stock devices whose connections end or pass at its pins, oldest first, each once.
 Tags AskConnectionDevices(Tag connector);
+// The members of the relationships that the connector owns, each once.
 Tags AskRelatedDevices(Tag connector);
+// Into the first relationship that it owns, made when it has none.
 void AddRelatedDevice(Tag connector, Tag device);
+
+// Device relationships: a component device owns one, and the connectors that make up the
+// component are its members. One logged for deletion no longer counts.
+Tag CreateDeviceRelationship(Tag part);
+void SetRelationshipOwner(Tag relationship, Tag owner);
+Tag AskRelationshipOwner(Tag relationship);
+Tags AskRelationshipMembers(Tag relationship);
+void AddRelationshipMember(Tag relationship, Tag device);
+void RemoveRelationshipMember(Tag relationship, Tag device);
+// Those that own the device or have it as a member, oldest first.
+Tags AskDeviceRelationships(Tag device);
+Tags AskOwnedRelationships(Tag device);
+// Whether the device is a member of a component's relationship.
+bool BelongsToComponent(Tag device);
 Tag AskCounterpart(Tag connector);
 void SetCounterpart(Tag connector, Tag counterpart);
 
@@ -85,3 +101,7 @@ struct CompConnName {
   std::string connector_id;
 };
 CompConnName ELEC_ask_comp_conn_name(Tag connector);
+// Gives the connector the name that the route list knows it by: the connector id of a member of a
+// component, which keeps the component's device id; the device id of a component device, which
+// its members take too; else the connector id of a connector that stands alone.
+void RLIST_set_component_uid(Tag connector, const std::string& uid);
