@@ -29,6 +29,11 @@ struct ROUTE_conn_wiz_comp_s {
   Tag connector = kNullTag;   ///< the existing connector device; null for one to be made
 };
 
+/// The work part's harness of that name, made when there is none; null for a blank name.
+Tag UI_ELEC_find_or_create_harness(const std::string& name);
+/// The harness that holds the device directly, or null.
+Tag UI_ELEC_ask_harness_of(Tag device);
+
 /// Whether a connector device may be made from the record: it names a device id or a connector
 /// id, and no connector with those ids is in the harness yet. Tells the user when both ids are
 /// empty but a pin is named.

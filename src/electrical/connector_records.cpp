@@ -21,17 +21,6 @@ bool is_blank(const std::string& text) {
   return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-// The harness that the record names: the work part's, or a new one. None for a blank name.
-Tag harness_for(const std::string& name) {
-  if (is_blank(name)) return kNullTag;
-  if (const Tag harness = ELEC_get_harness_device_from_name(name)) return harness;
-  const Tag harness =
-      journaled<VQOpen::Routing::Electrical::HarnessDeviceCollection>().CreateHarnessDevice(
-          CONTEXT_ask_work_part());
-  UI_ENAV_ja_set_object_name(harness, name);
-  return harness;
-}
-
 // What the journaled creation takes for the component type: a splice is made as such.
 int creation_kind_of(ComponentType type) {
   return type == ComponentType::kSplice ? electrical::kSpliceCreation : static_cast<int>(type);
@@ -45,12 +34,6 @@ void assign(Tag connector, Tag component) {
   }
 }
 
-// The harness that holds the connector, if one does.
-Tag harness_of(Tag connector) {
-  const Tag parent = ELEC_get_immediate_parent_device(connector);
-  return parent && electrical::IsDeviceOfClass(parent, DeviceClass::kHarness) ? parent : kNullTag;
-}
-
 // A connector that the model gives no type is a device when it has a device id alone, a
 // connector when it has a connector id alone.
 ComponentType type_from_ids(const ROUTE_conn_wiz_comp_s& record) {
@@ -60,6 +43,16 @@ ComponentType type_from_ids(const ROUTE_conn_wiz_comp_s& record) {
 }
 
 }  // namespace
+
+Tag UI_ELEC_find_or_create_harness(const std::string& name) {
+  if (is_blank(name)) return kNullTag;
+  if (const Tag harness = ELEC_get_harness_device_from_name(name)) return harness;
+  const Tag harness =
+      journaled<VQOpen::Routing::Electrical::HarnessDeviceCollection>().CreateHarnessDevice(
+          CONTEXT_ask_work_part());
+  UI_ENAV_ja_set_object_name(harness, name);
+  return harness;
+}
 
 bool UI_ELEC_check_component_record(const ROUTE_conn_wiz_comp_s& record) {
   if (record.unique_id.empty() && record.connector_id.empty()) {
@@ -76,7 +69,7 @@ bool UI_ELEC_check_component_record(const ROUTE_conn_wiz_comp_s& record) {
 
 Tag UI_ELEC_create_connector_from_record(ROUTE_conn_wiz_comp_s& record, bool assign_component) {
   if (!UI_ELEC_check_component_record(record)) return kNullTag;
-  const Tag harness = harness_for(record.fabrication);
+  const Tag harness = UI_ELEC_find_or_create_harness(record.fabrication);
   const Tag connector =
       journaled<VQOpen::Routing::Electrical::ConnectorDeviceCollection>().CreateConnectorDevice(
           CONTEXT_ask_work_part(), harness, record.unique_id, record.connector_id,
@@ -93,7 +86,7 @@ Tag UI_ELEC_create_connector_from_record(ROUTE_conn_wiz_comp_s& record, bool ass
 void UI_ELEC_fill_component_record(Tag device, ROUTE_conn_wiz_comp_s& record) {
   if (!electrical::IsDeviceOfClass(device, DeviceClass::kConnector)) return;
   record.connector = device;
-  const Tag harness = harness_of(device);
+  const Tag harness = UI_ELEC_ask_harness_of(device);
   record.fabrication = harness ? ELEC_ask_device_name(harness) : "";
   const CompConnName ids = ELEC_ask_comp_conn_name(device);
   record.unique_id = ids.device_id;
@@ -103,6 +96,11 @@ void UI_ELEC_fill_component_record(Tag device, ROUTE_conn_wiz_comp_s& record) {
   const DeviceNames names = UI_ELEC_ask_device_names(device);
   record.part_name = names.part_name;
   record.comp_name = names.component_name;
+}
+
+Tag UI_ELEC_ask_harness_of(Tag device) {
+  const Tag parent = ELEC_get_immediate_parent_device(device);
+  return parent && electrical::IsDeviceOfClass(parent, DeviceClass::kHarness) ? parent : kNullTag;
 }
 
 DeviceNames UI_ELEC_ask_device_names(Tag device) {

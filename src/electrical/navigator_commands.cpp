@@ -5,7 +5,10 @@
 #include "electrical/connection_selection.h"
 #include "electrical/display_connections.h"
 #include "enav/enav.h"
+#include "framework/services/undo_marks.h"
 #include "framework/services/validation.h"
+#include "host/journal/route_manager.h"
+#include "host/part/context.h"
 #include "host/routing/electrical/configuration.h"
 #include "host/routing/electrical/devices.h"
 #include "host/system/text.h"
@@ -82,4 +85,9 @@ void UI_ENAV_create_terminals() {
   const KXS::ENAV_component_nav* navigator = ENAV_ask_component_navigator();
   if (!navigator) return;
   UI_ELEC_create_terminals_for_components(navigator->GetSelectedSingleDevices());
+}
+
+void UI_ENAV_assemble_connections() {
+  set_journaled_undo_mark(nat110("Assemble Connections"), "Assemble Connection");
+  journaled<VQOpen::Routing::RouteManager>().AssembleConnections(CONTEXT_ask_root_part());
 }

@@ -21,3 +21,6 @@ void UI_ENAV_assign_proxy();
 void UI_ENAV_unassign();
 /// Create Terminals for the selected connector devices.
 void UI_ENAV_create_terminals();
+
+/// Assemble Connections of the displayed part, under the mark "Assemble Connections".
+void UI_ENAV_assemble_connections();

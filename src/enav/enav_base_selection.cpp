@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "enav/enav.h"
+#include "framework/services/button_ids.h"
 #include "framework/services/command_entry.h"
 #include "framework/services/plugin_call.h"
 #include "framework/services/ui_helpers.h"
@@ -29,7 +30,6 @@ enum BackgroundCommand {
   kVariantConfigurations = 23,
 };
 
-constexpr ButtonId kAssembleButton = 25679;
 constexpr ButtonId kVariantRulesButton = 25675;
 constexpr ButtonId kVariantConfigurationsButton = 25676;
 
@@ -226,7 +226,7 @@ void ENAV_base::OnMenuCommand(const TL_tree_list& tree, int command) const {
     case kCollapseAll:
       return ExpandAllNodes(false);
     case kAssembleConnections:
-      MB_activate_button(kAssembleButton);
+      MB_activate_button(buttons::kAssembleConnections);
       return;
     case kVariantRules:
       return UI_ROUTE_launch_command_class(kVariantRulesButton, "RoutingUI::VariantRules",

@@ -26,6 +26,10 @@ void RouteManager::EraseNetlistHistory(Tag part) const {
   note(host::call_text("EraseNetlistHistory", part));
 }
 
+void RouteManager::AssembleConnections(Tag part) const {
+  note(host::call_text("AssembleConnections", part));
+}
+
 void RouteManager::AddObjectsToCheck(const Tags& objects) const {
   note(host::call_text("AddObjectsToCheck", objects));
   for (const Tag object : objects) {

@@ -103,6 +103,7 @@ std::string ERROR_decode(ErrorCode code) {
     case kRouteAutoRouteNotSupportedHere: return "Routing is not supported in this part";
     case kRouteQuorexBundlesPresent: return "The work part holds bundle stocks from Quorex";
     case kRouteElecJumperNotWire: return "A jumper connection without a path must be a wire";
+    case kRouteElecSpliceObject: return "The operation is not allowed on a splice object";
     case kRlistCannotOpenFile: return "The route list file cannot be opened";
     case kRlistBadFile: return "The route list file is not well formed";
     case kRouteElecNoPath: return "No path joins the ends of the connection";

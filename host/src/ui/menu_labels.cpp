@@ -16,6 +16,7 @@ const std::map<std::string_view, std::string_view> kIrregularLabels = {
     {"ACTIVE_RUN", "Make Active Run"},
     {"ADOPTION_TO_DRAVO", "Advance to Pellivane"},
     {"ADOPTION_TO_NGR", "Adopt Routing"},
+    {"ASSEMBLE", "Assemble Connections"},
     {"ASSIGN_DISCNTY", "Assign Discontinuity"},
     {"BEND_RPT", "Bend Report"},
     {"BOM", "Bill of Materials"},

@@ -3,12 +3,21 @@
 
 #include "host/journal/session.h"
 #include "host/system/errors.h"
+#include "host/system/text.h"
 
 MarkId set_visible_undo_mark(std::string_view name) {
   try {
     return journaled<VQOpen::Session>().SetUndoMark(MarkVisibility::kVisible, name);
   } catch (const KXS::Error::Severe& error) {
     ERROR_raise(error.askCode(), "UNDO_KX_set_mark fatal error");
+  }
+}
+
+MarkId set_journaled_undo_mark(std::string_view name, std::string_view what) {
+  try {
+    return journaled<VQOpen::Session>().SetUndoMark(MarkVisibility::kVisible, name);
+  } catch (const KXS::Error::Exception& error) {
+    ERROR_raise(error.askCode(), formatted("cannot set UNDO mark for %s", what));
   }
 }
 

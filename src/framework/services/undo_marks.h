@@ -8,6 +8,10 @@
 // A visible undo mark. A failure to set one ends the command.
 MarkId set_visible_undo_mark(std::string_view name);
 
+// A visible undo mark through the journal; a failure raises its code with "cannot set UNDO mark
+// for " and `what`.
+MarkId set_journaled_undo_mark(std::string_view name, std::string_view what);
+
 /// Undoes to the mark. An error passes on.
 void UI_ROUTE_undo_to_mark(MarkId mark);
 

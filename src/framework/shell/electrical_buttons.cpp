@@ -103,6 +103,7 @@ constexpr Launches kConnectionNavigatorPdm = always(direct(kConnectionNavigatorP
 constexpr Launches kComponentNavigatorPdm = always(direct(kComponentNavigatorPdmStates));
 constexpr Launches kConnectionNavigatorEditGlobal = always(global(kConnectionNavigatorEditStates));
 constexpr Launches kConnectionNavigatorSpecial = always(special(kConnectionNavigatorStates));
+constexpr Launches kConnectionNavigatorEditGlobal = always(global(kConnectionNavigatorEditStates));
 constexpr Launches kComponentNavigatorEditDirect = always(direct(kComponentNavigatorEditStates));
 constexpr Launches kComponentNavigatorEditSpecial = always(special(kComponentNavigatorEditStates));
 
@@ -146,6 +147,8 @@ constexpr ButtonRow kElectricalRows[] = {
                                                                         kConnectionNavigatorDirect),
     button<kDisplayConnections, kReasonNoCheck, UI_ENAV_display_connections>(
         "KX_ROUTE_ELEC_CONN_DISPLAY", kConnectionNavigatorDirect),
+    button<kAssembleConnections, kReasonNoCheck, UI_ENAV_assemble_connections>(
+        "KX_ROUTE_ELEC_ASSEMBLE", kConnectionNavigatorEditGlobal),
     button<kAutoRouteComponents, kReasonAutoRouteComponents, auto_route<RouteType::kAutoComponent>,
            has_no_quorex_bundles>("KX_ROUTE_ELEC_AUTO_ROUTE_COMP", kConnectionNavigatorEdit),
     button<kAutoRoutePins, kReasonAutoRoutePins, auto_route<RouteType::kAutoPin>,

@@ -89,6 +89,9 @@ class RouteManager : public KXS::JAM::Interface {
   // system keeps.
   void ViewNetlistHistory(Tag part) const;
   void EraseNetlistHistory(Tag part) const;
+  // Brings the connections of the part's sub-assemblies into the part: the routing model's own
+  // work, which the journal records.
+  void AssembleConnections(Tag part) const;
   // In place of the part's earlier one; the null tag leaves it without.
   void SetDesignatedCsys(Tag part, Tag csys) const;
 

@@ -99,6 +99,7 @@ enum class [[nodiscard]] ErrorCode{
     kRouteElecBadNavigatorType = 1528519,
     kRouteElecNoModuleRoot = 1528520,
     kRouteElecNoConnectionNavigator = 1528521,
+    kRouteElecSpliceObject = 1528533,
     kRouteNoZeqxmlImportSettings = 1528536,
     kRouteNoZeqxmlExportSettings = 1528537,
     kRlistCannotOpenFile = 1945027,

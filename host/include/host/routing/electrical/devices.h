@@ -43,6 +43,8 @@ bool IsDeviceOfExactClass(Tag object, DeviceClass wanted);
 inline bool IsSingleDevice(Tag object) {
   return IsDeviceOfClass(object, DeviceClass::kSingleDevice);
 }
+/// Whether a connection can end at the device: a connector or splice.
+inline bool CanBeRouted(Tag object) { return IsDeviceOfClass(object, DeviceClass::kConnector); }
 
 /// A harness, system, cable or shield (made with an assembly definition), or a wire or
 /// connector. `name` is the device's object name.
