@@ -13,6 +13,9 @@ enum class ComponentPageMode { kFrom = 1, kTo = 2, kIntermediate = 3, kComponent
 /// The page of a From, To or intermediate component, or of the component wizard.
 WizardResponse route_conn_wiz_comp_page(ROUTE_conn_wiz_comp_s& record, WizardDialog& wizard,
                                         ComponentPageMode mode);
+/// Fills the open page of a connection wizard from a connector device, as a click on its row in a
+/// navigator does.
+void route_conn_wiz_connector_selected(Tag connector);
 /// Lets go of the names that the component pages collected for this run of a wizard.
 void route_conn_wiz_free_name_lists();
 

@@ -1,5 +1,6 @@
 // The rows of the electrical application's own buttons, of its formboard buttons and of its two
 // view toggles, each group in the order of its registration.
+#include "electrical/component_wizard/component_commands.h"
 #include "electrical/navigator_commands.h"
 #include "electrical/wiring_preferences.h"
 #include "enav/enav.h"
@@ -224,6 +225,10 @@ constexpr ButtonRow kElectricalRows[] = {
                                                                kComponentNavigatorEditSpecial),
     button<kUnassign, kReasonNoCheck, UI_ENAV_unassign>("KX_ROUTE_ELEC_UNASSIGN",
                                                         kComponentNavigatorEditDirect),
+    button<kCreateComponents, kReasonNoCheck, UI_ENAV_create_components>(
+        "KX_ROUTE_ELEC_CREATE_COMPONENT", kComponentNavigatorEdit),
+    button<kEditComponents, kReasonNoCheck, UI_ENAV_edit_components>("KX_ROUTE_ELEC_EDIT_COMPONENT",
+                                                                     kComponentNavigatorEdit),
     button<kCreateTerminals, kReasonNoCheck, UI_ROUTE_ELEC_create_terminals_cb>(
         "KX_ROUTE_ELEC_CREATE_TERMINALS", kComponentNavigatorEdit),
     button<kDeleteComponents, kReasonNoCheck, UI_ELEC_delete_components>(

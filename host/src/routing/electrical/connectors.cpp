@@ -156,6 +156,8 @@ Tags AskConnectionDevices(Tag connector) {
   return devices;
 }
 
+bool IsRefusedAsIntermediate(Tag connector) { return !AskConnectionDevices(connector).empty(); }
+
 Tags AskRelatedDevices(Tag connector) {
   Tags related;
   for (const Tag relationship : AskOwnedRelationships(connector)) {
@@ -193,9 +195,15 @@ void AddRelationshipMember(Tag relationship, Tag device) {
   ELEC_update_navigators_reason().fire(device);
 }
 
+// A connector that leaves its component no longer has the component's device id.
 void RemoveRelationshipMember(Tag relationship, Tag device) {
   change_relationship(relationship,
                       [&](DeviceRelationship& stored) { std::erase(stored.members, device); });
+  const Tag owner = AskRelationshipOwner(relationship);
+  if (owner && AskDeviceId(device) == AskDeviceId(owner) && !AskConnectorId(device).empty()) {
+    change(device, [](ConnectorDevice& stored) { stored.device_id.clear(); });
+    note_ids(device);
+  }
   ELEC_update_navigators_reason().fire(device);
 }
 
@@ -375,13 +383,16 @@ void RLIST_set_component_uid(Tag connector, const std::string& uid) {
   if (const Tag component = owning_component(connector)) {
     return set_ids(connector, electrical::AskDeviceId(component), uid);
   }
-  if (electrical::AskComponentType(connector) != electrical::ComponentType::kDevice) {
-    return set_ids(connector, "", uid);
+  if (electrical::AskComponentType(connector) == electrical::ComponentType::kDevice) {
+    set_ids(connector, uid, "");
+    for (const Tag member : electrical::AskRelatedDevices(connector)) {
+      set_ids(member, uid, electrical::AskConnectorId(member));
+    }
+    return;
   }
-  set_ids(connector, uid, "");
-  for (const Tag member : electrical::AskRelatedDevices(connector)) {
-    set_ids(member, uid, electrical::AskConnectorId(member));
-  }
+  // A connector of its own keeps the id it is known by: its connector id when it has one.
+  if (electrical::AskConnectorId(connector).empty()) return set_ids(connector, uid, "");
+  set_ids(connector, "", uid);
 }
 
 CompConnName ELEC_ask_comp_conn_name(Tag connector) {

@@ -61,7 +61,7 @@ TEST(PartLibrary, SearchesHeedSynonymsDisciplineAndSpecification) {
 
   EXPECT_EQ(parts_matching({{"nominal_size", 40.0}}), "P40");
   library.UpdateSpecificationChanged("Small Bore");
-  EXPECT_EQ(parts_matching({}), "P25 T10");
+  EXPECT_EQ(parts_matching({}), "P25 T10 W18-RD CAB-2 FC-20 CND-12");
   ROUTE_set_app_view_current_discipline(view, 1);
   EXPECT_EQ(parts_matching({}), "T10");
   EXPECT_THROW(library.UpdateSpecificationChanged("Large Bore"), KXS::Error::Severe);

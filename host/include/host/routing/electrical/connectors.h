@@ -61,6 +61,9 @@ bool BelongsToComponent(Tag device);
 Tag AskCounterpart(Tag connector);
 void SetCounterpart(Tag connector, Tag counterpart);
 
+// Whether a new connection may not pass the connector: it carries connections already.
+bool IsRefusedAsIntermediate(Tag connector);
+
 // Pins, in order of making.
 Tags AskPins(Tag connector);
 Tag FindPin(Tag connector, const std::string& name);
@@ -103,5 +106,6 @@ struct CompConnName {
 CompConnName ELEC_ask_comp_conn_name(Tag connector);
 // Gives the connector the name that the route list knows it by: the connector id of a member of a
 // component, which keeps the component's device id; the device id of a component device, which
-// its members take too; else the connector id of a connector that stands alone.
+// its members take too; else the id that a connector of its own is known by, its connector id
+// when it has one.
 void RLIST_set_component_uid(Tag connector, const std::string& uid);
