@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "electrical/connection_commands.h"
 #include "electrical/navigator_commands.h"
 #include "enav/enav.h"
 #include "enav/enav_display_objects.h"
@@ -288,6 +289,8 @@ void ENAV_connection_node_menu_command(const ENAV_node& node, int command,
     case kConnectionVariantConditions:
       return launch_variant_command(buttons::kVariantConditions, "RoutingUI::VariantConditions",
                                     node);
+    case kSpecifyConduit:
+      return UI_ROUTE_enter_button_action(kNoButton, UI_ENAV_specify_conduit);
     case kCreateFormboardDrawing:
       return UI_ROUTE_enter_button_action(buttons::kCreateFormboard, ENAV_create_formboard_drawing);
     default:

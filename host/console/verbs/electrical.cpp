@@ -223,9 +223,15 @@ std::string remark_on(Tag device) {
   return text;
 }
 
+std::string conduit_of(Tag device) {
+  if (!electrical::IsDeviceOfClass(device, DeviceClass::kCable)) return "";
+  const std::string conduit = electrical::AskConduitPartNumber(device);
+  return conduit.empty() ? "" : ", in conduit " + conduit;
+}
+
 void list_device(Tag device, int depth, std::vector<std::string>& lines) {
   const std::string own = om::read<host::electrical::SingleDevice>(device).describe();
-  lines.push_back(std::string(2 * depth, ' ') + own + remark_on(device));
+  lines.push_back(std::string(2 * depth, ' ') + own + conduit_of(device) + remark_on(device));
   const Tag definition = ELEC_ask_item_definition(device);
   if (!ELEC_is_assembly_definition(definition)) return;
   for (const Tag member : ELEC_ask_assembly_members(definition)) {
@@ -242,6 +248,12 @@ void show_devices(Words&) {
   print_all(lines);
 }
 
+// A real as the route list shows it: to six decimals, so that what the arithmetic of binary
+// fractions leaves beyond them does not show.
+std::string cell_text(const CharxValue& value) {
+  return value.GetType() == CharxType::kReal ? host::text_of(value.GetReal()) : value.GetString();
+}
+
 // The list as its display format and filter show it, a line for each device.
 void show_list(Words& words) {
   const ListType list = expect<ListType>(words, kListSpellings);
@@ -254,7 +266,7 @@ void show_list(Words& words) {
     std::vector<std::string> cells;
     for (const auto& field : fields) {
       const auto found = properties.find(field.name);
-      cells.push_back(found != properties.end() ? found->second.GetString() : "");
+      cells.push_back(found != properties.end() ? cell_text(found->second) : "");
     }
     lines.emplace_back(trimmed(joined(cells, " | ")));
   }

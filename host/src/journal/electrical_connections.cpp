@@ -121,6 +121,11 @@ void CableDevice::SetCablePart(Tag device, const std::string& part_name) const {
   note(host::call_text("SetCablePart", device, std::string_view{part_name}));
 }
 
+void CableDevice::SetConduit(Tag device, const std::string& part_number) const {
+  note(host::call_text("SetConduit", device, std::string_view{part_number}));
+  KXS::Routing::Electrical::SetConduitPartNumber(device, part_number);
+}
+
 void ElectricalStockDefinition::SetOuterDiameter(Tag definition, double value) const {
   note(host::call_text("SetOuterDiameter", definition, value));
   change_size(definition, [&](model::StockSize& size) { size.outer_diameter = value; });

@@ -54,6 +54,8 @@ class CableDevice : public KXS::JAM::Interface {
   using Interface::Interface;
   /// Recorded: the library part whose stock the cable takes.
   void SetCablePart(Tag device, const std::string& part_name) const;
+  /// The conduit, by its part number, that the cable runs in.
+  void SetConduit(Tag device, const std::string& part_number) const;
 };
 
 // The values of a stock definition, one setter each as the host has them.

@@ -346,3 +346,12 @@ std::string ELEC_ask_fabrication(Tag device) {
   }
   return names;
 }
+
+std::string KXS::Routing::Electrical::AskConduitPartNumber(Tag cable) {
+  return om::read<host::electrical::CableDevice>(cable).conduit;
+}
+
+void KXS::Routing::Electrical::SetConduitPartNumber(Tag cable, const std::string& part_number) {
+  host::electrical::change_device<host::electrical::CableDevice>(
+      cable, [&](host::electrical::CableDevice& device) { device.conduit = part_number; });
+}

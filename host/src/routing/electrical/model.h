@@ -149,6 +149,7 @@ struct WireDevice : om::Stored<WireDevice, ElectricalStockDevice> {
 
 struct CableDevice : om::Stored<CableDevice, ElectricalStockDevice> {
   DeviceClass device_class() const override { return DeviceClass::kCable; }
+  std::string conduit;  ///< the part number of the conduit it runs in; empty for none
 };
 
 struct ShieldDevice : om::Stored<ShieldDevice, CableDevice> {

@@ -49,6 +49,10 @@ inline bool CanBeRouted(Tag object) { return IsDeviceOfClass(object, DeviceClass
 /// A harness, system, cable or shield (made with an assembly definition), or a wire or
 /// connector. `name` is the device's object name.
 Tag ELEC_create_device(Tag part, DeviceClass kind, const std::string& name);
+
+/// The part number of the conduit that a cable or shield runs in; empty for none.
+std::string AskConduitPartNumber(Tag cable);
+void SetConduitPartNumber(Tag cable, const std::string& part_number);
 /// Raises for what is no device.
 void ELEC_delete_devices(const Tags& devices);
 
