@@ -68,7 +68,15 @@ std::string labels_of(const Tags& objects) {
 
 std::string in_quotes(std::string_view text) { return formatted("\"%s\"", on_one_line(text)); }
 
-std::string on_one_line(std::string_view text) { return joined(split(text, '\n'), " / "); }
+std::string on_one_line(std::string_view text) {
+  return visible_returns(joined(split(text, '\n'), " / "));
+}
+
+std::string visible_returns(std::string_view text) {
+  std::string shown;
+  for (const char c : text) shown += c == '\r' ? std::string{"\\r"} : std::string{c};
+  return shown;
+}
 
 Balance::Balance(std::string name, std::function<int()> read)
     : name{std::move(name)}, read{std::move(read)} {

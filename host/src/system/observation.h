@@ -28,6 +28,8 @@ std::string text_of(double number);
 std::string text_of(const std::array<double, 3>& position);
 std::string labels_of(const Tags& objects);
 std::string in_quotes(std::string_view text);
+// A carriage return, which a user does not see, as "\r", so that a transcript can tell it is there.
+std::string visible_returns(std::string_view text);
 // With its line breaks as " / ".
 std::string on_one_line(std::string_view text);
 

@@ -142,7 +142,7 @@ void listUIinit() { host::record("start listing"); }
 // A line that ends in a blank gets a closing bar, so that transcripts can tell its length.
 void listUIaddLine(std::string_view text) {
   if (text.ends_with('\n')) text.remove_suffix(1);
-  for (const std::string& line : split(host::shown(text), '\n')) {
+  for (const std::string& line : split(host::visible_returns(host::shown(text)), '\n')) {
     host::notice(line.empty() ? "|" : formatted("| %s%s", line, line.ends_with(' ') ? "|" : ""));
   }
 }

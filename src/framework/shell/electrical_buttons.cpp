@@ -1,6 +1,7 @@
 // The rows of the electrical application's own buttons, of its formboard buttons and of its two
 // view toggles, each group in the order of its registration.
 #include "electrical/component_wizard/component_commands.h"
+#include "electrical/connection_commands.h"
 #include "electrical/navigator_commands.h"
 #include "electrical/wiring_preferences.h"
 #include "enav/enav.h"
@@ -104,7 +105,7 @@ constexpr Launches kConnectionNavigatorPdm = always(direct(kConnectionNavigatorP
 constexpr Launches kComponentNavigatorPdm = always(direct(kComponentNavigatorPdmStates));
 constexpr Launches kConnectionNavigatorEditGlobal = always(global(kConnectionNavigatorEditStates));
 constexpr Launches kConnectionNavigatorSpecial = always(special(kConnectionNavigatorStates));
-constexpr Launches kConnectionNavigatorEditGlobal = always(global(kConnectionNavigatorEditStates));
+constexpr Launches kConnectionNavigatorGlobal = always(global(kConnectionNavigatorStates));
 constexpr Launches kComponentNavigatorEditDirect = always(direct(kComponentNavigatorEditStates));
 constexpr Launches kComponentNavigatorEditSpecial = always(special(kComponentNavigatorEditStates));
 
@@ -168,6 +169,12 @@ constexpr ButtonRow kElectricalRows[] = {
         "KX_ROUTE_ELEC_UNROUTE", kConnectionNavigatorEdit),
     button<kListConnections, kReasonNoCheck, UI_ELEC_list_connections>(
         "KX_ROUTE_ELEC_LIST_CONN_LIST", kConnectionNavigatorDirect),
+    button<kCreateConnection, kReasonNoCheck, UI_ENAV_create_connection>(
+        "KX_ROUTE_ELEC_CREATE_CONNECTION", kConnectionNavigatorEditGlobal),
+    button<kEditConnection, kReasonNoCheck, UI_ENAV_edit_connection>(
+        "KX_ROUTE_ELEC_EDIT_CONNECTION", kConnectionNavigatorEditGlobal),
+    button<kAssignStockConnection, kReasonNoCheck, UI_ENAV_assign_stock, has_no_quorex_bundles>(
+        "KX_ROUTE_ELEC_ASSIGN_STOCK", kConnectionNavigatorGlobal),
     button<kEditCutLength, kReasonNoCheck, UI_ELEC_edit_cut_length, has_no_quorex_bundles>(
         "KX_ROUTE_ELEC_CUT_LENGTH", kConnectionNavigatorSpecial),
     button<kHideConnections, kReasonNoCheck, UI_ELEC_blank_objects>("KX_ROUTE_ELEC_BLANK",

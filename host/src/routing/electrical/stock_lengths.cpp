@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "host/routing/electrical/connections.h"
+#include "journal/call_text.h"
 #include "routing/electrical/model.h"
 #include "routing/model/wire.h"
 
@@ -68,3 +69,7 @@ void electrical::UpdateCutLength(Tag stock_device) {
 double ROUTE_wire_ask_length(Tag wire) { return om::read<host::Wire>(wire).length; }
 
 void ROUTE_wire_set_length(Tag wire, double length) { om::edit<host::Wire>(wire)->length = length; }
+
+void ELEC_update_stock(Tag stock_device, bool refresh) {
+  host::record(host::call_text("ELEC_update_stock", stock_device, refresh));
+}

@@ -51,6 +51,10 @@ double ReadListNumber(const std::string& text);
 
 }  // namespace KXS::Routing::Electrical
 
+/// Recorded: brings the stock that shows the device in the graphics window in line with its stock
+/// definition; `refresh` redraws it too.
+void ELEC_update_stock(Tag stock_device, bool refresh);
+
 /// The length that a route wire keeps for itself.
 double ROUTE_wire_ask_length(Tag wire);
 void ROUTE_wire_set_length(Tag wire, double length);
