@@ -1,6 +1,7 @@
 // The Create Component Wizard and the Edit Component Wizard: one step, the component page, on one
 // record.
 #include "electrical/component_wizard/component_commands.h"
+#include "electrical/connection_wizard.h"
 #include "electrical/connection_wizard_pages.h"
 #include "host/system/guard.h"
 #include "host/system/help.h"
@@ -11,20 +12,6 @@ namespace {
 
 constexpr int kPageOfItsOwn = static_cast<int>(ComponentPageMode::kComponent) + 1;
 constexpr int kOnlyStep = 1;
-
-WizardResult result_of(WizardResponse response) {
-  switch (response) {
-    case WizardResponse::kFinish:
-      return WizardResult::kFinish;
-    case WizardResponse::kCancel:
-      return WizardResult::kCancel;
-    case WizardResponse::kNext:
-      return WizardResult::kNext;
-    case WizardResponse::kBack:
-      return WizardResult::kBack;
-  }
-  return WizardResult::kOther;
-}
 
 bool shows_page_again(WizardResponse response) {
   const auto step = WIZ_ask_step_of_response(response);
@@ -49,7 +36,7 @@ WizardResult run_component_wizard(ROUTE_conn_wiz_comp_s& record, bool edit) {
     response = route_conn_wiz_comp_page(record, wizard, ComponentPageMode::kComponent);
   } while (shows_page_again(response));
   mtClearStatusArea();
-  return result_of(response);
+  return wizard_result_of(response);
 }
 
 }  // namespace
