@@ -50,6 +50,7 @@ inline auto maker(Tag (*make)(Tag part, Words& words)) {
 
 // Runs a verb that builds a fixture. What the model cannot take, and so no user could make, is a
 // Mistake, and all that the verb changed is taken back; an injected fault passes on, taken back.
+// An object of the wrong kind or a value out of range also shows the verb's usage.
 void build_fixture(const std::function<void()>& build);
 
 template <class Perform>

@@ -52,7 +52,11 @@ using host::FeatureArray;
 
 Tag FEAT_create_feature_array(Tag part, const std::string& name, const FeatureArrayLayout& layout,
                               const Tags& faces) {
-  if (!host::is_valid(layout)) ERROR_raise(ErrorCode::kInvalidArgument);
+  if (!host::is_valid(layout)) {
+    ERROR_raise(ErrorCode::kInvalidArgument,
+                "An array needs one or more copies in each direction, and a linear or circular one "
+                "has one row");
+  }
   FeatureArray array;
   array.name = name;
   array.layout = layout;

@@ -7,6 +7,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <deque>
 #include <exception>
@@ -68,6 +69,17 @@ std::string class_name(const std::type_info& type) {
       abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free};
   const std::string_view qualified = name ? name.get() : type.name();
   return std::string{qualified.substr(qualified.rfind(':') + 1)};
+}
+
+// A class name as words: "RoutePosition" is "route position".
+std::string kind_in_words(const std::type_info& type) {
+  std::string words;
+  for (const char c : class_name(type)) {
+    const bool starts_word = std::isupper(static_cast<unsigned char>(c)) != 0;
+    if (starts_word && !words.empty()) words += ' ';
+    words += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return words;
 }
 
 }  // namespace
@@ -335,12 +347,12 @@ void end_edit(Tag tag) noexcept { Store::instance().end_edit(tag); }
 
 void raise_unreadable(Tag tag, const std::type_info& wanted) {
   if (const Object* object = find(tag)) {
-    ERROR_raise(
-        ErrorCode::kWrongObjectClass,
-        formatted("The object is a %s, not a %s", class_name(typeid(*object)), class_name(wanted)));
+    ERROR_raise(ErrorCode::kWrongObjectClass,
+                formatted("The object is a %s, not a %s", kind_in_words(typeid(*object)),
+                          kind_in_words(wanted)));
   }
   ERROR_raise(ErrorCode::kInvalidTag,
-              formatted("The tag of a %s is %s", class_name(wanted), tag ? "dead" : "null"));
+              formatted("The tag of a %s is %s", kind_in_words(wanted), tag ? "dead" : "null"));
 }
 
 Tags objects_in(Tag part, ClassTest test) { return Store::instance().objects_in(part, test); }

@@ -46,6 +46,8 @@ TEST(ConsoleDeathTest, ACheckEndsWithTheLineAndWhatIsWrong) {
       {"> mark one two\n", 2, "case:1: unexpected \"two\"; usage: mark "},
       {"> default-corner bend -5\n", 2,
        "case:1: \"-5\" is not a number greater than 0; usage: default-corner "},
+      {"> new part p\n> path 0 0 0 100 0 0 as p\n> segment p.1 p.1\n", 2,
+       "case:3: The object is a segment, not a route position; usage: segment RCP RCP"},
       {"> show\n", 2, "case:1: \"show\" is followed by one of: .*object, .*\"help show\""},
       {"> show object plug\n", 2, "case:1: there is no object \"plug\"; \"help object\""},
       {"> show object segment-at 9 9 9\n", 2, "case:1: \"segment-at 9 9 9\" finds nothing"},

@@ -284,7 +284,9 @@ void ROUTE_term_port_array::SetStartInstance(Tag array_object, Tag array, int st
   auto edited = host::changed(array_object);
   const Tags& arrays = edited->info.arrays;
   const auto found = std::ranges::find(arrays, array);
-  if (found == arrays.end()) ERROR_raise(ErrorCode::kInvalidArgument);
+  if (found == arrays.end()) {
+    ERROR_raise(ErrorCode::kInvalidArgument, "The array is not one of the terminal port's arrays");
+  }
   edited->info.start_instances[found - arrays.begin()] = start_instance;
 }
 
