@@ -29,7 +29,7 @@ constexpr int kGreyingStates[] = {
     kStateQuorexBundles};
 constexpr int kHidingStates[] = {kStateNextGenRouting, kStateNextGenAssemblies, kState5hxRouting};
 
-// What a greying state means to the user, with the console's way to change it.
+// What a greying or hiding state means to the user, with the console's way to change it.
 std::string meaning_of(int state) {
   switch (state) {
     case kStateDialogOpen:
@@ -46,6 +46,13 @@ std::string meaning_of(int state) {
       return "the work is integrated with the external electrical design system";
     case kStateQuorexBundles:
       return "the part holds bundles of the external electrical design system";
+    case kStateNextGenRouting:
+      return "next-generation routing is on (setting next-gen.5hx or next-gen.*-assemblies)";
+    case kStateNextGenAssemblies:
+      return "next-generation assemblies are on (setting next-gen.mechanical-assemblies or "
+             "next-gen.electrical-assemblies)";
+    case kState5hxRouting:
+      return "5HX routing is on (setting next-gen.5hx)";
     default:
       return formatted("UI state %d is entered", state);
   }
@@ -107,13 +114,17 @@ ButtonLook look_of(const Button& button) {
 // Why the user could not press the button now; empty when they could.
 static std::string obstacle_to(const Button& button) {
   if (!is_in_current_application(button)) return "is not in this application";
-  if (look_of(button) == ButtonLook::kHidden) return "is hidden";
-  if (look_of(button) != ButtonLook::kGreyed) return "";
-  if (const auto state = forbidding(button.record.states, kGreyingStates)) {
-    return formatted("is greyed %s %s (UI state %d)", state->negated ? "until" : "while",
-                     meaning_of(state->state), state->state);
+  const ButtonLook look = look_of(button);
+  if (look == ButtonLook::kAvailable) return "";
+  const bool hidden = look == ButtonLook::kHidden;
+  const StateList states = hidden ? button.visibility_states : button.record.states;
+  const StateList observed = hidden ? StateList{kHidingStates} : StateList{kGreyingStates};
+  if (const auto state = forbidding(states, observed)) {
+    return formatted("is %s %s %s (UI state %d)", hidden ? "hidden" : "greyed",
+                     state->negated ? "until" : "while", meaning_of(state->state), state->state);
   }
-  return "is greyed: the application has made it unavailable for now";
+  return hidden ? "is hidden: the application has taken it off the menus for now"
+                : "is greyed: the application has made it unavailable for now";
 }
 
 void press(const Button& button) {
