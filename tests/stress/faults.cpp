@@ -58,12 +58,12 @@ class FaultyReplay {
  private:
   static constexpr std::string_view kFinding = "finding";
 
-  // A press, or any other action that opens a dialog.
+  // A press, a navigator's gesture, or any other action that opens a dialog.
   bool is_command(const std::string& action) const {
     const auto& output = steps_[next_].output;
-    return presses_a_button(action) || std::ranges::any_of(output, [](const std::string& line) {
-             return line.starts_with("dialog ");
-           });
+    return presses_a_button(action) || acts_on_rows(action) ||
+           std::ranges::any_of(output,
+                               [](const std::string& line) { return line.starts_with("dialog "); });
   }
 
   void try_faults_in_next_command() {

@@ -112,6 +112,14 @@ bool presses_a_button(const std::string& action) {
   return action.starts_with("press ") || action.starts_with("context-menu ");
 }
 
+bool acts_on_rows(const std::string& action) {
+  constexpr std::string_view kGestures[] = {"tree menu ", "tree background ", "tree check ",
+                                            "tree drag ", "tree edit ",       "tree type ",
+                                            "tree open "};
+  return std::ranges::any_of(kGestures,
+                             [&](std::string_view gesture) { return action.starts_with(gesture); });
+}
+
 std::string model_state() {
   using Kind = om::Links::Kind;
   std::string state;
@@ -160,7 +168,8 @@ WatchedUser::Result WatchedUser::attempt(const std::string& action) {
 
 WatchedUser::Result WatchedUser::attempt_at_top(const std::string& action) {
   steps_backing_out_ = 0;
-  state_at_press_ = presses_a_button(action) ? std::optional{model_state()} : std::nullopt;
+  const bool is_command = presses_a_button(action) || acts_on_rows(action);
+  state_at_press_ = is_command ? std::optional{model_state()} : std::nullopt;
   Result result = Result::kDone;
   try {
     result = attempt(action);

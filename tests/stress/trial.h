@@ -24,6 +24,9 @@ void tell_parent(std::string_view line);
 
 // Whether `action` presses a button, from a toolbar or a context menu.
 bool presses_a_button(const std::string& action);
+// Whether `action` is a navigator's gesture that may change the model: a row's menu entry, a
+// state icon's click, a drop, an edit in place or a double-click.
+bool acts_on_rows(const std::string& action);
 
 // Every object with its revision, its description and its links.
 std::string model_state();
