@@ -2,6 +2,7 @@
 #include "piping/expression_fields.h"
 
 #include <cmath>
+#include <limits>
 
 #include "host/geometry/expressions.h"
 #include "host/part/entity_types.h"
@@ -42,7 +43,9 @@ std::optional<std::string> piping_counter_field_value(std::string_view text) {
   if (is_plain_number(text)) return std::string{text};
   const std::optional<double> value = evaluated(text);
   if (!value) return std::nullopt;
-  if (*value != std::floor(*value) || *value < 0) {
+  // A counter number is a whole number of no more than nineteen digits.
+  constexpr double kBeyondCounters = static_cast<double>(std::numeric_limits<long long>::max());
+  if (*value != std::floor(*value) || *value < 0 || *value >= kBeyondCounters) {
     tell_invalid(ErrorCode::kExpressionIsNoNumber);
     return std::nullopt;
   }

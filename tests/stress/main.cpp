@@ -12,20 +12,27 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments{argv + 1, argv + argc};
-  const auto is_mode = [&](std::string_view mode, std::size_t values) {
-    return arguments.size() == values + 1 && arguments[0] == mode;
+  // A random user's application may follow its numbers; it is the mechanical one unless named.
+  const auto is_mode = [&](std::string_view mode, std::size_t values, bool may_name = false) {
+    const bool named = may_name && arguments.size() == values + 2;
+    return (arguments.size() == values + 1 || named) && arguments[0] == mode;
   };
   const auto number = [&](std::size_t at) { return std::stoi(arguments[at]); };
+  const auto application = [&](std::size_t at) {
+    return arguments.size() > at ? arguments[at] : std::string{"mechanical"};
+  };
   std::function<int()> driver;
   if (is_mode("faults", 1)) {
     driver = [&] { return stress::fail_each_change(arguments[1]); };
-  } else if (is_mode("monkey", 3)) {
-    driver = [&] { return stress::play_at_random(number(1), number(2), number(3)); };
-  } else if (is_mode("transcript", 2)) {
-    driver = [&] { return stress::print_random_user(number(1), number(2)); };
+  } else if (is_mode("monkey", 3, true)) {
+    driver = [&] {
+      return stress::play_at_random(application(4), number(1), number(2), number(3));
+    };
+  } else if (is_mode("transcript", 2, true)) {
+    driver = [&] { return stress::print_random_user(application(3), number(1), number(2)); };
   } else {
-    std::cerr << "usage: lumvar-stress faults SCENARIO | monkey FIRST_SEED SEEDS ACTIONS"
-                 " | transcript SEED ACTIONS\n";
+    std::cerr << "usage: lumvar-stress faults SCENARIO | monkey FIRST_SEED SEEDS ACTIONS [APP]"
+                 " | transcript SEED ACTIONS [APP]; APP is mechanical, electrical or logical\n";
     return EXIT_FAILURE;
   }
 

@@ -2,6 +2,7 @@
 // what the console shows.
 #include <iostream>
 #include <random>
+#include <stdexcept>
 
 #include "console/verbs.h"
 #include "host/system/text.h"
@@ -9,6 +10,8 @@
 #include "stress/trial.h"
 #include "system/store.h"
 #include "ui/menubar.h"
+#include "ui/navigators.h"
+#include "ui/tree_list.h"
 #include "undo/marks.h"
 
 namespace stress {
@@ -26,6 +29,77 @@ const std::vector<Texts> kOpenings = {
      "segment on curve", "block 20 20 20 0 0 100", "point 5 5 5", "csys 0 50 0"},
     {"component valve_line at 10 20 30 as line", "component bent_tube at 0 0 500", "work line"},
 };
+
+// Files for the file boxes: one that the electrical application reads, one cut short, one mangled.
+const Texts kFiles = {
+    "scratch-folder",
+    "write-file wires.rcl \"Connection List File Format = Wires\" \"unique_id,from_comp,from_port,"
+    "to_comp,to_port\" \"W9,J1,1,J2,2\" \"End of List = 1\"",
+    "write-file cut.rcl \"Connection List File Format = Wires\" \"unique_id,from_comp\" \"W9,J\"",
+    "write-file mangled.fmt \"Connection List Display Format = \" \",,,,\" \"\\xff\\x00\"",
+    "write-file runs.xml \"<runs><run id=\\\"R9\\\"><member\""};
+
+// A harness of two plugs on a trunk with a conduit, connections between them, a cable, and a
+// logical association, in the electrical application.
+const Texts kHarness = {
+    "view-option allow-navigator-column-edit on",
+    "view-option connection-export-format Wires",
+    "format Wires connections unique_id Wire 10 from_comp From 8 from_port Pin 4 to_comp To 8 "
+    "to_port Pin 4",
+    "path 0 0 0  200 0 0  200 100 0 stock CND-12 as trunk",
+    "component plug_2p.prt at 0 0 0 as plug",
+    "component plug_2p.prt at 200 100 0 as socket",
+    "harness H1 as h1",
+    "harness H2 as h2",
+    "connector \"\" id J1 in h1 on plug pins 1 2 as j1",
+    "connector \"\" id J2 in h1 on socket pins 1 2 as j2",
+    "connector J3 in h2 pins 1 2 as j3",
+    "connection W1 from j1 1 to j2 1 in h1 as w1",
+    "connection W2 from j1 2 to j2 2 in h1 as w2",
+    "connection W3 from j3 1 to j3 2 in h2",
+    "association A1 trunk.1 trunk"};
+
+// Runs of a plant, some in a routing, for the run navigator, in the logical application.
+const Texts kPlant = {"component flange.prt at 0 0 0 z 1 0 0 as A",
+                      "path 40 0 0  100 0 0 stock P25 as S1",
+                      "component gate_valve.prt at 100 0 0 z 1 0 0 as V",
+                      "path 160 0 0  220 0 0 stock P25 as S2",
+                      "component flange.prt at 260 0 0 z -1 0 0 as B",
+                      "path 0 300 0  200 300 0 stock P25 as S3",
+                      "connect",
+                      "run R1 S1 V S2",
+                      "run-items R1 from A/face",
+                      "run-items R1 to B/face",
+                      "run R2 S3",
+                      "routing MAIN R2",
+                      "counter Tag 1 9999 1 0099",
+                      "charx A COUNTER_TYPE Tag",
+                      "charx B COUNTER_TYPE Tag",
+                      "attribute S1 REFERENCE_ID L-101"};
+
+// Where the random user starts: the application it enters, what it opens first, and the
+// navigators that it opens in the application.
+struct Stage {
+  std::string application;
+  std::vector<Texts> openings;
+  Texts navigators;
+};
+
+const Stage& stage_named(std::string_view application) {
+  static const std::vector<Stage> kStages = {
+      {"mechanical", kOpenings, {}},
+      {"electrical", {kHarness}, {"navigator open ELECCONNNAV", "navigator open ELECCOMPNAV"}},
+      {"logical", {kPlant}, {"press KX_RUN_NAV_SHOW_NAV"}},
+  };
+  for (const Stage& stage : kStages) {
+    if (stage.application == application) return stage;
+  }
+  throw std::invalid_argument{"no application " + std::string{application}};
+}
+
+// What a file box may be given: a good file, a missing one, one cut short and one mangled.
+const Texts kFileNames = {"wires.rcl",   "missing.rcl", "cut.rcl",
+                          "mangled.fmt", "runs.xml",    "harness"};
 
 const Texts kTameValues = {"0", "1", "2", "3", "10", "45", "90", "0.5", "-5", "A", "P", "2*3"};
 const Texts kHostileValues = {
@@ -53,6 +127,39 @@ Texts entries_of(std::string_view list) {
   return entries;
 }
 
+// The entries of a menu as `tree menu` shows it, "Open..., Hide <icon> (greyed), -, Add [A, B]",
+// each as the words that choose it: "Open", "Hide", "Add" "A" and "Add" "B".
+Texts menu_choices(std::string_view menu) {
+  Texts pieces;
+  int depth = 0;
+  std::string piece;
+  for (const char c : menu) {
+    depth += c == '[' ? 1 : c == ']' ? -1 : 0;
+    if (c == ',' && depth == 0) {
+      pieces.push_back(std::exchange(piece, {}));
+    } else {
+      piece += c;
+    }
+  }
+  pieces.push_back(piece);
+  Texts choices;
+  for (const std::string& whole : pieces) {
+    std::string_view entry = trimmed(whole);
+    const std::size_t submenu = entry.find(" [");
+    std::string_view label = trimmed(entry.substr(0, entry.find_first_of("<([")));
+    if (label.ends_with("...")) label.remove_suffix(3);
+    if (label.empty() || label == "-") continue;
+    if (submenu == entry.npos) {
+      choices.push_back(as_word(label));
+      continue;
+    }
+    const std::string_view inner = entry.substr(submenu + 2, entry.rfind(']') - submenu - 2);
+    for (const std::string& sub : menu_choices(inner))
+      choices.push_back(as_word(label) + ' ' + sub);
+  }
+  return choices;
+}
+
 Texts bracketed_entries(std::string_view line) {
   const auto open = line.rfind('[');
   if (open == line.npos) return {};
@@ -61,11 +168,20 @@ Texts bracketed_entries(std::string_view line) {
 
 class Monkey {
  public:
-  Monkey(int seed, int actions) : random_(seed), actions_left_{actions} {}
+  Monkey(const Stage& stage, int seed, int actions)
+      : stage_{stage}, random_(seed), actions_left_{actions} {}
 
   void run() {
-    for (const std::string& action : one_of(kOpenings)) act_at_top(action);
-    act_at_top("enter mechanical");
+    // The electrical and logical openings change the application view, which entering the
+    // application again reads.
+    const bool has_navigators = !stage_.navigators.empty();
+    if (has_navigators) {
+      for (const std::string& action : kFiles) act_at_top(action);
+      act_at_top("enter " + stage_.application);
+    }
+    for (const std::string& action : one_of(stage_.openings)) act_at_top(action);
+    act_at_top("enter " + stage_.application);
+    for (const std::string& action : stage_.navigators) act_at_top(action);
     act_at_top("mark start");
     start_ = UNDO_KX_ask_latest_mark();
     // So that a replay shows the first model beside the last; not one of the user's actions, so
@@ -77,6 +193,7 @@ class Monkey {
       if (chance(10)) act_at_top(formatted("setting solver %s", chance(30) ? "on" : "off"));
       if (chance(15) && can_undo()) act_at_top("undo");
       while (chance(30)) act_at_top("preselect " + any_object());
+      while (has_navigators && chance(40)) use_navigators();
       act_at_top("press " + any_button());
       if (!dialog_was_shown_) act_at_top("deselect");
     }
@@ -134,7 +251,10 @@ class Monkey {
     return formatted("%d %d %d", 50 * below(8), 50 * below(8), chance(70) ? 0 : 50 * below(4));
   }
 
-  std::string any_value() { return as_word(one_of(chance(75) ? kTameValues : kHostileValues)); }
+  std::string any_value() {
+    if (!stage_.navigators.empty() && chance(10)) return as_word(one_of(kFileNames));
+    return as_word(one_of(chance(75) ? kTameValues : kHostileValues));
+  }
 
   void act_at_top(const std::string& action) {
     --actions_left_;
@@ -171,6 +291,54 @@ class Monkey {
     act(one_of(Texts{"click " + any_position(), "click " + any_position(),
                      "cursor " + any_position(), "hover " + any_object(), "unpick " + any_object(),
                      "unpick all", "pick all", "drag " + any_object() + " to " + any_position()}));
+  }
+
+  // What a person does with the rows of the navigators' windows.
+  void use_navigators() {
+    const auto row = [this] { return formatted("@%d", below(14)); };
+    switch (below(9)) {
+      case 0:
+        return act_at_top("tree select " + row());
+      case 1:
+        return act_at_top("tree add " + row() + ' ' + row());
+      case 2:
+        return act_at_top("tree expand " + row());
+      case 3:
+        return act_at_top("tree collapse " + row());
+      case 4:
+        return act_at_top("tree check " + row());
+      case 5:
+        return act_at_top("tree edit " + row() + " in " + any_column() + ' ' + any_value());
+      case 6:
+        return act_at_top("tree drag " + row() + " onto " + row());
+      case 7:
+        return act_at_top("tree sort " + any_column());
+      default:
+        return choose_from_a_menu(row());
+    }
+  }
+
+  // A row's menu, or a window's background menu, and one of its entries.
+  void choose_from_a_menu(const std::string& row) {
+    const bool on_row = chance(70);
+    const std::string menu = on_row ? "tree menu " + row : "tree background";
+    if (on_row && user_.attempt_at_top("tree select " + row) != Result::kDone) return;
+    if (user_.attempt_at_top(menu) != Result::kDone) return;
+    const std::string& shown = user_.last_words();
+    if (!shown.starts_with("menu:")) return;
+    const Texts entries = menu_choices(shown.substr(shown.find(':') + 1));
+    if (!entries.empty()) act_at_top(menu + ' ' + one_of(entries));
+  }
+
+  // The title of a shown column of one of the navigators.
+  std::string any_column() {
+    Texts titles;
+    for (const host::TreeListManager* window : host::shown_navigators()) {
+      for (const auto& column : om::read<host::TreeList>(window->tree).columns) {
+        if (column.shown) titles.push_back(host::shown(column.title));
+      }
+    }
+    return as_word(titles.empty() ? std::string{} : one_of(titles));
   }
 
   void use_tree() {
@@ -216,6 +384,7 @@ class Monkey {
     act("set " + item + ' ' + as_word(one_of(entries_of(user_.last_words().substr(kHint.size())))));
   }
 
+  const Stage& stage_;
   std::mt19937 random_;
   int actions_left_;
   MarkId start_ = kNoMark;
@@ -233,10 +402,11 @@ bool tells_of_misuse(const std::string& report) {
 
 }  // namespace
 
-int play_at_random(int first_seed, int seeds, int actions) {
+int play_at_random(const std::string& application, int first_seed, int seeds, int actions) {
+  const Stage& stage = stage_named(application);
   int findings = 0;
   for (int seed = first_seed; seed < first_seed + seeds; ++seed) {
-    const Outcome outcome = in_child([&] { Monkey{seed, actions}.run(); });
+    const Outcome outcome = in_child([&] { Monkey{stage, seed, actions}.run(); });
     if (outcome.survived && !tells_of_misuse(outcome.report)) continue;
     std::cout << formatted("# seed %d: the lines down to the next seed, played by ./run FILE\n%s\n",
                            seed, outcome.report);
@@ -245,8 +415,9 @@ int play_at_random(int first_seed, int seeds, int actions) {
   return findings;
 }
 
-int print_random_user(int seed, int actions) {
-  const Outcome outcome = in_child([&] { Monkey{seed, actions}.run(); });
+int print_random_user(const std::string& application, int seed, int actions) {
+  const Stage& stage = stage_named(application);
+  const Outcome outcome = in_child([&] { Monkey{stage, seed, actions}.run(); });
   std::cout << outcome.report << '\n';
   return outcome.survived ? 0 : 1;
 }
