@@ -2,6 +2,7 @@
 // selected rows stand for; and the commands that both background menus offer.
 #include <algorithm>
 
+#include "electrical/select_by_filter.h"
 #include "enav/enav.h"
 #include "framework/services/button_ids.h"
 #include "framework/services/command_entry.h"
@@ -11,6 +12,7 @@
 #include "host/routing/port_properties.h"
 #include "host/routing/ports.h"
 #include "host/system/errors.h"
+#include "host/ui/brackets.h"
 #include "host/ui/menubar.h"
 #include "host/undo/undo.h"
 
@@ -23,6 +25,7 @@ using Routing::Electrical::IsSingleDevice;
 enum BackgroundCommand {
   kSelectAll = 1,
   kAllButSelected = 2,
+  kSelectByFilter = 3,
   kExpandAll = 4,
   kCollapseAll = 5,
   kAssembleConnections = 6,
@@ -221,6 +224,10 @@ void ENAV_base::OnMenuCommand(const TL_tree_list& tree, int command) const {
       return SelectAllNodes(true);
     case kAllButSelected:
       return InvertSelectedNodes();
+    case kSelectByFilter: {
+      const ExceptionBracket bracket;
+      return UI_ENAV_select_by_filter(*this);
+    }
     case kExpandAll:
       return UI_ROUTE_expand_all_tree_items(&tree);
     case kCollapseAll:

@@ -107,6 +107,7 @@ constexpr Launches kConnectionNavigatorEditGlobal = always(global(kConnectionNav
 constexpr Launches kConnectionNavigatorSpecial = always(special(kConnectionNavigatorStates));
 constexpr Launches kConnectionNavigatorGlobal = always(global(kConnectionNavigatorStates));
 constexpr Launches kComponentNavigatorEditDirect = always(direct(kComponentNavigatorEditStates));
+constexpr Launches kComponentNavigatorSpecial = always(special(kComponentNavigatorStates));
 constexpr Launches kComponentNavigatorEditSpecial = always(special(kComponentNavigatorEditStates));
 
 constexpr Launches kSessionPreferences = always(special(kSessionStates));
@@ -147,6 +148,8 @@ constexpr ButtonRow kElectricalRows[] = {
         "KX_ROUTE_ELEC_CONN_SELECT", kConnectionNavigatorDirect),
     button<kInvertConnections, kReasonNoCheck, invert_connection_nodes>("KX_ROUTE_ELEC_CONN_INVERT",
                                                                         kConnectionNavigatorDirect),
+    button<kSelectConnectionsByFilter, kReasonNoCheck, select_connections_by_filter>(
+        "KX_ROUTE_ELEC_CONN_BY_FILTER", kConnectionNavigatorSpecial),
     button<kDisplayConnections, kReasonNoCheck, UI_ENAV_display_connections>(
         "KX_ROUTE_ELEC_CONN_DISPLAY", kConnectionNavigatorDirect),
     button<kAssembleConnections, kReasonNoCheck, UI_ENAV_assemble_connections>(
@@ -224,6 +227,8 @@ constexpr ButtonRow kElectricalRows[] = {
         "KX_ROUTE_ELEC_COMP_SELECT", kComponentNavigatorDirect),
     button<kInvertComponents, kReasonNoCheck, invert_component_nodes>("KX_ROUTE_ELEC_COMP_INVERT",
                                                                       kComponentNavigatorDirect),
+    button<kSelectComponentsByFilter, kReasonNoCheck, select_components_by_filter>(
+        "KX_ROUTE_ELEC_COMP_BY_FILTER", kComponentNavigatorSpecial),
     button<kAutoAssign, kReasonNoCheck, UI_ENAV_auto_assign>("KX_ROUTE_ELEC_AUTO_ASSIGN",
                                                              kComponentNavigatorEditDirect),
     button<kManualAssign, kReasonNoCheck, UI_ENAV_manual_assign>("KX_ROUTE_ELEC_MANUAL_ASSIGN",

@@ -220,6 +220,7 @@ RLIST_fmt_flds ELEC_get_list_display_orders(ListType list) {
 }
 
 Tags ELEC_get_display_handles_by_filter(ListType list, Tag filter) {
+  host::fault_point("ELEC_get_display_handles_by_filter");
   Tags devices = om::objects_in<SingleDevice>(CONTEXT_ask_work_part());
   std::erase_if(devices, [&](Tag device) {
     return !ELEC_is_listed_device(device, list) || (filter && !RLIST_filter_passes(filter, device));

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "electrical/select_by_filter.h"
 #include "enav/enav.h"
 #include "host/system/errors.h"
 #include "host/system/text.h"
@@ -40,12 +41,20 @@ void invert_connection_nodes() {
   if (const auto* navigator = ENAV_ask_connection_navigator()) navigator->InvertSelectedNodes();
 }
 
+void select_connections_by_filter() {
+  if (const auto* navigator = ENAV_ask_connection_navigator()) UI_ENAV_select_by_filter(*navigator);
+}
+
 void select_all_component_nodes() {
   if (const auto* navigator = ENAV_ask_component_navigator()) navigator->SelectAllNodes(true);
 }
 
 void invert_component_nodes() {
   if (const auto* navigator = ENAV_ask_component_navigator()) navigator->InvertSelectedNodes();
+}
+
+void select_components_by_filter() {
+  if (const auto* navigator = ENAV_ask_component_navigator()) UI_ENAV_select_by_filter(*navigator);
 }
 
 void exit_connection_navigator() { ENAV_remove_connection_navigator_selection_client(); }
