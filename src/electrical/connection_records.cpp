@@ -1,6 +1,4 @@
 // The connection records of the wizards: their defaults, their names and their numeric fields.
-#include <unordered_set>
-
 #include "electrical/connection_record.h"
 #include "enav/enav.h"
 #include "enav/enav_module_root.h"
@@ -33,26 +31,15 @@ CutLengthTexts configured_cut_length() {
   return {ELEC_ask_cfg_multiplier(config), ELEC_ask_cfg_offset(config)};
 }
 
-std::unordered_set<std::string> connection_names_of_work_part() {
-  std::unordered_set<std::string> names;
-  for (const Tag device : ELEC_get_display_handles(electrical::ListType::kConnections)) {
-    if (electrical::IsDeviceOfClass(device, electrical::DeviceClass::kElectricalStock)) {
-      names.insert(ELEC_ask_device_name(device));
-    }
-  }
-  return names;
-}
-
 }  // namespace
 
 std::string ROUTE_conn_wiz_next_connection_name() {
   // The counter restarts when a record is released unused, so it would hand out again the name
-  // of a connection made before: such names are passed over.
-  const std::unordered_set<std::string> taken = connection_names_of_work_part();
+  // of a connection made before, shown in the navigator or not: such names are passed over.
   std::string name;
   do {
     name = formatted("Connection_%d", ++connection_counter);
-  } while (taken.contains(name));
+  } while (ELEC_is_connection_name_taken(name));
   return name;
 }
 

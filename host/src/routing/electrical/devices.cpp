@@ -338,6 +338,14 @@ Tag ELEC_get_harness_device_from_name(const std::string& name) {
   return kNullTag;
 }
 
+bool ELEC_is_connection_name_taken(const std::string& name) {
+  const Tag part = CONTEXT_ask_work_part();
+  return std::ranges::any_of(device_names().find(name), [&](Tag device) {
+    return om::read(device).part() == part &&
+           electrical::IsDeviceOfClass(device, electrical::DeviceClass::kElectricalStock);
+  });
+}
+
 std::string ELEC_ask_fabrication(Tag device) {
   std::string names;
   for (const Tag ancestor : ELEC_get_all_parent_devices(device)) {

@@ -118,6 +118,8 @@ Tags ELEC_sort_devices(const Tags& devices);
 
 // The harness of the work part with that name, or null; null too for the empty name.
 Tag ELEC_get_harness_device_from_name(const std::string& name);
+// Whether a wire, cable or shield of the work part, shown or not, has that name.
+bool ELEC_is_connection_name_taken(const std::string& name);
 // The names of the harnesses above the device, joined by commas; what the route list calls its
 // fabrication.
 std::string ELEC_ask_fabrication(Tag device);
