@@ -1,6 +1,7 @@
 // Auto Route and Unroute of electrical connections: the whole list in one journaled call, under
 // one visible mark that is hidden again when the run changed nothing.
 #include <string>
+#include <utility>
 
 #include "electrical/connection_routing.h"
 #include "electrical/harness_operations.h"
@@ -92,7 +93,15 @@ void deselect_all(const KXS::ENAV_base* navigator) {
   if (navigator) navigator->SelectAllNodes(false);
 }
 
+// The batches open now, and whether one of them was asked for a rebuild.
+int open_batches = 0;
+bool rebuild_pending = false;
+
 void refresh(const KXS::ENAV_base* navigator) {
+  if (open_batches > 0) {
+    rebuild_pending = true;
+    return;
+  }
   if (navigator) navigator->RefreshNavigator(CONTEXT_ask_work_part());
 }
 
@@ -126,6 +135,20 @@ Tags unroute(const Tags& connections, bool whole_part) {
 }
 
 }  // namespace
+
+BatchedNavigatorRefresh::BatchedNavigatorRefresh() { ++open_batches; }
+
+BatchedNavigatorRefresh::~BatchedNavigatorRefresh() {
+  if (--open_batches == 0) rebuild_pending = false;
+}
+
+// An inner batch leaves the rebuild to the outermost.
+void BatchedNavigatorRefresh::finish() {
+  if (open_batches != 1 || !std::exchange(rebuild_pending, false)) return;
+  if (const KXS::ENAV_connection_nav* navigator = connection_navigator()) {
+    navigator->RefreshNavigator(CONTEXT_ask_work_part());
+  }
+}
 
 void UI_ELEC_report_auto_route_errors(const electrical::RouteErrors& errors) {
   UI_RLIST_route_status_report(errors, kAutoRouteMethod);

@@ -4,6 +4,7 @@
 
 #include "electrical/connection_commit.h"
 #include "electrical/connection_wizard.h"
+#include "electrical/harness_operations.h"
 #include "electrical/reroute_connection.h"
 #include "enav/enav.h"
 #include "framework/services/button_ids.h"
@@ -100,6 +101,7 @@ CreationPlace selected_creation_place() {
   const KXS::TL_tree_list* tree = navigator ? navigator->GetTreeList() : nullptr;
   const std::vector<TreeItem> items =
       tree ? navigator->GetSelectedItems() : std::vector<TreeItem>{};
+  ERROR_assert(items.size() < 2, "numSingleDevices < 2");
   if (items.empty()) return {};
   const KXS::ENAV_node* node = KXS::ENAV_ask_node_of_item(*tree, items.front());
   const Tag object = node ? node->GetVqObject() : kNullTag;
@@ -161,6 +163,7 @@ void UI_ENAV_edit_connection() {
   // The same name as Create Connection's.
   const MarkId mark = set_journaled_mark(kCreateConnectionMark);
   const Tags devices = selected_connections();
+  BatchedNavigatorRefresh rebuild;
   for (const Tag device : devices) {
     if (!is_stock_device(device) || !om::is_alive(device)) continue;
     ConnectionWizardHandle handle = UI_ELEC_new_connection_record_from_device(device);
@@ -171,6 +174,7 @@ void UI_ENAV_edit_connection() {
     }
     ROUTE_conn_wiz_data_free(handle, /*reset_counter=*/false);
   }
+  rebuild.finish();
   reselect_edited(devices);
   check_concurrent();
 }
@@ -180,6 +184,7 @@ void UI_ENAV_assign_stock() {
   UNDO_KX_set_mark(MarkVisibility::kVisible, kAssignStockMark);
   const Tags devices = selected_connections();
   if (devices.empty()) return mtStatusAreaImmediate(kNoConnections);
+  BatchedNavigatorRefresh rebuild;
   const std::ptrdiff_t count = std::ssize(devices);
   for (std::ptrdiff_t at = 0; at < count;) {
     const Tag device = devices[at];
@@ -196,16 +201,18 @@ void UI_ENAV_assign_stock() {
       ELEC_update_stock(device, true);
     }
     ROUTE_conn_wiz_data_free(handle, /*reset_counter=*/true);
-    if (result == WizardResult::kFinish || result == WizardResult::kCancel) return;
+    if (result == WizardResult::kFinish || result == WizardResult::kCancel) break;
     if (result == WizardResult::kNext) UNDO_KX_set_mark(MarkVisibility::kVisible, kAssignStockMark);
     at += result == WizardResult::kBack && at > 0 ? -1 : 1;
   }
+  rebuild.finish();
 }
 
 void UI_ENAV_specify_conduit() {
   const MarkId mark = UNDO_KX_set_mark(MarkVisibility::kVisible, kSpecifyConduitMark);
   const Tags devices = selected_connections();
   if (devices.empty()) return mtStatusAreaImmediate(kNoConnections);
+  BatchedNavigatorRefresh rebuild;
   for (const Tag device : devices) {
     if (!om::is_alive(device) || !electrical::IsDeviceOfClass(device, DeviceClass::kCable)) {
       continue;
@@ -222,4 +229,5 @@ void UI_ENAV_specify_conduit() {
     journaled<VQOpen::Routing::Electrical::CableDevice>().SetConduit(device, part_number);
     if (part_number != before) UI_ENAV_reroute_connection(device);
   }
+  rebuild.finish();
 }

@@ -17,6 +17,18 @@ enum class RouteType {
   kManualPartial = 7,
 };
 
+/// While one lives, Auto Route leaves the connection navigator's rebuild to `finish`, so that a
+/// command that routes connection after connection rebuilds the rows once, at its end. Its end
+/// without `finish` (on an error, which the command's mark takes back) rebuilds nothing.
+class BatchedNavigatorRefresh {
+ public:
+  BatchedNavigatorRefresh();
+  ~BatchedNavigatorRefresh();
+  BatchedNavigatorRefresh(const BatchedNavigatorRefresh&) = delete;
+  BatchedNavigatorRefresh& operator=(const BatchedNavigatorRefresh&) = delete;
+  void finish();
+};
+
 /// Auto Route, under the mark "Route List: Auto Route". With `whole_part` every connection of the
 /// work part is routed, whatever the devices. The connections left unrouted end up selected in
 /// the connection navigator.

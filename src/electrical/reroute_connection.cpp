@@ -6,6 +6,7 @@
 
 #include "electrical/harness_operations.h"
 #include "host/routing/electrical/connections.h"
+#include "host/routing/electrical/stock_lengths.h"
 #include "host/routing/electrical/wiring_preferences.h"
 #include "host/routing/stock.h"
 #include "host/system/guard.h"
@@ -43,6 +44,7 @@ void route_again(Tag device, Tag connection) {
   if (const auto type = route_type_for(method, level)) {
     UI_ELEC_auto_route_connections(*type, {device}, false);
   }
+  ELEC_update_stock(device, false);
   ROUTE_perform_update();
 }
 
