@@ -161,6 +161,16 @@ void unhighlight(Tag object) {
   if (object) unhighlight_as_shown(std::span{&object, 1});
 }
 
+// The window's own codes for a navigator's tree that a page borrows, and gives back.
+constexpr unsigned kLentStateMask = 256;
+constexpr unsigned kLentToPage = 0;
+constexpr unsigned kGivenBack = 2;
+
+void set_tree_state(const KXS::ENAV_base* navigator, unsigned state) {
+  const KXS::TL_tree_list* tree = navigator ? navigator->GetTreeList() : nullptr;
+  if (tree) tree->SetState(kLentStateMask, state);
+}
+
 class ComponentPage;
 ComponentPage* open_page = nullptr;
 // Whether the record's component came from a pick or a placement rather than from a connector.
@@ -234,7 +244,7 @@ class ComponentPage {
   }
 
  private:
-  // The navigators lend the page their connector rows while it is open.
+  // The navigators lend the page their connector rows and their trees while it is open.
   class NavigatorHold {
    public:
     explicit NavigatorHold(ComponentPage& page) {
@@ -242,8 +252,16 @@ class ComponentPage {
         KXS::ENAV_node::RegisterSelectedConnectorCb(
             [](Tag connector) { route_conn_wiz_connector_selected(connector); });
       }
+      set_tree_state(ENAV_ask_connection_navigator(), kLentToPage);
+      if (!is_connection_mode(page.mode_)) {
+        set_tree_state(ENAV_ask_component_navigator(), kLentToPage);
+      }
     }
-    ~NavigatorHold() { KXS::ENAV_node::RegisterSelectedConnectorCb({}); }
+    ~NavigatorHold() {
+      KXS::ENAV_node::RegisterSelectedConnectorCb({});
+      set_tree_state(ENAV_ask_connection_navigator(), kGivenBack);
+      set_tree_state(ENAV_ask_component_navigator(), kGivenBack);
+    }
     NavigatorHold(const NavigatorHold&) = delete;
     NavigatorHold& operator=(const NavigatorHold&) = delete;
   };

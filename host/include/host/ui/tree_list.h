@@ -172,6 +172,10 @@ class TL_tree_list : public om::Object {
   void SetIndent(double characters) const;
   /// A tree starts hidden.
   void Show(bool shown) const;
+  /// The bits of the tree's window under `mask`, all clear at first. What they mean is the
+  /// window's; they change nothing in the model, and no undo takes them back.
+  unsigned AskState(unsigned mask) const;
+  void SetState(unsigned mask, unsigned state) const;
 
   /// Hidden columns count too.
   int AskColumnCount() const;
