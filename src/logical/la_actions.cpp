@@ -308,9 +308,10 @@ void LogicalAssociationDialog::add_all_existing_stock() {
     action = ROUTE_create_logical_action(CONTEXT_ask_work_part(), LogicalActionKind::kRegular);
     ROUTE_logical_association_add_action(association, action);
   }
+  const Tags targets = ROUTE_logical_action_ask_targets(action);
+  TagSet targeted(targets.begin(), targets.end());
   for (const Tag stock : ROUTE_ask_segment_all_stocks(control_of(association))) {
-    const Tags targets = ROUTE_logical_action_ask_targets(action);
-    if (std::ranges::find(targets, stock) != targets.end()) continue;
+    if (!targeted.insert(stock).second) continue;
     associations().AddTarget(association, stock);
     add_or_update_target_node(association, stock);
     record_.pending_targets.insert(stock);
@@ -357,7 +358,8 @@ void LogicalAssociationDialog::remove_all_stock() {
   }
   const int heading =
       child_of_kind(node_of(association, LaNodeKind::kAssociation), LaNodeKind::kTargetHeading);
-  for (const int id : std::vector<int>{children_[heading]}) {
+  for (const Tag key : children_[heading].tags()) {
+    const int id = static_cast<int>(key);
     const Tag target = nodes_.at(id).object;
     if (!KXS::Routing::IsStock(target)) continue;
     record_.pending_targets.erase(target);

@@ -263,7 +263,7 @@ int LogicalAssociationDialog::add_node(int parent, LaNodeKind kind, Tag object,
   const bool top = kind == LaNodeKind::kAssociation;
   nodes_.emplace(
       id, LaNode{.id = id, .parent = parent, .kind = kind, .object = object, .check = check});
-  children_[parent].push_back(id);  // the top nodes are the children of 0, in their order
+  children_[parent].insert(static_cast<Tag>(id));  // the top nodes are the children of 0, in their order
   if (object) nodes_of_object_[object].push_back(id);
   if (kind == LaNodeKind::kControl) {
     const Tag control = ROUTE_logical_condition_ask_control(object);
@@ -311,11 +311,11 @@ void LogicalAssociationDialog::drop_node_records(int id) {
   if (found == nodes_.end()) return;
   const LaNode dropped = found->second;
   if (const auto children = children_.find(id); children != children_.end()) {
-    const std::vector<int> below = std::move(children->second);
+    const Tags below = children->second.tags();
     children_.erase(children);
-    for (const int child : below) drop_node_records(child);
+    for (const Tag child : below) drop_node_records(static_cast<int>(child));
   }
-  std::erase(children_[dropped.parent], id);
+  children_[dropped.parent].erase(static_cast<Tag>(id));
   const auto unindex = [id](std::unordered_map<Tag, std::vector<int>>& index, Tag key) {
     const auto entry = index.find(key);
     if (entry == index.end()) return;
@@ -364,8 +364,8 @@ int LogicalAssociationDialog::association_node_of(int id) const {
 int LogicalAssociationDialog::child_of_kind(int parent, LaNodeKind kind) const {
   const auto found = children_.find(parent);
   if (found == children_.end()) return 0;
-  for (const int id : found->second) {
-    if (nodes_.at(id).kind == kind) return id;
+  for (const Tag child : found->second) {
+    if (nodes_.at(static_cast<int>(child)).kind == kind) return static_cast<int>(child);
   }
   return 0;
 }
@@ -615,7 +615,7 @@ void LogicalAssociationDialog::background_command(int command) {
           choose(static_cast<int>(key), false);
         }
       }
-      for (const int id : std::vector<int>{children_[0]}) choose(id, true);
+      for (const Tag top : children_[0].tags()) choose(static_cast<int>(top), true);
       return;
     case BackgroundCommand::kExpandAll:
     case BackgroundCommand::kCollapseAll: {

@@ -142,7 +142,7 @@ class LogicalAssociationDialog {
 
   UI_ROUTE_la_dialog_s record_;
   std::unordered_map<int, LaNode> nodes_;
-  std::unordered_map<int, std::vector<int>> children_;
+  std::unordered_map<int, OrderedTags> children_;  // node ids as tags, in their order
   std::unordered_map<Tag, std::vector<int>> nodes_of_object_;
   std::unordered_map<Tag, std::vector<int>> control_nodes_of_entity_;
   int node_counter_ = 0;

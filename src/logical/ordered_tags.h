@@ -35,6 +35,8 @@ class OrderedTags {
   bool empty() const { return order_.empty(); }
   std::size_t size() const { return order_.size(); }
   Tags tags() const { return {order_.begin(), order_.end()}; }
+  auto begin() const { return order_.begin(); }
+  auto end() const { return order_.end(); }
 
  private:
   std::list<Tag> order_;

@@ -25,10 +25,14 @@ class OrderedSet {
 Tag part_occurrence_of_item(Tag item) {
   if (OCC_is_part_occurrence(item)) return OCC_is_root_part_occ(item) ? kNullTag : item;
   if (!KXS::Routing::IsPort(item)) return kNullTag;
-  const Tag port_occ = ROUTE_get_port_occ_from_port(item);
+  const Tag port_occ = port_occurrence_of_item(item);
   if (!OCC_is_occurrence(port_occ)) return kNullTag;
   const Tag part_occ = OCC_ask_part_occurrence(port_occ);
   return OCC_is_root_part_occ(part_occ) ? kNullTag : part_occ;
+}
+
+Tag port_occurrence_of_item(Tag port) {
+  return ROUTE_ask_port_is_extracted(port) ? ROUTE_get_port_occ_from_port(port) : port;
 }
 
 Tags piping_runs_end_parts(const Tags& runs) {

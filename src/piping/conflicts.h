@@ -18,6 +18,10 @@ Tags piping_runs_member_objects(const Tags& runs, MemberKinds kinds);
 // The part occurrence that a From, To or member item stands for; the null tag for none.
 Tag part_occurrence_of_item(Tag item);
 
+// The port occurrence that a port of a run stands for: a port of the work part's own, such as a
+// stock's, stands for itself.
+Tag port_occurrence_of_item(Tag port);
+
 class RuleRun {
  public:
   enum class Severity { kWarning, kError };

@@ -17,6 +17,7 @@
 #include "host/system/text_files.h"
 #include "host/ui/file_box.h"
 #include "host/ui/messages.h"
+#include "piping/conflicts.h"
 
 namespace {
 
@@ -83,8 +84,7 @@ class RunTable {
  private:
   void add(const Tags& items, const std::string& id, RunEnd end) {
     for (const Tag item : items) {
-      if (KXS::Routing::IsPort(item))
-        ports_.try_emplace(ROUTE_get_port_occ_from_port(item), id, end);
+      if (KXS::Routing::IsPort(item)) ports_.try_emplace(port_occurrence_of_item(item), id, end);
     }
   }
 
