@@ -1,5 +1,6 @@
 #include "cases.h"
 
+#include "floors.h"
 #include "host/system/text.h"
 #include "host/undo/undo.h"
 #include "models.h"
@@ -34,11 +35,12 @@ Steps then_undone(Steps steps, int presses) {
   return steps;
 }
 
+// Create Path keeps its mode for the life of the host, and Connected Curves may run before.
 Steps create_a_segment(int) {
-  return then_undone(
-      {"default-stock P25", "press KX_ROUTE_CREATE_PATH", "push Settings",
-       "set \"Assign Stock\" Default", "push Simple", "click -500 0 0", "click -500 100 0", "ok"},
-      1);
+  return then_undone({"default-stock P25", "press KX_ROUTE_CREATE_PATH", "push Settings",
+                      "set \"Assign Stock\" Default", "push Simple", "set Mode None",
+                      "click -500 0 0", "click -500 100 0", "ok"},
+                     1);
 }
 
 Steps place_a_valve(int segments) {
@@ -121,7 +123,7 @@ void clock_one_step(benchmark::State& state, int valves) {
 }  // namespace
 
 std::vector<Case> all_cases() {
-  return {
+  std::vector<Case> cases{
       {"Press a button that does nothing", 1'000, 100'000, 2,
        timed("plant", build_plant,
              each_time([](int) -> Steps { return {"press KX_ROUTE_SCHEMATICS_CASCADE"}; }))},
@@ -134,11 +136,13 @@ std::vector<Case> all_cases() {
       {"Replace Part on all", 200, 2'000, 15,
        timed("connected_valves", build_connected_valves, each_time(replace_all_by_a_ball_valve))},
       {"Path Length from end to end", 10'000, 100'000, 15,
-       timed("chain", build_chain, each_time(path_length_of_chain))},
+       timed("chain", build_chain, each_time(path_length_of_chain)),
+       timed_floor("chain", build_chain, walk_summing_lengths)},
       {"Path selection across a ladder", 30, 300, 15,
        timed("ladder", build_ladder, each_time(path_across_ladder))},
       {"Stock Length of everything", 2'000, 20'000, 15,
-       timed("stocks", build_stocks, each_time(stock_length_of_all))},
+       timed("stocks", build_stocks, each_time(stock_length_of_all)),
+       timed_floor("stocks", build_stocks, each_stock_length)},
       {"Connected Curves, one pick, along X", 2'000, 20'000, 15,
        timed("row", build_row, each_time(connected_curves_from("row")))},
       {"Connected Curves, one pick, along Y", 2'000, 20'000, 15,
@@ -153,6 +157,9 @@ std::vector<Case> all_cases() {
       {"Convert Stock: predict over shared sub-assemblies", 8, 16, 4,
        timed("levels", build_shared_levels, each_time(predict_conversion))},
   };
+  const std::vector<Case> piping = piping_cases();
+  cases.insert(cases.end(), piping.begin(), piping.end());
+  return cases;
 }
 
 }  // namespace bench

@@ -16,8 +16,13 @@ struct Case {
   int large;
   double limit;  // on the ratio of the larger's time to the smaller's
   std::function<void(benchmark::State&)> run;
+  // The least work on the large model that gives the same answer through the host's own
+  // operations; none for a case on one object.
+  std::function<void(benchmark::State&)> floor = {};
 };
 
 std::vector<Case> all_cases();
+// Those of the logical application and of logical associations.
+std::vector<Case> piping_cases();
 
 }  // namespace bench

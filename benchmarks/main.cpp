@@ -1,6 +1,11 @@
 // lumvar-bench: times what a user does, through the real buttons and dialogs, on models of two
-// sizes, and checks that the cost grows no faster than each case allows. The time of a case is
-// the median of its repetitions; building its model is not timed.
+// sizes, and checks that the cost grows no faster than each case allows. Beside a case over the
+// whole model it times the floor: the least work on the same model that gives the same answer
+// through the host's own operations, and checks that the command costs at most ten times that.
+// Building a model is not timed.
+//
+// These machines are noisy, so the sizes and the floors of all cases run interleaved, in random
+// order, three times, and each limit is judged on the median of the three runs' ratios.
 //
 //   lumvar-bench [--tiny] [google benchmark flags]
 //
@@ -28,20 +33,30 @@ namespace {
 
 constexpr int kMemoryModelSegments = 100'000;
 constexpr double kMemoryLimitMegabytes = 300;
-constexpr int kRepetitions = 5;
+constexpr int kRuns = 3;
 constexpr double kMinimumSeconds = 0.1;
+constexpr double kFloorLimit = 10;  // on the ratio of a command's time to its floor's
+constexpr char kInterleaved[] = "--benchmark_enable_random_interleaving=true";
+constexpr char kFloorSuffix[] = " [floor]";
 constexpr int kTinyScale = 100;
 constexpr int kTinyLeast = 4;
 
-// Collects the median of each case at each size.
-class MedianCollector : public benchmark::BenchmarkReporter {
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
+// Collects the time of each run of each case at each size, in the order of the runs.
+class RunCollector : public benchmark::BenchmarkReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.error_occurred) errors_.push_back(run.benchmark_name() + ": " + run.error_message);
-      if (run.aggregate_name != "median") continue;
-      medians_[run.run_name.function_name][std::stoi(run.run_name.args)] =
-          run.GetAdjustedRealTime();
+      if (run.run_type != Run::RT_Iteration) continue;
+      times_[run.run_name.function_name][std::stoi(run.run_name.args)].push_back(
+          run.GetAdjustedRealTime());
       std::fprintf(stderr, "%s: %.1f us\n", run.benchmark_name().c_str(),
                    run.GetAdjustedRealTime());
     }
@@ -49,15 +64,38 @@ class MedianCollector : public benchmark::BenchmarkReporter {
 
   bool ReportContext(const Context&) override { return true; }
 
-  std::optional<double> median(const std::string& name, int size) const {
-    const auto times = medians_.find(name);
-    if (times == medians_.end() || !times->second.contains(size)) return std::nullopt;
-    return times->second.at(size);
+  // The median of the runs' times.
+  std::optional<double> time(const std::string& name, int size) const {
+    const std::vector<double>* runs = times_of(name, size);
+    if (!runs) return std::nullopt;
+    return median(*runs);
   }
+
+  // The median of the ratios of the two times, run by run.
+  std::optional<double> ratio(const std::string& name, int size, const std::string& other_name,
+                              int other_size) const {
+    const std::vector<double>* over = times_of(name, size);
+    const std::vector<double>* under = times_of(other_name, other_size);
+    if (!over || !under || over->size() != under->size()) return std::nullopt;
+    std::vector<double> ratios;
+    for (std::size_t run = 0; run < over->size(); ++run) {
+      ratios.push_back((*over)[run] / (*under)[run]);
+    }
+    return median(ratios);
+  }
+
   const std::vector<std::string>& errors() const { return errors_; }
 
  private:
-  std::map<std::string, std::map<int, double>> medians_;
+  const std::vector<double>* times_of(const std::string& name, int size) const {
+    const auto sizes = times_.find(name);
+    if (sizes == times_.end()) return nullptr;
+    const auto runs = sizes->second.find(size);
+    if (runs == sizes->second.end() || runs->second.empty()) return nullptr;
+    return &runs->second;
+  }
+
+  std::map<std::string, std::map<int, std::vector<double>>> times_;
   std::vector<std::string> errors_;
 };
 
@@ -67,6 +105,22 @@ double peak_megabytes() {
     if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
   }
   return 0;
+}
+
+// Interleaving the runs, unless the caller says otherwise.
+void interleave_unless_told(std::vector<char*>& arguments) {
+  const bool told = std::ranges::any_of(arguments, [](const char* argument) {
+    return std::string_view{argument}.starts_with("--benchmark_enable_random_interleaving");
+  });
+  static std::string interleaved{kInterleaved};
+  if (!told) arguments.insert(std::next(arguments.begin()), interleaved.data());
+}
+
+void register_runs(const std::string& name, const std::function<void(benchmark::State&)>& run,
+                   const std::vector<int>& sizes) {
+  benchmark::internal::Benchmark* registered = benchmark::RegisterBenchmark(name.c_str(), run);
+  for (const int size : sizes) registered->Arg(size);
+  registered->Repetitions(kRuns)->Unit(benchmark::kMicrosecond)->MinTime(kMinimumSeconds);
 }
 
 bool take_tiny(std::vector<char*>& arguments) {
@@ -102,17 +156,13 @@ int main(int argc, char** argv) {
   const std::vector<bench::Case> cases = bench::all_cases();
   for (const bench::Case& each : cases) {
     const Sizes sizes{each, tiny};
-    benchmark::RegisterBenchmark(each.name.c_str(), each.run)
-        ->Arg(sizes.small)
-        ->Arg(sizes.large)
-        ->Repetitions(kRepetitions)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(kMinimumSeconds);
+    register_runs(each.name, each.run, {sizes.small, sizes.large});
+    if (each.floor) register_runs(each.name + kFloorSuffix, each.floor, {sizes.large});
   }
+  interleave_unless_told(arguments);
   int count = static_cast<int>(arguments.size());
   benchmark::Initialize(&count, arguments.data());
-  MedianCollector collector;
+  RunCollector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
 
   bool over = false;
@@ -120,18 +170,23 @@ int main(int argc, char** argv) {
   for (const bench::Case& each : cases) {
     name_width = std::max(name_width, static_cast<int>(each.name.size()));
   }
-  std::printf("\n%-*s %12s %12s %8s %6s\n", name_width, "case", "small (us)", "large (us)", "ratio",
-              "limit");
+  std::printf("\n%-*s %12s %12s %8s %6s %8s %6s\n", name_width, "case", "small (us)", "large (us)",
+              "ratio", "limit", "/ floor", "limit");
   for (const bench::Case& each : cases) {
     const Sizes sizes{each, tiny};
-    const auto small = collector.median(each.name, sizes.small);
-    const auto large = collector.median(each.name, sizes.large);
-    if (!small || !large) continue;
-    const double ratio = *large / *small;
-    const bool is_over = judged && ratio > each.limit;
-    over = over || is_over;
-    std::printf("%-*s %12.1f %12.1f %8.2f %6g%s\n", name_width, each.name.c_str(), *small, *large,
-                ratio, each.limit, is_over ? "  OVER" : "");
+    const auto small = collector.time(each.name, sizes.small);
+    const auto large = collector.time(each.name, sizes.large);
+    const auto ratio = collector.ratio(each.name, sizes.large, each.name, sizes.small);
+    if (!small || !large || !ratio) continue;
+    const bool is_over = judged && *ratio > each.limit;
+    const auto to_floor =
+        collector.ratio(each.name, sizes.large, each.name + kFloorSuffix, sizes.large);
+    const bool floor_over = judged && to_floor && *to_floor > kFloorLimit;
+    over = over || is_over || floor_over;
+    std::printf("%-*s %12.1f %12.1f %8.2f %6g", name_width, each.name.c_str(), *small, *large,
+                *ratio, each.limit);
+    if (to_floor) std::printf(" %8.2f %6g", *to_floor, kFloorLimit);
+    std::printf("%s%s\n", is_over ? "  OVER" : "", floor_over ? "  OVER THE FLOOR" : "");
   }
   const bool too_big = judged && megabytes > kMemoryLimitMegabytes;
   std::printf("peak memory with %d segments and their stock: %.0f MB (limit %g)%s\n", memory_model,

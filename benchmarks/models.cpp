@@ -15,15 +15,17 @@ std::string point(double x, double y, double z) { return formatted(" %g %g %g", 
 
 }  // namespace
 
-void use_model(const std::string& name, int size, const Builder& build) {
+void use_model(const std::string& name, int size, const Builder& build,
+               const std::string& application) {
   static std::set<std::string> built;
   const std::string part = formatted("%s_%d", name, size);
   if (built.insert(part).second) {
     perform("new part " + part);
-    perform("enter mechanical");
+    perform("enter " + application);
     build(size);
   } else {
     perform("open " + part);
+    perform("enter " + application);
   }
 }
 

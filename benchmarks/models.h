@@ -9,8 +9,10 @@ namespace bench {
 
 using Builder = std::function<void(int size)>;
 
-// Displays the part of the model that `build` makes for `size`, building it the first time.
-void use_model(const std::string& name, int size, const Builder& build);
+// Displays the part of the model that `build` makes for `size`, building it the first time, in
+// the application named: cases of different applications run in any order.
+void use_model(const std::string& name, int size, const Builder& build,
+               const std::string& application = "mechanical");
 
 // Staircases of ten segments, each with a stock, side by side: `size` segments in all. The first
 // stock is line0_N, its first segment line0_N.1, from (0, 0, 0) to (0, 100, 0).

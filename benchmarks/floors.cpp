@@ -1,0 +1,236 @@
+#include "floors.h"
+
+#include <benchmark/benchmark.h>
+
+#include <set>
+#include <unordered_map>
+
+#include "host/geometry/annotation_text.h"
+#include "host/geometry/update.h"
+#include "host/part/attributes.h"
+#include "host/part/entity_types.h"
+#include "host/routing/characteristics.h"
+#include "host/routing/connections.h"
+#include "host/routing/logical_associations.h"
+#include "host/routing/piping.h"
+#include "host/routing/ports.h"
+#include "host/routing/route_objects.h"
+#include "host/routing/runs.h"
+#include "host/routing/segments.h"
+#include "host/routing/stock.h"
+#include "host/system/text.h"
+#include "host/system/text_files.h"
+#include "host/undo/undo.h"
+#include "system/store.h"
+
+namespace bench {
+namespace {
+
+constexpr char kFloorMark[] = "Floor";
+constexpr char kFloorReport[] = "floor.csv";
+constexpr char kCounterAttribute[] = "REFERENCE_ID";
+constexpr char kCounterMarker[] = "PRV_NUC";
+
+Tag nicknamed(const std::string& nickname) { return host::find_nicknamed(nickname); }
+
+Tags work_part_objects(EntityType type) {
+  return ES_cycle_entities_by_type(RM_ask_current_part(), type);
+}
+
+// Does the work and takes back what it changed, as each case's steps do with the undo button.
+Work undone(Work work) {
+  return [work] {
+    const MarkId mark = UNDO_KX_set_mark(MarkVisibility::kHidden, kFloorMark);
+    work();
+    UNDO_KX_undo_to_mark_no_status(mark);
+    UNDO_KX_delete_mark(mark);
+  };
+}
+
+std::string value_text(const CharxValue& value) {
+  switch (value.GetType()) {
+    case CharxType::kInteger:
+      return std::to_string(value.GetInteger());
+    case CharxType::kReal:
+      return formatted("%g", value.GetReal());
+    case CharxType::kString:
+      return value.GetString();
+    case CharxType::kReference:
+      return {};
+  }
+  return {};
+}
+
+std::string charx_text(const CharxMap& charx, const std::string& title) {
+  const auto found = charx.find(title);
+  return found == charx.end() ? std::string{} : value_text(found->second);
+}
+
+double segment_length(Tag segment) {
+  return ROUTE_compute_path_length(std::span{&segment, 1}).total;
+}
+
+// The segment that meets `segment` at `rcp`; none at the end of the chain.
+Tag next_segment(Tag segment, Tag rcp) {
+  for (const Tag other : ES_ROUTE_ask_rcp_segments(rcp)) {
+    if (other != segment) return other;
+  }
+  return kNullTag;
+}
+
+// The tags and names of the references "<W!TAG@NAME>" in a line, the names in upper case.
+void add_references(const std::string& line, std::set<std::pair<Tag, std::string>>& references) {
+  for (std::size_t open = line.find("<W!"); open != std::string::npos;
+       open = line.find("<W!", open + 1)) {
+    const std::size_t at = line.find('@', open);
+    const std::size_t close = line.find('>', open);
+    if (at == std::string::npos || close == std::string::npos || at > close) continue;
+    const auto tag = parse_int(line.substr(open + 3, at - open - 3));
+    std::string name = line.substr(at + 1, close - at - 1);
+    if (name.starts_with('?')) name.erase(0, 1);
+    if (tag) references.emplace(static_cast<Tag>(*tag), to_upper(name));
+  }
+}
+
+}  // namespace
+
+std::function<void(benchmark::State&)> timed_floor(const std::string& model, const Builder& build,
+                                                   std::function<Work(int)> floor,
+                                                   const std::string& application) {
+  return [=](benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    use_model(model, size, build, application);
+    const Work work = floor(size);
+    for (auto _ : state) work();
+  };
+}
+
+Work walk_summing_lengths(int segments) {
+  const Tag first = nicknamed(formatted("chain_%d.1", segments));
+  return [first] {
+    const SegmentEnds ends = ES_ROUTE_ask_segment_end_objs(first);
+    Tag from = ES_ROUTE_ask_rcp_segments(ends.start).size() == 1 ? ends.start : ends.end;
+    double total = 0;
+    for (Tag segment = first; segment != kNullTag;) {
+      total += segment_length(segment);
+      const Tag to = ES_ROUTE_ask_segment_end_objs(segment).opposite(from);
+      segment = next_segment(segment, to);
+      from = to;
+    }
+    benchmark::DoNotOptimize(total);
+  };
+}
+
+Work each_stock_length(int) {
+  return [] {
+    double total = 0;
+    for (const Tag stock : work_part_objects(EntityType::kStock)) {
+      total += ROUTE_compute_stock_length(stock);
+    }
+    benchmark::DoNotOptimize(total);
+  };
+}
+
+Work markers_on_repeated_numbers(int) {
+  return undone([] {
+    std::unordered_map<std::string, Tags> by_number;
+    for (const Tag component : work_part_objects(EntityType::kComponent)) {
+      const std::string number = charx_text(ROUTE_AskAllCharx(component), kCounterAttribute);
+      if (!number.empty()) by_number[number].push_back(component);
+    }
+    for (const auto& [number, components] : by_number) {
+      if (components.size() < 2) continue;
+      for (const Tag component : components) {
+        PIP_UTL_create_conflict_marker("NUC", PIP_UTL_marker_position(component), number,
+                                       "Non-unique Counter values", {number});
+      }
+    }
+  });
+}
+
+Work report_lines(int) {
+  return [] {
+    std::unordered_map<Tag, std::string> run_ends;
+    for (const Tag run : ROUTE_run_ask_runs_in_part(RM_ask_current_part())) {
+      const std::string id = KXS::Routing::GetRunId(run);
+      for (const Tag item : ROUTE_run_ask_from_items(run))
+        run_ends.try_emplace(item, "start of," + id);
+      for (const Tag item : ROUTE_run_ask_to_items(run)) run_ends.try_emplace(item, "end of," + id);
+    }
+    const OpenedFile opened = CFI_open_file(kFloorReport, FileOpenMode::kReplace);
+    CfiFile& file = *opened.file;
+    file.write_line("NPS,start/end,runid,id,type,portid,portnam,connportid,connportnam");
+    const auto write_ports = [&](Tag owner, const Tags& ports, const char* type) {
+      for (const Tag port : ports) {
+        const Tag connected = ROUTE_ask_port_connected_port(port);
+        const auto end = connected ? run_ends.find(port) : run_ends.end();
+        file.write_line(
+            formatted("%s,%s,%u,%s,%u,%s,%s,%s", charx_text(ROUTE_AskAllCharx(port), "NPS"),
+                      end == run_ends.end() ? "," : end->second, owner, type, port,
+                      KXS::OM::UserObjectName(port), connected ? std::to_string(connected) : "",
+                      connected ? KXS::OM::UserObjectName(connected) : ""));
+      }
+    };
+    for (const Tag stock : work_part_objects(EntityType::kStock)) {
+      std::string nps = charx_text(ROUTE_AskAllCharx(stock), "NPS");
+      if (nps.empty())
+        nps = charx_text(ROUTE_AskAllCharx(KXS::Routing::GetStockData(stock)), "NPS");
+      file.write_line(formatted("%s,,,%u,Stock,,,,", nps, stock));
+      write_ports(stock, ROUTE_ask_object_ports(stock), "StockPort");
+    }
+    for (const Tag component : work_part_objects(EntityType::kComponent)) {
+      file.write_line(formatted("%s,,,%u,Component,,,,",
+                                charx_text(ROUTE_AskAllCharx(component), "NPS"), component));
+      write_ports(component, ROUTE_find_port_occs(component), "ComponentPort");
+    }
+  };
+}
+
+Work unreferenced_placeholders_removed(int) {
+  return undone([] {
+    std::set<std::pair<Tag, std::string>> references;
+    for (const Tag annotation : work_part_objects(EntityType::kDraftingEntity)) {
+      if (!ANN_is_text_annotation(annotation)) continue;
+      for (const std::string& line : ANN_TEXT_ask_text(annotation))
+        add_references(line, references);
+    }
+    for (const Tag component : work_part_objects(EntityType::kComponent)) {
+      for (const auto& [title, value] : ROUTE_AskAllCharx(component)) {
+        if (value.GetType() != CharxType::kString || value.GetString() != "[@" + title + "]") {
+          continue;
+        }
+        if (!references.contains({component, to_upper(title)})) {
+          KXS::Routing::AttributesManager::RemoveAttribute(component, title);
+        }
+      }
+    }
+  });
+}
+
+Work counter_markers_deleted(int) {
+  return undone([] {
+    Tags markers;
+    for (const Tag object : work_part_objects(EntityType::kDraftingEntity)) {
+      if (KXS::OM::UserObjectName(object) == kCounterMarker) markers.push_back(object);
+    }
+    UPDATE_log_entities_to_delete(markers);
+    UPDATE_do_update();
+  });
+}
+
+Work one_association_made_and_all_deleted(int associations) {
+  const Tag control = nicknamed(formatted("free_%d.1", associations));
+  Tags targets;
+  for (int k = 0; k < associations / 2; ++k) {
+    targets.push_back(nicknamed(formatted("free%d_%d", k, associations)));
+  }
+  return undone([control, targets] {
+    const Tag part = RM_ask_current_part();
+    ROUTE_create_logical_association(part, "LAO_0", control, targets, false);
+    for (const Tag association : ROUTE_ask_logical_associations(part)) {
+      ROUTE_delete_logical_association(association);
+    }
+  });
+}
+
+}  // namespace bench

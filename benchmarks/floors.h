@@ -1,0 +1,39 @@
+// The floors of the cases over a whole model: for each, the least work on the same model that
+// gives the same answer, through the host's own operations alone, with no dialog and no command.
+// Each takes the size of its model, which is displayed, and gives the work to time.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+#include "models.h"
+
+namespace bench {
+
+using Work = std::function<void()>;
+
+// Times the floor's work on the model of the benchmark's size, shown in `application`.
+std::function<void(benchmark::State&)> timed_floor(const std::string& model, const Builder& build,
+                                                   std::function<Work(int)> floor,
+                                                   const std::string& application = "mechanical");
+
+// Path Length: a walk along the chain chain_N that sums its segments' lengths.
+Work walk_summing_lengths(int segments);
+// Stock Length: each stock's length.
+Work each_stock_length(int stocks);
+
+// The uniqueness check: the components grouped by their number, a marker on each repeated one.
+Work markers_on_repeated_numbers(int components);
+// The piping report: its lines, written.
+Work report_lines(int runs);
+// Unused Auxiliary Attributes: one read of all the notes' references, and the placeholders that
+// none of them names removed.
+Work unreferenced_placeholders_removed(int components);
+// Rule offences: the markers of one category found and deleted.
+Work counter_markers_deleted(int components);
+// Logical Association: one association of the free stocks made, and all of them deleted.
+Work one_association_made_and_all_deleted(int associations);
+
+}  // namespace bench
