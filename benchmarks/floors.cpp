@@ -2,11 +2,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <map>
 #include <set>
+#include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "host/geometry/annotation_text.h"
+#include "host/geometry/curves.h"
 #include "host/geometry/update.h"
+#include "host/journal/control_points.h"
 #include "host/part/attributes.h"
 #include "host/part/entity_types.h"
 #include "host/routing/characteristics.h"
@@ -92,6 +98,39 @@ void add_references(const std::string& line, std::set<std::pair<Tag, std::string
   }
 }
 
+// Where a line's end lies, to a tenth of a unit: enough to tell the models' points apart.
+using Place = std::tuple<long long, long long, long long>;
+
+Place place_of(const Vec3& point) {
+  constexpr double kPerUnit = 10;
+  return {std::llround(point.x * kPerUnit), std::llround(point.y * kPerUnit),
+          std::llround(point.z * kPerUnit)};
+}
+
+// The lines that meet `first` end to end, and those that meet them, in the order of the walk.
+Tags chain_of_lines(Tag first) {
+  std::map<Place, Tags> at_place;
+  std::unordered_map<Tag, LineShape> shapes;
+  for (const Tag line : work_part_objects(EntityType::kLine)) {
+    const Curve curve = EVC_initialize(line);
+    if (!curve.line()) continue;
+    shapes.emplace(line, *curve.line());
+    at_place[place_of(curve.line()->start)].push_back(line);
+    at_place[place_of(curve.line()->end)].push_back(line);
+  }
+  Tags chain{first};
+  std::unordered_set<Tag> seen{first};
+  for (std::size_t next = 0; next < chain.size(); ++next) {
+    const LineShape& shape = shapes.at(chain[next]);
+    for (const Vec3& end : {shape.start, shape.end}) {
+      for (const Tag line : at_place[place_of(end)]) {
+        if (seen.insert(line).second) chain.push_back(line);
+      }
+    }
+  }
+  return chain;
+}
+
 }  // namespace
 
 std::function<void(benchmark::State&)> timed_floor(const std::string& model, const Builder& build,
@@ -128,6 +167,22 @@ Work each_stock_length(int) {
       total += ROUTE_compute_stock_length(stock);
     }
     benchmark::DoNotOptimize(total);
+  };
+}
+
+std::function<Work(int)> walk_making_segments(const std::string& first) {
+  return [first](int lines) {
+    const Tag start = nicknamed(formatted("%s_%d", first, lines));
+    return undone([start] {
+      const Tag part = RM_ask_current_part();
+      const auto control_points = unjournaled<VQOpen::Routing::ControlPointCollection>();
+      constexpr auto kMerge = VQOpen::Routing::CheckExisting::kCheck;
+      for (const Tag line : chain_of_lines(start)) {
+        const Tag from = control_points.CreateOnObject(part, line, 0.0, kMerge).rcp;
+        const Tag to = control_points.CreateOnObject(part, line, 1.0, kMerge).rcp;
+        ROUTE_create_segment_on_follow(line, from, to);
+      }
+    });
   };
 }
 

@@ -23,6 +23,9 @@ std::function<void(benchmark::State&)> timed_floor(const std::string& model, con
 Work walk_summing_lengths(int segments);
 // Stock Length: each stock's length.
 Work each_stock_length(int stocks);
+// Connected Curves: the walk along the lines that meet end to end from `first`_N, and a segment
+// on each.
+std::function<Work(int)> walk_making_segments(const std::string& first);
 
 // The uniqueness check: the components grouped by their number, a marker on each repeated one.
 Work markers_on_repeated_numbers(int components);
