@@ -26,6 +26,7 @@
 #include "host/routing/stock.h"
 #include "host/system/text.h"
 #include "host/system/text_files.h"
+#include "host/ui/tree_list.h"
 #include "host/undo/undo.h"
 #include "system/store.h"
 
@@ -129,6 +130,32 @@ Tags chain_of_lines(Tag first) {
     }
   }
   return chain;
+}
+
+// A row of a tree that shows only its text.
+class TextRow : public om::Stored<TextRow, KXS::KXTL_node> {};
+
+TreeItem add_row(const KXS::TL_tree_list& tree, TreeItem parent, const std::string& text) {
+  const TreeItem row = tree.InsertItem(parent, TreePosition::kLast,
+                                       om::read<TextRow>(om::create(kNullTag, TextRow{})));
+  tree.SetText({row, 0}, text);
+  return row;
+}
+
+// The rows that the Logical Association dialog shows of an association: its name, its control
+// and its targets under their headings.
+TreeItem add_association_rows(const KXS::TL_tree_list& tree, Tag association) {
+  const TreeItem top = add_row(tree, nullptr, ROUTE_logical_association_ask_name(association));
+  const Tag condition = ROUTE_logical_association_ask_condition(association);
+  add_row(tree, add_row(tree, top, "Control Entity"),
+          KXS::Routing::GetSegmentParms(ROUTE_logical_condition_ask_control(condition)));
+  const TreeItem heading = add_row(tree, top, "Target Entities");
+  if (const Tag action = ROUTE_logical_association_ask_regular_action(association)) {
+    for (const Tag target : ROUTE_logical_action_ask_targets(action)) {
+      add_row(tree, heading, KXS::Routing::CommonStockUtils::AskStockName(target));
+    }
+  }
+  return top;
 }
 
 }  // namespace
@@ -281,10 +308,19 @@ Work one_association_made_and_all_deleted(int associations) {
   }
   return undone([control, targets] {
     const Tag part = RM_ask_current_part();
-    ROUTE_create_logical_association(part, "LAO_0", control, targets, false);
+    Tag tree_control = kNullTag;
+    const KXS::TL_tree_list& tree = MT_recreate_tree_control(tree_control);
+    std::vector<TreeItem> tops;
+    for (const Tag association : ROUTE_ask_logical_associations(part)) {
+      tops.push_back(add_association_rows(tree, association));
+    }
+    tops.push_back(add_association_rows(
+        tree, ROUTE_create_logical_association(part, "LAO_0", control, targets, false)));
+    for (const TreeItem top : tops) tree.DeleteItem(top);
     for (const Tag association : ROUTE_ask_logical_associations(part)) {
       ROUTE_delete_logical_association(association);
     }
+    MT_delete_tree_control(tree_control);
   });
 }
 

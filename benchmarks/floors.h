@@ -36,7 +36,8 @@ Work report_lines(int runs);
 Work unreferenced_placeholders_removed(int components);
 // Rule offences: the markers of one category found and deleted.
 Work counter_markers_deleted(int components);
-// Logical Association: one association of the free stocks made, and all of them deleted.
+// Logical Association: the rows of all associations, one association of the free stocks made with
+// its rows, and all of them deleted.
 Work one_association_made_and_all_deleted(int associations);
 
 }  // namespace bench
