@@ -28,7 +28,8 @@ std::function<void(benchmark::State&)> timed_steps(const std::string& applicatio
   };
 }
 
-// The report's file, there already, in a folder of the benchmark's own.
+// The report's file, there already, in a folder of the benchmark's own, where its floor writes
+// too.
 void work_in_a_scratch_folder() {
   static bool done = false;
   if (done) return;
@@ -89,7 +90,10 @@ std::vector<Case> piping_cases() {
          work_in_a_scratch_folder();
          timed_steps("logical", "piping_runs", build_piping_runs, write_the_report)(state);
        },
-       timed_floor("piping_runs", build_piping_runs, report_lines, "logical")},
+       [](benchmark::State& state) {
+         work_in_a_scratch_folder();
+         timed_floor("piping_runs", build_piping_runs, report_lines, "logical")(state);
+       }},
       {"Unused Auxiliary Attributes over labels and placeholders", 1'000, 10'000, 15,
        timed_steps("logical", "placeholders", build_placeholders, remove_unused_placeholders),
        timed_floor("placeholders", build_placeholders, unreferenced_placeholders_removed,
