@@ -263,7 +263,8 @@ int LogicalAssociationDialog::add_node(int parent, LaNodeKind kind, Tag object,
   const bool top = kind == LaNodeKind::kAssociation;
   nodes_.emplace(
       id, LaNode{.id = id, .parent = parent, .kind = kind, .object = object, .check = check});
-  children_[parent].insert(static_cast<Tag>(id));  // the top nodes are the children of 0, in their order
+  children_[parent].insert(
+      static_cast<Tag>(id));  // the top nodes are the children of 0, in their order
   if (object) nodes_of_object_[object].push_back(id);
   if (kind == LaNodeKind::kControl) {
     const Tag control = ROUTE_logical_condition_ask_control(object);
