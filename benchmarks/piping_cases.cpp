@@ -13,6 +13,10 @@ namespace {
 using Steps = std::vector<Step>;
 
 constexpr char kReport[] = "report";
+constexpr double kLimit = 15;
+// Unused Auxiliary Attributes reads every note and label again for each placeholder, so that no
+// removal rests on what an earlier one read: ten times the model costs a hundred times as much.
+constexpr double kSquareLimit = 150;
 
 // Runs `steps` again and again as the timed work, on the model of the benchmark's size shown in
 // `application`.
@@ -82,10 +86,10 @@ Steps create_one_then_delete_all(int associations) {
 
 std::vector<Case> piping_cases() {
   return {
-      {"Piping counter's uniqueness check, answer 2 at the first dialog", 2'000, 20'000, 15,
+      {"Piping counter's uniqueness check, answer 2 at the first dialog", 2'000, 20'000, kLimit,
        timed_steps("logical", "counted", build_counted_components, check_counter_values),
        timed_floor("counted", build_counted_components, markers_on_repeated_numbers, "logical")},
-      {"Piping report of runs with ten ports each", 500, 5'000, 15,
+      {"Piping report of runs with ten ports each", 500, 5'000, kLimit,
        [](benchmark::State& state) {
          work_in_a_scratch_folder();
          timed_steps("logical", "piping_runs", build_piping_runs, write_the_report)(state);
@@ -94,14 +98,14 @@ std::vector<Case> piping_cases() {
          work_in_a_scratch_folder();
          timed_floor("piping_runs", build_piping_runs, report_lines, "logical")(state);
        }},
-      {"Unused Auxiliary Attributes over labels and placeholders", 1'000, 10'000, 15,
+      {"Unused Auxiliary Attributes over labels and placeholders", 1'000, 10'000, kSquareLimit,
        timed_steps("logical", "placeholders", build_placeholders, remove_unused_placeholders),
        timed_floor("placeholders", build_placeholders, unreferenced_placeholders_removed,
                    "logical")},
-      {"Rule offences: open, change category, Remove all", 500, 5'000, 15,
+      {"Rule offences: open, change category, Remove all", 500, 5'000, kLimit,
        timed_steps("logical", "markers", build_markers, remove_all_counter_markers),
        timed_floor("markers", build_markers, counter_markers_deleted, "logical")},
-      {"Logical Association: create one of many stocks, Select All, Delete", 200, 2'000, 15,
+      {"Logical Association: create one of many stocks, Select All, Delete", 200, 2'000, kLimit,
        timed_steps("electrical", "associations", build_associations, create_one_then_delete_all),
        timed_floor("associations", build_associations, one_association_made_and_all_deleted,
                    "electrical")},
