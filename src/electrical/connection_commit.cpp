@@ -185,14 +185,6 @@ void apply_further_characteristics(Tag device, const std::vector<UF_EPLIB_charx_
   }
 }
 
-void set_device_names(Tag device, const std::string& part_name, const std::string& part_number,
-                      const std::string& color, int display_color) {
-  journaled<JStockDevice>().SetPartName(device, part_name);
-  journaled<JStockDevice>().SetPartNumber(device, part_number);
-  journaled<JStockDevice>().SetColor(device, color);
-  journaled<JStockDevice>().SetDisplayColor(device, display_color);
-}
-
 void UI_ELEC_apply_cable_record(Tag device, Tag connection, const ROUTE_conn_wiz_cable_s& cable) {
   if (!device || !connection || !electrical::IsDeviceOfClass(device, DeviceClass::kCable)) return;
   apply_further_characteristics(device, cable.charx);
@@ -204,7 +196,10 @@ void UI_ELEC_apply_cable_record(Tag device, Tag connection, const ROUTE_conn_wiz
   definition.SetCoverThickness(device, cable.cover_thickness);
   definition.SetWireSpacing(device, cable.wire_spacing);
   definition.SetLocation(device, cable.location);
-  set_device_names(device, cable.part_name, cable.part_number, cable.color, cable.display_color);
+  journaled<JStockDevice>().SetPartName(device, cable.part_name);
+  journaled<JStockDevice>().SetPartNumber(device, cable.part_number);
+  journaled<JStockDevice>().SetColor(device, cable.color);
+  journaled<JStockDevice>().SetDisplayColor(device, cable.display_color);
   journaled<JConnection>().SetMultiplier(connection, cable.multiplier);
   journaled<JConnection>().SetOffset(connection, cable.offset);
   UI_ELEC_ja_set_string_characteristic(connection, "color", cable.color);
@@ -218,7 +213,11 @@ void UI_ELEC_apply_wire_record(Tag device, Tag connection, const ROUTE_conn_wiz_
   definition.SetGauge(device, wire.gauge);
   definition.SetWireType(device, wire.type);
   definition.SetOuterDiameter(device, wire.od);
-  set_device_names(device, wire.part_name, wire.part_number, wire.color, wire.display_color);
+  // A wire's colour goes first, a cable's last.
+  journaled<JStockDevice>().SetDisplayColor(device, wire.display_color);
+  journaled<JStockDevice>().SetColor(device, wire.color);
+  journaled<JStockDevice>().SetPartName(device, wire.part_name);
+  journaled<JStockDevice>().SetPartNumber(device, wire.part_number);
   UI_ELEC_ja_set_integer_characteristic(device, "class", static_cast<int>(wire.wire_class));
   journaled<JConnection>().SetMultiplier(connection, wire.multiplier);
   journaled<JConnection>().SetOffset(connection, wire.offset);

@@ -7,6 +7,7 @@
 
 #include "electrical/component_wizard/component_names.h"
 #include "electrical/component_wizard/component_types.h"
+#include "electrical/connection_wizard.h"
 #include "electrical/connection_wizard_pages.h"
 #include "enav/enav.h"
 #include "framework/services/highlighting.h"
@@ -55,8 +56,6 @@ enum Item {
   kDeleteIntermediate,
 };
 
-constexpr std::size_t kFieldCharacters = 1156;
-
 bool is_connection_mode(ComponentPageMode mode) { return mode != ComponentPageMode::kComponent; }
 
 // The field of the list's display format whose column title stands for each label.
@@ -101,19 +100,6 @@ std::string label_text(const LabelField& field, ComponentPageMode mode) {
   return std::string{field.text};
 }
 
-// At most the characters that a field holds.
-std::string cut_to_field(std::string text) {
-  std::size_t characters = 0;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const bool starts_character = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
-    if (starts_character && characters++ == kFieldCharacters) {
-      text.resize(at);
-      break;
-    }
-  }
-  return text;
-}
-
 bool has_visible_character(const std::string& text) {
   return std::ranges::any_of(text, [](char c) { return c != ' '; });
 }
@@ -140,7 +126,7 @@ ObjectNames names_of(Tag object, bool with_connector_ids) {
   ObjectNames names;
   const Tag shown = object_standing_for(object);
   if (OCC_is_part_occurrence(shown)) {
-    names.component_name = cut_to_field(ASSY_ask_name_for_part_occ(shown));
+    names.component_name = within_field(ASSY_ask_name_for_part_occ(shown));
     names.part_name = PART_ask_name_of_occ_part(OCC_ask_prototype_of_occ(shown));
   }
   if (!with_connector_ids) return names;
@@ -183,11 +169,11 @@ class ComponentPage {
         wizard_{wizard},
         mode_{mode},
         types_{component_types_for(mode, record)},
-        comp_name_{cut_to_field(record.comp_name)},
-        part_name_{cut_to_field(record.part_name)},
-        unique_id_{cut_to_field(record.unique_id)},
-        connector_id_{cut_to_field(record.connector_id)},
-        pin_name_{cut_to_field(record.pin_name)} {
+        comp_name_{within_field(record.comp_name)},
+        part_name_{within_field(record.part_name)},
+        unique_id_{within_field(record.unique_id)},
+        connector_id_{within_field(record.connector_id)},
+        pin_name_{within_field(record.pin_name)} {
     type_index_ = types_.index_of(record.comp_type);
     pins_ = route_conn_wiz_pin_names(record.comp_tag);
     build();
