@@ -13,12 +13,14 @@
 #include "host/part/context.h"
 #include "host/routing/application_view.h"
 #include "host/routing/characteristics.h"
+#include "host/routing/electrical/configuration.h"
 #include "host/routing/electrical/connections.h"
 #include "host/routing/electrical/connectors.h"
 #include "host/routing/electrical/devices.h"
 #include "host/routing/electrical/routing.h"
 #include "host/routing/electrical/stock_lengths.h"
 #include "host/routing/electrical/wiring_preferences.h"
+#include "host/routing/legacy_characteristics.h"
 #include "host/routing/tolerance.h"
 #include "host/system/errors.h"
 #include "host/system/text.h"
@@ -316,8 +318,19 @@ void UI_ELEC_ask_stock_charx_fields(Tag device, Tag connection, std::string& par
   }
 }
 
+// The device's characteristics that travel with its stock: all but the fields that the user added
+// to the lists, the model's own fields among them all the same.
+void fill_further_characteristics(Tag device, std::vector<UF_EPLIB_charx_s>& charx) {
+  for (const auto& [title, value] : ROUTE_AskAllCharx(device)) {
+    if (!ELEC_is_user_defined_name(title) || ELEC_is_system_field_name(title)) {
+      charx.push_back(KXS::Routing::Routing_CopySingleCharacteristicToLegacy(title, value));
+    }
+  }
+}
+
 void UI_ELEC_fill_cable_record(Tag device, Tag connection, ROUTE_conn_wiz_cable_s& cable) {
   if (!electrical::IsDeviceOfClass(device, DeviceClass::kCable)) return;
+  fill_further_characteristics(device, cable.charx);
   const StockSize size = electrical::AskStockSize(device);
   cable.cable_type = size.flat ? CableCrossSection::kFlat : CableCrossSection::kCircular;
   cable.od = size.outer_diameter;
@@ -336,6 +349,7 @@ void UI_ELEC_fill_cable_record(Tag device, Tag connection, ROUTE_conn_wiz_cable_
 
 void UI_ELEC_fill_wire_record(Tag device, Tag connection, ROUTE_conn_wiz_wire_s& wire) {
   if (!electrical::IsDeviceOfClass(device, DeviceClass::kWire)) return;
+  fill_further_characteristics(device, wire.charx);
   const StockSize size = electrical::AskStockSize(device);
   wire.gauge = size.gauge;
   wire.type = size.wire_type;

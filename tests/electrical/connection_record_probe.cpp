@@ -103,6 +103,9 @@ void show_record(Words& words) {
     host::notice("via " + component_text(via));
   }
   host::notice(formatted("wire gauge %g color \"%s\"", handle->wire.gauge, handle->wire.color));
+  std::string further;
+  for (const UF_EPLIB_charx_s& charx : handle->wire.charx) further += " " + charx.title;
+  if (!further.empty()) host::notice("wire further characteristics:" + further);
 }
 
 const console::Verb kVerbs[] = {

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kPageOfItsOwn = static_cast<int>(ComponentPageMode::kComponent) + 1;
 constexpr int kOnlyStep = 1;
+constexpr int kWindowWidth = 120;  // characters
+constexpr int kWindowHeight = 15;  // lines
 
 bool shows_page_again(WizardResponse response) {
   const auto step = WIZ_ask_step_of_response(response);
@@ -26,7 +28,7 @@ WizardResult run_component_wizard(ROUTE_conn_wiz_comp_s& record, bool edit) {
   WizardDialog wizard;
   WIZ_init_dialog(wizard, "rt_wizard_conn.bmp");
   WIZ_init_steps(wizard, {{"##83Component", "rt_from_comp_prop_large.bmp", true}});
-  WIZ_change_window_size(wizard, 120, 15);
+  WIZ_change_window_size(wizard, kWindowWidth, kWindowHeight);
   wizard.title = edit ? "Edit Component Wizard: Component Properties"
                       : "Create Component Wizard: Component Properties";
   wizard.cue = edit ? "Edit the component properties" : "Specify the component properties";

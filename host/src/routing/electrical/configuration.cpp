@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "host/part/context.h"
 #include "host/routing/electrical/wiring_preferences.h"
@@ -217,6 +218,23 @@ RLIST_fmt_flds ELEC_get_list_display_orders(ListType list) {
   RLIST_fmt_flds fields = RLIST_ask_format_flds(format);
   std::ranges::stable_sort(fields, {}, &RLIST_fmt_fld::order);
   return fields;
+}
+
+bool ELEC_is_system_field_name(const std::string& name) {
+  static const std::set<std::string, std::less<>> kModelFields = {
+      "unique_id",  "connector_id", "comp_type", "part_name",  "occur",     "length",
+      "cut_length", "cable_id",     "from_comp", "from_conn",  "from_port", "to_comp",
+      "to_conn",    "to_port",      "routed",    "multiplier", "offset",    "fabrication"};
+  return kModelFields.contains(name);
+}
+
+bool ELEC_is_user_defined_name(const std::string& name) {
+  if (ELEC_is_system_field_name(name)) return false;
+  for (const ListType list : {ListType::kConnections, ListType::kComponents}) {
+    const RLIST_fmt_flds fields = ELEC_get_list_display_orders(list);
+    if (std::ranges::find(fields, name, &RLIST_fmt_fld::name) != fields.end()) return true;
+  }
+  return false;
 }
 
 Tags ELEC_get_display_handles_by_filter(ListType list, Tag filter) {

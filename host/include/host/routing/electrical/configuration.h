@@ -84,6 +84,11 @@ inline void ELEC_remove_filtered_handles(KXS::Routing::Electrical::ListType list
 // The fields that the list shows, in display order: its display format's, or the default ones.
 RLIST_fmt_flds ELEC_get_list_display_orders(KXS::Routing::Electrical::ListType list);
 RLIST_fmt_flds ELEC_default_display_fields(KXS::Routing::Electrical::ListType list);
+/// Whether the field is one that the route lists take from the model itself.
+bool ELEC_is_system_field_name(const std::string& name);
+/// Whether the name is a field that the user added to the display format of either list of the
+/// work part, beside the model's own.
+bool ELEC_is_user_defined_name(const std::string& name);
 // The work part's devices that the list shows and `filter` lets pass, whatever its display filter.
 Tags ELEC_get_display_handles_by_filter(KXS::Routing::Electrical::ListType list, Tag filter);
 
