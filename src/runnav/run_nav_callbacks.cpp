@@ -25,8 +25,10 @@ enum CallbackPosition : std::size_t {
   kPartDeleted = 0,
   kObjectsBlanked = 3,
   kObjectsUnblanked = 4,
+  kOccurrenceDisplayStatus = 5,
   kPartOccurrenceDeleted = 6,
   kStockCreated = 7,
+  kStockEdited = 8,
   kStockDeleted = 9,
   kUserAttributeAdded = 10,
   kUserAttributeRemoved = 11,
@@ -162,6 +164,37 @@ void on_stock_created(const RUN_NAV_nav& navigator, Tag stock) {
   for (const Tag run : runs) ROUTE_run_edited_reason().fire(run);
 }
 
+void add_run_node(std::vector<const RUN_NAV_node*>& runs, const RUN_NAV_node* run) {
+  if (run && std::ranges::find(runs, run) == runs.end()) runs.push_back(run);
+}
+
+// The runs above the rows of the stocks, and the rows of the runs along them, each rebuilt once
+// however many of the stocks it holds.
+void on_stocks_edited(const RUN_NAV_nav& navigator, const Tags& stocks) {
+  std::vector<const RUN_NAV_node*> runs;
+  for (const Tag stock : stocks) {
+    if (!in_navigator_part(navigator, stock)) continue;
+    for (const RUN_NAV_node* node : navigator.ask_object_nodes(stock)) {
+      add_run_node(runs, RUN_NAV_ask_owning_run_node(*node));
+    }
+    for (const Tag segment : ROUTE_stock_ask_segments(stock)) {
+      for (const Tag run : ROUTE_ask_segment_runs(segment)) {
+        for (const RUN_NAV_node* node : navigator.ask_object_nodes(run)) add_run_node(runs, node);
+      }
+    }
+  }
+  for (const RUN_NAV_node* run : runs) {
+    if (om::is_alive(run->tag())) navigator.update_children_recursive(*run);
+  }
+}
+
+// An occurrence shown or hidden on its own; a change of its layer leaves its check boxes as
+// they are.
+void on_occurrence_display_status(const RUN_NAV_nav& navigator, Tag occurrence,
+                                  OccDisplayStatus status) {
+  if (status == OccDisplayStatus::kBlankChanged) navigator.update_item_states({occurrence});
+}
+
 // A stock body stands for its stock, an instance for its part occurrence.
 Tag shown_object(Tag object) {
   const Tag in_work = ROUTE_ask_object_in_work(object);
@@ -285,8 +318,18 @@ void RUN_NAV_module_root::initialize_callbacks(const RUN_NAV_nav& navigator) con
   handles[kPartDeleted] = PART_add_delete_part_cb([nav](Tag part) {
     if (const auto* open = om::find<RUN_NAV_nav>(nav)) on_part_deleted(*open, part);
   });
+  handles[kOccurrenceDisplayStatus] =
+      OCC_add_dspy_status_cb([nav](Tag occurrence, OccDisplayStatus status) {
+        if (const auto* open = om::find<RUN_NAV_nav>(nav)) {
+          on_occurrence_display_status(*open, occurrence, status);
+        }
+      });
   handles[kPartOccurrenceDeleted] = listen<on_object_deleted>(OCC_delete_part_occ_reason(), nav);
   handles[kStockCreated] = listen<on_stock_created>(ROUTE_stock_created_reason(), nav);
+  handles[kStockEdited] =
+      CALLBACK_add_function(ROUTE_stock_edited_reason(), [nav](const Tags& stocks) {
+        if (const auto* open = om::find<RUN_NAV_nav>(nav)) on_stocks_edited(*open, stocks);
+      });
   handles[kStockDeleted] = listen<on_object_deleted>(ROUTE_stock_deleted_reason(), nav);
   handles[kUserAttributeAdded] = listen_to_attributes(Attr::ADD_USER_ATTRIBUTE_REASON(), nav);
   handles[kUserAttributeRemoved] =

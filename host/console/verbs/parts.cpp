@@ -3,6 +3,7 @@
 
 #include "console/fixtures.h"
 #include "console/verbs.h"
+#include "host/display/redraw.h"
 #include "host/geometry/update.h"
 #include "host/part/attributes.h"
 #include "host/part/context.h"
@@ -97,7 +98,7 @@ void set_layer_state(Words& words) {
 
 template <bool kBlanked>
 void set_blanked(Words& words) {
-  for (const Tag object : words.objects()) ES_write_blank_status(object, kBlanked);
+  for (const Tag object : words.objects()) kBlanked ? gt314(object) : gt315s(object);
 }
 
 KXS::Attr::Value value_of(const std::string& text) {

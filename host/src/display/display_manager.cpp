@@ -1,7 +1,7 @@
 // Blanking and unblanking objects as a set.
 #include "host/journal/display_manager.h"
 
-#include "host/display/redraw.h"
+#include "display/screen.h"
 #include "journal/call_text.h"
 
 namespace VQOpen {
@@ -9,14 +9,14 @@ namespace VQOpen {
 void DisplayManager::BlankObjects(std::span<const Tag> objects) const {
   const Tags set{objects.begin(), objects.end()};
   note(host::call_text("BlankObjects", set));
-  for (const Tag object : set) gt314(object);
+  for (const Tag object : set) host::set_blanked(object, true);
   DISPLAY_objects_blanked_reason().fire(set);
 }
 
 void DisplayManager::UnblankObjects(std::span<const Tag> objects) const {
   const Tags set{objects.begin(), objects.end()};
   note(host::call_text("UnblankObjects", set));
-  for (const Tag object : set) gt315s(object);
+  for (const Tag object : set) host::set_blanked(object, false);
   DISPLAY_objects_unblanked_reason().fire(set);
 }
 

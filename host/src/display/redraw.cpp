@@ -81,12 +81,23 @@ void KXS::Display::StateApi::SetUnsuppressedState(DisplayState state) {
   repaint_if_due();
 }
 
-void gt314(Tag object) {
-  ES_write_blank_status(object, true);
+void host::set_blanked(Tag object, bool blanked) {
+  ES_write_blank_status(object, blanked);
   DSS_REGEN_regen_object(object);
 }
 
-void gt315s(Tag object) {
-  ES_write_blank_status(object, false);
-  DSS_REGEN_regen_object(object);
+namespace {
+
+// An occurrence blanked on its own is told of; the display manager tells of its sets itself.
+void blank_alone(Tag object, bool blanked) {
+  const bool changed = ES_is_blanked(object) != blanked;
+  host::set_blanked(object, blanked);
+  if (changed && OCC_is_part_occurrence(object)) {
+    OCC_tell_dspy_status(object, OccDisplayStatus::kBlankChanged);
+  }
 }
+
+}  // namespace
+
+void gt314(Tag object) { blank_alone(object, true); }
+void gt315s(Tag object) { blank_alone(object, false); }

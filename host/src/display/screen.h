@@ -22,4 +22,7 @@ void display_changed();
 /// Takes away a highlight that was only drawn: that of one object, or with the null tag all.
 void wipe_drawn_highlight(Tag object);
 
+/// Blanks or unblanks the object and redraws it, telling nobody.
+void set_blanked(Tag object, bool blanked);
+
 }  // namespace host

@@ -125,6 +125,23 @@ CallbackReason<Tag>& OCC_delete_part_occ_reason() {
   return reason;
 }
 
+namespace {
+
+CallbackReason<Tag, OccDisplayStatus>& display_status_reason() {
+  static CallbackReason<Tag, OccDisplayStatus> reason;
+  return reason;
+}
+
+}  // namespace
+
+Registration OCC_add_dspy_status_cb(std::function<void(Tag, OccDisplayStatus)> callback) {
+  return CALLBACK_add_function(display_status_reason(), std::move(callback));
+}
+
+void OCC_tell_dspy_status(Tag part_occ, OccDisplayStatus status) {
+  display_status_reason().fire(part_occ, status);
+}
+
 void ASSY_set_transform_of_instance(Tag component, const Transform& transform) {
   const Tag instance = instance_of(component);
   // Rounding errors would otherwise add up over many moves, and the axes cease to be rigid.
@@ -168,6 +185,9 @@ int OCC_ask_part_occ_layer_mode(Tag component) {
 
 void ASSY_set_component_layer(Tag component, int layer) {
   om::edit<Instance>(instance_of(component))->settings.layer = checked_layer(layer);
+  if (OCC_is_part_occurrence(component)) {
+    OCC_tell_dspy_status(component, OccDisplayStatus::kLayerChanged);
+  }
 }
 
 Tag CONFG_ask_position_control(Tag part_occ) { return OCC_ask_parent_part_occ(part_occ); }

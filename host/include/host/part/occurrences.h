@@ -84,6 +84,14 @@ Tag ASSY_get_occ_in_work_occ(Tag object);
 
 /// Fired with a part occurrence that is about to be taken out of its assembly.
 CallbackReason<Tag>& OCC_delete_part_occ_reason();
+
+/// What changed in the display of a part occurrence.
+enum class OccDisplayStatus { kBlankChanged = 1, kLayerChanged = 2 };
+/// Calls `callback` with a part occurrence that was blanked or unblanked on its own, not as one of
+/// a set that the display manager blanks, or whose component moved to another layer.
+Registration OCC_add_dspy_status_cb(std::function<void(Tag part_occ, OccDisplayStatus)> callback);
+/// Tells the callbacks of OCC_add_dspy_status_cb.
+void OCC_tell_dspy_status(Tag part_occ, OccDisplayStatus status);
 /// The reverse: an occurrence of the root part's tree as the work part knows it, which is its
 /// prototype or an occurrence in the work part's own tree. An object of the work part is answered
 /// as it is; the null tag for anything that lies outside the work part.

@@ -102,6 +102,9 @@ CallbackReason<Tag>& ROUTE_routing_edited_reason();
 CallbackReason<Tag>& ROUTE_routing_deleted_reason();
 // A new stock, once it lies on its segments.
 CallbackReason<Tag>& ROUTE_stock_created_reason();
+// The stocks that an update fitted to their segments again, or to another definition, each once,
+// when the update has ended.
+CallbackReason<const Tags&>& ROUTE_stock_edited_reason();
 // A stock that the update is about to delete, while it is still there.
 CallbackReason<Tag>& ROUTE_stock_deleted_reason();
 // Asks the run navigator to refresh the rows of an object.

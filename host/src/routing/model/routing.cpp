@@ -1,11 +1,13 @@
 // Routings: named, ordered lists of runs, and the callbacks through which the routing model tells
 // of its changes to runs and routings.
 #include <algorithm>
+#include <utility>
 
 #include "host/geometry/update.h"
 #include "host/routing/stock.h"
 #include "host/ui/messages.h"
 #include "routing/model/run.h"
+#include "routing/model/stock.h"
 #include "system/observation.h"
 
 using host::Routing;
@@ -110,6 +112,11 @@ CallbackReason<Tag>& ROUTE_stock_created_reason() {
   return reason;
 }
 
+CallbackReason<const Tags&>& ROUTE_stock_edited_reason() {
+  static CallbackReason<const Tags&> reason;
+  return reason;
+}
+
 CallbackReason<Tag>& ROUTE_stock_deleted_reason() {
   static CallbackReason<Tag> reason;
   return reason;
@@ -127,7 +134,28 @@ const Registration kStockDeletions =
       }
     });
 
+// The stocks that the running update fitted again, in the order it did so. An update that fails
+// leaves them to the undo that follows.
+Tags& refitted_stocks() {
+  static Tags stocks;
+  return stocks;
+}
+
+const Registration kStockEdits = CALLBACK_add_function(UPDATE_done_reason(), [] {
+  Tags edited;
+  for (const Tag stock : std::exchange(refitted_stocks(), {})) {
+    if (om::is_alive(stock) && !UPDATE_is_logged_for_delete(stock)) edited.push_back(stock);
+  }
+  if (!edited.empty()) ROUTE_stock_edited_reason().fire(edited);
+});
+
 }  // namespace
+
+void host::note_stock_refitted(Tag stock) {
+  Tags& stocks = refitted_stocks();
+  if (stocks.empty()) om::on_undo([] { refitted_stocks().clear(); });
+  if (std::ranges::find(stocks, stock) == stocks.end()) stocks.push_back(stock);
+}
 
 CallbackReason<Tag>& ROUTE_run_nav_update_node_reason() {
   static CallbackReason<Tag> reason;

@@ -211,9 +211,10 @@ void Stock::update() {
   std::ranges::stable_partition(
       pieces, [](const PathDef& piece) { return !is_interior(piece.segments[0]); });
   const bool was_interior = interior;
-  for (const PathDef& piece : std::span{pieces}.subspan(1)) cut_off(*this, piece);
+  for (const PathDef& piece : std::span{pieces}.subspan(1)) note_stock_refitted(cut_off(*this, piece));
   fit(*this, pieces.front());
-  if (was_interior && !interior) join_with_neighbours(tag());
+  note_stock_refitted(tag());
+  if (was_interior && !interior) note_stock_refitted(join_with_neighbours(tag()));
 }
 
 Tag find_stock_data(Tag part, const CharxMap& charx) {

@@ -127,6 +127,9 @@ void set_interior(std::span<const Tag> segments, Tag component);
 // When `from` is an end of the stock, `to` takes its place.
 void pass_stock_end(Tag stock, const StockEnd& from, const StockEnd& to);
 
+// Told to the listeners as edited when the running update ends.
+void note_stock_refitted(Tag stock);
+
 // The segments and control points of a stock, from its first end to its second.
 KXS::Routing::PathDef chain_of_stock(Tag stock);
 
