@@ -143,6 +143,7 @@ class RUN_NAV_nav : public om::Stored<RUN_NAV_nav, KXTL_tree_list_application> {
   void refresh_nav(Tag part) const;
   void store_pscm_id(int id) const;
   int ask_pscm_id() const { return pscm_id_; }
+  /// The nodes in the tree that show the object, oldest first.
   std::vector<const RUN_NAV_node*> ask_object_nodes(Tag object) const;
   void add_to_map(Tag object, const RUN_NAV_node& node) const;
   void del_from_map(Tag object, const RUN_NAV_node& node) const;
@@ -165,7 +166,9 @@ class RUN_NAV_nav : public om::Stored<RUN_NAV_nav, KXTL_tree_list_application> {
  private:
   Tag tree_manager_ = kNullTag;
   Tag tree_ = kNullTag;
-  std::map<Tag, Tags> obj_to_nodes_map_;
+  // Which nodes show an object is the store's index of who refers to whom, with each node's mark
+  // that it is in the tree: a map in the navigator would be copied whole on the first change
+  // after each undo mark, and every expansion sets one.
   Tag part_tag_ = kNullTag;
   int pscm_id_ = -1;
 };
@@ -220,7 +223,9 @@ class RUN_NAV_node : public NAV_shared_node {
   void set_icon(std::string_view name) const;
 
  private:
+  friend class RUN_NAV_nav;
   Tag object_ = kNullTag;
+  bool mapped_ = false;  // the navigator's map holds it: it is in the tree
 };
 
 class RUN_NAV_routing_node : public om::Stored<RUN_NAV_routing_node, RUN_NAV_node> {
@@ -459,7 +464,9 @@ const KXS::RUN_NAV_module_root* RUN_NAV_find_module_root();
 void RUN_NAV_save_columns();
 
 namespace KXS {
-/// Runs the writes of attributes, and then refreshes the rows of each run that they touched once.
+/// Runs the changes, and then refreshes the rows of each routing and run that they touched once:
+/// a command that writes attributes on many objects, or adds many runs, stocks or items, runs its
+/// changes in here, so that the tree is not rebuilt after each of them.
 void RUN_NAV_write_attributes_in_batch(const std::function<void()>& writes);
 /// Whether the selected components can be flipped in the node's run.
 bool RUN_NAV_can_flip_components(const RUN_NAV_run_node* node);

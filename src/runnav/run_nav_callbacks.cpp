@@ -2,6 +2,8 @@
 // the rows of the object and adds, refreshes or deletes them.
 #include <functional>
 #include <set>
+#include <unordered_set>
+#include <utility>
 
 #include "host/journal/display_manager.h"
 #include "host/part/attributes.h"
@@ -43,6 +45,24 @@ enum CallbackPosition : std::size_t {
   kCallbackPositions = 21,
 };
 
+// While a batch of changes runs, the rows of the runs and routings that it touches wait for its
+// end, and are then refreshed once each, in the order in which they were first touched.
+struct PendingRefresh {
+  int depth = 0;
+  Tags routings_edited;  // routings
+  Tags runs_edited;      // runs
+  Tags runs_to_rebuild;  // run nodes
+  Tags runs_to_update;   // run nodes
+
+  bool batching() const { return depth > 0; }
+  void clear() { *this = PendingRefresh{.depth = depth}; }
+};
+PendingRefresh pending;
+
+void add_once(Tags& tags, Tag tag) {
+  if (std::ranges::find(tags, tag) == tags.end()) tags.push_back(tag);
+}
+
 bool in_navigator_part(const RUN_NAV_nav& navigator, Tag object) {
   return om::is_alive(object) && PART_ask_part_of_object(object) == navigator.ask_part();
 }
@@ -69,6 +89,7 @@ void on_run_created(const RUN_NAV_nav& navigator, Tag run) {
 
 void on_run_edited(const RUN_NAV_nav& navigator, Tag run) {
   if (!in_navigator_part(navigator, run)) return;
+  if (pending.batching()) return add_once(pending.runs_edited, run);
   for (const RUN_NAV_node* node : navigator.ask_object_nodes(run)) {
     navigator.update_children_recursive(*node);
   }
@@ -91,6 +112,7 @@ bool in_any_routing(Tag run) { return ROUTE_ask_run_routing(run) != kNullTag; }
 // A run moved into the routing leaves the top level; one that left it comes back there.
 void on_routing_edited(const RUN_NAV_nav& navigator, Tag routing) {
   if (!in_navigator_part(navigator, routing)) return;
+  if (pending.batching()) return add_once(pending.routings_edited, routing);
   const auto routing_nodes = navigator.ask_object_nodes(routing);
   if (routing_nodes.empty()) return;
   const RUN_NAV_node& first = *routing_nodes.front();
@@ -184,7 +206,12 @@ void on_stocks_edited(const RUN_NAV_nav& navigator, const Tags& stocks) {
     }
   }
   for (const RUN_NAV_node* run : runs) {
-    if (om::is_alive(run->tag())) navigator.update_children_recursive(*run);
+    if (!om::is_alive(run->tag())) continue;
+    if (pending.batching()) {
+      add_once(pending.runs_to_rebuild, run->tag());
+    } else {
+      navigator.update_children_recursive(*run);
+    }
   }
 }
 
@@ -204,11 +231,6 @@ Tag shown_object(Tag object) {
   return in_work;
 }
 
-// While a batch of attribute writes runs, the run rows wait for its end.
-int batch_depth = 0;
-Tags runs_to_rebuild;
-Tags runs_to_update;
-
 // A changed "SPOOL_ID" regroups the spools of each run above the rows once; any other attribute
 // only refreshes the cells.
 void on_attribute_changed(const RUN_NAV_nav& navigator, Tag changed, const std::string& title) {
@@ -225,26 +247,33 @@ void on_attribute_changed(const RUN_NAV_nav& navigator, Tag changed, const std::
     if (run && std::ranges::find(runs, run) == runs.end()) runs.push_back(run);
   }
   for (const RUN_NAV_run_node* run : runs) {
-    if (batch_depth > 0) {
-      auto& pending = spool_id ? runs_to_rebuild : runs_to_update;
-      if (std::ranges::find(pending, run->tag()) == pending.end()) pending.push_back(run->tag());
+    if (pending.batching()) {
+      add_once(spool_id ? pending.runs_to_rebuild : pending.runs_to_update, run->tag());
     } else {
       spool_id ? navigator.update_children_recursive(*run) : run->update_node();
     }
   }
 }
 
-// What a batch of attribute writes left for the runs' rows, each run once.
-void flush_runs(const RUN_NAV_nav& navigator) {
-  const Tags rebuild = std::exchange(runs_to_rebuild, {});
-  const Tags update = std::exchange(runs_to_update, {});
-  for (const Tag run : rebuild) {
-    if (const auto* node = om::find<RUN_NAV_run_node>(run))
-      navigator.update_children_recursive(*node);
+// What a batch of changes left for the rows: the routings first, which may move runs, then each
+// run once, rebuilt or only refreshed.
+void flush(const RUN_NAV_nav& navigator) {
+  const PendingRefresh done = std::exchange(pending, PendingRefresh{});
+  for (const Tag routing : done.routings_edited) on_routing_edited(navigator, routing);
+  std::unordered_set<Tag> rebuilt;
+  const auto rebuild = [&](const RUN_NAV_node& node) {
+    if (rebuilt.insert(node.tag()).second) navigator.update_children_recursive(node);
+  };
+  for (const Tag run : done.runs_edited) {
+    if (!in_navigator_part(navigator, run)) continue;
+    for (const RUN_NAV_node* node : navigator.ask_object_nodes(run)) rebuild(*node);
   }
-  for (const Tag run : update) {
-    const bool rebuilt = std::ranges::find(rebuild, run) != rebuild.end();
-    if (const auto* node = om::find<RUN_NAV_run_node>(run); node && !rebuilt) node->update_node();
+  for (const Tag run : done.runs_to_rebuild) {
+    if (const auto* node = om::find<RUN_NAV_run_node>(run)) rebuild(*node);
+  }
+  for (const Tag run : done.runs_to_update) {
+    const auto* node = om::find<RUN_NAV_run_node>(run);
+    if (node && !rebuilt.contains(run)) node->update_node();
   }
 }
 
@@ -291,23 +320,18 @@ Registration listen(CallbackReason<Tag>& reason, Tag navigator) {
 }  // namespace
 
 void RUN_NAV_write_attributes_in_batch(const std::function<void()>& writes) {
-  ++batch_depth;
+  ++pending.depth;
   try {
     writes();
   } catch (...) {
     // The undo that follows the error takes the rows back with the model.
-    if (--batch_depth == 0) {
-      runs_to_rebuild.clear();
-      runs_to_update.clear();
-    }
+    if (--pending.depth == 0) pending.clear();
     throw;
   }
-  if (--batch_depth > 0) return;
+  if (--pending.depth > 0) return;
   const RUN_NAV_module_root* root = RUN_NAV_find_module_root();
-  const RUN_NAV_nav* navigator = root ? root->ask_run_nav() : nullptr;
-  if (navigator) return flush_runs(*navigator);
-  runs_to_rebuild.clear();
-  runs_to_update.clear();
+  if (const RUN_NAV_nav* navigator = root ? root->ask_run_nav() : nullptr) return flush(*navigator);
+  pending.clear();
 }
 
 void RUN_NAV_module_root::initialize_callbacks(const RUN_NAV_nav& navigator) const {

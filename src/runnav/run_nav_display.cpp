@@ -14,6 +14,7 @@
 #include "host/part/occurrences.h"
 #include "host/part/part.h"
 #include "host/routing/control_points.h"
+#include "host/routing/corners.h"
 #include "host/routing/ports.h"
 #include "host/routing/route_objects.h"
 #include "host/routing/runs.h"
@@ -45,11 +46,28 @@ void add_stock(KXS::OM::Set& set, Tag stock) {
   for (const Tag body : ROUTE_stock_ask_bodies(stock)) add_mapped(set, body);
 }
 
+// A bend's arc stands for its corner and the corner's apex too.
+void add_corner(KXS::OM::Set& set, Tag segment) {
+  const auto corner = ROUTE_ask_tag_corner_info(segment);
+  if (!corner) return;
+  if (corner->corner) set.insert(corner->corner);
+  if (corner->rcp) set.insert(corner->rcp);
+}
+
+void add_placed_for_stub(KXS::OM::Set& set, Tag stub) {
+  if (const Tag placed = ROUTE_stub_item_ask_item_tag(stub)) add_objects_of(set, placed);
+}
+
 void add_run_members(KXS::OM::Set& set, Tag run) {
   for (const Tag member : ROUTE_run_ask_member_items(run)) {
     if (!om::is_alive(member)) continue;
-    if (KXS::Routing::IsSegment(member)) {
-      for (const Tag stock : ES_ROUTE_ask_segment_stock(member)) add_stock(set, stock);
+    if (ROUTE_is_route_stub_item(member)) {
+      add_placed_for_stub(set, member);
+    } else if (KXS::Routing::IsSegment(member)) {
+      for (const Tag stock : ES_ROUTE_ask_segment_stock(member)) {
+        add_corner(set, member);
+        add_stock(set, stock);
+      }
       add_segment_and_ends(set, member);
     } else if (OCC_is_part_occurrence(member)) {
       set.insert(member);
@@ -66,9 +84,11 @@ void add_displayable(KXS::OM::Set& set, Tag object) {
     }
   } else if (KXS::Routing::IsRun(object)) {
     add_run_members(set, object);
+  } else if (ROUTE_is_route_stub_item(object)) {
+    add_placed_for_stub(set, object);
   } else if (const auto* spool = om::find<KXS::RUN_NAV_spool_set>(object)) {
     for (const Tag member : spool->ask_objects()) add_objects_of(set, member);
-  } else if (KXS::Routing::IsPort(object)) {
+  } else if (ROUTE_ask_port_is_extracted(object)) {
     const Tag occurrence = ROUTE_get_port_occ_from_port(object);
     const Tag component = occurrence ? OCC_ask_part_occurrence(occurrence) : kNullTag;
     add_mapped(set, component ? component : object);

@@ -156,26 +156,20 @@ void RUN_NAV_nav::refresh_nav(Tag part) const {
 
 std::vector<const RUN_NAV_node*> RUN_NAV_nav::ask_object_nodes(Tag object) const {
   std::vector<const RUN_NAV_node*> nodes;
-  const auto found = obj_to_nodes_map_.find(object);
-  if (found == obj_to_nodes_map_.end()) return nodes;
-  for (const Tag node : found->second) {
-    if (const auto* alive = om::find<RUN_NAV_node>(node)) nodes.push_back(alive);
+  if (object == kNullTag) return nodes;
+  for (const Tag tag : om::referrers<RUN_NAV_node>(object)) {
+    const auto* node = om::find<RUN_NAV_node>(tag);
+    if (node && node->mapped_ && node->ask_navigator() == this) nodes.push_back(node);
   }
   return nodes;
 }
 
 void RUN_NAV_nav::add_to_map(Tag object, const RUN_NAV_node& node) const {
-  if (object == kNullTag) return;
-  om::edit<RUN_NAV_nav>(tag())->obj_to_nodes_map_[object].push_back(node.tag());
+  if (object != kNullTag && !node.mapped_) om::edit<RUN_NAV_node>(node.tag())->mapped_ = true;
 }
 
-void RUN_NAV_nav::del_from_map(Tag object, const RUN_NAV_node& node) const {
-  const auto found = obj_to_nodes_map_.find(object);
-  if (found == obj_to_nodes_map_.end()) return;
-  auto navigator = om::edit<RUN_NAV_nav>(tag());
-  Tags& nodes = navigator->obj_to_nodes_map_[object];
-  std::erase(nodes, node.tag());
-  if (nodes.empty()) navigator->obj_to_nodes_map_.erase(object);
+void RUN_NAV_nav::del_from_map(Tag, const RUN_NAV_node& node) const {
+  if (node.mapped_) om::edit<RUN_NAV_node>(node.tag())->mapped_ = false;
 }
 
 bool RUN_NAV_nav::is_visible() const {
@@ -225,7 +219,6 @@ void RUN_NAV_nav::implement_unload() const {
   if (const RUN_NAV_module_root* root = RUN_NAV_ask_module_root()) root->set_run_nav(nullptr);
   om::on_undo([] { smUIenterState(kStateRunNavigator); });
   auto navigator = om::edit<RUN_NAV_nav>(tag());
-  navigator->obj_to_nodes_map_.clear();
   navigator->tree_ = kNullTag;
   navigator->tree_manager_ = kNullTag;
 }

@@ -3,6 +3,7 @@
 // its expansion.
 #include <sstream>
 #include <typeinfo>
+#include <unordered_set>
 
 #include "framework/services/undo_marks.h"
 #include "host/geometry/update.h"
@@ -227,10 +228,11 @@ std::vector<const RUN_NAV_node*> RUN_NAV_node::ask_child_nodes() const {
   std::vector<const RUN_NAV_node*> children;
   const TL_tree_list* tree = GetTreeList();
   if (!tree) return children;
+  std::unordered_set<const RUN_NAV_node*> met;
   for (TreeItem child = tree->AskFirstChild(GetItem(), ChildQuery::kCreating); child;
        child = tree->AskNextSibling(child)) {
     const auto* node = dynamic_cast<const RUN_NAV_node*>(&tree->AskNode(child));
-    if (node && std::ranges::find(children, node) == children.end()) children.push_back(node);
+    if (node && met.insert(node).second) children.push_back(node);
   }
   return children;
 }

@@ -1,6 +1,7 @@
 // The run navigator's kinds of node, their factories and rules: which children each row has, and
 // where each child goes among its siblings.
 #include <map>
+#include <unordered_set>
 
 #include "host/geometry/update.h"
 #include "host/part/assembly.h"
@@ -501,7 +502,8 @@ Tag RUN_NAV_item_display_object(Tag item) {
     return kNullTag;
   }
   if (OCC_is_part_occurrence(item)) return item;
-  if (KXS::Routing::IsPort(item)) {
+  // A port of the work part's own is no item that a row shows.
+  if (ROUTE_ask_port_is_extracted(item)) {
     const Tag occurrence = ROUTE_get_port_occ_from_port(item);
     return occurrence ? OCC_ask_part_occurrence(occurrence) : kNullTag;
   }
@@ -524,14 +526,16 @@ Tags RUN_NAV_find_missing_children(const KXS::RUN_NAV_nav&, const KXS::RUN_NAV_n
   for (const Tag entity : node.AskRules()->AskChildEntities(node.AskObject(), node, 0)) {
     wanted.insert(entity);
   }
-  Tags missing = wanted.tags();
+  // Each entity's row is looked up once, so that a run of thousands of members costs no more
+  // than its length.
+  std::unordered_set<Tag> unshown(wanted.tags().begin(), wanted.tags().end());
   for (const KXS::RUN_NAV_node* child : node.ask_child_nodes()) {
-    const auto present = std::ranges::find(missing, child->AskObject());
-    if (present != missing.end()) {
-      missing.erase(present);
-      continue;
-    }
+    if (unshown.erase(child->AskObject()) > 0) continue;
     if (const KXS::TL_tree_list* tree = child->GetTreeList()) tree->DeleteItem(child->GetItem());
+  }
+  Tags missing;
+  for (const Tag entity : wanted.tags()) {
+    if (unshown.contains(entity)) missing.push_back(entity);
   }
   return missing;
 }

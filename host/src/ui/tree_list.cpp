@@ -264,6 +264,8 @@ std::string TL_tree_list::AskText(TreeCell cell) const {
 
 void TL_tree_list::SetText(TreeCell cell, std::string_view text) const {
   if (cell.column < 0 || cell.column >= AskColumnCount()) return;
+  // A refreshed row mostly shows what it showed: its siblings keep their order by label.
+  if (cell.column < std::ssize(cell.item->texts) && cell.item->texts[cell.column] == text) return;
   if (cell.column == 0 && !cell.item->texts.empty()) LabelIndex::forget(cell.item->parent);
   const auto row = change(cell.item);
   if (cell.column >= std::ssize(row->texts)) row->texts.resize(cell.column + 1);

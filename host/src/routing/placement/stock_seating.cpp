@@ -7,12 +7,14 @@
 #include "host/part/occurrences.h"
 #include "host/routing/connections.h"
 #include "host/routing/placement.h"
+#include "host/routing/runs.h"
 #include "host/routing/tolerance.h"
 #include "host/system/errors.h"
 #include "journal/call_text.h"
 #include "routing/model/control_point.h"
 #include "routing/model/corner.h"
 #include "routing/model/port.h"
+#include "routing/model/run.h"
 #include "routing/model/segment.h"
 #include "routing/model/stock.h"
 #include "system/settings.h"
@@ -195,11 +197,17 @@ void ROUTE_disconnect_part(Tag part_occ) {
 
 void ROUTE_remove_parts(std::span<const Tag> parts) {
   host::record(host::call_text("ROUTE_remove_parts", Tags{parts.begin(), parts.end()}));
+  Tags freed_stubs;
   for (Tag part : parts) {
     if (OCC_is_instance(part)) part = OCC_ask_part_occ_of_instance(part);
     if (!om::is_alive(part)) continue;
+    std::ranges::copy(om::referrers<host::StubItem>(part), std::back_inserter(freed_stubs));
     ROUTE_disconnect_part(part);
     ASSY_remove_component(part);
+  }
+  // A stub whose part went stands for nothing now.
+  for (const Tag stub : freed_stubs) {
+    if (om::is_alive(stub)) ROUTE_run_nav_update_node_reason().fire(stub);
   }
 }
 
