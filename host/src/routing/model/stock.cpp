@@ -211,7 +211,8 @@ void Stock::update() {
   std::ranges::stable_partition(
       pieces, [](const PathDef& piece) { return !is_interior(piece.segments[0]); });
   const bool was_interior = interior;
-  for (const PathDef& piece : std::span{pieces}.subspan(1)) note_stock_refitted(cut_off(*this, piece));
+  for (const PathDef& piece : std::span{pieces}.subspan(1))
+    note_stock_refitted(cut_off(*this, piece));
   fit(*this, pieces.front());
   note_stock_refitted(tag());
   if (was_interior && !interior) note_stock_refitted(join_with_neighbours(tag()));
