@@ -35,13 +35,17 @@ bool RUN_NAV_is_navigator_available() {
   return std::ranges::none_of(kStatesWithoutRunNavigator, kxUImenuBarInState);
 }
 
+// An undo past the making of the module root: its callbacks go, and the pointer is none again.
+void RUN_NAV_module_root_undo_handler(const RUN_NAV_module_root* made, Tag previous) {
+  if (made) made->delete_callbacks();
+  module_root_tag = previous;
+}
+
 const RUN_NAV_module_root& create_module_root() {
   MT_set_working_indicator(true);
-  // Taken back by an undo past the making: the callbacks go, and the pointer is none again.
   auto created = std::make_shared<const RUN_NAV_module_root*>(nullptr);
   om::on_undo([created, previous = module_root_tag] {
-    if (*created) (*created)->delete_callbacks();
-    module_root_tag = previous;
+    RUN_NAV_module_root_undo_handler(*created, previous);
   });
   const Tag root = om::create(kNullTag, RUN_NAV_module_root{});
   const auto* made = om::find<RUN_NAV_module_root>(root);
@@ -59,11 +63,11 @@ const RUN_NAV_module_root& create_module_root() {
 void RUN_NAV_register_navigator() {
   if (navigator_registered) return;
   MT_register_navigator("RUNNAV", "run_manage", "Run Navigator", RUN_NAV_is_navigator_available,
-                        RUN_NAV_open_navigator);
+                        RUN_NAV_create_navigator);
   navigator_registered = true;
 }
 
-void RUN_NAV_open_navigator() {
+void RUN_NAV_create_navigator() {
   const RUN_NAV_module_root* root = RUN_NAV_ask_module_root();
   if (!root) return;
   if (!root->ask_run_nav()) {

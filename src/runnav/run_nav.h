@@ -457,7 +457,7 @@ struct RUN_NAV_spool_node_rulesFactory {
 }  // namespace KXS
 
 /// What the navigator service does to open the navigator: makes it, shown, unless there is one.
-void RUN_NAV_open_navigator();
+void RUN_NAV_create_navigator();
 /// The module root when it has been made; never makes one.
 const KXS::RUN_NAV_module_root* RUN_NAV_find_module_root();
 /// Stores the column layout while a navigator is open.

@@ -141,8 +141,8 @@ void on_routing_deleted(const RUN_NAV_nav& navigator, Tag routing) {
 }
 
 // The object's rows, then the first row of each spool of it.
-std::vector<const RUN_NAV_node*> object_nodes_with_spools(const RUN_NAV_nav& navigator,
-                                                          Tag object) {
+std::vector<const RUN_NAV_node*> RUN_NAV_ask_object_nodes_with_spools(const RUN_NAV_nav& navigator,
+                                                                      Tag object) {
   auto nodes = navigator.ask_object_nodes(object);
   for (const Tag spool : om::referrers<RUN_NAV_spool_set>(object)) {
     const auto spool_nodes = navigator.ask_object_nodes(spool);
@@ -161,7 +161,7 @@ void on_object_deleted(const RUN_NAV_nav& navigator, Tag object) {
   if (!in_navigator_part(navigator, object)) return;
   std::vector<const RUN_NAV_node*> others;
   std::vector<const RUN_NAV_node*> spools;
-  for (const RUN_NAV_node* node : object_nodes_with_spools(navigator, object)) {
+  for (const RUN_NAV_node* node : RUN_NAV_ask_object_nodes_with_spools(navigator, object)) {
     const RUN_NAV_node* parent = node->ask_parent_node();
     const bool last_of_spool = is_spool_node_of_one(parent);
     const RUN_NAV_node* row = last_of_spool ? parent : node;
@@ -238,8 +238,8 @@ void on_attribute_changed(const RUN_NAV_nav& navigator, Tag changed, const std::
   const Tag object = shown_object(changed);
   if (object == kNullTag) return;
   const bool spool_id = equals_ignoring_case(title, charx_title::kSpoolId);
-  const auto nodes =
-      spool_id ? object_nodes_with_spools(navigator, object) : navigator.ask_object_nodes(object);
+  const auto nodes = spool_id ? RUN_NAV_ask_object_nodes_with_spools(navigator, object)
+                              : navigator.ask_object_nodes(object);
   std::vector<const RUN_NAV_run_node*> runs;
   for (const RUN_NAV_node* node : nodes) {
     node->update_node();

@@ -167,7 +167,7 @@ void UI_RUN_NAV_show_navigator() {
   if (const KXS::RUN_NAV_nav* navigator = root->ask_run_nav()) {
     return navigator->set_visible(!navigator->is_visible());
   }
-  RUN_NAV_open_navigator();
+  RUN_NAV_create_navigator();
 }
 
 void UI_RUN_NAV_create_run() {

@@ -2,6 +2,7 @@
 // of the work part and the runs outside any routing, keeps which nodes show which object, and
 // follows the cross-selection with the graphics window.
 #include <algorithm>
+#include <unordered_set>
 
 #include "framework/services/ui_helpers.h"
 #include "host/routing/runs.h"
@@ -37,19 +38,19 @@ const RUN_NAV_node* node_of(const TL_tree_list& tree, TreeItem item) {
 }
 
 // The selection client: an occurrence is of interest when a run reaches it through a port.
-PscmInterest pscm_filter(Tag object, Tag& told) {
+PscmInterest RUN_NAV_pscm_filter(Tag object, Tag& told) {
   told = object;
   return RUN_NAV_is_run_component(object) ? PscmInterest::kInterested
                                           : PscmInterest::kNotInterested;
 }
 
-void select_object_nodes(const RUN_NAV_nav& navigator, Tag object, bool selected) {
+void RUN_NAV_select_object_nodes(const RUN_NAV_nav& navigator, Tag object, bool selected) {
   for (const RUN_NAV_node* node : navigator.ask_object_nodes(RUN_NAV_object_shown_for(object))) {
     if (const TL_tree_list* tree = node->GetTreeList()) tree->Select(node->GetItem(), selected);
   }
 }
 
-void pscm_notify(PscmReason reason, Tag object) {
+void RUN_NAV_pscm_notify(PscmReason reason, Tag object) {
   const RUN_NAV_module_root* root = RUN_NAV_ask_module_root();
   const RUN_NAV_nav* navigator = root ? root->ask_run_nav() : nullptr;
   if (!navigator) return;
@@ -62,20 +63,22 @@ void pscm_notify(PscmReason reason, Tag object) {
       return;
     case PscmReason::kSelected:
     case PscmReason::kDeselected:
-      return select_object_nodes(*navigator, object, reason == PscmReason::kSelected);
+      return RUN_NAV_select_object_nodes(*navigator, object, reason == PscmReason::kSelected);
   }
+}
+
+// An undo of the opening leaves the navigator's selection client and its callbacks.
+void RUN_NAV_nav_undo_handler(int client) {
+  if (client != -1) PSCM_client_deregister(client);
+  if (const RUN_NAV_module_root* root = RUN_NAV_find_module_root()) root->delete_callbacks();
+  smUIexitState(kStateRunNavigator);
 }
 
 }  // namespace
 
 const RUN_NAV_nav& RUN_NAV_navFactory::object() {
-  // An undo of the opening leaves the navigator's selection client and its callbacks.
   auto client = std::make_shared<int>(-1);
-  om::on_undo([client] {
-    if (*client != -1) PSCM_client_deregister(*client);
-    if (const RUN_NAV_module_root* root = RUN_NAV_find_module_root()) root->delete_callbacks();
-    smUIexitState(kStateRunNavigator);
-  });
+  om::on_undo([client] { RUN_NAV_nav_undo_handler(*client); });
   const auto& navigator = om::read<RUN_NAV_nav>(om::create(kNullTag, RUN_NAV_nav{}));
   navigator.init_object();
   *client = navigator.ask_pscm_id();
@@ -103,7 +106,8 @@ void RUN_NAV_nav::init_object() const {
     if (RUN_NAV_is_column_shown(*column)) RUN_NAV_insert_tree_column(tree, *column, inserted++);
   }
   KXTL_prevent_redraw(tree);
-  store_pscm_id(PSCM_client_register({.filter = pscm_filter, .notify = pscm_notify}));
+  store_pscm_id(
+      PSCM_client_register({.filter = RUN_NAV_pscm_filter, .notify = RUN_NAV_pscm_notify}));
   const Tag part = CONTEXT_ask_work_part();
   refresh_nav(part);
   set_part(part);
@@ -134,23 +138,24 @@ void RUN_NAV_nav::store_pscm_id(int id) const {
 void RUN_NAV_nav::refresh_nav(Tag part) const {
   const TL_tree_list* tree = ask_tree();
   if (part == kNullTag || !tree) return;
-  Tags wanted = top_level_objects(part);
+  const Tags wanted = top_level_objects(part);
+  std::unordered_set<Tag> unshown(wanted.begin(), wanted.end());
   std::vector<TreeItem> rows;
   for (TreeItem item = tree->AskFirstItem(); item; item = tree->AskNextSibling(item)) {
     rows.push_back(item);
   }
   for (const TreeItem item : rows) {
     const RUN_NAV_node* node = node_of(*tree, item);
-    const auto present = node ? std::ranges::find(wanted, node->AskObject()) : wanted.end();
-    if (present == wanted.end()) {
+    if (!node || unshown.erase(node->AskObject()) == 0) {
       tree->DeleteItem(item);
       continue;
     }
-    wanted.erase(present);
     update_children_recursive(*node);
   }
   for (const Tag object : wanted) {
-    tree->InsertItem(nullptr, TreePosition::kSorted, node_for_top_level(object));
+    if (unshown.contains(object)) {
+      tree->InsertItem(nullptr, TreePosition::kSorted, node_for_top_level(object));
+    }
   }
 }
 

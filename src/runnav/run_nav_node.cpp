@@ -32,7 +32,7 @@ constexpr int kBusyMenubarStates[] = {139, 90, kStateDialogOpen, 4, 6, 68, 109};
   std::ostringstream address;
   address << static_cast<const void*>(&node);
   ERROR_raise(ErrorCode::kAbstractMethod,
-              formatted("Attempt to invoke abstract method RUN_NAV_node::%s on &%s of class %s",
+              formatted("Attempt to invoke abstract method RUN_NAV_node::%s on &%p of class %s",
                         method, address.str(), typeid(node).name()));
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 #include <typeinfo>
+#include <unordered_set>
 
 #include "host/part/entity_types.h"
 #include "host/part/occurrences.h"
@@ -117,10 +118,13 @@ void RUN_NAV_nav::update_item_states(const Tags& objects) const {
     }
   }
   std::vector<const RUN_NAV_node*> nodes;
+  std::unordered_set<const RUN_NAV_node*> met;
   for (const Tag object : related.tags()) {
     for (const RUN_NAV_node* node : ask_object_nodes(object)) {
-      for (const RUN_NAV_node* above = node; above; above = above->ask_parent_node()) {
-        if (std::ranges::find(nodes, above) == nodes.end()) nodes.push_back(above);
+      // Rows met before have had the rows above them taken too.
+      for (const RUN_NAV_node* above = node; above && met.insert(above).second;
+           above = above->ask_parent_node()) {
+        nodes.push_back(above);
       }
     }
   }
