@@ -32,7 +32,7 @@ bool any_selected_showing(const KXS::TL_tree_list& tree, std::initializer_list<u
 }
 
 // The objects whose check boxes depend on the object's display.
-void collect_related_objects(Tag object, KXS::OM::Set& related) {
+void RUN_NAV_collect_related_objects(Tag object, KXS::OM::Set& related) {
   if (KXS::Routing::IsSegment(object)) {
     for (const Tag stock : ES_ROUTE_ask_segment_stock(object)) related.insert(stock);
     Tags runs;
@@ -40,15 +40,15 @@ void collect_related_objects(Tag object, KXS::OM::Set& related) {
     for (const Tag run : runs) related.insert(run);
   } else if (KXS::Routing::IsControlPoint(object)) {
     for (const Tag segment : KXS::Routing::GetReferencingSegments(object)) {
-      collect_related_objects(segment, related);
+      RUN_NAV_collect_related_objects(segment, related);
     }
     related.insert(object);
   } else if (RM_ask_entity_type(object) == EntityType::kSolid) {
     if (const Tag stock = ROUTE_stock_body_ask_stock(object))
-      collect_related_objects(stock, related);
+      RUN_NAV_collect_related_objects(stock, related);
   } else if (KXS::Routing::IsStock(object)) {
     for (const Tag segment : ROUTE_stock_ask_segments(object)) {
-      collect_related_objects(segment, related);
+      RUN_NAV_collect_related_objects(segment, related);
     }
     related.insert(object);
   } else if (KXS::Routing::IsPort(object)) {
@@ -114,7 +114,7 @@ void RUN_NAV_nav::update_item_states(const Tags& objects) const {
   OM::Set related;
   for (const Tag object : objects) {
     if (const Tag in_work = ROUTE_ask_object_in_work(object)) {
-      collect_related_objects(in_work, related);
+      RUN_NAV_collect_related_objects(in_work, related);
     }
   }
   std::vector<const RUN_NAV_node*> nodes;
