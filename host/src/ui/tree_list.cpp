@@ -3,6 +3,7 @@
 
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "host/system/errors.h"
 #include "host/system/text.h"
@@ -99,12 +100,69 @@ TreeItem successor_in(const host::tree_detail::RowOrder& goes_before, TreeItem r
   return nullptr;
 }
 
+// The children of a row in the order of the column that the tree is sorted by, kept from one
+// sorted insertion to the next as their labels are when it is sorted by none. They serve only
+// while they stand in that order; where a changed cell has put them out of it, each insertion
+// walks them as before.
+class OrderIndex {
+ public:
+  static TreeItem successor_of(const host::tree_detail::RowOrder& goes_before, TreeItem row) {
+    om::on_undo([] { by_parent().clear(); });
+    const auto [entry, is_new] = by_parent().try_emplace(row->parent->tag());
+    Siblings& siblings = entry->second;
+    if (is_new) {
+      for (TreeItem other = row->parent->first_child; other; other = other->next) {
+        if (other != row) siblings.add(siblings.rows.end(), other);
+      }
+      if (!std::ranges::is_sorted(siblings.rows, goes_before)) {
+        by_parent().erase(entry);
+        return successor_in(goes_before, row);
+      }
+    }
+    const auto at = std::ranges::partition_point(
+        siblings.rows, [&](TreeItem other) { return !goes_before(row, other); });
+    const TreeItem successor = at == siblings.rows.end() ? nullptr : *at;
+    siblings.add(at, row);
+    return successor;
+  }
+
+  static void forget(TreeItem parent) { by_parent().erase(parent->tag()); }
+
+  // A cell of a row that has its place among them has changed.
+  static void forget_row(TreeItem row) {
+    const auto entry = by_parent().find(row->parent->tag());
+    if (entry != by_parent().end() && entry->second.members.contains(row)) by_parent().erase(entry);
+  }
+
+ private:
+  struct Siblings {
+    std::vector<TreeItem> rows;
+    std::unordered_set<TreeItem> members;
+    void add(std::vector<TreeItem>::iterator at, TreeItem row) {
+      rows.insert(at, row);
+      members.insert(row);
+    }
+  };
+
+  static std::unordered_map<Tag, Siblings>& by_parent() {
+    static std::unordered_map<Tag, Siblings> indexes;
+    return indexes;
+  }
+};
+
 TreeItem sorted_successor(const TL_tree_list& tree, TreeItem row) {
   if (const auto order = host::tree_detail::sorting_order(tree)) {
-    host::tree_detail::forget_label_order(row->parent);
-    return successor_in(order, row);
+    LabelIndex::forget(row->parent);
+    return OrderIndex::successor_of(order, row);
   }
+  OrderIndex::forget(row->parent);
   return LabelIndex::successor_of(row);
+}
+
+// Any change to the children but a sorted insertion.
+void forget_orders(TreeItem parent) {
+  LabelIndex::forget(parent);
+  OrderIndex::forget(parent);
 }
 
 void move_before(TreeItem row, TreeItem successor) {
@@ -138,7 +196,7 @@ void remove_leaf(const TL_tree_list& tree, TreeItem row) {
   if (edited && edited->item == row) change(tree)->edited_cell.reset();
   if (row->selected) remove_from_selection(tree, row);
   unlink(row);
-  LabelIndex::forget(row->parent);
+  forget_orders(row->parent);
   om::destroy(row->tag());
 }
 
@@ -146,7 +204,7 @@ void remove_leaf(const TL_tree_list& tree, TreeItem row) {
 
 namespace host::tree_detail {
 
-void forget_label_order(TreeItem parent) { LabelIndex::forget(parent); }
+void forget_label_order(TreeItem parent) { forget_orders(parent); }
 
 }  // namespace host::tree_detail
 
@@ -207,7 +265,7 @@ TreeItem TL_tree_list::InsertItem(TreeItem parent, TreePosition position,
   node.OnInsertIntoTree(*this, row);
   if (is_alive(row) && node.ItemHasChildren(*this, row)) SetItemHasChildren(row, true);
   if (position == TreePosition::kLast) {
-    LabelIndex::forget(parent);
+    forget_orders(parent);
   } else if (is_alive(row)) {
     move_before(row, sorted_successor(*this, row));
   }
@@ -219,7 +277,7 @@ TreeItem TL_tree_list::InsertItemAfter(TreeItem parent, TreeItem predecessor,
   if (!parent) parent = stored(*this).root;
   const TreeItem row = create_row(node.tag());
   link(row, parent, predecessor ? predecessor->next : parent->first_child);
-  LabelIndex::forget(parent);
+  forget_orders(parent);
   node.OnInsertIntoTree(*this, row);
   if (is_alive(row) && node.ItemHasChildren(*this, row)) SetItemHasChildren(row, true);
   return row;
@@ -267,6 +325,7 @@ void TL_tree_list::SetText(TreeCell cell, std::string_view text) const {
   // A refreshed row mostly shows what it showed: its siblings keep their order by label.
   if (cell.column < std::ssize(cell.item->texts) && cell.item->texts[cell.column] == text) return;
   if (cell.column == 0 && !cell.item->texts.empty()) LabelIndex::forget(cell.item->parent);
+  OrderIndex::forget_row(cell.item);
   const auto row = change(cell.item);
   if (cell.column >= std::ssize(row->texts)) row->texts.resize(cell.column + 1);
   row->texts[cell.column] = text;
