@@ -56,6 +56,8 @@ class RUN_NAV_item_set : public om::Stored<RUN_NAV_item_set> {
   void add_object(Tag object) const;
   void remove_object(Tag object) const;
   void clear_objects() const;
+  /// In place of those it holds; distinct.
+  void set_objects(Tags objects) const;
   void links(om::Links& links) override { links.uses(objects_); }
 
  private:
@@ -71,6 +73,8 @@ class RUN_NAV_spool_set : public om::Stored<RUN_NAV_spool_set> {
   void add_object(Tag object) const;
   void remove_object(Tag object) const;
   void clear_objects() const;
+  /// In place of those it holds; distinct.
+  void set_objects(Tags objects) const;
   void links(om::Links& links) override { links.uses(objects_); }
 
  private:

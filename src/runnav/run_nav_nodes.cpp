@@ -146,6 +146,10 @@ void RUN_NAV_item_set::clear_objects() const {
   if (!objects_.empty()) om::edit<RUN_NAV_item_set>(tag())->objects_.clear();
 }
 
+void RUN_NAV_item_set::set_objects(Tags objects) const {
+  if (objects_ != objects) om::edit<RUN_NAV_item_set>(tag())->objects_ = std::move(objects);
+}
+
 void RUN_NAV_spool_set::init_object(std::string_view spool_id) const {
   om::edit<RUN_NAV_spool_set>(tag())->spool_id_ = spool_id;
 }
@@ -162,6 +166,10 @@ void RUN_NAV_spool_set::remove_object(Tag object) const {
 
 void RUN_NAV_spool_set::clear_objects() const {
   if (!objects_.empty()) om::edit<RUN_NAV_spool_set>(tag())->objects_.clear();
+}
+
+void RUN_NAV_spool_set::set_objects(Tags objects) const {
+  if (objects_ != objects) om::edit<RUN_NAV_spool_set>(tag())->objects_ = std::move(objects);
 }
 
 const RUN_NAV_spool_set& RUN_NAV_spool_setFactory::object(std::string_view spool_id) {
@@ -254,33 +262,47 @@ void RUN_NAV_run_node::build_item_sets() const {
   const Tag run = AskObject();
   fill(ask_from_items_set(), ROUTE_run_ask_from_items(run));
   fill(ask_to_items_set(), ROUTE_run_ask_to_items(run));
-  const RUN_NAV_item_set& members = ask_member_items_set();
-  members.clear_objects();
-  std::map<std::string, Tag> spools;
-  for (const Tag spool : ask_spool_items_set().ask_objects()) {
-    const auto& set = om::read<RUN_NAV_spool_set>(spool);
-    set.clear_objects();
-    spools.emplace(set.ask_spool_id(), spool);
-  }
+  // Every spool id is read before any set changes: a changed set is indexed again at the next
+  // read, which would make a run of thousands of members cost their square.
   OM::Set shown;
   for (const Tag member : ROUTE_run_ask_member_items(run)) {
     if (const Tag object = RUN_NAV_item_display_object(member)) shown.insert(object);
   }
+  Tags unspooled;
+  std::map<std::string, Tags> spooled;
+  std::vector<std::string> first_met;  // the spool ids, in the order of their first member
   for (const Tag object : shown.tags()) {
     const std::string spool_id = spool_id_of(object);
     if (spool_id.empty()) {
-      members.add_object(object);
+      unspooled.push_back(object);
       continue;
     }
-    auto [found, made] = spools.try_emplace(spool_id, kNullTag);
-    if (made) found->second = RUN_NAV_spool_setFactory::object(spool_id).tag();
-    om::read<RUN_NAV_spool_set>(found->second).add_object(object);
+    Tags& members = spooled[spool_id];
+    if (members.empty()) first_met.push_back(spool_id);
+    members.push_back(object);
   }
-  const RUN_NAV_item_set& spool_items = ask_spool_items_set();
-  spool_items.clear_objects();
+  std::map<std::string, Tag> spools;
+  for (const Tag spool : ask_spool_items_set().ask_objects()) {
+    spools.emplace(om::read<RUN_NAV_spool_set>(spool).ask_spool_id(), spool);
+  }
+  ask_member_items_set().set_objects(std::move(unspooled));
+  Tags spool_items;
   for (const auto& [id, spool] : spools) {
-    if (!om::read<RUN_NAV_spool_set>(spool).ask_objects().empty()) spool_items.add_object(spool);
+    const auto members = spooled.find(id);
+    om::read<RUN_NAV_spool_set>(spool).set_objects(members == spooled.end() ? Tags{}
+                                                                            : members->second);
   }
+  for (const std::string& id : first_met) {
+    auto [found, made] = spools.try_emplace(id, kNullTag);
+    if (made) {
+      found->second = RUN_NAV_spool_setFactory::object(id).tag();
+      om::read<RUN_NAV_spool_set>(found->second).set_objects(spooled[id]);
+    }
+  }
+  for (const auto& [id, spool] : spools) {
+    if (!om::read<RUN_NAV_spool_set>(spool).ask_objects().empty()) spool_items.push_back(spool);
+  }
+  ask_spool_items_set().set_objects(std::move(spool_items));
 }
 
 void RUN_NAV_run_node::removeObject(Tag object) const {
