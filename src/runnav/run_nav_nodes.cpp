@@ -1,6 +1,7 @@
 // The run navigator's kinds of node, their factories and rules: which children each row has, and
 // where each child goes among its siblings.
 #include <map>
+#include <optional>
 #include <unordered_set>
 
 #include "host/geometry/update.h"
@@ -464,14 +465,27 @@ void RUN_NAV_run_node_rules::CreateChildNodes(Tag, const NAV_shared_node& node, 
                     RUN_NAV_item_set_nodeFactory::object(from, kFromItems));
   }
   // A rebuilt run has its To row already: members go before the spools, spools before To.
+  // Each new row is the next one's place, so that the rows are walked once for each kind.
   const bool rebuilt = !sorted && std::ranges::find(missing, to) == missing.end();
+  std::optional<TreeItem> member_place;
+  std::optional<TreeItem> spool_place;
   for (const Tag object : missing) {
     if (object == from || object == to) continue;
     const RUN_NAV_node* child = RUN_NAV_create_node_for_object(object);
     if (!child) continue;
     const bool spool = om::is_a<RUN_NAV_spool_set>(object);
     if (rebuilt) {
-      tree.InsertItemAfter(parent, row_before(tree, parent, spool), *child);
+      std::optional<TreeItem>& place = spool ? spool_place : member_place;
+      if (!place) place = row_before(tree, parent, spool);
+      const TreeItem after = *place;
+      const TreeItem row = tree.InsertItemAfter(parent, after, *child);
+      if (!tree.IsItemAlive(row)) {
+        member_place.reset();
+        spool_place.reset();
+        continue;
+      }
+      if (!spool && spool_place && *spool_place == after) spool_place = row;
+      place = row;
     } else {
       tree.InsertItem(parent, sorted || !spool ? TreePosition::kSorted : TreePosition::kLast,
                       *child);
