@@ -109,6 +109,17 @@ void on_routing_created(const RUN_NAV_nav& navigator, Tag routing) {
 
 bool in_any_routing(Tag run) { return ROUTE_ask_run_routing(run) != kNullTag; }
 
+// The routing's own row, and which runs it holds: the rows of the runs that stay in it show what
+// they showed.
+void refresh_routing_row(const RUN_NAV_node& routing) {
+  const TL_tree_list* tree = routing.GetTreeList();
+  if (!tree) return;
+  routing.update_node();
+  const TreeItem item = routing.GetItem();
+  if (!tree->IsExpanded(item)) return routing.reset_collapsed_node();
+  routing.AskRules()->CreateChildNodes(routing.AskObject(), routing, item, *tree, 0);
+}
+
 // A run moved into the routing leaves the top level; one that left it comes back there.
 void on_routing_edited(const RUN_NAV_nav& navigator, Tag routing) {
   if (!in_navigator_part(navigator, routing)) return;
@@ -124,7 +135,9 @@ void on_routing_edited(const RUN_NAV_nav& navigator, Tag routing) {
     delete_rows(moved);
   }
   // The routing's rows first lose a run that left it, so that the run is found without a row.
-  navigator.update_children_recursive(first);
+  // The rows of the runs that stay show what they showed: only the routing's own row and which
+  // runs it holds change.
+  refresh_routing_row(first);
   for (const Tag run : ROUTE_run_ask_runs_in_part(navigator.ask_part())) {
     if (!in_any_routing(run) && navigator.ask_object_nodes(run).empty()) {
       ROUTE_run_created_reason().fire(run);
