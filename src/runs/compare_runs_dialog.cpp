@@ -17,6 +17,7 @@ namespace {
 
 constexpr char kTitle[] = "Compare Runs";
 constexpr char kOpenTitle[] = "Open Compare Part";
+constexpr char kSelectCue[] = "Specify part to compare";
 constexpr char kPartFiles[] = "*.prt";
 // An empty filter stands for every run.
 constexpr char kAnyRun = '*';
@@ -116,12 +117,17 @@ class CompareRunsDialog {
     result_.results = UI_RUN_DISCREPANCY_compare_run_lists(compare, work, report_);
   }
 
+  // File Select: the part file dialog, or the classic file box when the user asks for it there.
   void select_file() {
     const Tag previous = compare_part_;
+    const PartFileAnswer answer = REPLACE_select_part_file_dialog(kOpenTitle, kSelectCue);
+    if (answer.code == PartFileAnswer::Code::kCancel) return;
+    std::optional<std::string> name;
+    if (is_chosen(answer.code)) name = cli_name(answer.file_name);
     std::optional<Tag> chosen;
     bool loaded_here = false;
     while (!chosen) {
-      const auto name = BUI_create_filebox(kOpenTitle, "Specify part to compare", kPartFiles);
+      if (!name) name = BUI_create_filebox(kOpenTitle, kSelectCue, kPartFiles);
       if (!name) return;
       if (const Tag open = loaded_part_of(*name)) {
         own_load_ = false;
@@ -131,6 +137,7 @@ class CompareRunsDialog {
         chosen = part;
       } else {
         mtErrorDialog(kOpenTitle, "Unable to load the compare part");
+        name.reset();
         continue;
       }
       file_name_ = *name;
@@ -139,6 +146,15 @@ class CompareRunsDialog {
     compare_part_ = *chosen;
     if (loaded_here) own_load_ = true;
     remember(file_name_);
+  }
+
+  static bool is_chosen(PartFileAnswer::Code code) {
+    return code == PartFileAnswer::Code::kOk || code == PartFileAnswer::Code::kApply;
+  }
+
+  // The PDM system's dialogs name its parts in a form of their own.
+  static std::string cli_name(const std::string& name) {
+    return RTENV_ask_kxmanager_active() ? KXMGR_convert_name_to_cli(name) : name;
   }
 
   MarkId mark_ = kNoMark;

@@ -46,6 +46,11 @@ std::optional<std::string> KXMGR_decode_cli_part_file(std::string_view name) {
   return std::string{name};
 }
 
+std::string KXMGR_convert_name_to_cli(std::string_view name) {
+  if (name.starts_with(kPrefix)) return std::string{name};
+  return formatted("%s%s", kPrefix, name);
+}
+
 std::optional<PdmItem> KXMGR_ask_part_tag(std::string_view number) {
   if (!find_item(number)) return std::nullopt;
   return PdmItem{std::string{number}};

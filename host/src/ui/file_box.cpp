@@ -65,9 +65,12 @@ class NameDialog : public Interaction {
   NewComponentAnswer answer_;
 };
 
+// A name, or the wish for a file box instead.
 class NewComponentDialog final : public NameDialog {
  public:
-  NewComponentDialog() : NameDialog{"New Component File", "Name the file of the new component"} {}
+  NewComponentDialog(std::string_view title = "New Component File",
+                     std::string_view prompt = "Name the file of the new component")
+      : NameDialog{title, prompt} {}
 
  private:
   std::vector<std::string> describe() const override {
@@ -149,3 +152,19 @@ std::optional<std::string> MT_create_directory_dialog(std::string_view title,
 }
 
 NewComponentAnswer REPLACE_new_component_dialog() { return host::NewComponentDialog{}.ask(); }
+
+PartFileAnswer REPLACE_select_part_file_dialog(std::string_view title, std::string_view cue) {
+  using Code = NewComponentAnswer::Code;
+  using PartCode = PartFileAnswer::Code;
+  auto [code, file_name] = host::NewComponentDialog{title, cue}.ask();
+  switch (code) {
+    case Code::kOk:
+      return {PartCode::kOk, std::move(file_name)};
+    case Code::kApply:
+      return {PartCode::kApply, std::move(file_name)};
+    case Code::kBrowse:
+      return {PartCode::kBrowse, {}};
+    default:
+      return {PartCode::kCancel, {}};
+  }
+}

@@ -26,6 +26,9 @@ std::string KXMGR_encode_part_filename(const PdmPartName& name);
 /// The host's name of a part file as a user types it; nothing when it names no part that the PDM
 /// system holds. Without that system a name stays as it is.
 std::optional<std::string> KXMGR_decode_cli_part_file(std::string_view name);
+/// A name that the PDM system's own dialogs give, "number/revision", as a user types it:
+/// "@DB/number/revision". A name in that form already stays as it is.
+std::string KXMGR_convert_name_to_cli(std::string_view name);
 
 struct PdmItem {
   std::string number;

@@ -39,3 +39,13 @@ struct NewComponentAnswer {
 
 /// Asks for the file of a new component. With `kBrowse` the user wants a file box instead.
 NewComponentAnswer REPLACE_new_component_dialog();
+
+struct PartFileAnswer {
+  enum class Code { kCancel = 1, kOk = 2, kApply = 3, kBrowse = 4 };
+
+  Code code = Code::kCancel;
+  std::string file_name;  ///< after OK and Apply; in PDM mode the PDM system's own name of it
+};
+
+/// Asks for a part file to open. With `kBrowse` the user wants a file box instead.
+PartFileAnswer REPLACE_select_part_file_dialog(std::string_view title, std::string_view cue);
