@@ -1,8 +1,10 @@
 // Verbs for the run commands that the run navigator's buttons and menus start: the comparison of
 // the work part's runs with another part's.
 #include "console/verbs.h"
+#include "host/part/occurrences.h"
 #include "host/ui/messages.h"
 #include "lumvar/run_comparison.h"
+#include "runs/assemble_runs.h"
 #include "runs/import_runs.h"
 #include "runs/resolve_discrepancy.h"
 #include "runs/run_comparison.h"
@@ -58,7 +60,22 @@ void browse(Words& words) {
   listUIfprintf("browsed: %d, item \"%s\", revision \"%s\"", result, item, revision);
 }
 
+// One sub-assembly's runs brought into the work part, which keeps its own. A component names
+// its part.
+void assemble_part(Words& words) {
+  Tag part = words.object();
+  if (OCC_is_part_occurrence(part)) part = OCC_ask_part_of_part_occ(part);
+  words.expect_end();
+  console::run_audited([part] {
+    if (const int failure = UI_RUN_DISCREPANCY_assemble_runs(part, true)) {
+      listUIfprintf("failed: %d", failure);
+    }
+  });
+}
+
 const console::Verb kVerbs[] = {
+    {"runs-assemble-part", "PART",
+     "bring a sub-assembly's runs into the work part, as Assemble does for each", assemble_part},
     {"runs-browse", "import|compare",
      "choose an item revision of run files, as another library does for importing or comparing",
      browse},

@@ -1,4 +1,5 @@
 // The elements of a part file that make routing objects.
+#include "host/routing/runs.h"
 #include "host/routing/stock.h"
 #include "part/part_file.h"
 #include "routing/model/control_point.h"
@@ -60,9 +61,16 @@ Tag read_path(const PartElement& element) {
   return element.has("stock") ? create_stock(segments, element.object("stock")) : segments.front();
 }
 
+// A run's From and To items, such as the ports of its components, are optional.
 Tag read_run(const PartElement& element) {
-  return create_run(element.part(), element.text("label"), element.objects("members"),
-                    choice(element, "flow", flow_spellings(), SubrouteFlow::kUnassigned));
+  const Tag run = create_run(element.part(), element.text("label"), element.objects("members"),
+                             choice(element, "flow", flow_spellings(), SubrouteFlow::kUnassigned));
+  for (const auto& [attribute, kind] :
+       {std::pair{"from", RunItemKind::kFrom}, std::pair{"to", RunItemKind::kTo}}) {
+    if (!element.has(attribute)) continue;
+    for (const Tag item : element.objects(attribute)) ROUTE_run_add_item(run, item, kind);
+  }
+  return run;
 }
 
 Tag read_connections(const PartElement& element) {

@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "host/part/context.h"
+#include "host/part/occurrences.h"
 #include "host/routing/characteristics.h"
+#include "host/routing/ports.h"
 #include "host/routing/segments.h"
 #include "host/routing/stock.h"
 #include "routing/model/run.h"
@@ -67,6 +69,13 @@ void add_item(Tag run, Tag object, RunItemKind kind) {
   ROUTE_run_add_item(run, object, kind);
 }
 
+// A port of a component stands for the component, which carries the characteristics.
+Tag component_of_port(Tag item) {
+  if (!ROUTE_ask_port_is_extracted(item)) return kNullTag;
+  const Tag component = OCC_ask_part_occurrence(ROUTE_get_port_occ_from_port(item));
+  return OCC_is_part_occurrence(component) ? component : kNullTag;
+}
+
 void note_item_status(Tag run, Tag item, const std::string& reference, std::string status) {
   host::RunItemCompareStatus stored;
   stored.run = run;
@@ -120,6 +129,8 @@ KXS::Routing::ItemReference KXS::Routing::GetReferenceStringForItem(Tag run, Tag
   if (IsSegment(item)) {
     const Tags stocks = ES_ROUTE_ask_segment_stock(item);
     if (!stocks.empty()) charx_object = stocks.front();
+  } else if (const Tag component = component_of_port(item)) {
+    charx_object = component;
   }
   const auto* stored = om::find<host::RunItem>(host::find_run_item(item, run));
   if (stored && stored->reference_id && !stored->reference_id->empty()) {
