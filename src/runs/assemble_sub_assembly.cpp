@@ -47,6 +47,12 @@ Tag port_occ_of(Tag port) {
   }
 }
 
+// The occurrence of the prototype under the component; none when the component is of another part.
+Tag occurrence_under(Tag component, Tag prototype) {
+  if (PART_ask_part_of_object(prototype) != OCC_ask_prototype_of_occ(component)) return kNullTag;
+  return OCC_establish_occurrence(component, prototype);
+}
+
 void tell_of_unconverted_mating(Tag part) {
   const std::string name = PART_ask_name_of_occ_part(part, PartNameForm::kBare);
   mtErrorDialog(kTitle,
@@ -102,7 +108,7 @@ class SubRunPorts {
       if (ports_[index].used) continue;
       const Tag port_occ = port_occ_of(ports_[index].item);
       if (!port_occ) continue;
-      const Tag under = OCC_establish_occurrence(component, OCC_ask_prototype_of_occ(port_occ));
+      const Tag under = occurrence_under(component, OCC_ask_prototype_of_occ(port_occ));
       return under ? std::optional<Match>{{index, under}} : std::nullopt;
     }
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include "host/part/context.h"
 #include "host/part/occurrences.h"
 #include "host/routing/characteristics.h"
+#include "host/routing/ports.h"
 #include "host/routing/run_compare.h"
 #include "host/routing/runs.h"
 #include "host/routing/stock.h"
@@ -53,12 +54,17 @@ struct Row {
   std::size_t difference = 0;
 };
 
-// The object whose characteristics stand for an item: a component's, or the stock of anything
-// else that has one.
+// The object whose characteristics stand for an item: a component's, also for one of its ports,
+// or the stock of anything else that has one.
 Tag charx_object_of(Tag item) {
-  if (OCC_is_part_occurrence(item)) return item;
-  const Tag stock = ROUTE_ask_object_stock(item);
-  return stock ? stock : item;
+  Tag object = item;
+  if (ROUTE_ask_port_is_extracted(item)) {
+    const Tag component = OCC_ask_part_occurrence(ROUTE_get_port_occ_from_port(item));
+    if (OCC_is_part_occurrence(component)) object = component;
+  }
+  if (OCC_is_part_occurrence(object)) return object;
+  const Tag stock = ROUTE_ask_object_stock(object);
+  return stock ? stock : object;
 }
 
 // The point's title for a title of the part: the same one, or its synonym.

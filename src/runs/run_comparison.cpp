@@ -76,6 +76,7 @@ void UI_RUN_DISCREPANCY_call_compare_plugin(Tag compare_part, std::vector<run_da
   int error = 0;
   std::string reason;
   try {
+    const KXS::Routing::PluginSetup environment{plugin.internal};
     error = plugin.function(data);
   } catch (const KXS::Error::Exception& failure) {
     error = static_cast<int>(failure.askCode());
