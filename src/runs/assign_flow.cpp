@@ -2,15 +2,21 @@
 // picks one and assigns, reverses or removes the flow of its subroute.
 #include <set>
 
+#include "host/display/colour_names.h"
 #include "host/display/display_objects.h"
 #include "host/geometry/curves.h"
+#include "host/geometry/view.h"
 #include "host/journal/journal.h"
 #include "host/journal/runs.h"
+#include "host/part/context.h"
 #include "host/part/entity_types.h"
+#include "host/part/part.h"
 #include "host/routing/runs.h"
 #include "host/ui/dialog.h"
 #include "host/ui/selection.h"
 #include "host/ui/selection_scope.h"
+#include "paths/flow_arrow/arrow_shape.h"
+#include "paths/flow_arrow/flow_arrow.h"
 #include "runs/run_flow.h"
 
 namespace {
@@ -22,15 +28,23 @@ enum Item { kArrows, kAssign, kReverse, kRemove /* in dialog order */ };
 // What the dialog may do with a subroute's flow: give it one, or turn or remove the one it has.
 enum class FlowState { kNone = 0, kFixed = 1, kAssigned = 2 };
 
-// Where on its segment an arrow sits, and how long it is drawn, in the part's units.
+// Where on its segment an arrow sits.
 constexpr double kArrowFraction = 0.45;
-constexpr double kArrowLength = 10.0;
+// An arrow's half length and half width, as shares of the host's size measure.
+constexpr double kHalfLength = 0.25;
+constexpr double kHalfWidth = 0.125;
+// The colours of the arrows whose flow the dialog may not change, and of the others.
+constexpr int kFixedFlowColour = 214;
+constexpr int kArrowColour = 3;
 
 FlowState flow_state_of(Tag subroute) {
-  if (!subroute) return FlowState::kNone;
-  return ROUTE_ask_subroute_flow(subroute) == SubrouteFlow::kUnassigned ? FlowState::kNone
-                                                                        : FlowState::kAssigned;
+  return rt_flow_arrow_ask_subroute_field(subroute) == SubrouteFlow::kUnassigned
+             ? FlowState::kNone
+             : FlowState::kAssigned;
 }
+
+// The size of the arrows, so that they keep theirs on the screen as the view zooms.
+double arrow_size() { return PART_ask_MEC(CONTEXT_ask_work_part()) / VIEW_ask_display_scale(); }
 
 class AssignFlowDialog {
  public:
@@ -50,38 +64,41 @@ class AssignFlowDialog {
     return arrow ? ROUTE_ask_segment_run_subroute(segment_of(arrow), run_) : kNullTag;
   }
 
-  // The arrow is a line along the flow from a little before the segment's middle; without a flow
-  // it is a handle without direction.
+  flow_arrow::Flow flow_of(Tag segment) const {
+    const Tag subroute = ROUTE_ask_segment_run_subroute(segment, run_);
+    if (flow_state_of(subroute) == FlowState::kNone) return flow_arrow::Flow::kUndirected;
+    return ROUTE_is_segment_flow_dir_reversed(segment, subroute) ? flow_arrow::Flow::kAgainstSegment
+                                                                 : flow_arrow::Flow::kAlongSegment;
+  }
+
+  // A little before the segment's middle: a closed head pointing along the flow, or two heads
+  // that meet there without a flow. Drawn across the segment in the plane of the view.
   DisplayGeometry geometry_of(Tag segment) const {
     const CurvePoint at = EVC_initialize(segment).at_fraction(kArrowFraction);
-    const Tag subroute = ROUTE_ask_segment_run_subroute(segment, run_);
-    if (flow_state_of(subroute) == FlowState::kNone) return {at.point, {}};
-    const bool reversed = ROUTE_is_segment_flow_dir_reversed(segment, subroute);
-    return {at.point, (reversed ? -at.tangent : at.tangent) * kArrowLength};
+    const flow_arrow::ArrowPlace place{at.point, unit(at.tangent), VIEW_ask_orientation().z};
+    const double size = arrow_size();
+    return {
+        .position = at.point,
+        .points = flow_arrow::arrow_outline(place, flow_arrow::ArrowType::kClosed, flow_of(segment),
+                                            kHalfLength * size, 2.0 * kHalfWidth * size)};
   }
 
   void draw_arrows() {
     parent_ = DISP_OBJ_create_object({.kind = DisplayKind::kGroup});
     for (const Tag segment : ROUTE_ask_run_segments(run_)) {
-      const bool has_flow =
-          flow_state_of(ROUTE_ask_segment_run_subroute(segment, run_)) != FlowState::kNone;
-      DISP_OBJ_create_object({.kind = has_flow ? DisplayKind::kLine : DisplayKind::kHandle,
-                              .style = has_flow ? HandleStyle::kNone : HandleStyle::kBall,
+      const bool is_fixed =
+          flow_state_of(ROUTE_ask_segment_run_subroute(segment, run_)) == FlowState::kFixed;
+      DISP_OBJ_create_object({.kind = DisplayKind::kPolyline,
                               .parent = parent_,
                               .object = segment,
-                              .geometry = [this, segment] { return geometry_of(segment); }});
+                              .geometry = [this, segment] { return geometry_of(segment); },
+                              .colour = COLOR_ask_closest_color_in_displayed_part(
+                                  is_fixed ? kFixedFlowColour : kArrowColour)});
     }
   }
 
-  // An arrow's kind is fixed at its making, so the arrows are drawn anew.
-  void redraw_arrows() {
-    DISP_OBJ_delete_objects(parent_);
-    draw_arrows();
-    selected_ = kNullTag;
-    for (const Tag arrow : DISP_OBJ_ask_child_objects(parent_)) {
-      if (segment_of(arrow) == selected_segment_) selected_ = arrow;
-    }
-    selection_.list = {};
+  void redraw_arrows() const {
+    DISP_OBJ_update_object_geometry(parent_);
     DISP_OBJ_make_display_current();
   }
 
@@ -99,8 +116,9 @@ class AssignFlowDialog {
   }
 
   bool accepts(const SelectionCandidate& candidate) const {
-    if (RM_ask_entity_type(candidate.object) != EntityType::kDisplayHandle) return false;
-    const Tag segment = segment_of(candidate.object);
+    const Tag arrow = rt_flow_arrow_ask_prototype_in_work_part(candidate.object);
+    if (!arrow || RM_ask_entity_type(arrow) != EntityType::kDisplayHandle) return false;
+    const Tag segment = segment_of(arrow);
     if (is_select(candidate.reason)) {
       return flow_state_of(ROUTE_ask_segment_run_subroute(segment, run_)) != FlowState::kFixed;
     }

@@ -1,6 +1,7 @@
 // Verbs for the run commands that the run navigator's buttons and menus start: the comparison of
 // the work part's runs with another part's.
 #include "console/verbs.h"
+#include "host/geometry/view.h"
 #include "host/part/occurrences.h"
 #include "host/ui/messages.h"
 #include "lumvar/run_comparison.h"
@@ -73,6 +74,13 @@ void assemble_part(Words& words) {
   });
 }
 
+// As the mouse wheel does: the work view shows the model larger by the factor, about its middle.
+void zoom(Words& words) {
+  const double factor = words.positive_real();
+  words.expect_end();
+  DSS_zoom_view({-1.0 / factor, -1.0 / factor, 0.0}, {1.0 / factor, 1.0 / factor, 0.0});
+}
+
 const console::Verb kVerbs[] = {
     {"runs-assemble-part", "PART",
      "bring a sub-assembly's runs into the work part, as Assemble does for each", assemble_part},
@@ -94,6 +102,7 @@ const console::Verb kVerbs[] = {
      }},
     {"runs-flow", "RUN|none show|reverse|assign",
      "show, reverse or assign the flow of a run, as the run node's menu does", flow},
+    {"runs-zoom", "FACTOR", "zoom the work view in by the factor, as the mouse wheel does", zoom},
     {"runs-compare", "",
      "compare the work part's runs with another part's, as Comparison "
      "Settings does",

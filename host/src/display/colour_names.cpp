@@ -46,3 +46,8 @@ std::string COLOR_ask_color_label(int index, ColourLabelForm form) {
   const std::string name{found->name};
   return form == ColourLabelForm::kName ? name : formatted("%s (%d)", name, index);
 }
+
+// Every index below the view's colours is in the palette.
+int COLOR_ask_closest_color_in_displayed_part(int index) {
+  return std::clamp(index, 1, kFirstViewColour - 1);
+}

@@ -30,6 +30,12 @@ const bool kWatchesUndo = (UNDO_KX_register_misc_cb({.after = delete_strays}).ke
 std::string DisplayObject::describe() const {
   const std::string position = text_of(geometry.position);
   if (attributes.kind == DisplayKind::kGroup) return "group of handles";
+  if (attributes.kind == DisplayKind::kPolyline) {
+    const DisplayGeometry now = attributes.geometry ? attributes.geometry() : geometry;
+    std::vector<std::string> points;
+    for (const Vec3& point : now.points) points.push_back(text_of(point));
+    return formatted("polyline %s in colour %d", joined(points, " - "), attributes.colour);
+  }
   if (attributes.kind == DisplayKind::kLine) {
     return formatted("line %s - %s", position, text_of(geometry.position + geometry.vector));
   }

@@ -25,6 +25,7 @@ double distance_across(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b
 Matrix3 VIEW_ask_orientation() { return view_axes; }
 void VIEW_set_orientation(const Matrix3& orientation) { view_axes = orientation; }
 ViewWindow VIEW_ask_window() { return window; }
+double VIEW_ask_display_scale() { return kInitialHalfWidth / window.half_width; }
 
 Vec3 MAP_model_to_view(const Vec3& point) {
   const Vec3 turned = view_axes.transposed() * point;

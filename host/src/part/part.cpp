@@ -5,6 +5,11 @@
 #include <filesystem>
 
 #include "part/model.h"
+#include "system/settings.h"
+
+namespace {
+host::Setting<double> size_measure{"part.size-measure", 40.0};
+}  // namespace
 
 using host::Part;
 
@@ -66,6 +71,11 @@ Tag PART_ask_rm_part_of_part(Tag part) { return PART_ask_occ_part_of_part(part);
 Tag PART_ask_cm_part_of_part(Tag part) { return PART_ask_occ_part_of_part(part); }
 
 std::string PART_ask_filename_of_part(Tag part) { return om::read<Part>(part).file_name; }
+
+double PART_ask_MEC(Tag part) {
+  om::read<Part>(part);
+  return size_measure.value;
+}
 
 PartFileName PART_get_leaf(std::string_view file_name) {
   const std::filesystem::path path{file_name};

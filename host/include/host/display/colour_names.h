@@ -8,6 +8,9 @@
 // Display colours from this index on belong to the view, not to the palette.
 inline constexpr int kFirstViewColour = 218;
 
+/// The colour of the displayed part's palette nearest to the palette index.
+int COLOR_ask_closest_color_in_displayed_part(int index);
+
 /// The palette index of a colour name, whatever its case; -1 for a name that is not known.
 int ROUTE_return_color_index(std::string_view name);
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "host/geometry/evaluator.h"
 #include "host/system/guard.h"
@@ -18,12 +19,13 @@ class DisplayObjectScope : Guard {
 };
 
 enum class DisplayOwner { kNone = 0, kCreatePath = 16 };
-enum class DisplayKind { kGroup = 1, kHandle = 2, kSmartHandle = 3, kLine = 4 };
+enum class DisplayKind { kGroup = 1, kHandle = 2, kSmartHandle = 3, kLine = 4, kPolyline = 5 };
 enum class HandleStyle { kNone = 0, kBall = 4, kArrow = 9, kAttached = 57, kOffset = 61 };
 
 struct DisplayGeometry {
   Vec3 position;
-  Vec3 vector;  // of an arrow; of a line, from its position to its other end
+  Vec3 vector;               // of an arrow; of a line, from its position to its other end
+  std::vector<Vec3> points;  // of a polyline, joined in this order
 
   bool operator==(const DisplayGeometry&) const = default;
 };
@@ -35,8 +37,10 @@ struct DisplayAttributes {
   // It dies with these two.
   Tag parent = kNullTag;
   Tag object = kNullTag;  // of the model, which it stands for
-  // Asked at its creation and at each update. A group has none.
+  // Asked at its creation and at each update; a polyline's also whenever it is drawn, so that
+  // it may follow the view. A group has none.
   std::function<DisplayGeometry()> geometry;
+  int colour = 0;  // a palette index; 0 for the default
 };
 
 Tag DISP_OBJ_create_object(DisplayAttributes attributes);

@@ -19,6 +19,8 @@ struct ViewWindow {
   double half_width = 0.0;
 };
 ViewWindow VIEW_ask_window();
+/// How many times larger the work view shows the model than it did at the start.
+double VIEW_ask_display_scale();
 
 Vec3 MAP_model_to_view(const Vec3& point);
 Vec3 MAP_view_to_abs(const Vec3& view_point);

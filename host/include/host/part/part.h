@@ -38,6 +38,9 @@ Tag PART_ask_rm_part_of_part(Tag part);
 Tag PART_ask_cm_part_of_part(Tag part);
 
 std::string PART_ask_filename_of_part(Tag part);
+/// The size by which the host draws its marks over the part, in the part's units: the setting
+/// "part.size-measure".
+double PART_ask_MEC(Tag part);
 PartFileName PART_get_leaf(std::string_view file_name);
 std::string PART_name_for_display(std::string_view file_name, PartNameForm form);
 std::string PART_ask_name_of_occ_part(Tag part, PartNameForm form = PartNameForm::kBare);
