@@ -1,6 +1,8 @@
 // Assign Flow Direction: an arrow on each segment of the run shows its subroute's flow; the user
 // picks one and assigns, reverses or removes the flow of its subroute.
+#include <array>
 #include <set>
+#include <vector>
 
 #include "host/display/colour_names.h"
 #include "host/display/display_objects.h"
@@ -24,6 +26,13 @@ namespace {
 using FlowMode = VQOpen::Routing::Run::FlowMode;
 
 enum Item { kArrows, kAssign, kReverse, kRemove /* in dialog order */ };
+
+// What the three buttons do to the selected arrow's subroute, in dialog order.
+enum FlowChange : std::size_t { kAssignChange, kReverseChange, kRemoveChange, kFlowChanges };
+constexpr std::array<const char*, kFlowChanges> kChangeLabels{"Assign Flow", "Reverse Flow",
+                                                              "Remove Flow"};
+constexpr std::array<const char*, kFlowChanges> kChangeIcons{"arrowright", "reverse_direction",
+                                                             "delete"};
 
 // What the dialog may do with a subroute's flow: give it one, or turn or remove the one it has.
 enum class FlowState { kNone = 0, kFixed = 1, kAssigned = 2 };
@@ -108,21 +117,45 @@ class AssignFlowDialog {
     DISP_OBJ_make_display_current();
   }
 
-  void update_sensitivity() {
+  // Whether each of the three changes is offered for the selected arrow, in dialog order.
+  std::array<bool, kFlowChanges> offered_changes() const {
     const FlowState state = selected_ ? flow_state_of(subroute_of(selected_)) : FlowState::kFixed;
-    mtChangeItemSensitivity(dialog_, kAssign, state == FlowState::kNone);
-    mtChangeItemSensitivity(dialog_, kReverse, state == FlowState::kAssigned);
-    mtChangeItemSensitivity(dialog_, kRemove, state == FlowState::kAssigned);
+    return {state == FlowState::kNone, state == FlowState::kAssigned,
+            state == FlowState::kAssigned};
+  }
+
+  void update_sensitivity() {
+    const auto offered = offered_changes();
+    for (std::size_t change = 0; change < kFlowChanges; ++change) {
+      mtChangeItemSensitivity(dialog_, kAssign + static_cast<int>(change), offered[change]);
+    }
+  }
+
+  bool is_changeable(Tag arrow) const {
+    return flow_state_of(subroute_of(arrow)) != FlowState::kFixed;
   }
 
   bool accepts(const SelectionCandidate& candidate) const {
     const Tag arrow = rt_flow_arrow_ask_prototype_in_work_part(candidate.object);
     if (!arrow || RM_ask_entity_type(arrow) != EntityType::kDisplayHandle) return false;
-    const Tag segment = segment_of(arrow);
-    if (is_select(candidate.reason)) {
-      return flow_state_of(ROUTE_ask_segment_run_subroute(segment, run_)) != FlowState::kFixed;
+    if (is_select(candidate.reason)) return is_changeable(arrow);
+    return is_deselect(candidate.reason) && members_.contains(segment_of(arrow));
+  }
+
+  bool accepts_double_click(const SelectionCandidate& candidate) const {
+    const Tag arrow = rt_flow_arrow_ask_prototype_in_work_part(candidate.object);
+    return arrow && RM_ask_entity_type(arrow) == EntityType::kDisplayHandle && is_changeable(arrow);
+  }
+
+  void select_arrow(Tag arrow) {
+    selected_ = arrow;
+    selected_segment_ = arrow ? segment_of(arrow) : kNullTag;
+    members_.clear();
+    if (const Tag subroute = subroute_of(selected_)) {
+      for (const Tag segment : ROUTE_ask_run_segments(run_)) {
+        if (ROUTE_ask_segment_run_subroute(segment, run_) == subroute) members_.insert(segment);
+      }
     }
-    return is_deselect(candidate.reason) && members_.contains(segment);
   }
 
   void on_pick(const SelectionEvent& event) {
@@ -130,27 +163,52 @@ class AssignFlowDialog {
       if (selected_ && selected_ != event.object) {
         SEL_find_and_remove_from_list(selection_.list, selected_);
       }
-      selected_ = event.object;
-      selected_segment_ = segment_of(selected_);
-      members_.clear();
-      if (const Tag subroute = subroute_of(selected_)) {
-        for (const Tag segment : ROUTE_ask_run_segments(run_)) {
-          if (ROUTE_ask_segment_run_subroute(segment, run_) == subroute) members_.insert(segment);
-        }
-      }
+      select_arrow(event.object);
     } else if (is_deselect(event.reason) && event.object == selected_) {
-      selected_ = kNullTag;
-      selected_segment_ = kNullTag;
-      members_.clear();
+      select_arrow(kNullTag);
+    } else if (event.reason == SelectionReason::kDoubleClicked) {
+      select_arrow(event.object);
+      // The change that a double click makes: a flow where there is none, else the other way.
+      const auto offered = offered_changes();
+      if (offered[kAssignChange]) return change_flow(kAssignChange);
+      if (offered[kReverseChange]) return change_flow(kReverseChange);
     }
     update_sensitivity();
   }
 
-  void change_flow(void (*change)(Tag run, Tag segment)) {
+  void change_flow(std::size_t change) {
     if (!subroute_of(selected_)) return;
-    change(run_, selected_segment_);
+    const auto& journal = journaled<VQOpen::Routing::Run>();
+    switch (change) {
+      case kAssignChange:
+        journal.SetSegmentFlow(run_, selected_segment_, FlowMode::kAssign);
+        break;
+      case kReverseChange:
+        journal.ReverseSegmentFlow(run_, selected_segment_);
+        break;
+      default:
+        journal.SetSegmentFlow(run_, selected_segment_, FlowMode::kRemove);
+        break;
+    }
     redraw_arrows();
     update_sensitivity();
+  }
+
+  // The three changes, each as its button offers it; the first offered is the default.
+  std::vector<GraphicsMenuEntry> menu_entries() {
+    if (!selected_) return {};
+    const auto offered = offered_changes();
+    std::vector<GraphicsMenuEntry> entries;
+    bool has_default = false;
+    for (std::size_t change = 0; change < kFlowChanges; ++change) {
+      const bool is_default = offered[change] && !has_default;
+      has_default = has_default || is_default;
+      entries.push_back({.label = kChangeLabels[change],
+                         .available = offered[change],
+                         .is_default = is_default,
+                         .choose = [this, change] { change_flow(change); }});
+    }
+    return entries;
   }
 
   GraphicsSelection make_selection() {
@@ -160,7 +218,16 @@ class AssignFlowDialog {
         [this](SelectionCandidate& candidate) { return accepts(candidate); },
         [this](const SelectionEvent& event) { on_pick(event); });
     SEL_enable_rm_types(selection.mask, {EntityType::kDisplayHandle});
+    GIT_register_double_click_filter(selection, [this](SelectionCandidate& candidate) {
+      return accepts_double_click(candidate);
+    });
+    GIT_register_popup_menu(selection, [this] { return menu_entries(); });
     return selection;
+  }
+
+  DialogItem change_button(std::size_t change) {
+    return item::button(kChangeLabels[change], [this, change] { change_flow(change); })
+        .with_icons({kChangeIcons[change]});
   }
 
   Tag run_;
@@ -172,30 +239,8 @@ class AssignFlowDialog {
   Dialog dialog_{
       .title = "Assign Flow Direction",
       .cue = "Select flow direction arrow to assign/reassign flow direction",
-      .items = {item::selection(selection_),
-                item::button("Assign Flow",
-                             [this] {
-                               change_flow([](Tag run, Tag segment) {
-                                 journaled<VQOpen::Routing::Run>().SetSegmentFlow(
-                                     run, segment, FlowMode::kAssign);
-                               });
-                             })
-                    .with_icons({"arrowright"}),
-                item::button("Reverse Flow",
-                             [this] {
-                               change_flow([](Tag run, Tag segment) {
-                                 journaled<VQOpen::Routing::Run>().ReverseSegmentFlow(run, segment);
-                               });
-                             })
-                    .with_icons({"reverse_direction"}),
-                item::button("Remove Flow",
-                             [this] {
-                               change_flow([](Tag run, Tag segment) {
-                                 journaled<VQOpen::Routing::Run>().SetSegmentFlow(
-                                     run, segment, FlowMode::kRemove);
-                               });
-                             })
-                    .with_icons({"delete"})},
+      .items = {item::selection(selection_), change_button(kAssignChange),
+                change_button(kReverseChange), change_button(kRemoveChange)},
       .on_start =
           [this] {
             draw_arrows();

@@ -62,6 +62,29 @@ void deselect(Words& words) {
   for (const Tag object : words.objects()) PSCM_tag_deselected(host::as_shown(object));
 }
 
+std::string describe(const GraphicsMenuEntry& entry) {
+  std::string text = entry.label;
+  if (entry.is_default) text += " (default)";
+  if (!entry.available) text += " (greyed)";
+  return text;
+}
+
+// Without a label it shows the menu, with one it chooses that entry.
+void right_click(Words& words) {
+  GraphicsSelection& selection = active_selection();
+  if (words.empty()) {
+    std::vector<std::string> entries;
+    for (const GraphicsMenuEntry& entry : host::right_click_menu(selection)) {
+      entries.push_back(describe(entry));
+    }
+    host::notice(entries.empty() ? "menu: none" : "menu: " + joined(entries, ", "));
+    return;
+  }
+  const std::string label = words.text();
+  words.expect_end();
+  host::right_click(selection, label).choose();
+}
+
 void show_selection(Words&) {
   const SEL_list_s& list =
       host::open_interactions().empty() ? SEL_ask_persistent_list() : active_selection().list;
@@ -85,6 +108,9 @@ const Verb kVerbs[] = {
     {"unpick all", "", "empty the dialog's selection",
      [](Words&) { host::unpick_all(active_selection()); }},
     {"click", "X Y Z", "click where there is no object", at_position<host::click>},
+    {"pick twice", "OBJECT [at X Y Z]", "double-click an object, at its middle unless at follows",
+     [](Words& words) { host::double_click(active_selection(), take_pointing(words)); }},
+    {"right-click", "[LABEL]", "open the graphics window's menu, or choose its entry", right_click},
     {"cursor", "X Y Z", "move the cursor", at_position<host::move_cursor>},
     {"hover", "OBJECT [at X Y Z]", "rest the cursor on an object, at its middle unless at follows",
      [](Words& words) { host::hover(active_selection(), take_pointing(words)); }},

@@ -11,6 +11,7 @@
 #include "host/routing/stock.h"
 #include "host/system/text.h"
 #include "host/ui/selection_session.h"
+#include "system/observation.h"
 #include "system/store.h"
 #include "ui/interaction.h"
 
@@ -91,15 +92,20 @@ bool passes(SelectionFilter filter, SelectionCandidate& candidate) {
 }
 
 std::optional<SelectionCandidate> offer(const GraphicsSelection& selection, const Pointing& at,
-                                        Reason reason) {
+                                        Reason reason, const SelectionFilter& filter) {
   if (!is_shown(as_shown(at.object))) return std::nullopt;
   for (const Tag object : objects_under_cursor(at.object)) {
     if (!admits(selection.mask, SEL_initialize_selected_object(object))) continue;
     if (!is_in_scope(object)) continue;
     SelectionCandidate candidate = candidate_for(object, at, reason);
-    return passes(selection.filter, candidate) ? std::optional{candidate} : std::nullopt;
+    return passes(filter, candidate) ? std::optional{candidate} : std::nullopt;
   }
   return std::nullopt;
+}
+
+std::optional<SelectionCandidate> offer(const GraphicsSelection& selection, const Pointing& at,
+                                        Reason reason) {
+  return offer(selection, at, reason, selection.filter);
 }
 
 [[noreturn]] void refuse(const Pointing& at, const std::string& action) {
@@ -213,6 +219,28 @@ void unpick_all(GraphicsSelection& selection) {
   SelectionEvent event{{}, Reason::kManyDeselected};
   while (!selection.list.empty()) drop(selection, *selection.list.begin(), event);
   tell(selection, event);
+}
+
+void double_click(GraphicsSelection& selection, const Pointing& at) {
+  require(selection, Gestures::kDoubleClick, "double-click");
+  const auto candidate =
+      offer(selection, at, Reason::kDoubleClicked, selection.double_click_filter);
+  if (!candidate) refuse(at, "double-clicked");
+  move_cursor(selection, candidate->pick.position);
+  tell(selection, {*candidate, Reason::kDoubleClicked});
+}
+
+GraphicsMenuEntry right_click(const GraphicsSelection& selection, std::string_view label) {
+  const std::vector<GraphicsMenuEntry> entries = right_click_menu(selection);
+  const auto chosen = std::ranges::find(entries, label, &GraphicsMenuEntry::label);
+  if (chosen == entries.end()) throw Refusal{"the menu has no " + in_quotes(label)};
+  if (!chosen->available) throw Refusal{in_quotes(label) + " is greyed"};
+  return *chosen;
+}
+
+std::vector<GraphicsMenuEntry> right_click_menu(const GraphicsSelection& selection) {
+  if (!selection.menu) throw Refusal{"the dialog has no menu in the graphics window"};
+  return selection.menu();
 }
 
 void click(GraphicsSelection& selection, const Vec3& position) {

@@ -25,6 +25,12 @@ void pick_together(GraphicsSelection& selection, const Tags& objects);
 void pick_all(GraphicsSelection& selection);
 void unpick_all(GraphicsSelection& selection);
 
+void double_click(GraphicsSelection& selection, const Pointing& at);
+// The entries of the right click's menu.
+std::vector<GraphicsMenuEntry> right_click_menu(const GraphicsSelection& selection);
+// The entry of that label, which the user may choose.
+GraphicsMenuEntry right_click(const GraphicsSelection& selection, std::string_view label);
+
 void click(GraphicsSelection& selection, const Vec3& position);
 // Picks and clicks move the cursor first.
 void move_cursor(const GraphicsSelection& selection, const Vec3& position);

@@ -38,6 +38,16 @@ void GIT_register_drag_filter_cb(GraphicsSelection& selection, SelectionFilter f
   selection.drag_filter = std::move(filter);
 }
 
+void GIT_register_double_click_filter(GraphicsSelection& selection, SelectionFilter filter) {
+  selection.gestures = selection.gestures | Gestures::kDoubleClick;
+  selection.double_click_filter = std::move(filter);
+}
+
+void GIT_register_popup_menu(GraphicsSelection& selection,
+                             std::function<std::vector<GraphicsMenuEntry>()> entries) {
+  selection.menu = std::move(entries);
+}
+
 SelectionScope::SelectionScope(Scope scope) { scopes.push_back(scope); }
 SelectionScope::~SelectionScope() { scopes.pop_back(); }
 

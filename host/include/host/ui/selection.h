@@ -7,7 +7,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/ui/selection_list.h"
 #include "host/ui/selection_mask.h"
@@ -24,6 +26,7 @@ enum class Gestures : unsigned {
   kMotion = 0x400,  // move the cursor
   kDrag = 0x18000,
   kSelectAll = 0x20000,
+  kDoubleClick = 0x200000,   // the callback hears of an object clicked twice
   kNarrowTypes = 0x1000000,  // choose among the named filters of the mask
   kHover = 0x8001000,        // the callback hears of the object under the cursor
 
@@ -51,6 +54,7 @@ enum class SelectionReason {
   kDragStarted = 16,
   kDragMoved = 17,
   kDragEnded = 21,
+  kDoubleClicked = 33,
 };
 
 /// Whether the reason is that one object was selected, or deselected.
@@ -78,6 +82,14 @@ using SelectionFilter = std::function<bool(SelectionCandidate&)>;
 using SelectionCallback = std::function<void(const SelectionEvent&)>;
 using MotionCallback = std::function<void(const PickPoint& cursor)>;
 
+/// An entry of the menu that a right click in the graphics window opens.
+struct GraphicsMenuEntry {
+  std::string label;
+  bool available = true;
+  bool is_default = false;
+  std::function<void()> choose;
+};
+
 struct GraphicsSelection {
   Gestures gestures = Gestures::kSingle;
   SelectionMask mask;
@@ -86,6 +98,10 @@ struct GraphicsSelection {
   MotionCallback on_motion;
   /// Decides alone what may be dragged, whatever the mask and the filter say.
   SelectionFilter drag_filter;
+  /// The same for a double click.
+  SelectionFilter double_click_filter;
+  /// The entries of the right click's menu, asked as it opens.
+  std::function<std::vector<GraphicsMenuEntry>()> menu;
   SEL_list_s list;
 };
 using KXUI_selection_s = GraphicsSelection;
@@ -99,3 +115,7 @@ bool GIT_select_by_name(GraphicsSelection& selection, std::string_view name);
 /// These also allow the gesture that they serve.
 void GIT_register_rub_callback(GraphicsSelection& selection, MotionCallback callback);
 void GIT_register_drag_filter_cb(GraphicsSelection& selection, SelectionFilter filter);
+void GIT_register_double_click_filter(GraphicsSelection& selection, SelectionFilter filter);
+/// The right click opens a menu whose entries the callback gives each time.
+void GIT_register_popup_menu(GraphicsSelection& selection,
+                             std::function<std::vector<GraphicsMenuEntry>()> entries);
