@@ -86,10 +86,16 @@ class AssignFlowDialog {
     const CurvePoint at = EVC_initialize(segment).at_fraction(kArrowFraction);
     const flow_arrow::ArrowPlace place{at.point, unit(at.tangent), VIEW_ask_orientation().z};
     const double size = arrow_size();
-    return {
-        .position = at.point,
-        .points = flow_arrow::arrow_outline(place, flow_arrow::ArrowType::kClosed, flow_of(segment),
-                                            kHalfLength * size, 2.0 * kHalfWidth * size)};
+    std::vector<Vec3> points =
+        flow_arrow::arrow_outline(place, flow_arrow::ArrowType::kClosed, flow_of(segment),
+                                  kHalfLength * size, 2.0 * kHalfWidth * size);
+    for (Vec3& point : points) point = shown(point);
+    return {.position = shown(at.point), .points = std::move(points)};
+  }
+
+  // The display lies in the displayed part's coordinates.
+  static Vec3 shown(const Vec3& point) {
+    return CONTEXT_adjust_point(point, Space::kWorkPart, Space::kDisplayedPart);
   }
 
   void draw_arrows() {
