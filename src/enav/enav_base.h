@@ -121,6 +121,8 @@ class ENAV_base : public KXTL_tree_list_application {
   /// The window closes with the tree, the navigator stops following the persistent selection and
   /// the module root forgets it.
   void CleanUpNavigator() const;
+  /// List Properties of the navigator's list, from its background menu.
+  void ShowListProperties() const;
 
  private:
   Tag tree_manager_ = kNullTag;

@@ -15,6 +15,7 @@
 #include "host/ui/brackets.h"
 #include "host/ui/menubar.h"
 #include "host/undo/undo.h"
+#include "rlist/list_properties.h"
 
 namespace KXS {
 namespace {
@@ -29,6 +30,7 @@ enum BackgroundCommand {
   kExpandAll = 4,
   kCollapseAll = 5,
   kAssembleConnections = 6,
+  kProperties = 10,
   kVariantRules = 22,
   kVariantConfigurations = 23,
 };
@@ -215,6 +217,15 @@ bool ENAV_base::OnNotify(TreeNotification notification) const {
   return KXTL_tree_list_application::OnNotify(notification);
 }
 
+// The window's title names the display filter, which the dialog may have changed.
+void ENAV_base::ShowListProperties() const {
+  {
+    const ExceptionBracket bracket;
+    UI_ENAV_list_properties(*this);
+  }
+  if (const KXTL_tree_list_manager* window = GetTreeManager()) window->SetTitle(Title());
+}
+
 void ENAV_base::OnMenuCommand(const TL_tree_list& tree, int command) const {
   MT_set_working_indicator(true);
   const ScopeExit idle{[] { MT_set_working_indicator(false); }};
@@ -235,6 +246,8 @@ void ENAV_base::OnMenuCommand(const TL_tree_list& tree, int command) const {
     case kAssembleConnections:
       MB_activate_button(buttons::kAssembleConnections);
       return;
+    case kProperties:
+      return ShowListProperties();
     case kVariantRules:
       return UI_ROUTE_launch_command_class(kVariantRulesButton, "RoutingUI::VariantRules",
                                            kNullTag);

@@ -2,7 +2,10 @@
 #include "rlist/exchange_navigators.h"
 
 #include "enav/enav.h"
+#include "framework/services/validation.h"
 #include "host/journal/route_manager.h"
+#include "host/journal/session.h"
+#include "host/journal/update.h"
 #include "host/part/context.h"
 #include "host/routing/electrical/exchange.h"
 #include "host/routing/switches.h"
@@ -17,6 +20,8 @@
 #include "host/ui/navigator_html.h"
 #include "lumvar/electrical_exchange.h"
 #include "rlist/exchange_export.h"
+#include "rlist/exchange_quorex.h"
+#include "rlist/file_exchange.h"
 
 namespace {
 
@@ -57,7 +62,70 @@ const KXS::ENAV_connection_nav& connection_navigator() {
   return *navigator;
 }
 
+// What tells one import from another.
+struct RouteListImport {
+  electrical::ImportMode mode;
+  const char* title_key;    // of the warning while Quorex is connected
+  const char* refusal_key;  // of the refusal while the part holds Quorex bundles
+  const char* english;      // of both
+  std::string_view mark_name;
+};
+
+constexpr char kImportUpdateMark[] = "Route List: Import Update";
+
+constexpr RouteListImport kImportUpdate{electrical::ImportMode::kUpdate,
+                                        "ImportUpdateBlockMsgTitle", "ImportUpdateNotSupportedMsg",
+                                        "Import Update", kImportUpdateMark};
+constexpr RouteListImport kImportMerge{electrical::ImportMode::kMerge, "ImportMergeBlockMsgTitle",
+                                       "ImportMergeNotSupportedMsg", "Import Merge",
+                                       "Route List: Import Merge"};
+constexpr RouteListImport kImportAppend{electrical::ImportMode::kAppend,
+                                        "ImportAppendBlockMsgTitle", "ImportAppendNotSupportedMsg",
+                                        "Import Append", kImportUpdateMark};
+
+std::string localized(const char* key, const char* english) {
+  return KXS::System::L10N::Localize(key, english, kNavigatorContext);
+}
+
+MarkId set_import_mark(std::string_view name) {
+  try {
+    return journaled<VQOpen::Session>().SetUndoMark(MarkVisibility::kVisible, name);
+  } catch (const KXS::Error::Exception& error) {
+    ERROR_raise(error.askCode(), formatted("cannot set UNDO mark for %s", name));
+  }
+}
+
+// An error is written to the log here and passed on once the mark has its importance back, so
+// that the executor undoes the import.
+void import_route_list(const RouteListImport& import, bool component_list) {
+  if (UI_ENAV_is_quorex_connected_mode()) {
+    return UI_ENAV_warn_quorex_mode_on(localized(import.title_key, import.english));
+  }
+  if (!UI_ROUTE_check_quorex_bundle_stocks(localized(import.refusal_key, import.english))) return;
+  const MarkId mark = set_import_mark(import.mark_name);
+  const MarkImportanceScope importance{mark};
+  try {
+    UI_RLIST_import_route_list_file(component_list, import.mode);
+    journaled<VQOpen::Update>().DoUpdate(mark);
+  } catch (const KXS::Error::Exception& error) {
+    ERROR_lprintf(formatted("%s: %s\n", "exchange_navigators.cpp", error.what()));
+    throw;
+  } catch (const std::exception& failure) {
+    const KXS::Error::Severe error = KXS::Error::Severe::Convert(failure);
+    ERROR_lprintf(formatted("%s: %s\n", "exchange_navigators.cpp", error.what()));
+    throw error;
+  }
+}
+
 }  // namespace
+
+void UI_ENAV_import_update(bool component_list) {
+  import_route_list(kImportUpdate, component_list);
+}
+void UI_ENAV_import_merge(bool component_list) { import_route_list(kImportMerge, component_list); }
+void UI_ENAV_import_append(bool component_list) {
+  import_route_list(kImportAppend, component_list);
+}
 
 void UI_ENAV_export_all(ListType list) {
   if (!has_data_to_export()) return;
@@ -123,9 +191,6 @@ void UI_ENAV_export_legacy_file(const std::string& file, int list_type) {
     result = route_manager.ExportComponentList(part, file, format);
   }
   if (result == ErrorCode::kRlistNoFileFormat) {
-    const auto localized = [](const char* key, const char* english) {
-      return KXS::System::L10N::Localize(key, english, kNavigatorContext);
-    };
     ERROR_raise(result, formatted("%s :\n %s",
                                   localized("cannotExportToLegacyFileErrorMessage",
                                             "Cannot Export Selection to Legacy File."),

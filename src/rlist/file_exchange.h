@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/routing/electrical/list_files.h"
 #include "host/ui/file_box.h"
 
 struct RouteListFileSpec {
@@ -18,14 +19,14 @@ struct RouteListFileSpec {
 // From the folder of `spec`, or of the work part's file when it is empty.
 RouteListFileSpec UI_RLIST_default_file_spec(int list_type, const std::string& spec);
 
-// How an import treats the list's objects; passed on to the route manager.
-enum class RouteListImportMode { kUpdate = 700, kMerge = 701, kAppend = 702 };
-
-// The command: the user picks files until one imports, or cancels. Errors become warnings.
-void UI_RLIST_import_route_list_file(bool component_list, RouteListImportMode mode);
+// The command: the user picks files until one imports, or cancels. A ZEQXML file (extension
+// "xml" or "zeqxml", all in one case) goes to the ZEQXML reader, any other to the list's import
+// format. Errors become warnings.
+void UI_RLIST_import_route_list_file(bool component_list,
+                                     KXS::Routing::Electrical::ImportMode mode);
 // Imports a legacy text file through the list's import format; the route manager's result.
-int UI_RLIST_import_legacy_file(RouteListImportMode mode, const std::string& file_name,
-                                int list_type);
+ErrorCode UI_RLIST_import_legacy_file(KXS::Routing::Electrical::ImportMode mode,
+                                      const std::string& file_name, int list_type);
 
 // The file name with ".EXTENSION" added unless its last non-empty part after a "." is exactly
 // EXTENSION; a name of dots alone stays as it is.

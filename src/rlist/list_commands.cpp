@@ -6,8 +6,10 @@
 
 #include "electrical/delete_devices.h"
 #include "enav/enav.h"
+#include "host/routing/characteristic_map.h"
 #include "rlist/list_properties.h"
 #include "rlist/reports.h"
+#include "rlist/stock_report.h"
 
 namespace {
 
@@ -40,6 +42,16 @@ Tags selected_connectors() {
                                        DeviceClass::kConnector);
 }
 
+std::vector<UF_EPLIB_charx_s> stock_report_fields(const Tags& connections) {
+  CharxMap fields;
+  for (const Tag device : connections) {
+    for (const auto& [title, value] : UI_RLIST_ask_stock_characteristics(device)) {
+      if (!ROUTE_FindByTitleInCharx(fields, title)) fields.emplace(title, value);
+    }
+  }
+  return Routing_CopyUStringCharxMapToLegacy(fields);
+}
+
 constexpr int kConnectionList = static_cast<int>(ListType::kConnections);
 constexpr int kComponentList = static_cast<int>(ListType::kComponents);
 
@@ -66,3 +78,15 @@ void UI_ELEC_edit_cut_length() { rlist_edit_cut_length(selected_stock_devices())
 void UI_ELEC_blank_objects() { rlist_blank_objects(selected_stock_devices()); }
 void UI_ELEC_delete_connections() { UI_ELEC_delete_devices(ListType::kConnections); }
 void UI_ELEC_delete_components() { UI_ELEC_delete_devices(ListType::kComponents); }
+void UI_ELEC_connection_stock_report() {
+  const Tags connections = selected_stock_devices();
+  UI_RLIST_stock_report_dialog(stock_report_fields(connections), connections);
+}
+
+void UI_ELEC_connection_list_properties() {
+  if (const auto* navigator = ENAV_ask_connection_navigator()) UI_ENAV_list_properties(*navigator);
+}
+
+void UI_ELEC_component_list_properties() {
+  if (const auto* navigator = ENAV_ask_component_navigator()) UI_ENAV_list_properties(*navigator);
+}

@@ -14,7 +14,13 @@ void UI_ELEC_connection_status_report();
 void UI_ELEC_list_components();
 void UI_ELEC_component_status_report();
 void UI_ELEC_port_report();
+/// The Stock Report offers each characteristic title of the connections or their stocks once,
+/// whatever its case, with the value met first.
+void UI_ELEC_connection_stock_report();
 void UI_ELEC_edit_cut_length();
 void UI_ELEC_blank_objects();
 void UI_ELEC_delete_connections();
 void UI_ELEC_delete_components();
+/// List Properties of the connection or the component navigator; nothing while it is closed.
+void UI_ELEC_connection_list_properties();
+void UI_ELEC_component_list_properties();

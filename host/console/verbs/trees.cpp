@@ -252,6 +252,17 @@ void show_trees(Words&) {
   }
 }
 
+void show_columns(Words&) {
+  for (const host::TreeListManager* window : host::shown_navigators()) {
+    host::notice("window " + in_quotes(window->title));
+    for (const TreeList::Column& column : tree_of(*window).columns) {
+      if (column.shown)
+        host::notice(
+            formatted("column %s %d wide", in_quotes(host::shown(column.title)), column.width));
+    }
+  }
+}
+
 const Verb kVerbs[] = {
     {"tree select", "ROW...",
      "select these rows alone; ROW is a text, Parent/Child, or @ and a place",
@@ -277,6 +288,8 @@ const Verb kVerbs[] = {
     {"show tree", "",
      "list the visible rows of the dialog's and the navigators' trees; + marks a collapsed one",
      show_trees},
+    {"show columns", "", "list the shown columns of the navigators' trees with their widths",
+     show_columns},
 };
 
 }  // namespace

@@ -86,6 +86,23 @@ void export_to_pdm() {
 
 void import_zeqxml_from_marlistra() { UI_ENAV_import_zeqxml_from_marlistra(); }
 
+constexpr bool kComponentList = true;
+
+template <bool component_list>
+void import_update() {
+  UI_ENAV_import_update(component_list);
+}
+
+template <bool component_list>
+void import_merge() {
+  UI_ENAV_import_merge(component_list);
+}
+
+template <bool component_list>
+void import_append() {
+  UI_ENAV_import_append(component_list);
+}
+
 // The current exchange's importer is handed nothing of the list: it asks for what it imports.
 void import_from_pdm() {
   if (KXS::Routing::EnvironmentVariable::IsOldPdmExchangeEnabled())
@@ -95,6 +112,19 @@ void import_from_pdm() {
 
 bool may_export_to_pdm(const Button& button) {
   return UI_ROUTE_validate_button_operation(button, CheckMask::kDefaultAndSubset);
+}
+
+// Offered where the mechanical application offers Edit End Form, and on splices.
+Offers place_splice_offers() {
+  Offers offers =
+      offered(kPlaceSpliceAtEndOffer, kElectrical,
+              {.classes = {kLine, kBody}, .applies_to = to_end_form, .for_several = true});
+  offers.push_back({kPlaceSpliceOffer,
+                    kAll,
+                    {.classes = {kSplicePoint, kFeatureRecord},
+                     .applies_to = IsSpliceRelatedObject,
+                     .is_default = true}});
+  return offers;
 }
 
 constexpr Launches kConnectionNavigatorEdit = always(direct(kConnectionNavigatorEditStates));
@@ -109,6 +139,7 @@ constexpr Launches kConnectionNavigatorGlobal = always(global(kConnectionNavigat
 constexpr Launches kComponentNavigatorEditDirect = always(direct(kComponentNavigatorEditStates));
 constexpr Launches kComponentNavigatorSpecial = always(special(kComponentNavigatorStates));
 constexpr Launches kComponentNavigatorEditSpecial = always(special(kComponentNavigatorEditStates));
+constexpr Launches kComponentNavigatorEditGlobal = always(global(kComponentNavigatorEditStates));
 
 constexpr Launches kSessionPreferences = always(special(kSessionStates));
 constexpr Launches kViewToggle = always({UI_ROUTE_conn_view_cb, kConnectionNavigatorStates});
@@ -186,6 +217,8 @@ constexpr ButtonRow kElectricalRows[] = {
         "KX_ROUTE_ELEC_DELETE", kConnectionNavigatorDirect),
     button<kConnectionStatusReport, kReasonNoCheck, UI_ELEC_connection_status_report>(
         "KX_ROUTE_ELEC_CONN_STATUS", kConnectionNavigatorDirect),
+    button<kConnectionStockReport, kReasonNoCheck, UI_ELEC_connection_stock_report>(
+        "KX_ROUTE_ELEC_CONN_STK", kConnectionNavigatorSpecial),
     button<kImportFromQuorex, kReasonImportElectricalData, UI_ENAV_read_from_quorex>(
         "KX_ROUTE_ELEC_CONN_IMPORT_FROM_QUOREX", kQuorexIntegration),
     button<kRestoreContextDiagram, kReasonNoCheck, UI_ENAV_restore_quorex_context>(
@@ -198,6 +231,12 @@ constexpr ButtonRow kElectricalRows[] = {
         "KX_ROUTE_ELEC_CONNECT_TO_QUOREX", kQuorexSession),
     button<kHarness2dView, kReasonNoCheck, UI_ENAV_open_harness_2d_view>(
         "KX_ROUTE_ELEC_HARNESS_2D_VIEW", kQuorexSession),
+    button<kImportUpdateConnections, kReasonImportElectricalData, import_update<!kComponentList>>(
+        "KX_ROUTE_ELEC_CONN_IMPORT_UPDATE", kConnectionNavigatorEditGlobal),
+    button<kImportMergeConnections, kReasonImportElectricalData, import_merge<!kComponentList>>(
+        "KX_ROUTE_ELEC_CONN_IMPORT_MERGE", kConnectionNavigatorEditGlobal),
+    button<kImportAppendConnections, kReasonImportElectricalData, import_append<!kComponentList>>(
+        "KX_ROUTE_ELEC_CONN_IMPORT_APPEND", kConnectionNavigatorEditGlobal),
     button<kImportConnectionsFromPdm, kReasonNoCheck, import_from_pdm>(
         "KX_ROUTE_ELEC_CONN_IMPORT_FROM_PDM", kConnectionNavigatorPdm),
     button<kImportConnectionsFromMarlistra, kReasonImportElectricalData,
@@ -205,6 +244,8 @@ constexpr ButtonRow kElectricalRows[] = {
                                          kConnectionNavigatorEditGlobal),
     button<kExportConnectionsToMarlistra, kReasonNoCheck, UI_ENAV_export_zeqxml_to_marlistra>(
         "KX_ROUTE_ELEC_CONN_EXPORT_ZEQXML_TO_ZL", kConnectionNavigatorDirect),
+    button<kConnectionListProperties, kReasonNoCheck, UI_ELEC_connection_list_properties>(
+        "KX_ROUTE_ELEC_CONN_PROPS", kConnectionNavigatorSpecial),
     button<kExportSelectedConnections, kReasonNoCheck, export_selected<kConnections>>(
         "KX_ROUTE_ELEC_CONN_EXPORT_SEL", kConnectionNavigatorDirect),
     button<kExportAllConnections, kReasonNoCheck, export_all<kConnections>>(
@@ -260,12 +301,20 @@ constexpr ButtonRow kElectricalRows[] = {
         "KX_ROUTE_ELEC_COMP_EXPORT_SEL", kComponentNavigatorDirect),
     button<kExportAllComponents, kReasonNoCheck, export_all<kComponents>>(
         "KX_ROUTE_ELEC_COMP_EXPORT_ALL", kComponentNavigatorEditDirect),
+    button<kComponentListProperties, kReasonNoCheck, UI_ELEC_component_list_properties>(
+        "KX_ROUTE_ELEC_COMP_PROPS", kComponentNavigatorSpecial),
     button<kImportComponentsFromPdm, kReasonNoCheck, import_from_pdm>(
         "KX_ROUTE_ELEC_COMP_IMPORT_FROM_PDM", kComponentNavigatorPdm),
     button<kExportComponentsToPdm, kReasonNoCheck, export_to_pdm, may_export_to_pdm>(
         "KX_ROUTE_ELEC_COMP_EXPORT_TO_PDM", kComponentNavigatorPdm),
     button<kExportComponentsToAp212, kReasonNoCheck, UI_ENAV_export_ap212_xml>(
         "KX_ROUTE_ELEC_COMP_EXPORT_AP212", kComponentNavigatorDirect),
+    button<kImportUpdateComponents, kReasonImportElectricalData, import_update<kComponentList>>(
+        "KX_ROUTE_ELEC_COMP_IMPORT_UPDATE", kComponentNavigatorEditGlobal),
+    button<kImportMergeComponents, kReasonImportElectricalData, import_merge<kComponentList>>(
+        "KX_ROUTE_ELEC_COMP_IMPORT_MERGE", kComponentNavigatorEditGlobal),
+    button<kImportAppendComponents, kReasonImportElectricalData, import_append<kComponentList>>(
+        "KX_ROUTE_ELEC_COMP_IMPORT_APPEND", kComponentNavigatorEditGlobal),
     button<kVariantOptions, kReasonNoCheck, variant_options>("KX_ROUTE_ELEC_MB3_VARIANT_OPTIONS",
                                                              kModel),
     button<kVariantConditions, kReasonNoCheck, variant_conditions>(
@@ -276,20 +325,8 @@ constexpr ButtonRow kElectricalRows[] = {
            has_no_quorex_bundles>("KX_ROUTE_ELEC_MB3_VARIANT_CONFIGURATIONS", kModel),
     button<kArrangePath, kReasonNoCheck, arrange_path>("KX_ROUTE_ELEC_ARRANGE_PATH", kModelEdit),
     button<kPlaceSplice, kReasonNoCheck, position_splices, UI_ROUTE_validate_button,
-           IsSpliceRelatedObject>(
-        "KX_ROUTE_ELEC_PLACE_SPLICE", kComponentNavigatorEdit,
-        [] {
-          // Offered where the mechanical application offers Edit End Form, and on splices.
-          Offers offers =
-              offered(kPlaceSpliceAtEndOffer, kElectrical,
-                      {.classes = {kLine, kBody}, .applies_to = to_end_form, .for_several = true});
-          offers.push_back({kPlaceSpliceOffer,
-                            kAll,
-                            {.classes = {kSplicePoint, kFeatureRecord},
-                             .applies_to = IsSpliceRelatedObject,
-                             .is_default = true}});
-          return offers;
-        }),
+           IsSpliceRelatedObject>("KX_ROUTE_ELEC_PLACE_SPLICE", kComponentNavigatorEdit,
+                                  place_splice_offers),
 };
 
 constexpr ButtonRow kFormboard[] = {

@@ -105,6 +105,16 @@ Tags RLIST_find_format_tags(Tag part, const std::string& name, ListType list) {
   return formats;
 }
 
+std::vector<std::string> RLIST_ask_file_fmt_names(ListType list) {
+  std::vector<std::string> names;
+  std::set<std::string, std::less<>> seen;
+  for (const Tag tag : om::objects_in<RouteListFormat>(CONTEXT_ask_work_part())) {
+    const auto& format = om::read<RouteListFormat>(tag);
+    if (format.list == list && seen.insert(format.name).second) names.push_back(format.name);
+  }
+  return names;
+}
+
 Tags RLIST_ask_formats(Tag part) { return om::objects_in<RouteListFormat>(part); }
 Tags RLIST_ask_filters(Tag part) { return om::objects_in<RouteListFilter>(part); }
 bool RLIST_is_format(Tag object) { return om::find<RouteListFormat>(object) != nullptr; }

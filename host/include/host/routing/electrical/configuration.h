@@ -92,6 +92,10 @@ bool ELEC_is_user_defined_name(const std::string& name);
 // The work part's devices that the list shows and `filter` lets pass, whatever its display filter.
 Tags ELEC_get_display_handles_by_filter(KXS::Routing::Electrical::ListType list, Tag filter);
 
+// The names of the work part's formats of the list, each once, oldest first: the file formats
+// through which the list's files are written and read.
+std::vector<std::string> RLIST_ask_file_fmt_names(KXS::Routing::Electrical::ListType list);
+
 // What the current application view configures, with its formats found in the work part.
 struct ELEC_file_fmt_s {
   std::string name;
