@@ -59,30 +59,29 @@ bool may_export_all(const Tags& devices) {
 Outcome export_zeqxml(const std::string& typed_name, const std::string& file, const Tags& devices) {
   if (!may_export_all(devices)) return Outcome::kDone;
   UI_ELEC_export_zeqxml_file(file);
-  const std::string netlist = CFI_add_extension(CFI_remove_extension(typed_name, FileType::kZeqxml),
-                                                FileType::kRoutingNetlist);
+  const std::string netlist = CFI_add_extension(
+      CFI_remove_extension(typed_name, HostFileType::kZeqxml), HostFileType::kRoutingNetlist);
   UI_ELEC_export_routing_netlist(netlist);
   return Outcome::kDone;
 }
 
 Outcome export_chosen_file(ListType list, const Tags& devices) {
-  const std::optional<FileDialogAnswer> answer =
-      BUI_create_file_dialog(list == ListType::kComponents ? FileType::kComponentListFilter
-                                                           : FileType::kConnectionListFilter,
-                             "Select route list file", kTitle, "");
+  const std::optional<FileDialogAnswer> answer = BUI_create_file_dialog(
+      list == ListType::kComponents ? HostFileType::kComponentList : HostFileType::kConnectionList,
+      "Select route list file", kTitle, "");
   if (!answer) return Outcome::kDone;
-  const FileType type =
-      answer->type == FileType::kAnyFile ? CFI_get_file_type(answer->file_name) : answer->type;
+  const HostFileType type =
+      answer->type == HostFileType::kAnyFile ? CFI_get_file_type(answer->file_name) : answer->type;
   const std::string file = CFI_add_extension(answer->file_name, type);
   if (UI_ELEC_route_list_file_exists(file) && !may_overwrite()) return Outcome::kAskAgain;
   switch (type) {
-    case FileType::kZeqxml:
+    case HostFileType::kZeqxml:
       return export_zeqxml(answer->file_name, file, devices);
-    case FileType::kXml:
+    case HostFileType::kXml:
       if (may_export_all(devices)) UI_ELEC_export_xml_file(file);
       return Outcome::kDone;
-    case FileType::kConnectionListFile:
-    case FileType::kComponentListFile:
+    case HostFileType::kConnectionListFile:
+    case HostFileType::kComponentListFile:
       return UI_ELEC_export_legacy_route_list(file, list, devices) == ErrorCode::kOk
                  ? Outcome::kDone
                  : Outcome::kAskAgain;
@@ -146,7 +145,7 @@ void UI_ELEC_export_xml_file(const std::string& file) {
 }
 
 void UI_ELEC_export_routing_netlist(const std::string& file) {
-  if (UI_ELEC_route_list_file_exists(file)) CFI_delete_file(file, FileType::kRoutingNetlist);
+  if (UI_ELEC_route_list_file_exists(file)) CFI_delete_file(file, HostFileType::kRoutingNetlist);
   const Tag part = CONTEXT_ask_work_part();
   route_manager().ExportRoutingNetlist(part, VQOpen::Routing::NetlistKind::kPinToPin, file);
   const bool exports_splices =

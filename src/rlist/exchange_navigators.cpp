@@ -151,7 +151,7 @@ void UI_ENAV_export_to_browser(ListType list) {
 void UI_ENAV_export_ap212_xml() {
   if (!has_data_to_export()) return;
   const std::optional<std::string> file = BUI_create_filebox(
-      "Route List Export in AP212 XML Format", "Select the AP212 XML output file");
+      "Route List Export in AP212 XML Format", "Select the AP212 XML output file", "*.xml");
   if (!file) return;
   // A file that could not be written must not look written.
   if (const ErrorCode result = RLIST_AP212_export_xml_file(*file); result != ErrorCode::kOk) {
@@ -162,10 +162,10 @@ void UI_ENAV_export_ap212_xml() {
 void UI_ENAV_export_zeqxml() {
   if (!has_data_to_export()) return;
   const std::optional<std::string> file = BUI_create_filebox(
-      "Routing Electrical Export in ZEQ XML Format", "Select the ZEQ XML output file");
+      "Routing Electrical Export in ZEQ XML Format", "Select the ZEQ XML output file", "*.zeqxml");
   if (!file) return;
   mtStatusArea("Exporting Routing Data");
-  if (UI_ELEC_route_list_file_exists(*file)) CFI_delete_file(*file, FileType::kZeqxml);
+  if (UI_ELEC_route_list_file_exists(*file)) CFI_delete_file(*file, HostFileType::kZeqxml);
   const bool timed = DEBUG_ask_flag("ROUTE_zeqxml");
   const ClockTimer timer = CLOCK_create_timer();
   electrical::ROUTE_zeqxml_set_create_new_marlistra_ids(

@@ -41,7 +41,7 @@ constexpr char kImporter[] = "KXS::RoutingUI::MarlistraZEQXMLImporter";
 constexpr char kExportingStatus[] = "Exporting Routing Data";
 constexpr ErrorCode kReportedPdmError = ErrorCode{920007};
 // ZEQXML files to the host's file layer.
-constexpr int kZeqxmlFileType = static_cast<int>(FileType::kZeqxml);
+constexpr int kZeqxmlFileType = static_cast<int>(HostFileType::kZeqxml);
 
 std::optional<std::string> text_attribute(Tag part, const char* title) {
   const std::optional<CharxValue> value =
@@ -58,7 +58,7 @@ void print_timer(std::string_view operation, const ClockTimer& timer) {
 bool keeps_export_file() { return DEBUG_ask_flag("ROUTE_zeqxml"); }
 
 void delete_export_file(const std::string& file) {
-  if (!keeps_export_file()) CFI_delete_file(file, FileType::kZeqxml);
+  if (!keeps_export_file()) CFI_delete_file(file, HostFileType::kZeqxml);
 }
 
 bool reports_revision_conflict(const std::string& item, const std::string& configured,
@@ -101,7 +101,7 @@ bool synchronise_structure(Tag part, const std::string& file, std::string& struc
 }
 
 void export_zeqxml(Tag part, const std::string& file, const LogicalItem* logical) {
-  if (UI_ELEC_route_list_file_exists(file)) CFI_delete_file(file, FileType::kZeqxml);
+  if (UI_ELEC_route_list_file_exists(file)) CFI_delete_file(file, HostFileType::kZeqxml);
   const ClockTimer timer = CLOCK_create_timer();
   electrical::ROUTE_zeqxml_set_create_new_marlistra_ids(true);
   if (logical) {
@@ -239,7 +239,7 @@ void UI_ENAV_export_to_pdm() {
     if (error.ShouldRethrow() || error.askCode() != kReportedPdmError) throw;
     error.Report();
   }
-  if (!structure_file.empty()) CFI_delete_file(structure_file, FileType::kZeqxml);
+  if (!structure_file.empty()) CFI_delete_file(structure_file, HostFileType::kZeqxml);
   delete_export_file(file);
   if (synchronised) UI_ELEC_ask_save_after_zeqxml_export();
   mtClearStatusArea();
@@ -285,7 +285,7 @@ void UI_ENAV_import_from_pdm() {
   const std::string exported =
       electrical::ROUTE_zeqxml_create_electrical_zeqxml_file_name(CONTEXT_ask_work_part()) + ".pdm";
   // A new temporary name holds no file yet.
-  CFI_delete_file(exported, FileType::kZeqxml);
+  CFI_delete_file(exported, HostFileType::kZeqxml);
   LogicalItem logical;
   if (UI_ENAV_select_logical_item(exported, kElectricalHarnessDataset, logical) != Response::kOk) {
     return;

@@ -1,6 +1,7 @@
 // Where the route lists' file boxes start, and the names of the files that they write.
 #include "rlist/file_exchange.h"
 
+#include <map>
 #include <ranges>
 
 #include "host/part/context.h"
@@ -37,7 +38,23 @@ std::string merge_wildcard(const std::string& folder, std::string_view pattern) 
   return folder.empty() ? std::string{pattern} : folder + "/" + std::string{pattern};
 }
 
+// The pattern that each file box was left with, by its title, for the library's lifetime.
+std::map<std::string, std::string, std::less<>>& remembered_patterns() {
+  static std::map<std::string, std::string, std::less<>> patterns;
+  return patterns;
+}
+
 }  // namespace
+
+std::optional<std::string> UI_RLIST_ask_own_file(std::string_view extension, std::string_view title,
+                                                 std::string_view prompt) {
+  auto [at, is_new] = remembered_patterns().try_emplace(std::string{title});
+  if (is_new) at->second = "*." + std::string{extension};
+  const std::optional<FileBoxAnswer> answer = UI_create_filebox(title, prompt, at->second);
+  if (!answer) return std::nullopt;
+  at->second = answer->pattern;
+  return answer->file_name;
+}
 
 RouteListFileSpec UI_RLIST_default_file_spec(int list_type, const std::string& spec) {
   const std::string folder =

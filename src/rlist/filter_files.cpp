@@ -10,7 +10,6 @@
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "host/system/text_files.h"
-#include "host/ui/file_box.h"
 #include "host/ui/messages.h"
 #include "rlist/file_exchange.h"
 #include "rlist/filters.h"
@@ -20,18 +19,8 @@
 namespace {
 
 constexpr char kExtension[] = "flt";
-constexpr char kInitialPattern[] = "*.flt";
 constexpr std::size_t kListingWidth = 56;
 constexpr std::size_t kNameColumn = 30;
-
-std::string& export_pattern() {
-  static std::string pattern = kInitialPattern;
-  return pattern;
-}
-std::string& import_pattern() {
-  static std::string pattern = kInitialPattern;
-  return pattern;
-}
 
 std::string padded_name(const std::string& name) {
   if (name.size() > kNameColumn) return name + "  ";
@@ -40,11 +29,10 @@ std::string padded_name(const std::string& name) {
 
 std::optional<std::vector<std::string>> files_to_import() {
   if (UI_RLIST_imports_from_pdm()) return UI_RLIST_fetch_pdm_file(kPdmFilterFetch);
-  const auto answer =
-      UI_create_filebox("Import Filter File", "Choose filter file to import", import_pattern());
-  if (!answer) return std::nullopt;
-  import_pattern() = answer->pattern;
-  return std::vector<std::string>{answer->file_name};
+  const auto file =
+      UI_RLIST_ask_own_file(kExtension, "Import Filter File", "Choose filter file to import");
+  if (!file) return std::nullopt;
+  return std::vector<std::string>{*file};
 }
 
 // A loaded filter whose name is in use replaces the others of that name, or goes; true when it
@@ -121,11 +109,10 @@ void UI_RLIST_list_filters() {
 }
 
 void export_filter_file() {
-  const auto answer =
-      UI_create_filebox("Export Filter File", "Specify filter file to export", export_pattern());
-  if (!answer) return;
-  export_pattern() = answer->pattern;
-  RLIST_export_filters(UI_RLIST_with_extension(answer->file_name, kExtension));
+  const auto file =
+      UI_RLIST_ask_own_file(kExtension, "Export Filter File", "Specify filter file to export");
+  if (!file) return;
+  RLIST_export_filters(UI_RLIST_with_extension(*file, kExtension));
 }
 
 Tags import_filter_file() {

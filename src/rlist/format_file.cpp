@@ -13,7 +13,6 @@
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "host/system/text_files.h"
-#include "host/ui/file_box.h"
 #include "host/ui/messages.h"
 #include "rlist/file_exchange.h"
 #include "rlist/route_list_objects.h"
@@ -23,18 +22,7 @@ namespace {
 using KXS::Routing::Electrical::ListType;
 
 constexpr char kExtension[] = "fmt";
-constexpr char kInitialPattern[] = "*.fmt";
 constexpr int kHeaderRuleLength = 70;
-
-// The patterns of the two file boxes, kept for the library's lifetime.
-std::string& export_pattern() {
-  static std::string pattern = kInitialPattern;
-  return pattern;
-}
-std::string& import_pattern() {
-  static std::string pattern = kInitialPattern;
-  return pattern;
-}
 
 std::vector<std::string> header_lines() {
   const AppView* view = ROUTE_ask_current_app_view();
@@ -109,11 +97,10 @@ bool resolve_clash(Tag loaded) {
 
 std::optional<std::vector<std::string>> files_to_import() {
   if (UI_RLIST_imports_from_pdm()) return UI_RLIST_fetch_pdm_file(kPdmFormatFetch);
-  const auto answer =
-      UI_create_filebox("Import Format File", "Choose format file to import", import_pattern());
-  if (!answer) return std::nullopt;
-  import_pattern() = answer->pattern;
-  return std::vector<std::string>{answer->file_name};
+  const auto file =
+      UI_RLIST_ask_own_file(kExtension, "Import Format File", "Choose format file to import");
+  if (!file) return std::nullopt;
+  return std::vector<std::string>{*file};
 }
 
 Tags import_file(int list_type, const std::string& file_name) {
@@ -147,11 +134,10 @@ int RLIST_export_formats(int list_type, const std::string& file_name) {
 }
 
 void export_format_file(int list_type) {
-  const auto answer =
-      UI_create_filebox("Export Format File", "Specify format file to export", export_pattern());
-  if (!answer) return;
-  export_pattern() = answer->pattern;
-  RLIST_export_formats(list_type, UI_RLIST_with_extension(answer->file_name, kExtension));
+  const auto file =
+      UI_RLIST_ask_own_file(kExtension, "Export Format File", "Specify format file to export");
+  if (!file) return;
+  RLIST_export_formats(list_type, UI_RLIST_with_extension(*file, kExtension));
 }
 
 Tags import_format_file(int list_type) {

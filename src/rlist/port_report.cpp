@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/services/ui_helpers.h"
@@ -44,7 +46,7 @@ struct DeviceTally {
 // The names of the component's ports, each unique id once, and an empty name for no port.
 std::vector<PortName> port_names_of(Tag component) {
   std::vector<PortName> names;
-  std::vector<std::string> unique_ids;
+  std::unordered_set<std::string> unique_ids;
   for (const Tag port : ROUTE_ask_object_ports(component)) {
     if (KXS::Routing::IsMultiPort(port)) {
       for (const Tag terminal : ROUTE_ask_multiport_terminals(port)) {
@@ -56,8 +58,7 @@ std::vector<PortName> port_names_of(Tag component) {
       continue;
     }
     const auto unique_id = ROUTE_find_port_charx(charx_title::kUniqueId, CharxType::kString, port);
-    if (!unique_id || std::ranges::count(unique_ids, unique_id->GetString())) continue;
-    unique_ids.push_back(unique_id->GetString());
+    if (!unique_id || !unique_ids.insert(unique_id->GetString()).second) continue;
     names.push_back({unique_id->GetString(), port});
   }
   names.push_back({"", kNullTag});
@@ -109,10 +110,16 @@ std::optional<std::vector<std::string>> row_of(Tag connector, const PortName& na
 DeviceTally write_port_rows(Tag connector, Tag component) {
   const std::vector<PortName> names = port_names_of(component);
   DeviceTally tally{.ports = static_cast<int>(names.size())};
+  // The connector's pins by name, each name's in the connector's order.
+  std::unordered_map<std::string, Tags> pins_named;
+  for (const Tag pin : electrical::AskPins(connector)) {
+    pins_named[electrical::AskPinName(pin)].push_back(pin);
+  }
   for (const PortName& name : names) {
     bool counted_as_used = false;
-    for (const Tag pin : electrical::AskPins(connector)) {
-      if (electrical::AskPinName(pin) != name.name) continue;
+    const auto pins = pins_named.find(name.name);
+    if (pins == pins_named.end()) continue;
+    for (const Tag pin : pins->second) {
       for (const Tag connection : electrical::GetPinConnections(pin)) {
         const Tag stock = electrical::AskConnectionStockDevice(connection);
         if (ELEC_ask_device_text(stock) == kNotReported) continue;

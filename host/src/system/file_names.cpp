@@ -21,20 +21,53 @@ bool CFI_file_exists(std::string_view path) {
   return std::filesystem::is_regular_file(path, ignored);
 }
 
-static std::string_view extension_of(HostFileType type) {
-  return type == HostFileType::kZeqxml ? ".xml" : "";
+namespace {
+
+struct Extension {
+  HostFileType type;
+  const char* extension;
+};
+
+constexpr Extension kExtensions[] = {
+    {HostFileType::kConnectionListFile, "rcl"}, {HostFileType::kComponentListFile, "rpl"},
+    {HostFileType::kZeqxml, "zeqxml"},          {HostFileType::kXml, "xml"},
+    {HostFileType::kRoutingNetlist, "net"},
+};
+
+bool ends_with_extension(std::string_view name, std::string_view extension) {
+  return !extension.empty() && name.size() > extension.size() && name.ends_with(extension) &&
+         name[name.size() - extension.size() - 1] == '.';
+}
+
+}  // namespace
+
+std::string CFI_ask_extension(HostFileType type) {
+  const auto found = std::ranges::find(kExtensions, type, &Extension::type);
+  return found != std::end(kExtensions) ? found->extension : "";
 }
 
 std::string CFI_add_extension(std::string_view name, HostFileType type) {
-  const std::string_view extension = extension_of(type);
-  std::string named{name};
-  if (!named.ends_with(extension)) named += extension;
-  return named;
+  const std::string extension = CFI_ask_extension(type);
+  if (extension.empty() || ends_with_extension(name, extension)) return std::string{name};
+  return std::string{name} + "." + extension;
 }
 
-bool CFI_delete_file(std::string_view name, HostFileType type) {
+std::string CFI_remove_extension(std::string_view name, HostFileType type) {
+  const std::string extension = CFI_ask_extension(type);
+  if (!ends_with_extension(name, extension)) return std::string{name};
+  return std::string{name.substr(0, name.size() - extension.size() - 1)};
+}
+
+HostFileType CFI_get_file_type(std::string_view name) {
+  for (const Extension& row : kExtensions) {
+    if (ends_with_extension(name, row.extension)) return row.type;
+  }
+  return HostFileType::kAnyFile;
+}
+
+bool CFI_delete_file(std::string_view name, HostFileType /*type*/) {
   std::error_code ignored;
-  return std::filesystem::remove(CFI_add_extension(name, type), ignored);
+  return std::filesystem::remove(name, ignored);
 }
 
 bool CFI_is_valid_folder_name(std::string_view name) {

@@ -11,6 +11,7 @@
 #include "host/undo/undo.h"
 #include "system/observation.h"
 #include "system/settings.h"
+#include "ui/error_messages.h"
 #include "ui/interaction.h"
 
 namespace host {
@@ -123,7 +124,9 @@ void UIFW_message(std::string_view text) { mtErrorDialog("", text); }
 void UIFW_set_current_class(std::string_view class_name) { host::current_class = class_name; }
 void UIFW_set_current_object(Tag object) { host::current_object = object; }
 
-void UIFW_display_error(ErrorCode code) { mtErrorDialog("Error", ERROR_decode_translated(code)); }
+void UIFW_display_error(ErrorCode code) {
+  host::show_error_message(MessageType::kError, "Error", code);
+}
 
 void UIFW_launch_command() {
   UIFW_create_command(std::exchange(host::current_class, {}),

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "system/observation.h"
+#include "ui/error_messages.h"
 #include "ui/interaction.h"
 
 namespace {
@@ -123,8 +124,15 @@ Response mtQuestionDialog(std::string_view title, const MessageText& text,
   return MessageBox{MessageType::kQuestion, title, text, buttons}.show();
 }
 
+Response host::show_error_message(MessageType type, std::string_view title, ErrorCode code,
+                                  std::string_view text) {
+  const MessageText message =
+      text.empty() ? MessageText{ERROR_decode_translated(code)} : MessageText{text};
+  return MessageBox{type, title, message, {}}.show();
+}
+
 Response UIERROR_display_warning(ErrorCode code, std::string_view text, std::string_view title) {
-  return mtWarningDialog(title, text.empty() ? MessageText{ERROR_decode(code)} : MessageText{text});
+  return host::show_error_message(MessageType::kWarning, title, code, text);
 }
 
 Response MT_user_controlled_message(std::string_view id, MessageType type, std::string_view title,

@@ -11,17 +11,29 @@ std::string CFI_ask_directory(std::string_view path);
 
 bool CFI_file_exists(std::string_view path);
 
-/// The host's kinds of file, each with its own wildcard, folder and extension.
+/// The host's kinds of file. The two list types stand for all the files of a route list in the
+/// file dialogs, which offer the types of that list.
 enum class HostFileType {
-  kAnyFile = 181,
+  kAnyFile = 0,  // whatever its extension says
   kRouteListFile = 53,
   kConnectionList = 62,
   kComponentList = 63,
   kZeqxml = 163,
+  kXml = 181,
+  kConnectionListFile = 187,
+  kComponentListFile = 188,
+  kRoutingNetlist = 374,
 };
-/// The name with the extension of the kind, unless it has that already.
+/// The extension of a type, without its dot; empty for kAnyFile and the list types.
+std::string CFI_ask_extension(HostFileType type);
+/// The name with the type's extension, unless it ends with it already.
 std::string CFI_add_extension(std::string_view name, HostFileType type);
-/// False when there was no such file or it could not be removed.
+/// The name without the type's extension, where it ends with it.
+std::string CFI_remove_extension(std::string_view name, HostFileType type);
+/// The type of a file by its extension, compared exactly; kAnyFile for none that is known.
+HostFileType CFI_get_file_type(std::string_view name);
+/// Deletes the file of that name, when it is there; the type says what it is to the host. False
+/// when no file was removed.
 bool CFI_delete_file(std::string_view name, HostFileType type);
 /// By the rules of the strictest file system. The empty name, for no folder, is valid.
 bool CFI_is_valid_folder_name(std::string_view name);

@@ -9,6 +9,7 @@
 #include "host/routing/electrical/wiring_preferences.h"
 #include "routing/electrical/filter_clause.h"
 #include "routing/electrical/model.h"
+#include "routing/electrical/name_index.h"
 #include "system/settings.h"
 
 using namespace host::electrical;
@@ -93,15 +94,14 @@ Tag RLIST_create_format(Tag part, const std::string& name, ListType list,
   format.name = name;
   format.list = list;
   format.fields = fields;
-  return om::create(part, format);
+  const Tag made = om::create(part, format);
+  format_names().note(format_key(list, name), made);
+  return made;
 }
 
 Tags RLIST_find_format_tags(Tag part, const std::string& name, ListType list) {
-  Tags formats = om::objects_in<RouteListFormat>(part);
-  std::erase_if(formats, [&](Tag tag) {
-    const auto& format = om::read<RouteListFormat>(tag);
-    return format.name != name || format.list != list;
-  });
+  Tags formats = format_names().find(format_key(list, name));
+  std::erase_if(formats, [part](Tag tag) { return om::read(tag).part() != part; });
   return formats;
 }
 
@@ -130,12 +130,14 @@ void RLIST_set_format_flds(Tag format, const RLIST_fmt_flds& fields) {
 
 void RLIST_set_format_name(Tag format, const std::string& name) {
   om::edit<RouteListFormat>(format)->name = name;
+  format_names().note(format_key(RLIST_ask_format_type(format), name), format);
 }
 
 ListType RLIST_ask_format_type(Tag format) { return om::read<RouteListFormat>(format).list; }
 
 void RLIST_set_format_type(Tag format, ListType list) {
   om::edit<RouteListFormat>(format)->list = list;
+  format_names().note(format_key(list, RLIST_ask_filter_name(format)), format);
 }
 
 RlistFieldType RLIST_ask_field_type(const std::string& field) {
@@ -171,7 +173,9 @@ Tag RLIST_create_filter(Tag part, const std::string& name, const std::string& cl
   RouteListFilter filter;
   filter.name = name;
   filter.clause = clause;
-  return om::create(part, filter);
+  const Tag made = om::create(part, filter);
+  filter_names().note(name, made);
+  return made;
 }
 
 Tag RLIST_get_flt_tag_from_name(const std::string& name) {
@@ -179,8 +183,9 @@ Tag RLIST_get_flt_tag_from_name(const std::string& name) {
 }
 
 Tags RLIST_find_filters(const std::string& name) {
-  Tags filters = om::objects_in<RouteListFilter>(CONTEXT_ask_work_part());
-  std::erase_if(filters, [&](Tag tag) { return om::read<RouteListFilter>(tag).name != name; });
+  const Tag part = CONTEXT_ask_work_part();
+  Tags filters = filter_names().find(name);
+  std::erase_if(filters, [part](Tag tag) { return om::read(tag).part() != part; });
   return filters;
 }
 

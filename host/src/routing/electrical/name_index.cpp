@@ -1,4 +1,4 @@
-// The electrical model's lookups by name and by connector ids.
+// The electrical model's lookups by name and by connector ids, and the route lists' by name.
 #include "routing/electrical/name_index.h"
 
 #include "routing/electrical/model.h"
@@ -33,6 +33,28 @@ KeyIndex& connector_ids() {
     const auto* connector = om::find<ConnectorDevice>(object);
     if (!connector) return std::nullopt;
     return connector_key(connector->device_id, connector->connector_id);
+  }};
+  return index;
+}
+
+std::string format_key(ListType list, const std::string& name) {
+  return std::to_string(static_cast<int>(list)) + '\n' + name;
+}
+
+KeyIndex& format_names() {
+  static KeyIndex index{[](Tag object) -> std::optional<std::string> {
+    const auto* format = om::find<RouteListFormat>(object);
+    if (!format) return std::nullopt;
+    return format_key(format->list, format->name);
+  }};
+  return index;
+}
+
+KeyIndex& filter_names() {
+  static KeyIndex index{[](Tag object) -> std::optional<std::string> {
+    const auto* filter = om::find<RouteListFilter>(object);
+    if (!filter) return std::nullopt;
+    return filter->name;
   }};
   return index;
 }

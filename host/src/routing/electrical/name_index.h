@@ -8,9 +8,12 @@
 #include <string>
 #include <unordered_map>
 
+#include "host/routing/electrical/devices.h"
 #include "host/system/tag.h"
 
 namespace host::electrical {
+
+using KXS::Routing::Electrical::ListType;
 
 class KeyIndex {
  public:
@@ -33,5 +36,9 @@ KeyIndex& device_names();
 // Connectors by their device id and connector id.
 KeyIndex& connector_ids();
 std::string connector_key(const std::string& device_id, const std::string& connector_id);
+// Route-list formats by their list and name, and filters by their name.
+KeyIndex& format_names();
+std::string format_key(ListType list, const std::string& name);
+KeyIndex& filter_names();
 
 }  // namespace host::electrical

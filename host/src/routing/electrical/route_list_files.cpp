@@ -11,6 +11,7 @@
 #include "host/system/text.h"
 #include "host/system/text_files.h"
 #include "routing/electrical/model.h"
+#include "routing/electrical/name_index.h"
 
 namespace {
 
@@ -129,6 +130,8 @@ Tags RLIST_load_objects_maybe(std::span<const std::string> lines, int kind) {
     stored.list = format.list;
     stored.fields = format.fields;
     made.push_back(om::create(part, stored));
+    host::electrical::format_names().note(host::electrical::format_key(format.list, format.name),
+                                          made.back());
   }
   for (const FilterRead& filter : filters) {
     made.push_back(RLIST_create_filter(part, filter.name, filter.clause));
