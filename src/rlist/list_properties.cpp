@@ -112,6 +112,9 @@ class ListPropertiesDialog {
   void edit_filter() {
     result_.changed = true;
     const Response response = UI_RLIST_edit_display_filter(list_type_);
+    if (const Tag filter = ELEC_ask_list_display_filter(list_of(list_type_))) {
+      RLIST_process_filter_build_string(filter);
+    }
     show_filter();
     if (response == Response::kCancel) mtEndDialog(dialog_, Response::kCancel);
   }

@@ -201,6 +201,10 @@ void RLIST_set_filter_clause(Tag filter, const std::string& clause) {
   om::edit<RouteListFilter>(filter)->clause = clause;
 }
 
+void RLIST_process_filter_build_string(Tag filter) {
+  static_cast<void>(compiled(RLIST_ask_filter_clause(filter)));
+}
+
 bool RLIST_filter_passes(Tag filter, Tag device) {
   return passes(RLIST_ask_filter_clause(filter), device);
 }

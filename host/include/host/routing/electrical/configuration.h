@@ -68,6 +68,9 @@ std::string RLIST_ask_filter_clause(Tag filter);
 // Raises kRouteInvalidFilter for a clause that is not well formed, and changes nothing then.
 void RLIST_set_filter_clause(Tag filter, const std::string& clause);
 bool RLIST_filter_passes(Tag filter, Tag device);
+// Parses the filter's clause once for the evaluations to come. Raises kRouteInvalidFilter for a
+// clause that is not well formed.
+void RLIST_process_filter_build_string(Tag filter);
 
 // The lists of the work part. Null while the list has none.
 Tag ELEC_ask_list_display_format(KXS::Routing::Electrical::ListType list);
