@@ -46,10 +46,10 @@ std::map<std::string, std::string, std::less<>>& remembered_patterns() {
 
 }  // namespace
 
-std::optional<std::string> UI_RLIST_ask_own_file(std::string_view extension, std::string_view title,
-                                                 std::string_view prompt) {
+std::optional<std::string> UI_RLIST_ask_own_file(std::string_view initial_pattern,
+                                                 std::string_view title, std::string_view prompt) {
   auto [at, is_new] = remembered_patterns().try_emplace(std::string{title});
-  if (is_new) at->second = "*." + std::string{extension};
+  if (is_new) at->second = initial_pattern;
   const std::optional<FileBoxAnswer> answer = UI_create_filebox(title, prompt, at->second);
   if (!answer) return std::nullopt;
   at->second = answer->pattern;

@@ -33,9 +33,9 @@ ErrorCode UI_RLIST_import_legacy_file(KXS::Routing::Electrical::ImportMode mode,
 std::string UI_RLIST_with_extension(const std::string& file_name, std::string_view extension);
 
 // A route list's own file, ".fmt" or ".flt", from the file box of that title: each box starts with
-// the pattern that it was left with, at first "*." and the extension. Nothing after Cancel.
-std::optional<std::string> UI_RLIST_ask_own_file(std::string_view extension, std::string_view title,
-                                                 std::string_view prompt);
+// the pattern that it was left with, at first `initial_pattern`. Nothing after Cancel.
+std::optional<std::string> UI_RLIST_ask_own_file(std::string_view initial_pattern,
+                                                 std::string_view title, std::string_view prompt);
 
 // What a fetch from the PDM system asks for and says when it finds nothing.
 struct PdmFetch {

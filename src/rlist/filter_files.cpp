@@ -19,6 +19,7 @@
 namespace {
 
 constexpr char kExtension[] = "flt";
+constexpr char kInitialPattern[] = "*.flt";
 constexpr std::size_t kListingWidth = 56;
 constexpr std::size_t kNameColumn = 30;
 
@@ -30,7 +31,7 @@ std::string padded_name(const std::string& name) {
 std::optional<std::vector<std::string>> files_to_import() {
   if (UI_RLIST_imports_from_pdm()) return UI_RLIST_fetch_pdm_file(kPdmFilterFetch);
   const auto file =
-      UI_RLIST_ask_own_file(kExtension, "Import Filter File", "Choose filter file to import");
+      UI_RLIST_ask_own_file(kInitialPattern, "Import Filter File", "Choose filter file to import");
   if (!file) return std::nullopt;
   return std::vector<std::string>{*file};
 }
@@ -110,7 +111,7 @@ void UI_RLIST_list_filters() {
 
 void export_filter_file() {
   const auto file =
-      UI_RLIST_ask_own_file(kExtension, "Export Filter File", "Specify filter file to export");
+      UI_RLIST_ask_own_file(kInitialPattern, "Export Filter File", "Specify filter file to export");
   if (!file) return;
   RLIST_export_filters(UI_RLIST_with_extension(*file, kExtension));
 }

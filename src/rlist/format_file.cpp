@@ -22,6 +22,7 @@ namespace {
 using KXS::Routing::Electrical::ListType;
 
 constexpr char kExtension[] = "fmt";
+constexpr char kInitialPattern[] = "*.fmt";
 constexpr int kHeaderRuleLength = 70;
 
 std::vector<std::string> header_lines() {
@@ -98,7 +99,7 @@ bool resolve_clash(Tag loaded) {
 std::optional<std::vector<std::string>> files_to_import() {
   if (UI_RLIST_imports_from_pdm()) return UI_RLIST_fetch_pdm_file(kPdmFormatFetch);
   const auto file =
-      UI_RLIST_ask_own_file(kExtension, "Import Format File", "Choose format file to import");
+      UI_RLIST_ask_own_file(kInitialPattern, "Import Format File", "Choose format file to import");
   if (!file) return std::nullopt;
   return std::vector<std::string>{*file};
 }
@@ -135,7 +136,7 @@ int RLIST_export_formats(int list_type, const std::string& file_name) {
 
 void export_format_file(int list_type) {
   const auto file =
-      UI_RLIST_ask_own_file(kExtension, "Export Format File", "Specify format file to export");
+      UI_RLIST_ask_own_file(kInitialPattern, "Export Format File", "Specify format file to export");
   if (!file) return;
   RLIST_export_formats(list_type, UI_RLIST_with_extension(*file, kExtension));
 }
