@@ -58,6 +58,8 @@ bool is_harm(std::string_view line) {
   // How the anchor and Characteristics dialogs of Qualify Part remark on a response that they have
   // no use for, such as Apply or Back, before they show again.
   if (equals_ignoring_case(line, "assertion failed: false")) return false;
+  // How Create Connection remarks on more than one selected row, of which it takes the first.
+  if (line == "assertion failed: numSingleDevices < 2") return false;
   return line.starts_with("fatal:") || line.starts_with("assertion failed:") ||
          line.starts_with("unbalanced:") || line.starts_with("dangling:");
 }
