@@ -34,8 +34,13 @@ constexpr std::array<const char*, kFlowChanges> kChangeLabels{"Assign Flow", "Re
 constexpr std::array<const char*, kFlowChanges> kChangeIcons{"arrowright", "reverse_direction",
                                                              "delete"};
 
-// What the dialog may do with a subroute's flow: give it one, or turn or remove the one it has.
-enum class FlowState { kNone = 0, kFixed = 1, kAssigned = 2 };
+// What the dialog may do with a subroute's flow: give it one, or turn or remove the one it has; a
+// flow that another product set it leaves alone. The values are the subroute's flow field's.
+enum class FlowState {
+  kNone = kNoFlowField,
+  kFixed = kFixedFlowField,
+  kAssigned = kAssignedFlowField
+};
 
 // Where on its segment an arrow sits.
 constexpr double kArrowFraction = 0.45;
@@ -47,9 +52,7 @@ constexpr int kFixedFlowColour = 214;
 constexpr int kArrowColour = 3;
 
 FlowState flow_state_of(Tag subroute) {
-  return rt_flow_arrow_ask_subroute_field(subroute) == SubrouteFlow::kUnassigned
-             ? FlowState::kNone
-             : FlowState::kAssigned;
+  return static_cast<FlowState>(rt_flow_arrow_ask_subroute_field(subroute));
 }
 
 // The size of the arrows, so that they keep theirs on the screen as the view zooms.

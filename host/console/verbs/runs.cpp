@@ -93,6 +93,14 @@ const Verb kVerbs[] = {
        const Tag run = words.object();
        ROUTE_run_set_run_type(run, words.text());
      }},
+    {"fixed-flow", "RUN",
+     "say that another product set the flow of the run's subroutes, which the library must leave "
+     "as it is",
+     [](Words& words) {
+       for (const Tag subroute : ROUTE_run_ask_subroutes(words.object())) {
+         om::edit<host::Subroute>(subroute)->fixed = true;
+       }
+     }},
     {"run-status", "RUN 0|1|2", "store a run's status: sound, broken or in error",
      [](Words& words) {
        const Tag run = words.object();

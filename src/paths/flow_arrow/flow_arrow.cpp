@@ -103,7 +103,7 @@ bool has_one_flow(Tag segment) {
     return ROUTE_ask_segment_run_subroute(segment, run);
   };
   const bool all_directed = std::ranges::all_of(runs, [&](Tag run) {
-    return rt_flow_arrow_ask_subroute_field(subroute_in(run)) != SubrouteFlow::kUnassigned;
+    return rt_flow_arrow_ask_subroute_field(subroute_in(run)) != kNoFlowField;
   });
   if (runs.empty() || !all_directed) return false;
 
@@ -115,7 +115,7 @@ bool has_one_flow(Tag segment) {
 }
 
 Flow flow_on(Tag segment, Tag subroute) {
-  if (rt_flow_arrow_ask_subroute_field(subroute) == SubrouteFlow::kUnassigned) {
+  if (rt_flow_arrow_ask_subroute_field(subroute) == kNoFlowField) {
     return Flow::kUndirected;
   }
   return is_flow_reversed(segment, subroute) ? Flow::kAgainstSegment : Flow::kAlongSegment;
@@ -258,7 +258,7 @@ class FlowArrowDialog {
         shown.normalize(VIEW_ask_curve_pick(shown, UIPOS_in_view(event.pick)).parameter);
     const Tag subroute =
         ROUTE_ask_segment_run_subroute(segment, ROUTE_ask_segment_runs(segment)[0]);
-    const bool has_flow = rt_flow_arrow_ask_subroute_field(subroute) != SubrouteFlow::kUnassigned;
+    const bool has_flow = rt_flow_arrow_ask_subroute_field(subroute) != kNoFlowField;
     if (has_flow) set_mark_and_save();
 
     ROUTE_flow_arrow_data_s& r = record();
@@ -313,6 +313,9 @@ Tag rt_flow_arrow_ask_prototype_in_work_part(Tag object) {
   return PART_ask_part_of_object(prototype) == CONTEXT_ask_work_part() ? prototype : kNullTag;
 }
 
-SubrouteFlow rt_flow_arrow_ask_subroute_field(Tag subroute) {
-  return subroute == kNullTag ? SubrouteFlow::kUnassigned : ROUTE_ask_subroute_flow(subroute);
+int rt_flow_arrow_ask_subroute_field(Tag subroute) {
+  if (subroute == kNullTag || ROUTE_ask_subroute_flow(subroute) == SubrouteFlow::kUnassigned) {
+    return kNoFlowField;
+  }
+  return ROUTE_is_subroute_flow_fixed(subroute) ? kFixedFlowField : kAssignedFlowField;
 }

@@ -135,6 +135,8 @@ enum class SubrouteFlow { kUnassigned = 0, kForward = 1, kBackward = 2 };
 // The null tag when the segment is not in the run.
 Tag ROUTE_ask_segment_run_subroute(Tag segment, Tag run);
 SubrouteFlow ROUTE_ask_subroute_flow(Tag subroute);
+// Whether another product set the subroute's flow, which the library must leave as it is.
+bool ROUTE_is_subroute_flow_fixed(Tag subroute);
 // Oldest first.
 Tags ROUTE_run_ask_subroutes(Tag run);
 // True when the flow runs from the segment's end to its start.

@@ -342,6 +342,8 @@ SubrouteFlow ROUTE_ask_subroute_flow(Tag subroute) {
   return om::read<host::Subroute>(subroute).flow;
 }
 
+bool ROUTE_is_subroute_flow_fixed(Tag subroute) { return om::read<host::Subroute>(subroute).fixed; }
+
 Tags ROUTE_run_ask_subroutes(Tag run) { return om::referrers<host::Subroute>(run); }
 
 bool ROUTE_is_segment_flow_dir_reversed(Tag segment, Tag subroute) {

@@ -23,6 +23,7 @@ struct Run : om::Stored<Run, RouteObject> {
 struct Subroute : om::Stored<Subroute, RouteObject> {
   Tag run = kNullTag;
   SubrouteFlow flow = SubrouteFlow::kUnassigned;
+  bool fixed = false;  // the flow was set by another product
 
   void links(om::Links& links) override { links.needs(run); }
   std::string describe() const override { return "subroute of " + om::label(run); }
