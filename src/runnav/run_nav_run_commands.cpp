@@ -78,38 +78,6 @@ class RunPlacementPresets {
   std::string specification_;
 };
 
-// The application view's specification is the run's while the part is placed, and the one before
-// on every way out.
-class RunSpecificationScope {
- public:
-  // A specification that the part library does not know is reported, and the part is placed
-  // under the one before.
-  RunSpecificationScope(Tag run, const std::string& specification)
-      : saved_(KXS::Routing::ReuseLibraryDatabase::Get().GetSpecificationName()),
-        specification_(specification) {
-    try {
-      journaled<VQOpen::Preferences::RoutingApplicationView>().SetCurrentSpecification(
-          specification);
-      filtered_ = RUN_NAV_apply_run_filters(run);
-    } catch (const KXS::Error::Exception& error) {
-      if (error.askCode() != ErrorCode::kRouteSpecificationNotFound) throw;
-      mtWarningDialog(nat110("Place Part"),
-                      {nat110("Run specification not found in Reuse Library, Use EditRun to "
-                              "change the specification")});
-    }
-  }
-  RunSpecificationScope(const RunSpecificationScope&) = delete;
-  ~RunSpecificationScope() {
-    journaled<VQOpen::Preferences::RoutingApplicationView>().SetCurrentSpecification(saved_);
-    RUN_NAV_drop_run_filters(filtered_, specification_, saved_);
-  }
-
- private:
-  std::string saved_;
-  std::string specification_;
-  bool filtered_ = false;
-};
-
 constexpr std::string_view kMakeActiveContext = "Routing->Run Navigator->Make Active Run";
 
 bool in_run_application() {
@@ -277,16 +245,25 @@ void RUN_NAV_run_replace_stock() {
   UI_ROUTE_replace_stock(static_cast<int>(stocks.size()), stocks.data());
 }
 
+// A specification that the part library does not know is reported, and the part is placed under
+// the one before.
 void RUN_NAV_run_place_part() {
   const Tags runs = selected_runs();
   if (runs.empty()) return;
   const Tag run = runs.front();
-  {
+  RUN_NAV_with_specification_restored([run](RunNavSpecificationSwitch& specification) {
     const RunPlacementPresets presets{run};
-    const RunSpecificationScope specification{run, presets.specification()};
+    try {
+      specification.switch_to(run, presets.specification());
+    } catch (const KXS::Error::Exception& error) {
+      if (error.askCode() != ErrorCode::kRouteSpecificationNotFound) throw;
+      mtWarningDialog(nat110("Place Part"),
+                      {nat110("Run specification not found in Reuse Library, Use EditRun to "
+                              "change the specification")});
+    }
     TagSet placed;
     route_place_part(&placed, {}, false);
-  }
+  });
   UPDATE_log_entity_to_update(run);
   UPDATE_do_update();
 }
@@ -363,16 +340,48 @@ void RUN_NAV_highlight_connected(const Tags& runs, bool connected, const std::st
   }
 }
 
-bool RUN_NAV_apply_run_filters(Tag run) {
+namespace {
+
+void set_current_specification(const std::string& specification) {
+  journaled<VQOpen::Preferences::RoutingApplicationView>().SetCurrentSpecification(specification);
+}
+
+bool apply_run_filters(Tag run) {
   const std::vector<std::string> filters = KXS::Routing::GetRunAttributesAsFilters(run);
   if (filters.empty()) return false;
   KXS::Routing::ReuseLibraryDatabase::Get().ApplyRunFiltersOnPartsLibrary(filters);
   return true;
 }
 
-void RUN_NAV_drop_run_filters(bool filtered, const std::string& run_specification,
-                              const std::string& saved) {
-  if (filtered && equals_ignoring_case(run_specification, saved)) {
-    KXS::Routing::ReuseLibraryDatabase::Get().UpdateSpecificationChanged(saved);
+}  // namespace
+
+RunNavSpecificationSwitch::RunNavSpecificationSwitch()
+    : saved_(KXS::Routing::ReuseLibraryDatabase::Get().GetSpecificationName()) {}
+
+// Switched before the first step that may fail, so that a failure sets back what it began.
+void RunNavSpecificationSwitch::switch_to(Tag run, const std::string& specification) {
+  switched_ = true;
+  specification_ = specification;
+  set_current_specification(specification);
+  filtered_ = apply_run_filters(run);
+}
+
+void RunNavSpecificationSwitch::restore() {
+  if (!std::exchange(switched_, false)) return;
+  set_current_specification(saved_);
+  if (filtered_ && equals_ignoring_case(specification_, saved_)) {
+    KXS::Routing::ReuseLibraryDatabase::Get().UpdateSpecificationChanged(saved_);
   }
+}
+
+void RUN_NAV_with_specification_restored(
+    const std::function<void(RunNavSpecificationSwitch&)>& placement) {
+  RunNavSpecificationSwitch specification;
+  try {
+    placement(specification);
+  } catch (...) {
+    specification.restore();
+    throw;
+  }
+  specification.restore();
 }

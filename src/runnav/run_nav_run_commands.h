@@ -3,6 +3,7 @@
 // the navigator's tree when they run.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -42,12 +43,26 @@ std::string RUN_NAV_ask_pid_attribute(Tag object, std::string_view name);
 void UI_RUN_NAV_make_run_active(Tag run);
 void UI_RUN_NAV_make_run_inactive(Tag run);
 
-/// Narrows the part library by the run's attributes; false when the run has none to narrow by.
-bool RUN_NAV_apply_run_filters(Tag run);
-/// After the specification was set back: a library filtered under an unchanged specification is
-/// told that it changed, which drops the run's filters.
-void RUN_NAV_drop_run_filters(bool filtered, const std::string& run_specification,
-                              const std::string& saved);
+/// The application view's specification, switched to a run's while a part is placed for it.
+class RunNavSpecificationSwitch {
+ public:
+  RunNavSpecificationSwitch();
+  /// Sets the run's specification and narrows the part library by the run's attributes.
+  void switch_to(Tag run, const std::string& specification);
+  /// Sets back the specification from before, once switched; a library filtered under an
+  /// unchanged specification is told that it changed, which drops the run's filters.
+  void restore();
+
+ private:
+  std::string saved_;
+  std::string specification_;
+  bool switched_ = false;
+  bool filtered_ = false;
+};
+
+/// Runs the placement, which may switch the specification, and restores it on every way out.
+void RUN_NAV_with_specification_restored(
+    const std::function<void(RunNavSpecificationSwitch&)>& placement);
 /// Highlights the members of the runs' own part that are connected, or those that are not, and
 /// takes the highlight off everything else first.
 void RUN_NAV_highlight_connected(const Tags& runs, bool connected, const std::string& label);

@@ -22,7 +22,8 @@ TL_menu_entry_s item(int id, std::string_view label) {
   return RUN_NAV_menu_command(id, std::string{label});
 }
 
-void write_spool_id(const Tags& objects, const std::string& spool_id) {
+// The objects come as a copy: each write may regroup the spool whose objects they are.
+void write_spool_id(Tags objects, const std::string& spool_id) {
   RUN_NAV_write_attributes_in_batch([&] {
     for (const Tag object : objects) {
       Routing::AttributesManager::SetAttribute(object, charx_title::kSpoolId, CharxValue{spool_id},

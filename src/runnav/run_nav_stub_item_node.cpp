@@ -102,35 +102,6 @@ std::string text_of(const CharxMap& charx, std::string_view title) {
   return found == charx.end() ? std::string{} : found->second.GetString();
 }
 
-// The application view's specification is the run's while the part is placed, and the one before
-// on every way out.
-class SpecificationScope {
- public:
-  SpecificationScope() : saved_(Routing::ReuseLibraryDatabase::Get().GetSpecificationName()) {}
-  SpecificationScope(const SpecificationScope&) = delete;
-  ~SpecificationScope() {
-    if (!switched_) return;
-    set(saved_);
-    RUN_NAV_drop_run_filters(filtered_, specification_, saved_);
-  }
-  // The run's attributes narrow the library too.
-  void switch_to(Tag run, const std::string& specification) {
-    switched_ = true;
-    specification_ = specification;
-    set(specification);
-    filtered_ = RUN_NAV_apply_run_filters(run);
-  }
-
- private:
-  static void set(const std::string& specification) {
-    journaled<VQOpen::Preferences::RoutingApplicationView>().SetCurrentSpecification(specification);
-  }
-  std::string saved_;
-  std::string specification_;
-  bool switched_ = false;
-  bool filtered_ = false;
-};
-
 // The one entry of the part library with the stub's part number, placed without asking.
 Tag place_by_part_number(Tag stub, CharxMap& placement) {
   if (!stub || !ROUTE_stub_item_ask_condemned_point(stub)) return kNullTag;
@@ -255,14 +226,12 @@ void stub_place_part() {
   const CharxMap attributes = attributes_to_copy(placement);
 
   Tag part = kNullTag;
-  {
-    SpecificationScope specification;
+  RUN_NAV_with_specification_restored([&](RunNavSpecificationSwitch& specification) {
     part = place_by_part_number(stub, placement);
-    if (!part) {
-      specification.switch_to(runs.front(), run_specification);
-      part = place_interactively(placement);
-    }
-  }
+    if (part) return;
+    specification.switch_to(runs.front(), run_specification);
+    part = place_interactively(placement);
+  });
   if (!part || !OCC_is_part_occurrence(part)) return;
   const Tags ports = ROUTE_get_extracted_ports_of_part_occ(part);
   if (ports.empty()) return remove_placed_part(part);

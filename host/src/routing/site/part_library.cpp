@@ -6,6 +6,7 @@
 #include "host/part/attributes.h"
 #include "host/routing/characteristics.h"
 #include "host/system/errors.h"
+#include "system/settings.h"
 
 using host::LibraryTree;
 using KXS::Routing::ReuseNode;
@@ -153,6 +154,7 @@ void ReuseLibraryDatabase::UpdateSpecificationChanged(const std::string& specifi
 
 void ReuseLibraryDatabase::ApplyRunFiltersOnPartsLibrary(
     const std::vector<std::string>& relations) {
+  host::fault_point("run-filters");
   auto& filters = host::edit_current_view().run_filters;
   for (const std::string& relation : relations) filters.emplace_back(relation);
 }
