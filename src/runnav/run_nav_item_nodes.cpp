@@ -2,6 +2,7 @@
 // and removing routings, moving runs between them, and centring, replacing, removing and editing
 // the parts and stocks of runs.
 #include <algorithm>
+#include <unordered_set>
 
 #include "framework/services/command_entry.h"
 #include "framework/services/companions.h"
@@ -122,14 +123,14 @@ void RUN_NAV_remove_selected_parts() {
   if (!tree) return;
   Tags parts;
   Tags runs;
+  std::unordered_set<Tag> parts_met;
+  std::unordered_set<Tag> runs_met;
   for (const RUN_NAV_node* node : RUN_NAV_ask_selected_nodes(*tree)) {
     const Tag object = node->AskObject();
     const bool removable = om::is_alive(object) && !UPDATE_is_entity_logged_to_delete(object);
-    if (removable && std::ranges::find(parts, object) == parts.end()) parts.push_back(object);
+    if (removable && parts_met.insert(object).second) parts.push_back(object);
     const RUN_NAV_run_node* run = RUN_NAV_ask_owning_run_node(*node);
-    if (run && std::ranges::find(runs, run->AskObject()) == runs.end()) {
-      runs.push_back(run->AskObject());
-    }
+    if (run && runs_met.insert(run->AskObject()).second) runs.push_back(run->AskObject());
   }
   if (parts.empty()) return;
   ROUTE_remove_parts(parts);

@@ -3,6 +3,8 @@
 // splitting and transforming runs, and highlighting their connected members.
 #include "runnav/run_nav_run_commands.h"
 
+#include <unordered_set>
+
 #include "host/display/highlight.h"
 #include "host/geometry/update.h"
 #include "host/journal/preferences.h"
@@ -198,6 +200,14 @@ void UI_RUN_NAV_make_run_inactive(Tag run) {
 }
 
 void RUN_NAV_run_define() {
+  const KXS::RUN_NAV_module_root* root = RUN_NAV_ask_module_root();
+  ERROR_assert(root != nullptr, "moduleRoot != NULL");
+  if (!root) return;
+  const KXS::RUN_NAV_nav* navigator = root->ask_run_nav();
+  ERROR_assert(navigator != nullptr, "runNavigator != NULL");
+  if (!navigator) return;
+  ERROR_assert(navigator->ask_tree() != nullptr, "tree != NULL");
+  if (!navigator->ask_tree()) return;
   const Tags selected = RUN_NAV_ask_tree_selection();
   const Tag run = !selected.empty() && om::is_alive(selected.front()) ? selected.front() : kNullTag;
   const SpecialBracket special;
@@ -215,7 +225,10 @@ void RUN_NAV_run_assign_path() {
     return open_block_command();
   }
   const std::optional<Tags> path = single_path(as_ports(from), as_ports(to));
-  if (!path || path->empty()) return open_block_command();
+  if (!path || path->empty()) {
+    ERROR_assert(!OCC_is_occurrence(run), "!selectedRun.IsOccurrence()");
+    return open_block_command();
+  }
   RUN_NAV_set_undo_mark("Assign Path");
   journaled<VQOpen::Routing::Run>().EditRun(run, KXS::Routing::GetRunId(run), from, to, *path);
 }
@@ -233,10 +246,11 @@ void RUN_NAV_run_assign_stock() {
 
 void RUN_NAV_run_replace_stock() {
   Tags stocks;
+  std::unordered_set<Tag> met;
   for (const Tag run : selected_runs()) {
     for (const Tag segment : ROUTE_ask_run_segments(run)) {
       const Tags on_segment = ES_ROUTE_ask_segment_stock(segment);
-      if (!on_segment.empty() && std::ranges::find(stocks, on_segment.front()) == stocks.end()) {
+      if (!on_segment.empty() && met.insert(on_segment.front()).second) {
         stocks.push_back(on_segment.front());
       }
     }
@@ -296,12 +310,11 @@ void RUN_NAV_run_transform_path() {
   const Tags runs = selected_runs();
   for (const TreeItem item : tree->AskSelectedItems()) tree->Select(item, false);
   Tags members;
+  std::unordered_set<Tag> met;
   for (const Tag run : runs) {
     for (const Tag member : ROUTE_run_ask_member_items(run)) {
       const bool movable = KXS::Routing::IsSegment(member) || OCC_is_part_occurrence(member);
-      if (movable && std::ranges::find(members, member) == members.end()) {
-        members.push_back(member);
-      }
+      if (movable && met.insert(member).second) members.push_back(member);
     }
   }
   if (ROUTE_is_zrk3_active(CONTEXT_ask_work_part())) {

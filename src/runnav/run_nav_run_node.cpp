@@ -16,6 +16,7 @@
 #include "host/routing/stock.h"
 #include "host/routing/switches.h"
 #include "host/siblings/plant_engineering.h"
+#include "host/system/errors.h"
 #include "host/system/text.h"
 #include "host/ui/application_id.h"
 #include "host/ui/menubar.h"
@@ -232,6 +233,7 @@ void number_with_plugin(const RUN_NAV_run_node& clicked,
   UI_ROUTE_enter_button_action(kNoButton, UI_ROUTE_run_positions);
 }
 
+// Rows of another kind among the selection are passed over.
 void number_built_in(const TL_tree_list& tree) {
   const RUN_NAV_module_root* root = RUN_NAV_ask_module_root();
   const RUN_NAV_nav* navigator = root ? root->ask_run_nav() : nullptr;
@@ -239,6 +241,7 @@ void number_built_in(const TL_tree_list& tree) {
   RUN_NAV_set_guarded_undo_mark("Run Positions");
   show_run_position_column(*root, *navigator);
   const auto nodes = selected_run_nodes(tree);
+  ERROR_assert(nodes.size() == RUN_NAV_ask_selected_nodes(tree).size(), "runNode != NULL");
   RUN_NAV_write_attributes_in_batch([&nodes] {
     for (const RUN_NAV_run_node* node : nodes) {
       RUN_NAV_run_remove_positions(*node);

@@ -2,6 +2,7 @@
 // from its start item over its ordered members to its end item; and the removal of run positions,
 // spool identifiers and spool positions from a run's members.
 #include <algorithm>
+#include <unordered_set>
 
 #include "host/journal/characteristics.h"
 #include "host/part/attributes.h"
@@ -10,6 +11,7 @@
 #include "host/routing/route_objects.h"
 #include "host/routing/runs.h"
 #include "host/routing/stock.h"
+#include "host/system/errors.h"
 #include "host/system/text.h"
 #include "host/ui/messages.h"
 #include "runnav/run_nav.h"
@@ -64,6 +66,7 @@ void RUN_NAV_fill_run_node(const RUN_NAV_run_node& node) {
 
 bool RUN_NAV_run_set_positions(const RUN_NAV_run_node& node) {
   const Tag run = node.AskObject();
+  ERROR_assert(KXS::Routing::IsRun(run), "runPt != NULL");
   if (!KXS::Routing::IsRun(run)) return false;
   if (ROUTE_run_ask_run_status(run) != 0) {
     tell_failure({" The run is not valid. It may be broken or include ",
@@ -87,9 +90,8 @@ bool RUN_NAV_run_set_positions(const RUN_NAV_run_node& node) {
     tell_failure({" Path item list and item member lists differ in number of items"});
     return false;
   }
-  if (!std::ranges::all_of(members, [&](Tag member) {
-        return std::ranges::find(ordered, member) != ordered.end();
-      })) {
+  const std::unordered_set<Tag> on_path{ordered.begin(), ordered.end()};
+  if (!std::ranges::all_of(members, [&](Tag member) { return on_path.contains(member); })) {
     // Told like a difference in number, since the old positions are gone by now.
     tell_failure({" Path item list and item member lists differ in number of items"});
     return false;
@@ -114,11 +116,12 @@ void RUN_NAV_run_remove_positions(const RUN_NAV_run_node& node) {
 
 Tags RUN_NAV_run_position_targets(const RUN_NAV_run_node& node) {
   Tags targets;
+  std::unordered_set<Tag> met;
   for (const Tag member : ROUTE_run_ask_member_items(node.AskObject())) {
     if (ROUTE_is_route_stub_item(member)) continue;
     const Tag shown = RUN_NAV_item_display_object(member);
     const bool numbered = KXS::Routing::IsStock(shown) || OCC_is_part_occurrence(shown);
-    if (numbered && std::ranges::find(targets, shown) == targets.end()) targets.push_back(shown);
+    if (numbered && met.insert(shown).second) targets.push_back(shown);
   }
   return targets;
 }

@@ -2,6 +2,7 @@
 // places a part by the stub's characteristics, assigns a component, replaces or removes the
 // assigned part, edits its characteristics, suppresses the stub and goes to its symbol.
 #include <algorithm>
+#include <unordered_set>
 
 #include "framework/services/command_entry.h"
 #include "framework/services/companions.h"
@@ -259,11 +260,10 @@ void stub_replace_parts() {
 
 // One call for each assigned part; a part that two stubs share goes once.
 void stub_remove_parts() {
-  Tags met;
+  std::unordered_set<Tag> met;
   for (const Tag assigned : assigned_items(selected_stubs())) {
     const bool gone = !om::is_alive(assigned) || UPDATE_is_entity_logged_to_delete(assigned);
-    if (gone || std::ranges::find(met, assigned) != met.end()) continue;
-    met.push_back(assigned);
+    if (gone || !met.insert(assigned).second) continue;
     const Tag removed =
         OCC_is_part_occurrence(assigned) ? OCC_ask_instance_of_part_occ(assigned) : assigned;
     ROUTE_remove_parts(Tags{removed});

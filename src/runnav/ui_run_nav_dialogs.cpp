@@ -7,6 +7,7 @@
 #include "host/part/entity_types.h"
 #include "host/routing/runs.h"
 #include "host/routing/stock.h"
+#include "host/system/errors.h"
 #include "host/system/regular_expressions.h"
 #include "host/system/text.h"
 #include "host/ui/dialog.h"
@@ -30,8 +31,11 @@ const RUN_NAV_nav* open_navigator() {
   return root ? root->ask_run_nav() : nullptr;
 }
 
+constexpr char kNothingShown[] = "No displayable objects associated with the node";
+
 void highlight_in_selection(Tag object, bool on) {
   const Tags shown = RUN_NAV_ask_associated_displayable_objs(object)->tags();
+  ERROR_assert(!shown.empty(), kNothingShown);
   if (shown.empty()) return;
   const int count = static_cast<int>(shown.size());
   on ? UI_ROUTE_selobj_hilite_tags(count, shown.data())
@@ -161,6 +165,7 @@ class FindDialog {
     tree_.Select(current_->GetItem(), true);
     tree_.EnsureVisible({current_->GetItem(), 0});
     highlighted_ = RUN_NAV_ask_associated_displayable_objs(current_->AskObject())->tags();
+    ERROR_assert(!highlighted_.empty(), kNothingShown);
     if (!highlighted_.empty()) {
       UI_ROUTE_selobj_hilite_tags(static_cast<int>(highlighted_.size()), highlighted_.data());
     }
