@@ -33,6 +33,7 @@
 #include "parts/replace/replace_part.h"
 #include "paths/transform_path/transform_path.h"
 #include "runnav/run_nav.h"
+#include "runnav/run_nav_commands.h"
 #include "runnav/run_nav_selection.h"
 #include "stock/spools/designate_delimiters.h"
 
@@ -177,8 +178,13 @@ std::string RUN_NAV_ask_pid_attribute(Tag object, std::string_view name) {
   return text_attribute(object, KXS::Routing::GetFullAttributeName(name));
 }
 
+// A visible mark where the host allows one now; a mark that cannot be set is fatal.
+MarkId set_guarded_journaled_mark(std::string_view label) {
+  return BUI_safe_to_add_undo_mark() ? RUN_NAV_set_journaled_mark(nat110(label)) : kNoMark;
+}
+
 void UI_RUN_NAV_make_run_active(Tag run) {
-  const MarkId mark = RUN_NAV_set_guarded_undo_mark("Active Run");
+  const MarkId mark = set_guarded_journaled_mark("Active Run");
   try {
     if (!IsRun(run)) ERROR_raise(ErrorCode::kInvalidArgument, "The object is not a run");
     journaled<VQOpen::Routing::Run>().MakeActive(run);
@@ -194,7 +200,7 @@ void UI_RUN_NAV_make_run_active(Tag run) {
 }
 
 void UI_RUN_NAV_make_run_inactive(Tag run) {
-  RUN_NAV_set_guarded_undo_mark("Inactive Run");
+  set_guarded_journaled_mark("Inactive Run");
   journaled<VQOpen::Routing::Run>().MakeInactive(run);
   mtStatusArea(" ");
 }

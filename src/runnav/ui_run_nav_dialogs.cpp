@@ -50,10 +50,6 @@ void select_row(const RUN_NAV_node& node, bool select) {
   tree->EnsureVisible({node.GetItem(), 0});
 }
 
-void select_nodes_of(const RUN_NAV_nav& navigator, Tag object, bool select) {
-  for (const RUN_NAV_node* node : navigator.ask_object_nodes(object)) select_row(*node, select);
-}
-
 bool is_searched(const RUN_NAV_node& node, RunNavFindMode mode) {
   if (mode == RunNavFindMode::kFindRun) {
     return dynamic_cast<const KXS::RUN_NAV_run_node*>(&node) != nullptr;
@@ -259,9 +255,9 @@ void RUN_NAV_select_run_and_routing_nodes(Tag run, bool select) {
   const TL_tree_list* tree = navigator ? navigator->ask_tree() : nullptr;
   if (!tree) return;
   RUN_NAV_nav::QuietlyExpandNodes(*tree, tree->AskFirstItem());
-  select_nodes_of(*navigator, run, select);
+  RUN_NAV_select_object_node(*navigator, run, select);
   const Tag routing = ROUTE_ask_run_routing(run);
-  if (om::is_alive(routing)) select_nodes_of(*navigator, routing, select);
+  if (om::is_alive(routing)) RUN_NAV_select_object_node(*navigator, routing, select);
 }
 
 void RUN_NAV_select_object_node(const RUN_NAV_nav& navigator, Tag object, bool select) {
