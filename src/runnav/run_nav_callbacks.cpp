@@ -53,8 +53,15 @@ struct PendingRefresh {
   Tags runs_edited;      // runs
   Tags runs_to_rebuild;  // run nodes
   Tags runs_to_update;   // run nodes
+  // Rows refreshed once at the end: a spool's row would otherwise look at all its members after
+  // each member's write.
+  Tags rows_to_update;
+  std::unordered_set<Tag> rows_met;
 
   bool batching() const { return depth > 0; }
+  void add_row(Tag row) {
+    if (rows_met.insert(row).second) rows_to_update.push_back(row);
+  }
   void clear() { *this = PendingRefresh{.depth = depth}; }
 };
 PendingRefresh pending;
@@ -255,7 +262,7 @@ void on_attribute_changed(const RUN_NAV_nav& navigator, Tag changed, const std::
                               : navigator.ask_object_nodes(object);
   std::vector<const RUN_NAV_run_node*> runs;
   for (const RUN_NAV_node* node : nodes) {
-    node->update_node();
+    pending.batching() ? pending.add_row(node->tag()) : node->update_node();
     const RUN_NAV_run_node* run = RUN_NAV_ask_owning_run_node(*node);
     if (run && std::ranges::find(runs, run) == runs.end()) runs.push_back(run);
   }
@@ -272,6 +279,11 @@ void on_attribute_changed(const RUN_NAV_nav& navigator, Tag changed, const std::
 // run once, rebuilt or only refreshed.
 void flush(const RUN_NAV_nav& navigator) {
   const PendingRefresh done = std::exchange(pending, PendingRefresh{});
+  for (const Tag row : done.rows_to_update) {
+    if (const auto* node = om::find<RUN_NAV_node>(row); node && node->GetTreeList()) {
+      node->update_node();
+    }
+  }
   for (const Tag routing : done.routings_edited) on_routing_edited(navigator, routing);
   std::unordered_set<Tag> rebuilt;
   const auto rebuild = [&](const RUN_NAV_node& node) {
