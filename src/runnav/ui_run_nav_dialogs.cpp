@@ -74,24 +74,33 @@ std::string wildcard_pattern(std::string_view text) {
 }
 
 // The Find dialog: it steps through the rows whose Item cell matches the search text, or those of
-// an object picked in the graphics window.
+// an object picked in the graphics window. It holds the navigator, its tree and the rows by their
+// tags, since an undo while it is open may take the navigator's opening back: a navigator that is
+// gone has no rows to match.
 class FindDialog {
  public:
   FindDialog(RunNavFindMode mode, const RUN_NAV_nav& navigator, const TL_tree_list& tree)
-      : mode_{mode}, navigator_{navigator}, tree_{tree} {}
+      : mode_{mode}, navigator_{navigator.tag()}, tree_{tree.tag()} {}
 
   void run() {
-    RUN_NAV_nav::QuietlyExpandNodes(tree_, tree_.AskFirstItem());
+    if (const TL_tree_list* tree = this->tree()) {
+      RUN_NAV_nav::QuietlyExpandNodes(*tree, tree->AskFirstItem());
+    }
     set_up_selection();
     const Response response = mtDialogExtended(dialog_);
     clear_current();
     SEL_free_list(selection_.list);
     if (response == Response::kOk) find_next();
-    RUN_NAV_nav::PruneNodes(tree_, tree_.AskFirstItem());
+    if (const TL_tree_list* tree = this->tree())
+      RUN_NAV_nav::PruneNodes(*tree, tree->AskFirstItem());
     mtClearStatusArea();
   }
 
  private:
+  const TL_tree_list* tree() const { return om::find<TL_tree_list>(tree_); }
+  const RUN_NAV_nav* navigator() const { return om::find<RUN_NAV_nav>(navigator_); }
+  const RUN_NAV_node* current() const { return om::find<RUN_NAV_node>(current_); }
+
   void set_up_selection() {
     SEL_set_defaults(
         selection_, Gestures::kSelect,
@@ -103,7 +112,7 @@ class FindDialog {
   // The text as typed, with wildcards.
   void on_text() {
     clear_current();
-    current_ = nullptr;
+    current_ = kNullTag;
     matches_.clear();
     collect(REXP_compile(wildcard_pattern(text_), true));
     show_next();
@@ -119,18 +128,20 @@ class FindDialog {
   // A pattern that does not compile matches nothing.
   void collect(const std::shared_ptr<const CompiledPattern>& pattern) {
     const KXS::NAV_column* item_column = find_item_column();
-    if (!pattern || !item_column) return;
-    collect_under(tree_.AskFirstItem(), *pattern, *item_column);
+    const TL_tree_list* tree = this->tree();
+    if (!pattern || !item_column || !tree) return;
+    collect_under(*tree, tree->AskFirstItem(), *pattern, *item_column);
   }
 
-  void collect_under(TreeItem item, const CompiledPattern& pattern, const KXS::NAV_column& column) {
-    for (; item; item = tree_.AskNextSibling(item)) {
-      const auto* node = dynamic_cast<const RUN_NAV_node*>(&tree_.AskNode(item));
+  void collect_under(const TL_tree_list& tree, TreeItem item, const CompiledPattern& pattern,
+                     const KXS::NAV_column& column) {
+    for (; item; item = tree.AskNextSibling(item)) {
+      const auto* node = dynamic_cast<const RUN_NAV_node*>(&tree.AskNode(item));
       if (node && is_searched(*node, mode_) &&
           REXP_match_i(pattern, to_upper(node->ask_label(column)))) {
-        matches_.push_back(node);
+        matches_.push_back(node->tag());
       }
-      collect_under(tree_.AskFirstChild(item, ChildQuery::kCreating), pattern, column);
+      collect_under(tree, tree.AskFirstChild(item, ChildQuery::kCreating), pattern, column);
     }
   }
 
@@ -143,8 +154,9 @@ class FindDialog {
 
   void show_next() {
     clear_current();
+    std::erase_if(matches_, [](Tag node) { return !om::find<RUN_NAV_node>(node); });
     if (matches_.empty()) {
-      current_ = nullptr;
+      current_ = kNullTag;
       return mtStatusArea(nat110("No matches found"));
     }
     auto next = std::ranges::find(matches_, current_);
@@ -157,10 +169,12 @@ class FindDialog {
   }
 
   void select_current() {
-    if (!current_->GetTreeList()) return;
-    tree_.Select(current_->GetItem(), true);
-    tree_.EnsureVisible({current_->GetItem(), 0});
-    highlighted_ = RUN_NAV_ask_associated_displayable_objs(current_->AskObject())->tags();
+    const RUN_NAV_node* node = current();
+    const TL_tree_list* tree = this->tree();
+    if (!node || !tree || !node->GetTreeList()) return;
+    tree->Select(node->GetItem(), true);
+    tree->EnsureVisible({node->GetItem(), 0});
+    highlighted_ = RUN_NAV_ask_associated_displayable_objs(node->AskObject())->tags();
     ERROR_assert(!highlighted_.empty(), kNothingShown);
     if (!highlighted_.empty()) {
       UI_ROUTE_selobj_hilite_tags(static_cast<int>(highlighted_.size()), highlighted_.data());
@@ -168,9 +182,9 @@ class FindDialog {
   }
 
   void clear_current() {
-    if (current_ && om::is_alive(current_->tag()) && current_->GetTreeList()) {
-      tree_.Select(current_->GetItem(), false);
-    }
+    const RUN_NAV_node* node = current();
+    const TL_tree_list* tree = this->tree();
+    if (node && tree && node->GetTreeList()) tree->Select(node->GetItem(), false);
     if (!highlighted_.empty()) {
       UI_ROUTE_selobj_unhilite_tags(static_cast<int>(highlighted_.size()), highlighted_.data());
     }
@@ -179,17 +193,20 @@ class FindDialog {
 
   bool is_findable(Tag picked) const {
     const Tag object = RUN_NAV_object_shown_for(picked);
-    if (object == kNullTag) return false;
-    if (!navigator_.ask_object_nodes(object).empty()) return true;
+    const RUN_NAV_nav* navigator = this->navigator();
+    if (object == kNullTag || !navigator) return false;
+    if (!navigator->ask_object_nodes(object).empty()) return true;
     return KXS::Routing::IsStock(object) && ROUTE_run_return_owning_run(object) != kNullTag;
   }
 
   // A stock's own rows come first; a stock without rows is found by its run's.
   std::vector<const RUN_NAV_node*> nodes_of_pick(Tag picked) const {
     const Tag object = RUN_NAV_object_shown_for(picked);
-    auto nodes = navigator_.ask_object_nodes(object);
+    const RUN_NAV_nav* navigator = this->navigator();
+    if (!navigator) return {};
+    auto nodes = navigator->ask_object_nodes(object);
     if (nodes.empty() && KXS::Routing::IsStock(object)) {
-      nodes = navigator_.ask_object_nodes(ROUTE_run_return_owning_run(object));
+      nodes = navigator->ask_object_nodes(ROUTE_run_return_owning_run(object));
     }
     return nodes;
   }
@@ -198,23 +215,23 @@ class FindDialog {
     if (event.selected.empty()) return;
     const Tag picked = event.selected.front();
     clear_current();
-    current_ = nullptr;
+    current_ = kNullTag;
     matches_.clear();
     for (const RUN_NAV_node* node : nodes_of_pick(picked)) {
       const RUN_NAV_node* found = node;
       while (found && !is_searched(*found, mode_)) found = found->ask_parent_node();
-      if (found) matches_.push_back(found);
+      if (found) matches_.push_back(found->tag());
     }
     show_next();
     SEL_find_and_remove_from_list(selection_.list, picked);
   }
 
   RunNavFindMode mode_;
-  const RUN_NAV_nav& navigator_;
-  const TL_tree_list& tree_;
+  Tag navigator_;
+  Tag tree_;
   std::string text_;
-  std::vector<const RUN_NAV_node*> matches_;
-  const RUN_NAV_node* current_ = nullptr;
+  Tags matches_;
+  Tag current_ = kNullTag;
   Tags highlighted_;
   GraphicsSelection selection_;
   Dialog dialog_{
