@@ -72,13 +72,20 @@ std::string component_item_cell(const RUN_NAV_node& node) {
   return om::label(component);
 }
 
+// What a "Run Position" column reads under a run without an id: a component the title as it
+// stands, a stock the bare prefix.
+enum class WithoutRunId { kKeepTitle, kBarePrefix };
+
 // The column's attribute on the item; "Run Position" stands for the position in the run above.
-std::string item_attribute_cell(const RUN_NAV_node& node, const NAV_column& column) {
+std::string item_attribute_cell(const RUN_NAV_node& node, const NAV_column& column,
+                                WithoutRunId without_id) {
   std::string title = column.ask_title();
   if (equals_ignoring_case(title, charx_title::kRunPosition)) {
     const RUN_NAV_run_node* run = RUN_NAV_ask_owning_run_node(node);
     const std::string id = run ? Routing::GetRunId(run->AskObject()) : std::string{};
-    if (!id.empty()) title = charx_title::kRunPositionPrefix + id;
+    if (!id.empty() || without_id == WithoutRunId::kBarePrefix) {
+      title = charx_title::kRunPositionPrefix + id;
+    }
   }
   const auto value = ROUTE_FindCharxByTitle(node.AskObject(), title);
   return value ? value->GetString() : std::string{};
@@ -377,7 +384,7 @@ std::string RUN_NAV_comp_item_node::ask_label(const NAV_column& column) const {
     case kSpecificationColumn:
       return text_attribute(component, kSpecification);
     case kAttributeColumn:
-      return item_attribute_cell(*this, column);
+      return item_attribute_cell(*this, column, WithoutRunId::kKeepTitle);
     default:
       return {};
   }
@@ -390,7 +397,7 @@ std::string RUN_NAV_stock_item_node::ask_label(const NAV_column& column) const {
     case kSpecificationColumn:
       return text_attribute(AskObject(), kSpecification);
     case kAttributeColumn:
-      return item_attribute_cell(*this, column);
+      return item_attribute_cell(*this, column, WithoutRunId::kBarePrefix);
     default:
       return {};
   }
