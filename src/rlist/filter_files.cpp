@@ -1,5 +1,6 @@
 // Storing filters, listing them, and the Import and Export of filter files.
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "host/geometry/update.h"
@@ -36,41 +37,56 @@ std::optional<std::vector<std::string>> files_to_import() {
   return std::vector<std::string>{*file};
 }
 
+// The filters that an import deletes once every loaded one is resolved, each with the filter that
+// takes its place on the lists (none for a loaded one that the user refused).
+class PendingDeletions {
+ public:
+  void add(Tag filter, Tag survivor = kNullTag) {
+    if (pending_.insert(filter).second) deletions_.emplace_back(filter, survivor);
+  }
+  bool contains(Tag filter) const { return pending_.contains(filter); }
+
+  void carry_out() const {
+    for (const auto& [gone, survivor] : deletions_) UI_RLIST_delete_objects({gone}, survivor);
+    static_cast<void>(UPDATE_do_update());
+  }
+
+ private:
+  std::unordered_set<Tag> pending_;
+  std::vector<std::pair<Tag, Tag>> deletions_;
+};
+
 // A loaded filter whose name is in use replaces the others of that name, or goes; true when it
-// stays.
-bool resolve_clash(Tag loaded, Tags& to_delete, std::vector<std::pair<Tag, Tag>>& replaced) {
+// stays. One that an earlier filter of the same file replaced is passed over.
+bool resolve_clash(Tag loaded, PendingDeletions& pending) {
+  if (pending.contains(loaded)) return false;
   const std::string name = RLIST_ask_filter_name(loaded);
-  const Tags same_name = RLIST_find_filters(name);
+  Tags same_name = RLIST_find_filters(name);
+  std::erase_if(same_name, [&](Tag other) { return pending.contains(other); });
   if (same_name.size() <= 1) return true;
   const Response answer = mtWarningDialog(
       "Import Filter",
       formatted("Do you want to overwrite filter file %s with the one from the import file?", name),
       {{"&Yes", Response::kYes}, {"&No", Response::kNo}});
   if (answer != Response::kYes) {
-    to_delete.push_back(loaded);
+    pending.add(loaded);
     return false;
   }
   for (const Tag other : same_name) {
-    if (other != loaded) replaced.emplace_back(other, loaded);
+    if (other != loaded) pending.add(other, loaded);
   }
   return true;
 }
 
 Tags import_file(const std::string& file_name) {
-  const auto lines = STR_exceeds_limits(file_name) ? std::nullopt : CFI_read_lines(file_name);
-  if (!lines) {
-    ERROR_raise(ErrorCode::kRlistCannotOpenFile,
-                formatted("%s: Could not open file \"%s\"", "import_filter_file", file_name));
-  }
   Tags kept;
-  Tags dropped;
-  std::vector<std::pair<Tag, Tag>> replaced;  // each with the filter that takes its place
-  for (const Tag loaded : RLIST_load_objects_maybe(*lines, kRlistLoadFilters)) {
-    if (resolve_clash(loaded, dropped, replaced)) kept.push_back(loaded);
+  PendingDeletions pending;
+  for (const Tag loaded :
+       UI_RLIST_load_objects_from_file("import_filter_file", file_name, kRlistLoadFilters)) {
+    if (resolve_clash(loaded, pending)) kept.push_back(loaded);
   }
-  UI_RLIST_delete_objects(dropped);
-  for (const auto& [gone, survivor] : replaced) UI_RLIST_delete_objects({gone}, survivor);
-  static_cast<void>(UPDATE_do_update());
+  std::erase_if(kept, [&](Tag filter) { return pending.contains(filter); });
+  pending.carry_out();
   return kept;
 }
 
@@ -123,9 +139,10 @@ Tags import_filter_file() {
   for (const std::string& file : *files) {
     const Tags from_file = import_file(file);
     kept.insert(kept.end(), from_file.begin(), from_file.end());
-  }
-  if (!kept.empty()) {
-    mtStatusArea(formatted("Imported %d new filters", static_cast<int>(kept.size())));
+    // Each file tells what it brought.
+    if (!from_file.empty()) {
+      mtStatusArea(formatted("Imported %d new filters", static_cast<int>(from_file.size())));
+    }
   }
   return kept;
 }

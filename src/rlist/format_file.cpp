@@ -76,8 +76,9 @@ int load_kind_of(int list_type) {
 }
 
 // A loaded format whose name is in use replaces the others of that name, or goes; true when it
-// stays.
+// stays. One that an earlier format of the same file replaced is gone already.
 bool resolve_clash(Tag loaded) {
+  if (!RLIST_is_format(loaded)) return false;
   const std::string name = RLIST_ask_filter_name(loaded);
   const Tags same_name =
       RLIST_find_formats(CONTEXT_ask_work_part(), name, RLIST_ask_format_type(loaded));
@@ -105,10 +106,9 @@ std::optional<std::vector<std::string>> files_to_import() {
 }
 
 Tags import_file(int list_type, const std::string& file_name) {
-  const auto lines = STR_exceeds_limits(file_name) ? std::nullopt : CFI_read_lines(file_name);
-  if (!lines) refuse_to_open("import_format_file", file_name);
   Tags kept;
-  for (const Tag loaded : RLIST_load_objects_maybe(*lines, load_kind_of(list_type))) {
+  for (const Tag loaded :
+       UI_RLIST_load_objects_from_file("import_format_file", file_name, load_kind_of(list_type))) {
     if (resolve_clash(loaded)) kept.push_back(loaded);
   }
   return kept;
@@ -148,9 +148,10 @@ Tags import_format_file(int list_type) {
   for (const std::string& file : *files) {
     const Tags from_file = import_file(list_type, file);
     kept.insert(kept.end(), from_file.begin(), from_file.end());
-  }
-  if (!kept.empty()) {
-    mtStatusArea(formatted("Imported %d new formats", static_cast<int>(kept.size())));
+    // Each file tells what it brought.
+    if (!from_file.empty()) {
+      mtStatusArea(formatted("Imported %d new formats", static_cast<int>(from_file.size())));
+    }
   }
   return kept;
 }

@@ -5,6 +5,10 @@
 #include <unordered_set>
 
 #include "host/geometry/update.h"
+#include "host/routing/electrical/route_list_files.h"
+#include "host/system/errors.h"
+#include "host/system/text.h"
+#include "host/system/text_files.h"
 #include "host/part/context.h"
 #include "host/routing/electrical/configuration.h"
 #include "host/routing/run_compare.h"
@@ -74,4 +78,22 @@ void UI_RLIST_delete_objects(const Tags& objects, Tag survivor) {
 
 bool UI_RLIST_matches_pattern(const std::string& name, const std::string& pattern) {
   return KX_STRING_standard_filter(name, pattern.empty() ? "*" : pattern);
+}
+
+Tags UI_RLIST_load_objects_from_file(std::string_view operation, const std::string& file_name,
+                                     int kind) {
+  const auto cannot_open = [&] {
+    ERROR_raise(ErrorCode::kRlistCannotOpenFile,
+                formatted("%s: Could not open file \"%s\"", operation, file_name));
+  };
+  const auto lines = STR_exceeds_limits(file_name) ? std::nullopt : CFI_read_lines(file_name);
+  if (!lines) cannot_open();
+  try {
+    return RLIST_load_objects_maybe(*lines, kind);
+  } catch (const KXS::Error::Exception& error) {
+    if (error.askCode() != ErrorCode::kRlistBadFile) throw;
+    ERROR_lprintf(formatted("%s: %s: %s\n", operation, file_name, error.what()));
+  }
+  cannot_open();
+  return {};
 }

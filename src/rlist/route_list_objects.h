@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/system/tag.h"
@@ -22,3 +23,10 @@ void UI_RLIST_delete_objects(const Tags& objects, Tag survivor = kNullTag);
 
 // Whether the name matches the pattern of a dialog's Filter field; an empty one is "*".
 bool UI_RLIST_matches_pattern(const std::string& name, const std::string& pattern);
+
+// Makes the formats or filters (`kind`, as RLIST_load_objects_maybe takes it) that the file holds,
+// in the file's order. A file that cannot be opened, or that is not well formed, raises
+// kRlistCannotOpenFile with "OPERATION: Could not open file ..." and makes nothing; why it could
+// not be read is logged.
+Tags UI_RLIST_load_objects_from_file(std::string_view operation, const std::string& file_name,
+                                     int kind);

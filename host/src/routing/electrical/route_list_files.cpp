@@ -10,6 +10,7 @@
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "host/system/text_files.h"
+#include "routing/electrical/filter_clause.h"
 #include "routing/electrical/model.h"
 #include "routing/electrical/name_index.h"
 
@@ -68,6 +69,9 @@ RLIST_fmt_fld field_of(const std::string& line, std::size_t line_number) {
     numbers.push_back(*number);
   }
   const std::span<const std::string> title{values.begin() + 1, values.end() - kNumbersAfterTitle};
+  if (numbers[1] < 1 || numbers[1] > kRlistMaxColumnWidth) {
+    refuse(line_number, formatted("a column is 1 to %d characters wide", kRlistMaxColumnWidth));
+  }
   return {.name = std::string{trimmed(values.front())},
           .title = std::string{trimmed(joined(title, ","))},
           .width = numbers[1],
@@ -119,6 +123,12 @@ Tags RLIST_load_objects_maybe(std::span<const std::string> lines, int kind) {
       formats.push_back(std::move(format));
     } else if (block.heading == kRlistFilterHeading && (kind & kRlistLoadFilters)) {
       if (block.lines.size() != 1) refuse(block.line_number, "a filter holds one clause");
+      // Every clause is parsed before anything is made, so that a bad one makes nothing.
+      try {
+        static_cast<void>(host::electrical::Clause{block.lines.front()});
+      } catch (const KXS::Error::Exception&) {
+        refuse(block.line_number + 1, "the clause is not well formed");
+      }
       filters.push_back({block.name, block.lines.front()});
     }
   }
