@@ -5,13 +5,13 @@
 #include <unordered_set>
 
 #include "host/geometry/update.h"
+#include "host/part/context.h"
+#include "host/routing/electrical/configuration.h"
 #include "host/routing/electrical/route_list_files.h"
+#include "host/routing/run_compare.h"
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "host/system/text_files.h"
-#include "host/part/context.h"
-#include "host/routing/electrical/configuration.h"
-#include "host/routing/run_compare.h"
 
 namespace {
 
