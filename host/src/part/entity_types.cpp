@@ -59,11 +59,7 @@ Tags RM_cycle_entities_by_type(Tag part, EntityType type) {
     const Tag root = OCC_ask_root_of_occ_part(part);
     return root == kNullTag ? Tags{} : OCC_ask_children_of_part_occ(root);
   }
-  Tags entities = om::objects_in(part);
-  std::erase_if(entities, [type](Tag object) {
-    return RM_ask_entity_type(object) != type || OCC_is_occurrence(object);
-  });
-  return entities;
+  return om::objects_of_type(part, type);
 }
 
 Tags RM_start_type_cycle_in_part(Tag part, EntityType type) {

@@ -62,6 +62,7 @@ struct PartOccurrence : om::Stored<PartOccurrence>, Proxy {
 
   EntityType entity_type() const override { return EntityType::kComponent; }
   int subtype() const override;
+  bool is_occurrence() const override { return true; }
   void links(om::Links& links) override {
     links.needs(instance);
     links.needs(parent);
@@ -78,6 +79,7 @@ struct EntityOccurrence : om::Stored<EntityOccurrence>, Proxy {
 
   EntityType entity_type() const override { return om::read(entity).entity_type(); }
   int subtype() const override { return om::read(entity).subtype(); }
+  bool is_occurrence() const override { return true; }
   void links(om::Links& links) override {
     links.needs(part_occurrence);
     links.needs(entity);

@@ -102,7 +102,8 @@ Tags occurrences_of_part(Tag part) {
 }  // namespace host
 
 bool OCC_is_occurrence(Tag object) {
-  return OCC_is_part_occurrence(object) || om::is_a<EntityOccurrence>(object);
+  const om::Object* found = om::find(object);
+  return found && found->is_occurrence();
 }
 
 bool OCC_is_part_occurrence(Tag object) { return om::is_a<PartOccurrence>(object); }

@@ -28,6 +28,32 @@ Tags ClassIndex::members(Tag key, const std::function<bool(Tag)>& wanted) const 
   return found;
 }
 
+std::size_t TypeIndex::KeyHash::operator()(const Key& key) const {
+  constexpr std::size_t kPrime = 1000003;
+  return std::size_t{key.part} * kPrime + static_cast<std::size_t>(key.type);
+}
+
+void TypeIndex::insert(Tag part, EntityType type, Tag member) {
+  List& list = lists_[{part, type}];
+  if (!list.members.empty() && member <= list.members.back()) list.tidy = false;
+  list.members.push_back(member);
+}
+
+void TypeIndex::erase(Tag part, EntityType type) { lists_[{part, type}].tidy = false; }
+
+Tags TypeIndex::members(Tag part, EntityType type) {
+  const auto found = lists_.find({part, type});
+  if (found == lists_.end()) return {};
+  List& list = found->second;
+  if (!list.tidy) {
+    std::erase_if(list.members, [&](Tag member) { return !is_filed_(member, type); });
+    std::ranges::sort(list.members);
+    list.members.erase(std::ranges::unique(list.members).begin(), list.members.end());
+    list.tidy = true;
+  }
+  return list.members;
+}
+
 std::size_t SpatialIndex::CellHash::operator()(const Cell& cell) const {
   constexpr std::size_t kPrime = 1000003;
   std::size_t hash = cell.part;

@@ -33,6 +33,36 @@ class ClassIndex {
   std::set<Entry> entries_;
 };
 
+// Objects by the part they live in and their entity type, each list in the order of the tags. An
+// object leaves its list only on the next query of it, so that filing costs nothing more than an
+// append; `is_filed` tells who is still there.
+class TypeIndex {
+ public:
+  using IsFiled = std::function<bool(Tag member, EntityType type)>;
+
+  explicit TypeIndex(IsFiled is_filed) : is_filed_{std::move(is_filed)} {}
+  void insert(Tag part, EntityType type, Tag member);
+  void erase(Tag part, EntityType type);
+  Tags members(Tag part, EntityType type);
+
+ private:
+  struct Key {
+    Tag part;
+    EntityType type;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const;
+  };
+  struct List {
+    Tags members;
+    bool tidy = true;  // ascending, each once, each still filed
+  };
+
+  std::unordered_map<Key, List, KeyHash> lists_;
+  IsFiled is_filed_;
+};
+
 // Objects by the cube of space that they lie in.
 class SpatialIndex {
   friend class ExtentIndex;

@@ -92,7 +92,7 @@ class Store {
     return store;
   }
 
-  Object* find(Tag tag) const { return tag < slots_.size() ? slots_[tag].object.get() : nullptr; }
+  Object* find(Tag tag) const { return tag < live_.size() ? live_[tag] : nullptr; }
   Tag end_tag() const { return static_cast<Tag>(slots_.size()); }
 
   Tag insert(Tag part, const std::shared_ptr<Object>& object) {
@@ -101,7 +101,10 @@ class Store {
     const Tag tag = end_tag();
     object->tag_ = tag;
     object->part_ = part;
-    slots_.push_back({.class_id = class_id_of(*object), .epoch = host::change_log::epoch()});
+    object->class_id_ = class_id_of(*object);
+    slots_.push_back(
+        {.part = part, .class_id = object->class_id_, .epoch = host::change_log::epoch()});
+    live_.push_back(nullptr);
     bring_to_life(object);
     host::change_log::append([this, tag] { bury(tag); });
     created.fire(tag);
@@ -134,6 +137,11 @@ class Store {
 
   Tags objects_in(Tag part, detail::ClassTest test) const {
     return by_part_.members(part, [&](Tag tag) { return test(*find(tag)); });
+  }
+
+  Tags objects_of_type(Tag part, EntityType type) {
+    refresh_indexes();
+    return by_type_.members(part, type);
   }
 
   Tags referrers(Tag target, detail::ClassTest test) {
@@ -188,16 +196,21 @@ class Store {
 
   struct Slot {
     std::shared_ptr<Object> object;  // null while dead
+    Tag part = kNullTag;
     host::ClassId class_id = 0;
     bool stale = false;
     std::uint64_t epoch = 0;     // of the last before-image
     std::uint64_t revision = 0;  // counts the edits that no undo has taken back
     Tags filed_targets;
+    EntityType filed_type = EntityType::kNone;
     std::unique_ptr<Placement> filed_placement;
     std::unique_ptr<Spread> filed_spread;
   };
 
-  Store() { slots_.emplace_back(); }  // the null tag's
+  Store() {  // with the null tag's slot
+    slots_.emplace_back();
+    live_.push_back(nullptr);
+  }
 
   void admit_change() {
     if (++changes == failing_change && std::uncaught_exceptions() == 0) {
@@ -205,14 +218,16 @@ class Store {
     }
   }
 
+  // From 1, since 0 is the class id of an object that is not stored.
   host::ClassId class_id_of(const Object& object) {
-    const auto next = static_cast<host::ClassId>(class_ids_.size());
+    const auto next = static_cast<host::ClassId>(class_ids_.size() + 1);
     return class_ids_.try_emplace(typeid(object), next).first->second;
   }
 
   void bring_to_life(const std::shared_ptr<Object>& object) {
     Slot& slot = slots_[object->tag()];
     slot.object = object;
+    live_[object->tag()] = object.get();
     by_part_.insert(object->part(), slot.class_id, object->tag());
     mark_stale(object->tag());
   }
@@ -221,6 +236,7 @@ class Store {
     Slot& slot = slots_[tag];
     by_part_.erase(slot.object->part(), slot.class_id, tag);
     graveyard.push_back(std::move(slot.object));
+    live_[tag] = nullptr;
     possibly_missed_.push_back(tag);
     mark_stale(tag);
   }
@@ -280,6 +296,7 @@ class Store {
     for (const Tag tag : std::exchange(stale_, {})) {
       slots_[tag].stale = false;
       refile_links(tag, slots_[tag]);
+      refile_type(tag, slots_[tag]);
       refile_position(tag, slots_[tag]);
       refile_extent(tag, slots_[tag]);
     }
@@ -296,6 +313,16 @@ class Store {
       if (!find(target)) possibly_missed_.push_back(target);
     }
     slot.filed_targets = std::move(targets);
+  }
+
+  // Filed under the part that the object lives in, which never changes.
+  void refile_type(Tag tag, Slot& slot) {
+    const bool typed = slot.object && !slot.object->is_occurrence();
+    const EntityType type = typed ? slot.object->entity_type() : EntityType::kNone;
+    if (type == slot.filed_type) return;
+    if (slot.filed_type != EntityType::kNone) by_type_.erase(slot.part, slot.filed_type);
+    if (type != EntityType::kNone) by_type_.insert(slot.part, type, tag);
+    slot.filed_type = type;
   }
 
   void refile_position(Tag tag, Slot& slot) {
@@ -318,10 +345,13 @@ class Store {
     }
   }
 
-  std::deque<Slot> slots_;  // by tag
+  std::deque<Slot> slots_;     // by tag
+  std::vector<Object*> live_;  // by tag, null for the dead: what find() reads
   std::unordered_map<std::type_index, host::ClassId> class_ids_;
   host::ClassIndex by_part_;
   host::ClassIndex by_target_;
+  host::TypeIndex by_type_{
+      [this](Tag member, EntityType type) { return slots_[member].filed_type == type; }};
   host::SpatialIndex by_position_;
   host::ExtentIndex by_extent_;
   Tags stale_;
@@ -356,6 +386,10 @@ void raise_unreadable(Tag tag, const std::type_info& wanted) {
 }
 
 Tags objects_in(Tag part, ClassTest test) { return Store::instance().objects_in(part, test); }
+
+Tags objects_of_type(Tag part, EntityType type) {
+  return Store::instance().objects_of_type(part, type);
+}
 Tags referrers(Tag target, ClassTest test) { return Store::instance().referrers(target, test); }
 
 Tags objects_near(Tag part, const Position& position, double radius, ClassTest test) {

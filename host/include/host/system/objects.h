@@ -4,13 +4,17 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "host/system/tag.h"
 
@@ -54,6 +58,12 @@ class Object {
 
   virtual EntityType entity_type() const { return EntityType::kNone; }
   virtual int subtype() const { return 0; }
+  // An occurrence stands in one part for an object of another, and answers for it. The store
+  // files only the objects that are not occurrences by their entity type.
+  virtual bool is_occurrence() const { return false; }
+  // The store's number for the object's class, the same for every object of one class; 0 for an
+  // object that is not stored.
+  std::uint32_t class_id() const { return class_id_; }
 
   // Names every tag member once. Overrides call their base's first.
   virtual void links(Links&) {}
@@ -73,6 +83,7 @@ class Object {
 
   Tag tag_ = kNullTag;
   Tag part_ = kNullTag;
+  std::uint32_t class_id_ = 0;
 };
 
 // Gives `Self` its before-images: struct Port : om::Stored<Port> { ... };
@@ -95,12 +106,32 @@ namespace detail {
 
 using ClassTest = bool (*)(const Object&);
 
+// The object as a T, or null. Whether a class derives from T, and where T lies within it, is the
+// same for all its objects: a dynamic_cast is made once for each class, and remembered.
+template <class T>
+const T* cast(const Object& object) {
+  if constexpr (std::is_same_v<T, Object>) {
+    return &object;
+  } else {
+    constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::min();
+    constexpr std::ptrdiff_t kNotOfClass = kUnknown + 1;
+    const std::uint32_t class_id = object.class_id();
+    if (class_id == 0) return dynamic_cast<const T*>(&object);
+    static std::vector<std::ptrdiff_t> offsets;  // by class id
+    if (class_id >= offsets.size()) offsets.resize(class_id + 1, kUnknown);
+    std::ptrdiff_t& offset = offsets[class_id];
+    const auto* start = reinterpret_cast<const char*>(&object);
+    if (offset == kUnknown) {
+      const T* found = dynamic_cast<const T*>(&object);
+      offset = found ? reinterpret_cast<const char*>(found) - start : kNotOfClass;
+    }
+    return offset == kNotOfClass ? nullptr : reinterpret_cast<const T*>(start + offset);
+  }
+}
+
 template <class T>
 bool is_of_class(const Object& object) {
-  if constexpr (std::is_same_v<T, Object>)
-    return true;
-  else
-    return dynamic_cast<const T*>(&object) != nullptr;
+  return cast<T>(object) != nullptr;
 }
 
 const Object* find(Tag tag);
@@ -109,6 +140,7 @@ void begin_edit(Tag tag);
 void end_edit(Tag tag) noexcept;
 [[noreturn]] void raise_unreadable(Tag tag, const std::type_info& wanted);
 Tags objects_in(Tag part, ClassTest test);
+Tags objects_of_type(Tag part, EntityType type);
 Tags referrers(Tag target, ClassTest test);
 Tags objects_near(Tag part, const Position& position, double radius, ClassTest test);
 Tags objects_crossing(Tag part, const Position& position, double radius, ClassTest test);
@@ -118,7 +150,8 @@ Tags objects_crossing(Tag part, const Position& position, double radius, ClassTe
 // Null for the null tag, a dead tag or an object of another class.
 template <class T = Object>
 const T* find(Tag tag) {
-  return dynamic_cast<const T*>(detail::find(tag));
+  const Object* object = detail::find(tag);
+  return object ? detail::cast<T>(*object) : nullptr;
 }
 
 template <class T>
@@ -174,6 +207,11 @@ void destroy(Tag object);
 template <class T = Object>
 Tags objects_in(Tag part) {
   return detail::objects_in(part, detail::is_of_class<T>);
+}
+
+// The part's objects of one entity type that are not occurrences.
+inline Tags objects_of_type(Tag part, EntityType type) {
+  return detail::objects_of_type(part, type);
 }
 
 // The objects of class T whose links name `target`.
