@@ -195,6 +195,7 @@ void WatchedUser::back_out() {
 void WatchedUser::on_notice(std::string_view line) {
   tell_parent(line);
   last_words_ = line;
+  if (listener_) listener_(line);
   if (is_harm(line)) fail(line);
   if (!line.starts_with("error \"Error Encountered\"")) return;
 

@@ -51,11 +51,14 @@ class WatchedUser {
 
   // What the console said last.
   const std::string& last_words() const { return last_words_; }
+  // Hears every line that the console says from now on, as well.
+  void listen(std::function<void(std::string_view)> listener) { listener_ = std::move(listener); }
 
  private:
   void on_notice(std::string_view line);
 
   std::string last_words_;
+  std::function<void(std::string_view)> listener_;
   std::optional<std::string> state_at_press_;
   int steps_backing_out_ = 0;
 };
