@@ -11,10 +11,11 @@
 #include "enav/enav_module_root.h"
 #include "enav/enav_node.h"
 #include "enav/enav_schema.h"
+#include "lumvar/export.h"
 
 /// Registers both navigators with the host, the connection navigator first. Each call registers
 /// them once more.
-void ENAV_register_navigators();
+LUMVAR_API void ENAV_register_navigators();
 
 /// Whether a navigator can be opened: in the electrical application, with a work part.
 bool ENAV_navigator_availability();

@@ -19,12 +19,13 @@
 #include "host/ui/menubar.h"
 #include "host/ui/navigators.h"
 #include "host/ui/persistent_selection.h"
+#include "lumvar/export.h"
 
 namespace KXS {
 
 class ENAV_node;
 
-class ENAV_base : public KXTL_tree_list_application {
+class LUMVAR_API ENAV_base : public KXTL_tree_list_application {
  public:
   // A navigator's own entry of its background menu, and the button that it presses.
   using CommandButton = std::pair<int, ButtonId>;
@@ -145,7 +146,7 @@ const ENAV_node* ENAV_ask_node_of_item(const TL_tree_list& tree, TreeItem item);
 bool ENAV_is_node_expanded(const ENAV_node& node);
 
 /// The electrical Component Navigator, "ELECCOMPNAV": harnesses, connectors and splices.
-class ENAV_component_nav : public om::Stored<ENAV_component_nav, ENAV_base> {
+class LUMVAR_API ENAV_component_nav : public om::Stored<ENAV_component_nav, ENAV_base> {
  public:
   std::string ShortName() const override;
   std::string LongName() const override;
@@ -171,7 +172,7 @@ struct ENAV_component_navFactory {
 
 /// The electrical Connection Navigator, "ELECCONNNAV": harnesses or systems, cables, shields,
 /// wires and their connections.
-class ENAV_connection_nav : public om::Stored<ENAV_connection_nav, ENAV_base> {
+class LUMVAR_API ENAV_connection_nav : public om::Stored<ENAV_connection_nav, ENAV_base> {
  public:
   std::string ShortName() const override;
   std::string LongName() const override;

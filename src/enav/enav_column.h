@@ -7,6 +7,7 @@
 
 #include "enav/enav_schema.h"
 #include "host/ui/navigators.h"
+#include "lumvar/export.h"
 
 namespace KXS {
 
@@ -52,7 +53,7 @@ enum class ColumnKind {
   kUserProperty = 35,
 };
 
-class ENAV_column : public om::Stored<ENAV_column, NAV_column> {
+class LUMVAR_API ENAV_column : public om::Stored<ENAV_column, NAV_column> {
  public:
   /// The route-list field that the column shows.
   std::string GetPropertyName() const { return property_name_; }

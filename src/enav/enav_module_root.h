@@ -16,6 +16,7 @@
 #include "host/routing/electrical/configuration.h"
 #include "host/system/guard.h"
 #include "host/ui/navigators.h"
+#include "lumvar/export.h"
 
 namespace KXS {
 
@@ -23,8 +24,8 @@ class ENAV_component_nav;
 class ENAV_connection_nav;
 class ENAV_node_rule;
 
-class ENAV_module_root : public om::Stored<ENAV_module_root, NAV_module_root>,
-                         public Part::Context::IContextEventListener {
+class LUMVAR_API ENAV_module_root : public om::Stored<ENAV_module_root, NAV_module_root>,
+                                    public Part::Context::IContextEventListener {
  public:
   /// Registers the model's callbacks and listens to changes of the work part.
   void InitializeCallbacks() const;

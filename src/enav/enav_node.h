@@ -15,12 +15,13 @@
 #include "enav/enav_schema.h"
 #include "host/routing/characteristic_map.h"
 #include "host/ui/navigators.h"
+#include "lumvar/export.h"
 
 namespace KXS {
 
 class ENAV_base;
 
-class ENAV_node : public NAV_shared_node {
+class LUMVAR_API ENAV_node : public NAV_shared_node {
  public:
   // What the tree asks of a row's node.
   bool ItemHasChildren(const TL_tree_list& tree, TreeItem item) const override;
@@ -104,6 +105,6 @@ class ENAV_node : public NAV_shared_node {
 void ENAV_fixup_node_display(const ENAV_node& node, bool with_children);
 
 /// The rule that makes the children of one kind of node.
-class ENAV_node_rule : public NAV_rules {};
+class LUMVAR_API ENAV_node_rule : public NAV_rules {};
 
 }  // namespace KXS

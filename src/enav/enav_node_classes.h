@@ -3,11 +3,12 @@
 #pragma once
 
 #include "enav/enav_node.h"
+#include "lumvar/export.h"
 
 namespace KXS {
 
 // The connection navigator's top row: the work part.
-class ENAV_wrk_prt_node_conn : public om::Stored<ENAV_wrk_prt_node_conn, ENAV_node> {
+class LUMVAR_API ENAV_wrk_prt_node_conn : public om::Stored<ENAV_wrk_prt_node_conn, ENAV_node> {
  public:
   ENAV_rule_type_e GetRuleType() const override { return kWorkPartConnectionRule; }
   void UpdateIcon() const override;
@@ -21,12 +22,13 @@ class ENAV_wrk_prt_node_conn : public om::Stored<ENAV_wrk_prt_node_conn, ENAV_no
   TreeMenu GetMultiMenu() const override { return {}; }
 };
 
-class ENAV_wrk_prt_node_comp : public om::Stored<ENAV_wrk_prt_node_comp, ENAV_wrk_prt_node_conn> {
+class LUMVAR_API ENAV_wrk_prt_node_comp
+    : public om::Stored<ENAV_wrk_prt_node_comp, ENAV_wrk_prt_node_conn> {
  public:
   ENAV_rule_type_e GetRuleType() const override { return kWorkPartComponentRule; }
 };
 
-class ENAV_harness_node_conn : public om::Stored<ENAV_harness_node_conn, ENAV_node> {
+class LUMVAR_API ENAV_harness_node_conn : public om::Stored<ENAV_harness_node_conn, ENAV_node> {
  public:
   ENAV_rule_type_e GetRuleType() const override { return kHarnessConnectionRule; }
   void UpdateIcon() const override;
@@ -41,18 +43,20 @@ class ENAV_harness_node_conn : public om::Stored<ENAV_harness_node_conn, ENAV_no
   TreeMenu GetMultiMenu() const override { return {}; }
 };
 
-class ENAV_system_node_conn : public om::Stored<ENAV_system_node_conn, ENAV_harness_node_conn> {
+class LUMVAR_API ENAV_system_node_conn
+    : public om::Stored<ENAV_system_node_conn, ENAV_harness_node_conn> {
  public:
   void UpdateIcon() const override;
 };
 
-class ENAV_harness_node_comp : public om::Stored<ENAV_harness_node_comp, ENAV_harness_node_conn> {
+class LUMVAR_API ENAV_harness_node_comp
+    : public om::Stored<ENAV_harness_node_comp, ENAV_harness_node_conn> {
  public:
   ENAV_rule_type_e GetRuleType() const override { return kHarnessComponentRule; }
   void UpdateStateIcon() const override;
 };
 
-class ENAV_cable_node_conn : public om::Stored<ENAV_cable_node_conn, ENAV_node> {
+class LUMVAR_API ENAV_cable_node_conn : public om::Stored<ENAV_cable_node_conn, ENAV_node> {
  public:
   ENAV_rule_type_e GetRuleType() const override { return kCableRule; }
   void UpdateIcon() const override;
@@ -68,7 +72,7 @@ class ENAV_cable_node_conn : public om::Stored<ENAV_cable_node_conn, ENAV_node> 
   TreeMenu GetMultiMenu() const override { return {}; }
 };
 
-class ENAV_shield_node_conn : public om::Stored<ENAV_shield_node_conn, ENAV_node> {
+class LUMVAR_API ENAV_shield_node_conn : public om::Stored<ENAV_shield_node_conn, ENAV_node> {
  public:
   ENAV_rule_type_e GetRuleType() const override { return kShieldRule; }
   void UpdateIcon() const override;
@@ -86,7 +90,7 @@ class ENAV_shield_node_conn : public om::Stored<ENAV_shield_node_conn, ENAV_node
   TreeMenu GetMultiMenu() const override { return {}; }
 };
 
-class ENAV_wire_node_conn : public om::Stored<ENAV_wire_node_conn, ENAV_node> {
+class LUMVAR_API ENAV_wire_node_conn : public om::Stored<ENAV_wire_node_conn, ENAV_node> {
  public:
   ENAV_rule_type_e GetRuleType() const override { return kWireRule; }
   void UpdateIcon() const override;
@@ -99,7 +103,7 @@ class ENAV_wire_node_conn : public om::Stored<ENAV_wire_node_conn, ENAV_node> {
   TreeMenu GetMultiMenu() const override { return {}; }
 };
 
-class ENAV_conn_node_comp : public om::Stored<ENAV_conn_node_comp, ENAV_node> {
+class LUMVAR_API ENAV_conn_node_comp : public om::Stored<ENAV_conn_node_comp, ENAV_node> {
  public:
   ENAV_rule_type_e GetRuleType() const override { return kConnectorRule; }
   void UpdateIcon() const override;
@@ -151,32 +155,34 @@ class ENAV_child_rule : public om::Stored<Self, ENAV_node_rule> {
                         const TL_tree_list& tree, int location) const override;
 };
 
-class ENAV_wrk_prt_node_conn_rule
+class LUMVAR_API ENAV_wrk_prt_node_conn_rule
     : public ENAV_child_rule<ENAV_wrk_prt_node_conn_rule, ElectricalList::kConnections,
                              ENAV_child_source::kTopLevelInView> {};
-class ENAV_wrk_prt_node_comp_rule
+class LUMVAR_API ENAV_wrk_prt_node_comp_rule
     : public ENAV_child_rule<ENAV_wrk_prt_node_comp_rule, ElectricalList::kComponents,
                              ENAV_child_source::kTopLevel> {};
-class ENAV_harness_node_conn_rule
+class LUMVAR_API ENAV_harness_node_conn_rule
     : public ENAV_child_rule<ENAV_harness_node_conn_rule, ElectricalList::kConnections,
                              ENAV_child_source::kMembers> {};
 
 /// Registered, and never made: system nodes use the harness rule.
-class ENAV_system_node_conn_rule
+class LUMVAR_API ENAV_system_node_conn_rule
     : public om::Stored<ENAV_system_node_conn_rule, ENAV_harness_node_conn_rule> {};
 
-class ENAV_harness_node_comp_rule
+class LUMVAR_API ENAV_harness_node_comp_rule
     : public ENAV_child_rule<ENAV_harness_node_comp_rule, ElectricalList::kComponents,
                              ENAV_child_source::kMembers> {};
-class ENAV_cable_node_conn_rule
+class LUMVAR_API ENAV_cable_node_conn_rule
     : public ENAV_child_rule<ENAV_cable_node_conn_rule, ElectricalList::kConnections,
                              ENAV_child_source::kMembers> {};
-class ENAV_shield_node_conn_rule
+class LUMVAR_API ENAV_shield_node_conn_rule
     : public ENAV_child_rule<ENAV_shield_node_conn_rule, ElectricalList::kConnections,
                              ENAV_child_source::kMembers> {};
 
-class ENAV_wire_node_conn_rule : public om::Stored<ENAV_wire_node_conn_rule, ENAV_node_rule> {};
-class ENAV_conn_node_comp_rule : public om::Stored<ENAV_conn_node_comp_rule, ENAV_node_rule> {};
+class LUMVAR_API ENAV_wire_node_conn_rule
+    : public om::Stored<ENAV_wire_node_conn_rule, ENAV_node_rule> {};
+class LUMVAR_API ENAV_conn_node_comp_rule
+    : public om::Stored<ENAV_conn_node_comp_rule, ENAV_node_rule> {};
 
 // Rule factories: a new rule of the session, which serves the root's nodes of its kind.
 template <class Rule>

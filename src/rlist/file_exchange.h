@@ -10,6 +10,7 @@
 
 #include "host/routing/electrical/list_files.h"
 #include "host/ui/file_box.h"
+#include "lumvar/export.h"
 
 struct RouteListFileSpec {
   HostFileType type = HostFileType::kRouteListFile;
@@ -25,8 +26,8 @@ RouteListFileSpec UI_RLIST_default_file_spec(int list_type, const std::string& s
 void UI_RLIST_import_route_list_file(bool component_list,
                                      KXS::Routing::Electrical::ImportMode mode);
 // Imports a legacy text file through the list's import format; the route manager's result.
-ErrorCode UI_RLIST_import_legacy_file(KXS::Routing::Electrical::ImportMode mode,
-                                      const std::string& file_name, int list_type);
+LUMVAR_API ErrorCode UI_RLIST_import_legacy_file(KXS::Routing::Electrical::ImportMode mode,
+                                                 const std::string& file_name, int list_type);
 
 // The file name with ".EXTENSION" added unless its last non-empty part after a "." is exactly
 // EXTENSION; a name of dots alone stays as it is.

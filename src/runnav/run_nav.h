@@ -19,6 +19,7 @@
 #include "host/system/objects.h"
 #include "host/ui/navigators.h"
 #include "host/ui/tree_list.h"
+#include "lumvar/export.h"
 #include "lumvar/run_nav.h"
 
 namespace KXS {
@@ -49,7 +50,7 @@ enum RunNavVisibility : unsigned {
 };
 
 /// A set of objects that a node shows as one: the From or To items of a run.
-class RUN_NAV_item_set : public om::Stored<RUN_NAV_item_set> {
+class LUMVAR_API RUN_NAV_item_set : public om::Stored<RUN_NAV_item_set> {
  public:
   const Tags& ask_objects() const { return objects_; }
   bool contains(Tag object) const;
@@ -65,7 +66,7 @@ class RUN_NAV_item_set : public om::Stored<RUN_NAV_item_set> {
 };
 
 /// The objects of a run that carry one "SPOOL_ID".
-class RUN_NAV_spool_set : public om::Stored<RUN_NAV_spool_set> {
+class LUMVAR_API RUN_NAV_spool_set : public om::Stored<RUN_NAV_spool_set> {
  public:
   void init_object(std::string_view spool_id) const;
   std::string ask_spool_id() const { return spool_id_; }
@@ -93,8 +94,8 @@ struct RunNavCallbacks {
   std::vector<Registration> handles;
 };
 
-class RUN_NAV_module_root : public om::Stored<RUN_NAV_module_root, NAV_module_root>,
-                            public Part::Context::IContextEventListener {
+class LUMVAR_API RUN_NAV_module_root : public om::Stored<RUN_NAV_module_root, NAV_module_root>,
+                                       public Part::Context::IContextEventListener {
  public:
   void initialize() const;
   const RUN_NAV_nav* ask_run_nav() const;
@@ -126,7 +127,7 @@ class RUN_NAV_module_root : public om::Stored<RUN_NAV_module_root, NAV_module_ro
 };
 
 /// One opening of the tree: its window, its tree and which nodes show which object.
-class RUN_NAV_nav : public om::Stored<RUN_NAV_nav, KXTL_tree_list_application> {
+class LUMVAR_API RUN_NAV_nav : public om::Stored<RUN_NAV_nav, KXTL_tree_list_application> {
  public:
   void init_object() const;
 
@@ -182,7 +183,7 @@ struct RUN_NAV_navFactory {
 };
 
 /// A row of the run navigator. Subclasses answer the four questions that the base cannot.
-class RUN_NAV_node : public NAV_shared_node {
+class LUMVAR_API RUN_NAV_node : public NAV_shared_node {
  public:
   void init_object(Tag object) const;
 
@@ -232,7 +233,7 @@ class RUN_NAV_node : public NAV_shared_node {
   bool mapped_ = false;  // the navigator's map holds it: it is in the tree
 };
 
-class RUN_NAV_routing_node : public om::Stored<RUN_NAV_routing_node, RUN_NAV_node> {
+class LUMVAR_API RUN_NAV_routing_node : public om::Stored<RUN_NAV_routing_node, RUN_NAV_node> {
  public:
   RUN_NAV_rules_types_e ask_rule_type() const override { return kRoutingNodeRules; }
   std::string ask_label(const NAV_column& column) const override;
@@ -248,7 +249,7 @@ class RUN_NAV_routing_node : public om::Stored<RUN_NAV_routing_node, RUN_NAV_nod
                      TreeCell target_cell) const override;
 };
 
-class RUN_NAV_run_node : public om::Stored<RUN_NAV_run_node, RUN_NAV_node> {
+class LUMVAR_API RUN_NAV_run_node : public om::Stored<RUN_NAV_run_node, RUN_NAV_node> {
  public:
   RUN_NAV_rules_types_e ask_rule_type() const override { return kRunNodeRules; }
   std::string ask_label(const NAV_column& column) const override;
@@ -281,7 +282,7 @@ class RUN_NAV_run_node : public om::Stored<RUN_NAV_run_node, RUN_NAV_node> {
   Tag spool_items_ = kNullTag;
 };
 
-class RUN_NAV_item_set_node : public om::Stored<RUN_NAV_item_set_node, RUN_NAV_node> {
+class LUMVAR_API RUN_NAV_item_set_node : public om::Stored<RUN_NAV_item_set_node, RUN_NAV_node> {
  public:
   RUN_NAV_item_set_types_e ask_item_set_type() const { return item_set_type_; }
   void OnSelected(const TL_tree_list&, TreeCell, bool) const override {}
@@ -298,7 +299,7 @@ class RUN_NAV_item_set_node : public om::Stored<RUN_NAV_item_set_node, RUN_NAV_n
   RUN_NAV_item_set_types_e item_set_type_ = kFromItems;
 };
 
-class RUN_NAV_comp_item_node : public om::Stored<RUN_NAV_comp_item_node, RUN_NAV_node> {
+class LUMVAR_API RUN_NAV_comp_item_node : public om::Stored<RUN_NAV_comp_item_node, RUN_NAV_node> {
  public:
   RUN_NAV_rules_types_e ask_rule_type() const override { return kItemNodeRules; }
   bool IsDragAllowed(const TL_tree_list&, TreeItem) const override { return true; }
@@ -313,7 +314,8 @@ class RUN_NAV_comp_item_node : public om::Stored<RUN_NAV_comp_item_node, RUN_NAV
                      void* data) const override;
 };
 
-class RUN_NAV_stock_item_node : public om::Stored<RUN_NAV_stock_item_node, RUN_NAV_node> {
+class LUMVAR_API RUN_NAV_stock_item_node
+    : public om::Stored<RUN_NAV_stock_item_node, RUN_NAV_node> {
  public:
   RUN_NAV_rules_types_e ask_rule_type() const override { return kItemNodeRules; }
   bool IsDragAllowed(const TL_tree_list&, TreeItem) const override { return true; }
@@ -327,7 +329,7 @@ class RUN_NAV_stock_item_node : public om::Stored<RUN_NAV_stock_item_node, RUN_N
 };
 
 /// A control point of a run.
-class RUN_NAV_run_item_node : public om::Stored<RUN_NAV_run_item_node, RUN_NAV_node> {
+class LUMVAR_API RUN_NAV_run_item_node : public om::Stored<RUN_NAV_run_item_node, RUN_NAV_node> {
  public:
   RUN_NAV_rules_types_e ask_rule_type() const override { return kItemNodeRules; }
   void update_icon() const override { set_icon("run_manage"); }
@@ -336,7 +338,7 @@ class RUN_NAV_run_item_node : public om::Stored<RUN_NAV_run_item_node, RUN_NAV_n
   TreeMenu get_multi_menu() const override;
 };
 
-class RUN_NAV_stub_item_node : public om::Stored<RUN_NAV_stub_item_node, RUN_NAV_node> {
+class LUMVAR_API RUN_NAV_stub_item_node : public om::Stored<RUN_NAV_stub_item_node, RUN_NAV_node> {
  public:
   RUN_NAV_rules_types_e ask_rule_type() const override { return kItemNodeRules; }
   void update_icon() const override { set_icon("piecepartnl"); }
@@ -348,7 +350,8 @@ class RUN_NAV_stub_item_node : public om::Stored<RUN_NAV_stub_item_node, RUN_NAV
 };
 
 /// An assembly-transform context through which a run reaches a component's port.
-class RUN_NAV_xform_item_node : public om::Stored<RUN_NAV_xform_item_node, RUN_NAV_node> {
+class LUMVAR_API RUN_NAV_xform_item_node
+    : public om::Stored<RUN_NAV_xform_item_node, RUN_NAV_node> {
  public:
   RUN_NAV_rules_types_e ask_rule_type() const override { return kItemNodeRules; }
   void update_icon() const override { set_icon("piecepartnl"); }
@@ -357,7 +360,8 @@ class RUN_NAV_xform_item_node : public om::Stored<RUN_NAV_xform_item_node, RUN_N
   TreeMenu get_multi_menu() const override;
 };
 
-class RUN_NAV_spool_item_node : public om::Stored<RUN_NAV_spool_item_node, RUN_NAV_node> {
+class LUMVAR_API RUN_NAV_spool_item_node
+    : public om::Stored<RUN_NAV_spool_item_node, RUN_NAV_node> {
  public:
   RUN_NAV_rules_types_e ask_rule_type() const override { return kSpoolNodeRules; }
   std::string ask_label(const NAV_column& column) const override;
@@ -406,7 +410,8 @@ struct RUN_NAV_spool_item_nodeFactory {
 
 // The rules: what children each kind of node has, and the making of the missing ones.
 
-class RUN_NAV_routing_node_rules : public om::Stored<RUN_NAV_routing_node_rules, NAV_rules> {
+class LUMVAR_API RUN_NAV_routing_node_rules
+    : public om::Stored<RUN_NAV_routing_node_rules, NAV_rules> {
  public:
   Tags AskChildEntities(Tag object, const NAV_shared_node& node, int location) const override;
   bool HasChildren(Tag object, const NAV_shared_node& node, int location) const override;
@@ -414,7 +419,7 @@ class RUN_NAV_routing_node_rules : public om::Stored<RUN_NAV_routing_node_rules,
                         const TL_tree_list& tree, int location) const override;
 };
 
-class RUN_NAV_run_node_rules : public om::Stored<RUN_NAV_run_node_rules, NAV_rules> {
+class LUMVAR_API RUN_NAV_run_node_rules : public om::Stored<RUN_NAV_run_node_rules, NAV_rules> {
  public:
   Tags AskChildEntities(Tag object, const NAV_shared_node& node, int location) const override;
   bool HasChildren(Tag, const NAV_shared_node&, int) const override { return true; }
@@ -422,7 +427,8 @@ class RUN_NAV_run_node_rules : public om::Stored<RUN_NAV_run_node_rules, NAV_rul
                         const TL_tree_list& tree, int location) const override;
 };
 
-class RUN_NAV_item_set_node_rules : public om::Stored<RUN_NAV_item_set_node_rules, NAV_rules> {
+class LUMVAR_API RUN_NAV_item_set_node_rules
+    : public om::Stored<RUN_NAV_item_set_node_rules, NAV_rules> {
  public:
   Tags AskChildEntities(Tag object, const NAV_shared_node& node, int location) const override;
   bool HasChildren(Tag object, const NAV_shared_node& node, int location) const override;
@@ -431,9 +437,9 @@ class RUN_NAV_item_set_node_rules : public om::Stored<RUN_NAV_item_set_node_rule
 };
 
 /// Item nodes have no children: the base's answers.
-class RUN_NAV_item_node_rules : public om::Stored<RUN_NAV_item_node_rules, NAV_rules> {};
+class LUMVAR_API RUN_NAV_item_node_rules : public om::Stored<RUN_NAV_item_node_rules, NAV_rules> {};
 
-class RUN_NAV_spool_node_rules : public om::Stored<RUN_NAV_spool_node_rules, NAV_rules> {
+class LUMVAR_API RUN_NAV_spool_node_rules : public om::Stored<RUN_NAV_spool_node_rules, NAV_rules> {
  public:
   Tags AskChildEntities(Tag object, const NAV_shared_node& node, int location) const override;
   bool HasChildren(Tag, const NAV_shared_node&, int) const override { return true; }

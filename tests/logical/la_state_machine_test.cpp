@@ -1,6 +1,8 @@
 // The Logical Association dialog's machine, and the names that the dialog gives and cleans.
 #include "logical/la_state_machine.h"
 
+#include <gtest/gtest.h>
+
 #include "logical/logical_association.h"
 
 namespace {

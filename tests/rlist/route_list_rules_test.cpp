@@ -1,6 +1,8 @@
 // The route lists' pure rules: the checks and joins of filter clauses, the comparisons that
 // Define Filter by Field builds, the numbering and moving of a format's fields, and the names
 // that exported files are given.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 

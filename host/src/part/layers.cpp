@@ -2,6 +2,7 @@
 #include "host/part/layers.h"
 
 #include <algorithm>
+#include <map>
 
 #include "host/part/assembly.h"
 #include "host/part/context.h"

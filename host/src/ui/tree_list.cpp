@@ -1,6 +1,7 @@
 // Tree lists: the linking of rows, their children made on demand, and the rows' states.
 #include "ui/tree_list.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>

@@ -2,6 +2,7 @@
 #include "ui/wizard_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/system/errors.h"
 #include "host/system/text.h"

@@ -1,4 +1,6 @@
 // Faulty part files.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 

@@ -1,4 +1,6 @@
 // The path search on shapes that would defeat a walk through all ways, or a recursive one.
+#include <gtest/gtest.h>
+
 #include "console/verbs.h"
 #include "host/routing/control_points.h"
 #include "host/routing/route_objects.h"

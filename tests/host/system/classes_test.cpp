@@ -1,6 +1,8 @@
 // The class registry's chains of bases.
 #include "host/system/classes.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 using Chain = std::vector<std::string_view>;

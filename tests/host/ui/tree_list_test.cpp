@@ -1,6 +1,8 @@
 // The tree list's sorting and the arithmetic of its rows' states.
 #include "host/ui/tree_list.h"
 
+#include <gtest/gtest.h>
+
 #include "ui/merge_sort.h"
 
 namespace {

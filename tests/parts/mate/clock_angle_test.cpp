@@ -1,6 +1,8 @@
 // Clock Part snaps an angle to the nearest step of the port's increment.
 #include "parts/mate/clock_angle.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 TEST(ClockAngle, SnapsToTheNearestStep) {

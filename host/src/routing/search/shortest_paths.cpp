@@ -7,10 +7,12 @@
 // distances give is the detour itself, and a search is not needed at all.
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <queue>
 #include <set>
 #include <tuple>
 #include <unordered_set>
+#include <vector>
 
 #include "routing/search/route_graph.h"
 

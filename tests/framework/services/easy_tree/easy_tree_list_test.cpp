@@ -1,6 +1,12 @@
 // The easy tree list as a program drives it; the scenario beside this plays the user.
 #include "framework/services/easy_tree/easy_tree_list.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "host/system/memory.h"
 #include "host/system/text.h"
 

@@ -1,5 +1,7 @@
 // The electrical model's pure rules: filter clauses, children before parents, the lookup of
 // connectors by their ids, and the fields of a flattened device.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 #include "console/verbs.h"

@@ -1,4 +1,6 @@
 // The electrical settings of an application view: off without a view, as the file sets them with.
+#include <gtest/gtest.h>
+
 #include "host/routing/electrical/wiring_preferences.h"
 #include "routing/site/application_view.h"
 

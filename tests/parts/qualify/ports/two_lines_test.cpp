@@ -1,6 +1,8 @@
 // A port on two co-planar lines: the figure they span, its centre and its normal.
 #include "parts/qualify/ports/two_lines.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 constexpr double kTolerance = 1e-6;

@@ -1,0 +1,105 @@
+# Writes the linker's version script of the library from its exported headers: every function that
+# a header marks LUMVAR_API becomes a dynamic symbol, and nothing else does, above all not the
+# instantiations of the standard library's templates, which its headers mark visible.
+#
+#   cmake -DOUTPUT=FILE -DHEADERS=H1;H2;... -P export_map.cmake
+#
+# A declaration begins its line with LUMVAR_API and names its function before the first
+# parenthesis; an exported class begins its line with "class LUMVAR_API" and its name. Its namespace is that of the enclosing namespace blocks; one inside an extern "C"
+# block keeps its plain name.
+
+cmake_minimum_required(VERSION 3.25)
+
+set(cxx_names "")
+set(c_names "")
+set(classes "")
+
+# The name as its namespaces qualify it.
+macro(qualify name out)
+  set(${out} "")
+  foreach(scope IN LISTS scopes)
+    if(NOT scope STREQUAL "-")
+      string(APPEND ${out} "${scope}::")
+    endif()
+  endforeach()
+  string(APPEND ${out} "${name}")
+endmacro()
+
+# `scopes` holds one entry per open block: a namespace's name, "extern-C", or "-" for any other
+# block. Only a header that exports something is read line by line.
+function(read_exports header)
+  file(READ "${header}" text)
+  string(FIND "${text}" "LUMVAR_API " first)
+  if(first EQUAL -1)
+    return()
+  endif()
+  file(STRINGS "${header}" lines)
+  set(scopes "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "//.*$" "" code "${line}")
+    if(code MATCHES "^(class|struct) LUMVAR_API ([A-Za-z_][A-Za-z0-9_]*)")
+      qualify("${CMAKE_MATCH_2}" qualified)
+      list(APPEND classes "${qualified}")
+    elseif(code MATCHES "^LUMVAR_API [^(]*[ *&]([A-Za-z_][A-Za-z0-9_]*)\\(")
+      set(name "${CMAKE_MATCH_1}")
+      if("extern-C" IN_LIST scopes)
+        list(APPEND c_names "${name}")
+      else()
+        qualify("${name}" qualified)
+        list(APPEND cxx_names "${qualified}")
+      endif()
+    endif()
+    string(REGEX MATCHALL "[{}]" braces "${code}")
+    foreach(brace IN LISTS braces)
+      if(brace STREQUAL "{")
+        if(code MATCHES "^namespace ([A-Za-z_:]+) *{")
+          list(APPEND scopes "${CMAKE_MATCH_1}")
+        elseif(code MATCHES "^extern \"C\" *{")
+          list(APPEND scopes "extern-C")
+        else()
+          list(APPEND scopes "-")
+        endif()
+      elseif(scopes)
+        list(POP_BACK scopes)
+      endif()
+    endforeach()
+  endforeach()
+  set(cxx_names "${cxx_names}" PARENT_SCOPE)
+  set(c_names "${c_names}" PARENT_SCOPE)
+  set(classes "${classes}" PARENT_SCOPE)
+endfunction()
+
+foreach(header IN LISTS HEADERS)
+  read_exports("${header}")
+endforeach()
+if(NOT cxx_names AND NOT c_names AND NOT classes)
+  message(FATAL_ERROR "No header marks a function LUMVAR_API.")
+endif()
+list(REMOVE_DUPLICATES cxx_names)
+list(REMOVE_DUPLICATES c_names)
+list(SORT cxx_names)
+list(SORT c_names)
+list(REMOVE_DUPLICATES classes)
+list(SORT classes)
+
+# A C++ name is matched after demangling, with its parameters, so it ends in a wildcard.
+set(map "/* Made from the exported headers by cmake/export_map.cmake. */\n{\n  global:\n")
+string(APPEND map "    extern \"C++\" {\n")
+foreach(name IN LISTS cxx_names)
+  string(APPEND map "      ${name}*;\n")
+endforeach()
+# A class gives its members, and its virtual table and type information where it has them.
+foreach(class IN LISTS classes)
+  string(APPEND map "      ${class}::*;\n")
+  foreach(table IN ITEMS "vtable for" "typeinfo for" "typeinfo name for")
+    string(APPEND map "      \"${table} ${class}\";\n")
+  endforeach()
+endforeach()
+string(APPEND map "    };\n")
+foreach(name IN LISTS c_names)
+  string(APPEND map "    ${name};\n")
+endforeach()
+string(APPEND map "  local:\n    *;\n};\n")
+file(WRITE "${OUTPUT}.new" "${map}")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")
