@@ -118,6 +118,7 @@ class LogicalAssociationDialog {
   void set_node_text(int id, int column, const std::string& text);
   std::string display_name(Tag entity) const;
   static std::string icon_of(Tag object);
+  static bool has_associations();
 
   // Choosing
   void choose(int id, bool chosen);
