@@ -161,6 +161,8 @@ std::vector<Case> all_cases() {
   };
   const std::vector<Case> piping = piping_cases();
   cases.insert(cases.end(), piping.begin(), piping.end());
+  const std::vector<Case> electrical = enav_cases();
+  cases.insert(cases.end(), electrical.begin(), electrical.end());
   return cases;
 }
 

@@ -24,5 +24,7 @@ struct Case {
 std::vector<Case> all_cases();
 // Those of the logical application and of logical associations.
 std::vector<Case> piping_cases();
+// Those of the electrical application's navigators and harness operations.
+std::vector<Case> enav_cases();
 
 }  // namespace bench

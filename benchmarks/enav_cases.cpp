@@ -1,0 +1,47 @@
+// The cases of the electrical application: its navigators and the operations on a harness's
+// devices.
+#include "cases.h"
+#include "enav_floors.h"
+#include "enav_models.h"
+#include "floors.h"
+#include "host/system/text.h"
+#include "models.h"
+#include "player.h"
+
+namespace bench {
+namespace {
+
+using Steps = std::vector<Step>;
+
+constexpr char kApplication[] = "electrical";
+constexpr double kLimit = 15;
+
+// Runs `steps` again and again as the timed work, on the electrical model of the benchmark's
+// size.
+std::function<void(benchmark::State&)> timed_steps(const std::string& model, const Builder& build,
+                                                   std::function<Steps(int)> steps) {
+  return [=](benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    use_model(model, size, build, kApplication);
+    const Steps once = steps(size);
+    for (auto _ : state) play(once);
+  };
+}
+
+// The undo past the opening closes the navigator again.
+Steps open_and_expand_all(int) {
+  return {"mark \"Before the navigator\"", "navigator open ELECCONNNAV",
+          "tree background \"Expand All\"", "undo"};
+}
+
+}  // namespace
+
+std::vector<Case> enav_cases() {
+  return {
+      {"Connection navigator: open and Expand All", 2'000, 20'000, kLimit,
+       timed_steps("harness_wires", build_harness_wires, open_and_expand_all),
+       timed_floor("harness_wires", build_harness_wires, connection_rows, kApplication)},
+  };
+}
+
+}  // namespace bench

@@ -1,0 +1,74 @@
+#include "enav_floors.h"
+
+#include <cstdio>
+
+#include "host/part/entity_types.h"
+#include "host/routing/characteristic_map.h"
+#include "host/routing/electrical/configuration.h"
+#include "host/routing/electrical/devices.h"
+#include "host/system/objects.h"
+#include "host/ui/tree_list.h"
+
+namespace bench {
+namespace {
+
+using KXS::Routing::Electrical::ListType;
+
+class DeviceRow : public om::Stored<DeviceRow, KXS::KXTL_node> {};
+
+std::string value_text(const CharxValue& value) {
+  switch (value.GetType()) {
+    case CharxType::kInteger:
+      return std::to_string(value.GetInteger());
+    case CharxType::kReal: {
+      char text[64];
+      std::snprintf(text, sizeof text, "%f", value.GetReal());
+      return text;
+    }
+    default:
+      return value.GetString();
+  }
+}
+
+struct Rows {
+  const KXS::TL_tree_list& tree;
+  const RLIST_fmt_flds& fields;
+  ListType list;
+
+  TreeItem add(TreeItem parent) const {
+    return tree.InsertItem(parent, TreePosition::kLast,
+                           om::read<DeviceRow>(om::create(kNullTag, DeviceRow{})));
+  }
+
+  // The device's row with its cells, and those of the devices below it.
+  void add_device(TreeItem parent, Tag device) const {
+    const TreeItem row = add(parent);
+    const CharxMap properties = ELEC_FlattenHandleProperties(device);
+    for (int column = 0; column < static_cast<int>(fields.size()); ++column) {
+      const auto found = properties.find(fields[column].name);
+      if (found != properties.end()) tree.SetText({row, column}, value_text(found->second));
+    }
+    for (const Tag child : ELEC_find_display_handle_children(device, list)) add_device(row, child);
+  }
+};
+
+}  // namespace
+
+Work connection_rows(int) {
+  return [] {
+    const ListType list = ListType::kConnections;
+    const RLIST_fmt_flds fields = ELEC_get_list_display_orders(list);
+    Tag control = kNullTag;
+    const KXS::TL_tree_list& tree = MT_recreate_tree_control(control);
+    for (const RLIST_fmt_fld& field : fields) {
+      tree.InsertColumn(tree.AskColumnCount() - 1, field.title, field.width);
+    }
+    const Rows rows{tree, fields, list};
+    const TreeItem top = rows.add(nullptr);
+    const Tag root = ELEC_get_data_root_p(RM_ask_current_part());
+    for (const Tag device : ELEC_ask_root_devices(root, list)) rows.add_device(top, device);
+    MT_delete_tree_control(control);
+  };
+}
+
+}  // namespace bench

@@ -1,0 +1,13 @@
+// The floors of the electrical cases over a whole model: the least work through the host's own
+// operations that gives the same answer, with no navigator and no command.
+#pragma once
+
+#include "floors.h"
+
+namespace bench {
+
+// Expand All of the connection navigator: a row for the work part and one for each device below
+// it, with the texts of the display format's columns.
+Work connection_rows(int wires);
+
+}  // namespace bench
