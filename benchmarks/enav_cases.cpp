@@ -34,6 +34,19 @@ Steps open_and_expand_all(int) {
           "tree background \"Expand All\"", "undo"};
 }
 
+// The work part's row, selected with all others, stands for every connector.
+Steps auto_assign_shared(int) {
+  return {"mark \"Before the navigator\"",
+          "navigator open ELECCOMPNAV",
+          "tree expand HA",
+          "tree expand HB",
+          "tree background \"Select All\"",
+          "press KX_ROUTE_ELEC_AUTO_ASSIGN",
+          "update",
+          "undo",
+          "undo"};
+}
+
 }  // namespace
 
 std::vector<Case> enav_cases() {
@@ -41,6 +54,8 @@ std::vector<Case> enav_cases() {
       {"Connection navigator: open and Expand All", 2'000, 20'000, kLimit,
        timed_steps("harness_wires", build_harness_wires, open_and_expand_all),
        timed_floor("harness_wires", build_harness_wires, connection_rows, kApplication)},
+      {"Auto-assign connectors shared by two expanded harnesses, one update", 200, 2'000, kLimit,
+       timed_steps("shared_connectors", build_shared_connectors, auto_assign_shared)},
   };
 }
 

@@ -7,6 +7,8 @@ namespace bench {
 namespace {
 
 constexpr int kHarnesses = 20;
+constexpr double kStep = 100;
+constexpr char kPlug[] = "plug_2p";
 
 // A connector of the harness with the pins 1 to `pins`.
 void add_connector(const std::string& id, const std::string& harness, int pins,
@@ -32,6 +34,19 @@ void build_harness_wires(int wires) {
       perform(formatted("connection W%d from %s %d to %s %d in %s as w%d_%d", wire, from, pin, to,
                         pin, harness, wire, wires));
     }
+  }
+}
+
+void build_shared_connectors(int connectors) {
+  const std::string first = formatted("ha_%d", connectors);
+  const std::string second = formatted("hb_%d", connectors);
+  perform("harness HA as " + first);
+  perform("harness HB as " + second);
+  for (int k = 0; k < connectors; ++k) {
+    perform(formatted("component %s at %g 0 0 as plug%d_%d", kPlug, kStep * k, k, connectors));
+    const std::string connector = formatted("j%d_%d", k, connectors);
+    perform(formatted("connector J%d in %s in %s pins 1 as %s", k, first, second, connector));
+    perform(formatted("connector-part %s %s", connector, kPlug));
   }
 }
 

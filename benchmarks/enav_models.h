@@ -8,4 +8,8 @@ namespace bench {
 // one to one: wire wK_N joins pin K of its harness's first connector to pin K of its second.
 void build_harness_wires(int wires);
 
+// `size` plugs plugK_N in a row and `size` connectors jK_N of one pin each, every one in both
+// harnesses ha_N and hb_N and asking for a plug by the part's name.
+void build_shared_connectors(int connectors);
+
 }  // namespace bench
