@@ -15,6 +15,9 @@ using Steps = std::vector<Step>;
 
 constexpr char kApplication[] = "electrical";
 constexpr double kLimit = 15;
+constexpr double kOneObjectLimit = 2;
+constexpr int kShorterCut = 110;
+constexpr int kLongerCut = 120;
 
 // Runs `steps` again and again as the timed work, on the electrical model of the benchmark's
 // size.
@@ -47,6 +50,36 @@ Steps auto_assign_shared(int) {
           "undo"};
 }
 
+// Times `body` while the navigator is open with all its rows expanded; the body takes back what it
+// did, and the undo past the opening closes the navigator again.
+std::function<void(benchmark::State&)> in_navigator(
+    const std::string& model, const Builder& build, const std::string& navigator,
+    std::function<void(benchmark::State&, int)> body) {
+  return [=](benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    use_model(model, size, build, kApplication);
+    play({"view-option allow-navigator-column-edit on", "mark \"Before the navigator\"",
+          "navigator open " + navigator, "tree background \"Expand All\""});
+    body(state, size);
+    play({"undo", "view-option allow-navigator-column-edit off"});
+  };
+}
+
+// The first wire's row is the first below its harness. Its length is 100, and it takes turns
+// between two cut lengths: an undo would have the navigators count every device's state again.
+void edit_a_cut_length(benchmark::State& state, int) {
+  bool longer = false;
+  Steps undone;
+  const auto edit = [&] {
+    play({formatted("tree edit H0/W0 in \"Cut Length\" %d", longer ? kLongerCut : kShorterCut),
+          "update"});
+    longer = !longer;
+    undone.emplace_back("undo");
+  };
+  for (auto _ : state) edit();
+  play(undone);
+}
+
 }  // namespace
 
 std::vector<Case> enav_cases() {
@@ -56,6 +89,8 @@ std::vector<Case> enav_cases() {
        timed_floor("harness_wires", build_harness_wires, connection_rows, kApplication)},
       {"Auto-assign connectors shared by two expanded harnesses, one update", 200, 2'000, kLimit,
        timed_steps("shared_connectors", build_shared_connectors, auto_assign_shared)},
+      {"One wire's cut length edited in place, with its update", 1'000, 100'000, kOneObjectLimit,
+       in_navigator("routed_wires", build_routed_wires, "ELECCONNNAV", edit_a_cut_length)},
   };
 }
 

@@ -1,7 +1,12 @@
 #include "enav_models.h"
 
+#include <algorithm>
+
+#include "host/routing/electrical/connections.h"
+#include "host/routing/electrical/routing.h"
 #include "host/system/text.h"
 #include "player.h"
+#include "system/store.h"
 
 namespace bench {
 namespace {
@@ -21,8 +26,9 @@ void add_connector(const std::string& id, const std::string& harness, int pins,
 }  // namespace
 
 void build_harness_wires(int wires) {
-  const int per_harness = wires / kHarnesses;
-  for (int h = 0; h < kHarnesses; ++h) {
+  const int harnesses = std::min(kHarnesses, wires);  // a tiny run has fewer
+  const int per_harness = wires / harnesses;
+  for (int h = 0; h < harnesses; ++h) {
     const std::string harness = formatted("h%d_%d", h, wires);
     perform(formatted("harness H%d as %s", h, harness));
     const std::string from = formatted("ja%d_%d", h, wires);
@@ -35,6 +41,7 @@ void build_harness_wires(int wires) {
                         pin, harness, wire, wires));
     }
   }
+  perform("update");
 }
 
 void build_shared_connectors(int connectors) {
@@ -48,6 +55,23 @@ void build_shared_connectors(int connectors) {
     perform(formatted("connector J%d in %s in %s pins 1 as %s", k, first, second, connector));
     perform(formatted("connector-part %s %s", connector, kPlug));
   }
+  perform("update");
+}
+
+// Routing each wire through the harness operations would search the same one segment for every
+// wire: the model is what they leave.
+void build_routed_wires(int wires) {
+  namespace electrical = KXS::Routing::Electrical;
+  build_harness_wires(wires);
+  perform(formatted("path 0 0 0 %g 0 0 as trunk_%d", kStep, wires));
+  const Tags segments{host::find_nicknamed(formatted("trunk_%d.1", wires))};
+  for (int wire = 0; wire < wires; ++wire) {
+    const Tag device = host::find_nicknamed(formatted("w%d_%d", wire, wires));
+    electrical::RouteAlongSegments(device, electrical::RouteLevel::kPin, segments,
+                                   electrical::kRoutedAutomatically);
+    electrical::SetMultiplier(electrical::GetLogicalConnections(device).front(), "1");
+  }
+  perform("update");
 }
 
 }  // namespace bench

@@ -1,15 +1,21 @@
 // The models of the electrical application's benchmarks: harnesses, connectors, wires and the
-// segments that they are routed along. As in models.h, nicknames end in the size, N below.
+// segments that they are routed along. As in models.h, nicknames end in the size, N below. Each
+// ends with the model's update, as a command would, so that the navigators have heard of all.
 #pragma once
 
 namespace bench {
 
-// `size` wires in 20 harnesses hK_N, each harness with two connectors whose pins the wires join
-// one to one: wire wK_N joins pin K of its harness's first connector to pin K of its second.
+// `size` wires in 20 harnesses hK_N (fewer when there are fewer wires), each harness with two
+// connectors whose pins the wires join one to one: wire wK_N joins pin K of its harness's first
+// connector to pin K of its second.
 void build_harness_wires(int wires);
 
 // `size` plugs plugK_N in a row and `size` connectors jK_N of one pin each, every one in both
 // harnesses ha_N and hb_N and asking for a plug by the part's name.
 void build_shared_connectors(int connectors);
+
+// The wires of build_harness_wires, each routed at pin level along the one segment trunk_N.1, 100
+// long, with the cut-length multiplier 1.
+void build_routed_wires(int wires);
 
 }  // namespace bench

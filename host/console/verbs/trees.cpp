@@ -72,9 +72,10 @@ Row take_row(Words& words) {
       name.starts_with('@') ? parse_int(name.substr(1)) : std::nullopt;
   int place = 0;
   for (const TreeList* tree : active_trees()) {
-    for (const TreeItem item : host::visible_rows(*tree)) {
-      if (wanted ? place++ == *wanted : is_named(*tree, item, name)) return {*tree, item};
-    }
+    const TreeItem found = host::find_visible_row(*tree, [&](TreeItem item) {
+      return wanted ? place++ == *wanted : is_named(*tree, item, name);
+    });
+    if (found) return {*tree, found};
   }
   throw Refusal{"no row " + in_quotes(name) + " is shown"};
 }

@@ -97,12 +97,20 @@ bool is_active(const TreeList& tree) {
   return tree.shown && handler && handler->OnNotify(TreeNotification::kIsActive);
 }
 
-std::vector<TreeItem> visible_rows(const TreeList& tree) {
-  std::vector<TreeItem> rows;
+TreeItem find_visible_row(const TreeList& tree, const std::function<bool(TreeItem)>& wanted) {
   for (TreeItem row = tree.AskFirstItem(); row;) {
-    rows.push_back(row);
+    if (wanted(row)) return row;
     row = row->expanded ? tree.AskNextItem(row) : row_after_subtree(row);
   }
+  return nullptr;
+}
+
+std::vector<TreeItem> visible_rows(const TreeList& tree) {
+  std::vector<TreeItem> rows;
+  find_visible_row(tree, [&rows](TreeItem row) {
+    rows.push_back(row);
+    return false;
+  });
   return rows;
 }
 

@@ -73,6 +73,8 @@ bool is_active(const TreeList& tree);
 
 // The rows that are not inside a collapsed one, from the top down.
 std::vector<TreeItem> visible_rows(const TreeList& tree);
+// The first of them for which `wanted` holds, walked no further than that; null when none does.
+TreeItem find_visible_row(const TreeList& tree, const std::function<bool(TreeItem)>& wanted);
 
 // What `show tree` prints: the titles of the shown columns, then a line for each visible row.
 std::vector<std::string> describe_tree(const TreeList& tree);
