@@ -31,6 +31,14 @@ std::function<void(benchmark::State&)> timed_steps(const std::string& model, con
   };
 }
 
+// Repeats `steps` as the timed work.
+std::function<void(benchmark::State&, int)> each_time(std::function<Steps(int)> steps) {
+  return [=](benchmark::State& state, int size) {
+    const Steps once = steps(size);
+    for (auto _ : state) play(once);
+  };
+}
+
 // The undo past the opening closes the navigator again.
 Steps open_and_expand_all(int) {
   return {"mark \"Before the navigator\"", "navigator open ELECCONNNAV",
@@ -80,6 +88,14 @@ void edit_a_cut_length(benchmark::State& state, int) {
   play(undone);
 }
 
+// The work part's state icon routes the whole part, at component level.
+Steps auto_route_all(int) { return {"tree check @0", "undo"}; }
+
+// The block command offers the shortest ways across the mesh, and the first is taken.
+Steps manual_route_across(int) {
+  return {"tree select WM", "press KX_ROUTE_ELEC_MANUAL_ROUTE_COMP", "undo"};
+}
+
 }  // namespace
 
 std::vector<Case> enav_cases() {
@@ -91,6 +107,12 @@ std::vector<Case> enav_cases() {
        timed_steps("shared_connectors", build_shared_connectors, auto_assign_shared)},
       {"One wire's cut length edited in place, with its update", 1'000, 100'000, kOneObjectLimit,
        in_navigator("routed_wires", build_routed_wires, "ELECCONNNAV", edit_a_cut_length)},
+      {"Auto Route all, half unroutable, on 2,000 segments", 500, 5'000, kLimit,
+       in_navigator("routing_network", build_routing_network, "ELECCONNNAV",
+                    each_time(auto_route_all)),
+       timed_floor("routing_network", build_routing_network, shortest_routes_routed, kApplication)},
+      {"Manual Route one wire across a mesh of cells", 10, 20, kLimit,
+       in_navigator("mesh", build_mesh, "ELECCONNNAV", each_time(manual_route_across))},
   };
 }
 

@@ -6,13 +6,18 @@
 #include "host/routing/characteristic_map.h"
 #include "host/routing/electrical/configuration.h"
 #include "host/routing/electrical/devices.h"
+#include "host/routing/electrical/routing.h"
 #include "host/system/objects.h"
 #include "host/ui/tree_list.h"
+#include "host/undo/undo.h"
 
 namespace bench {
 namespace {
 
-using KXS::Routing::Electrical::ListType;
+namespace electrical = KXS::Routing::Electrical;
+using electrical::ListType;
+
+constexpr char kFloorMark[] = "Floor";
 
 class DeviceRow : public om::Stored<DeviceRow, KXS::KXTL_node> {};
 
@@ -53,6 +58,23 @@ struct Rows {
 };
 
 }  // namespace
+
+Work shortest_routes_routed(int) {
+  return [] {
+    const MarkId mark = UNDO_KX_set_mark(MarkVisibility::kHidden, kFloorMark);
+    const Tags devices = ELEC_ask_routable_devices(RM_ask_current_part());
+    const electrical::RouteLevel level = electrical::RouteLevel::kComponent;
+    const std::vector<electrical::ShortestRoute> routes =
+        electrical::FindShortestRoutes(devices, level);
+    for (std::size_t i = 0; i < devices.size(); ++i) {
+      if (routes[i].error != ErrorCode::kOk) continue;
+      electrical::RouteAlongSegments(devices[i], level, routes[i].segments,
+                                     electrical::kRoutedAutomatically);
+    }
+    UNDO_KX_undo_to_mark_no_status(mark);
+    UNDO_KX_delete_mark(mark);
+  };
+}
 
 Work connection_rows(int) {
   return [] {

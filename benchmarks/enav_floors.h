@@ -10,4 +10,8 @@ namespace bench {
 // it, with the texts of the display format's columns.
 Work connection_rows(int wires);
 
+// Auto Route of the whole part at component level: the shortest way of each connection that can be
+// routed, and the route along it where there is one; taken back.
+Work shortest_routes_routed(int wires);
+
 }  // namespace bench

@@ -14,6 +14,18 @@ namespace {
 constexpr int kHarnesses = 20;
 constexpr double kStep = 100;
 constexpr char kPlug[] = "plug_2p";
+constexpr int kNetworkSegments = 2'000;
+constexpr int kPlugsOnTheLine = 100;
+constexpr int kStrayPlugs = 50;
+constexpr double kStrayOffset = 5'000;  // from the line, where no segment goes
+
+// A connector on the component with the pins 1 to `pins`.
+void add_assigned_connector(const std::string& id, const std::string& harness,
+                            const std::string& component, int pins, const std::string& nickname) {
+  std::string action = formatted("connector %s in %s on %s pins", id, harness, component);
+  for (int pin = 1; pin <= pins; ++pin) action += formatted(" %d", pin);
+  perform(action + " as " + nickname);
+}
 
 // A connector of the harness with the pins 1 to `pins`.
 void add_connector(const std::string& id, const std::string& harness, int pins,
@@ -71,6 +83,64 @@ void build_routed_wires(int wires) {
                                    electrical::kRoutedAutomatically);
     electrical::SetMultiplier(electrical::GetLogicalConnections(device).front(), "1");
   }
+  perform("update");
+}
+
+void build_routing_network(int wires) {
+  std::string line = "path";
+  for (int i = 0; i <= kNetworkSegments; ++i) line += formatted(" %g 0 0", kStep * i);
+  perform(line + formatted(" as net_%d", wires));
+  const std::string harness = formatted("hr_%d", wires);
+  perform("harness HR as " + harness);
+  const int pins = wires / kStrayPlugs + 1;
+  const int spacing = kNetworkSegments / kPlugsOnTheLine;
+  for (int plug = 0; plug < kPlugsOnTheLine; ++plug) {
+    const std::string component = formatted("line_plug%d_%d", plug, wires);
+    perform(formatted("component %s at %g 0 0 as %s", kPlug, kStep * spacing * plug, component));
+    add_assigned_connector(formatted("JL%d", plug), harness, component, pins,
+                           formatted("jl%d_%d", plug, wires));
+  }
+  for (int plug = 0; plug < kStrayPlugs; ++plug) {
+    const std::string component = formatted("stray_plug%d_%d", plug, wires);
+    perform(
+        formatted("component %s at %g %g 0 as %s", kPlug, kStep * plug, kStrayOffset, component));
+    add_assigned_connector(formatted("JS%d", plug), harness, component, pins,
+                           formatted("js%d_%d", plug, wires));
+  }
+  for (int wire = 0; wire < wires; ++wire) {
+    const int from = wire % kStrayPlugs;
+    const int pin = wire / kStrayPlugs + 1;
+    const bool routable = pin % 2 == 1;
+    const std::string to =
+        routable ? formatted("jl%d_%d", from + 1, wires) : formatted("js%d_%d", from, wires);
+    perform(formatted("connection W%d from jl%d_%d %d to %s %d in %s", wire, from, wires, pin, to,
+                      pin, harness));
+  }
+  perform("update");
+}
+
+void build_mesh(int cells) {
+  const double side = kStep * cells;
+  for (int k = 0; k <= cells; ++k) {
+    std::string along_x = "path";
+    std::string along_y = "path";
+    for (int i = 0; i <= cells; ++i) {
+      along_x += formatted(" %g %g 0", kStep * i, kStep * k);
+      along_y += formatted(" %g %g 0", kStep * k, kStep * i);
+    }
+    perform(along_x);
+    perform(along_y);
+  }
+  const std::string harness = formatted("hm_%d", cells);
+  perform("harness HM as " + harness);
+  perform(formatted("component %s at 0 0 0 as mesh_plug_%d", kPlug, cells));
+  perform(formatted("component %s at %g %g 0 as mesh_socket_%d", kPlug, side, side, cells));
+  add_assigned_connector("JM1", harness, formatted("mesh_plug_%d", cells), 1,
+                         formatted("jm1_%d", cells));
+  add_assigned_connector("JM2", harness, formatted("mesh_socket_%d", cells), 1,
+                         formatted("jm2_%d", cells));
+  perform(formatted("connection WM from jm1_%d 1 to jm2_%d 1 in %s as wm_%d", cells, cells, harness,
+                    cells));
   perform("update");
 }
 

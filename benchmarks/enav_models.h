@@ -18,4 +18,13 @@ void build_shared_connectors(int connectors);
 // long, with the cut-length multiplier 1.
 void build_routed_wires(int wires);
 
+// One harness hr_N of `size` wires along a line of 2,000 segments, net_N, on which 100 plugs sit,
+// one every 20 segments, each with a connector; 50 stray plugs lie off it. Every other group of
+// 50 wires runs between neighbouring plugs on the line, the others from a plug on the line to a
+// stray one, which no path reaches.
+void build_routing_network(int wires);
+// A square mesh of `size` x `size` cells of 100, on segments along X and Y, with a plug at one
+// corner and another at the far one, and one wire wm_N between their connectors in harness hm_N.
+void build_mesh(int cells);
+
 }  // namespace bench

@@ -13,8 +13,11 @@ namespace {
 electrical::AutoRouteResult auto_route(int route_type, const Tags& connections) {
   const electrical::RouteLevel level = electrical::RouteLevelOfAutoRouteType(route_type);
   electrical::AutoRouteResult result;
-  for (const Tag connection : connections) {
-    const electrical::ShortestRoute route = electrical::FindShortestRoute(connection, level);
+  const std::vector<electrical::ShortestRoute> routes =
+      electrical::FindShortestRoutes(connections, level);
+  for (std::size_t i = 0; i < connections.size(); ++i) {
+    const Tag connection = connections[i];
+    const electrical::ShortestRoute& route = routes[i];
     if (route.error == ErrorCode::kOk) {
       electrical::RouteAlongSegments(connection, level, route.segments,
                                      electrical::kRoutedAutomatically);

@@ -199,8 +199,12 @@ RouteLevel RouteLevelOfAutoRouteType(int route_type) {
   }
 }
 
-CandidateRoutes FindCandidateRoutes(Tag stock_device, RouteLevel level, std::size_t most) {
-  host::RouteGraph graph;
+namespace {
+
+// The graph holds what it has explored, so that the searches of one run share it: routing a
+// connection changes neither segments nor ports.
+CandidateRoutes candidate_routes(host::RouteGraph& graph, Tag stock_device, RouteLevel level,
+                                 std::size_t most) {
   const RouteEnds ends = ends_of(graph, stock_device, level);
   if (ends.error != ErrorCode::kOk) return {{}, ends.error};
   std::vector<std::vector<Tags>> legs;
@@ -211,10 +215,25 @@ CandidateRoutes FindCandidateRoutes(Tag stock_device, RouteLevel level, std::siz
   return {join_legs(legs, most), ErrorCode::kOk};
 }
 
-ShortestRoute FindShortestRoute(Tag stock_device, RouteLevel level) {
-  CandidateRoutes found = FindCandidateRoutes(stock_device, level, 1);
+ShortestRoute shortest_route(host::RouteGraph& graph, Tag stock_device, RouteLevel level) {
+  CandidateRoutes found = candidate_routes(graph, stock_device, level, 1);
   if (found.error != ErrorCode::kOk) return {{}, found.error};
   return {std::move(found.routes.front()), ErrorCode::kOk};
+}
+
+}  // namespace
+
+CandidateRoutes FindCandidateRoutes(Tag stock_device, RouteLevel level, std::size_t most) {
+  host::RouteGraph graph;
+  return candidate_routes(graph, stock_device, level, most);
+}
+
+std::vector<ShortestRoute> FindShortestRoutes(const Tags& stock_devices, RouteLevel level) {
+  host::RouteGraph graph;
+  std::vector<ShortestRoute> routes;
+  routes.reserve(stock_devices.size());
+  for (const Tag device : stock_devices) routes.push_back(shortest_route(graph, device, level));
+  return routes;
 }
 
 void RouteAlongSegments(Tag stock_device, RouteLevel level, const Tags& segments,

@@ -39,13 +39,14 @@ struct AutoRouteResult {
 // The level that an automatic route type routes at: 0 pin, 1 component, 2 mixed, 6 partial.
 RouteLevel RouteLevelOfAutoRouteType(int route_type);
 
-/// The shortest way by length between the connection's ends, or the reason there is none. The
-/// stock device must have a logical connection.
+/// For each device in turn, the shortest way by length between its connection's ends, or the
+/// reason there is none; the model is searched once for all of them. Each stock device must have
+/// a logical connection.
 struct ShortestRoute {
   Tags segments;
   ErrorCode error = ErrorCode::kOk;
 };
-ShortestRoute FindShortestRoute(Tag stock_device, RouteLevel level);
+std::vector<ShortestRoute> FindShortestRoutes(const Tags& stock_devices, RouteLevel level);
 
 /// Distinct ways without a loop between the connection's ends, shortest first and at most
 /// `most`; none when `error` says why.
