@@ -96,6 +96,32 @@ Steps manual_route_across(int) {
   return {"tree select WM", "press KX_ROUTE_ELEC_MANUAL_ROUTE_COMP", "undo"};
 }
 
+// Picking a segment in the graphics window selects the rows of its wires, and deselecting it
+// deselects them: all segments are picked at once, then taken away one by one.
+void deselect_one_by_one(benchmark::State& state, int wires) {
+  play({"view-option highlight-stock on", "view-option highlight-wire-path on"});
+  std::string all = "preselect";
+  Steps steps;
+  for (int wire = 0; wire < wires; ++wire) {
+    const std::string segment = formatted("s%d_%d.1", wire, wires);
+    all += " " + segment;
+    steps.emplace_back("deselect " + segment);
+  }
+  steps.insert(steps.begin(), all);
+  for (auto _ : state) play(steps);
+  play({"view-option highlight-stock off", "view-option highlight-wire-path off"});
+}
+
+Steps select_invert_and_sort(int) {
+  return {"tree background \"Select All\"", "tree background \"All But Selected\"",
+          "tree sort Name"};
+}
+
+// Back in the displayed part the navigator shows its rows as it left them.
+Steps switch_the_work_part_and_back(int wires) {
+  return {formatted("work work_plug_%d", wires), formatted("work wires_and_a_plug_%d", wires)};
+}
+
 }  // namespace
 
 std::vector<Case> enav_cases() {
@@ -113,6 +139,14 @@ std::vector<Case> enav_cases() {
        timed_floor("routing_network", build_routing_network, shortest_routes_routed, kApplication)},
       {"Manual Route one wire across a mesh of cells", 10, 20, kLimit,
        in_navigator("mesh", build_mesh, "ELECCONNNAV", each_time(manual_route_across))},
+      {"Pick the segments of all wires, deselect them one by one", 500, 5'000, kLimit,
+       in_navigator("displayed_wires", build_displayed_wires, "ELECCONNNAV", deselect_one_by_one)},
+      {"Expanded navigator: Select All, All But Selected, sort", 5'000, 50'000, kLimit,
+       in_navigator("wires_and_a_plug", build_wires_and_a_plug, "ELECCONNNAV",
+                    each_time(select_invert_and_sort))},
+      {"Expanded navigator: switch the work part and back", 5'000, 50'000, kLimit,
+       in_navigator("wires_and_a_plug", build_wires_and_a_plug, "ELECCONNNAV",
+                    each_time(switch_the_work_part_and_back))},
   };
 }
 

@@ -39,19 +39,18 @@ void add_connector(const std::string& id, const std::string& harness, int pins,
 
 void build_harness_wires(int wires) {
   const int harnesses = std::min(kHarnesses, wires);  // a tiny run has fewer
-  const int per_harness = wires / harnesses;
+  const int pins = (wires + harnesses - 1) / harnesses;
   for (int h = 0; h < harnesses; ++h) {
     const std::string harness = formatted("h%d_%d", h, wires);
     perform(formatted("harness H%d as %s", h, harness));
-    const std::string from = formatted("ja%d_%d", h, wires);
-    const std::string to = formatted("jb%d_%d", h, wires);
-    add_connector(formatted("JA%d", h), harness, per_harness, from);
-    add_connector(formatted("JB%d", h), harness, per_harness, to);
-    for (int pin = 1; pin <= per_harness; ++pin) {
-      const int wire = h * per_harness + pin - 1;
-      perform(formatted("connection W%d from %s %d to %s %d in %s as w%d_%d", wire, from, pin, to,
-                        pin, harness, wire, wires));
-    }
+    add_connector(formatted("JA%d", h), harness, pins, formatted("ja%d_%d", h, wires));
+    add_connector(formatted("JB%d", h), harness, pins, formatted("jb%d_%d", h, wires));
+  }
+  for (int wire = 0; wire < wires; ++wire) {
+    const int h = wire % harnesses;
+    const int pin = wire / harnesses + 1;
+    perform(formatted("connection W%d from ja%d_%d %d to jb%d_%d %d in h%d_%d as w%d_%d", wire, h,
+                      wires, pin, h, wires, pin, h, wires, wire, wires));
   }
   perform("update");
 }
@@ -84,6 +83,23 @@ void build_routed_wires(int wires) {
     electrical::SetMultiplier(electrical::GetLogicalConnections(device).front(), "1");
   }
   perform("update");
+}
+
+void build_displayed_wires(int wires) {
+  build_harness_wires(wires);
+  for (int wire = 0; wire < wires; ++wire) {
+    const std::string stock = formatted("s%d_%d", wire, wires);
+    perform(
+        formatted("path %g 0 0 %g %g 0 stock P25 as %s", kStep * wire, kStep * wire, kStep, stock));
+    perform(formatted("wire %s as rw%d_%d", stock, wire, wires));
+    perform(formatted("display-tag w%d_%d rw%d_%d", wire, wires, wire, wires));
+  }
+  perform("update");
+}
+
+void build_wires_and_a_plug(int wires) {
+  build_harness_wires(wires);
+  perform(formatted("component %s at 0 0 0 as work_plug_%d", kPlug, wires));
 }
 
 void build_routing_network(int wires) {

@@ -6,8 +6,8 @@
 namespace bench {
 
 // `size` wires in 20 harnesses hK_N (fewer when there are fewer wires), each harness with two
-// connectors whose pins the wires join one to one: wire wK_N joins pin K of its harness's first
-// connector to pin K of its second.
+// connectors whose pins the wires join one to one: wire wK_N lies in harness K mod 20 and joins
+// pin K / 20 + 1 of its first connector to the same pin of its second.
 void build_harness_wires(int wires);
 
 // `size` plugs plugK_N in a row and `size` connectors jK_N of one pin each, every one in both
@@ -26,5 +26,11 @@ void build_routing_network(int wires);
 // A square mesh of `size` x `size` cells of 100, on segments along X and Y, with a plug at one
 // corner and another at the far one, and one wire wm_N between their connectors in harness hm_N.
 void build_mesh(int cells);
+
+// The wires of build_harness_wires, each shown by a routing wire on a stock of its own, on one
+// segment sK_N.1.
+void build_displayed_wires(int wires);
+// The wires of build_harness_wires, and a plug work_plug_N beside them that can be the work part.
+void build_wires_and_a_plug(int wires);
 
 }  // namespace bench
