@@ -40,23 +40,58 @@ void link(TreeItem row, TreeItem parent, TreeItem successor) {
 
 void unlink(TreeItem row) { join(row->parent, row->previous, row->next); }
 
-// The selected rows, oldest row first. A row is mostly selected after those made before it, so
-// that the walk back to its place is short.
+// The selected rows, oldest row first.
 void join_selected(const TL_tree_list& tree, TreeItem first, TreeItem second) {
   (first ? change(first)->next_selected : change(tree)->first_selected) = second;
   (second ? change(second)->previous_selected : change(tree)->last_selected) = first;
 }
 
+// The selected rows of each tree by their age, kept from one change of the selection to the next
+// so that a row selected among many finds its place without a walk along them. An undo forgets
+// them.
+class SelectionIndex {
+ public:
+  // The selected row that `row` goes after; null when it goes first.
+  static TreeItem predecessor_of(const TL_tree_list& tree, TreeItem row) {
+    const Rows& rows = of(tree);
+    const auto after = rows.upper_bound(row->tag());
+    return after == rows.begin() ? nullptr : std::prev(after)->second;
+  }
+
+  static void added(const TL_tree_list& tree, TreeItem row) { of(tree).emplace(row->tag(), row); }
+  static void removed(const TL_tree_list& tree, TreeItem row) { of(tree).erase(row->tag()); }
+
+ private:
+  using Rows = std::map<Tag, TreeItem>;
+
+  static Rows& of(const TL_tree_list& tree) {
+    om::on_undo([] { by_tree().clear(); });
+    const auto [entry, is_new] = by_tree().try_emplace(tree.tag());
+    if (is_new) {
+      for (TreeItem row = stored(tree).first_selected; row; row = row->next_selected) {
+        entry->second.emplace(row->tag(), row);
+      }
+    }
+    return entry->second;
+  }
+
+  static std::unordered_map<Tag, Rows>& by_tree() {
+    static std::unordered_map<Tag, Rows> indexes;
+    return indexes;
+  }
+};
+
 void add_to_selection(const TL_tree_list& tree, TreeItem row) {
-  TreeItem before = stored(tree).last_selected;
-  while (before && before->tag() > row->tag()) before = before->previous_selected;
+  const TreeItem before = SelectionIndex::predecessor_of(tree, row);
   const TreeItem after = before ? before->next_selected : stored(tree).first_selected;
   change(row)->selected = true;
   join_selected(tree, before, row);
   join_selected(tree, row, after);
+  SelectionIndex::added(tree, row);
 }
 
 void remove_from_selection(const TL_tree_list& tree, TreeItem row) {
+  SelectionIndex::removed(tree, row);
   join_selected(tree, row->previous_selected, row->next_selected);
   const auto changed = change(row);
   changed->selected = false;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/undo/undo.h"
 #include "ui/merge_sort.h"
 
 namespace {
@@ -128,6 +129,34 @@ TEST_F(RowState, TheSelectedRowsAreWalkedInTheOrderOfTheirMaking) {
   EXPECT_EQ(tree_.AskNextSelected(second), nullptr);
   tree_.DeleteItem(row_);
   EXPECT_EQ(tree_.AskSelectedItems(), std::vector<TreeItem>{second});
+}
+
+TEST_F(RowState, RowsSelectedInAnyOrderAreWalkedInTheirOrderAlsoAfterAnUndo) {
+  std::vector<TreeItem> rows{row_};
+  for (int i = 1; i < 6; ++i) {
+    rows.push_back(tree_.InsertItem(nullptr, TreePosition::kFirst,
+                                    om::read<LazyNode>(om::create(kNullTag, LazyNode{}))));
+  }
+  const auto select = [&](std::initializer_list<int> places, bool selected) {
+    for (const int place : places) tree_.Select(rows[place], selected);
+  };
+  const auto selected = [&](std::initializer_list<int> places) {
+    std::vector<TreeItem> expected;
+    for (const int place : places) expected.push_back(rows[place]);
+    return expected;
+  };
+  select({5, 1, 3, 0}, true);
+  EXPECT_EQ(tree_.AskSelectedItems(), selected({0, 1, 3, 5}));
+  const MarkId mark = UNDO_KX_set_mark(MarkVisibility::kHidden, "Before");
+  select({1}, false);
+  select({4, 2}, true);
+  EXPECT_EQ(tree_.AskSelectedItems(), selected({0, 2, 3, 4, 5}));
+  UNDO_KX_undo_to_mark_no_status(mark);
+  EXPECT_EQ(tree_.AskSelectedItems(), selected({0, 1, 3, 5}));
+  select({2}, true);
+  select({5}, false);
+  EXPECT_EQ(tree_.AskSelectedItems(), selected({0, 1, 2, 3}));
+  UNDO_KX_delete_mark(mark);
 }
 
 }  // namespace
