@@ -19,15 +19,13 @@ constexpr double kOneObjectLimit = 2;
 constexpr int kShorterCut = 110;
 constexpr int kLongerCut = 120;
 
-// Runs `steps` again and again as the timed work, on the electrical model of the benchmark's
-// size.
-std::function<void(benchmark::State&)> timed_steps(const std::string& model, const Builder& build,
-                                                   std::function<Steps(int)> steps) {
+// Times `body` on the electrical model of the benchmark's size.
+std::function<void(benchmark::State&)> timed(const std::string& model, const Builder& build,
+                                             std::function<void(benchmark::State&, int)> body) {
   return [=](benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     use_model(model, size, build, kApplication);
-    const Steps once = steps(size);
-    for (auto _ : state) play(once);
+    body(state, size);
   };
 }
 
@@ -45,16 +43,36 @@ Steps open_and_expand_all(int) {
           "tree background \"Expand All\"", "undo"};
 }
 
-// The work part's row, selected with all others, stands for every connector.
-Steps auto_assign_shared(int) {
+// The work part's row, selected with all others, stands for every connector; the harnesses'
+// rows are expanded first.
+std::function<Steps(int)> auto_assign_all(std::vector<std::string> harnesses) {
+  return [=](int) {
+    Steps steps{"mark \"Before the navigator\"", "navigator open ELECCOMPNAV"};
+    for (const std::string& harness : harnesses) steps.emplace_back("tree expand " + harness);
+    steps.insert(steps.end(), {"tree background \"Select All\"", "press KX_ROUTE_ELEC_AUTO_ASSIGN",
+                               "update", "undo", "undo"});
+    return steps;
+  };
+}
+
+// The harness's row stands for all below it.
+Steps delete_a_collapsed_harness(int) {
   return {"mark \"Before the navigator\"",
-          "navigator open ELECCOMPNAV",
-          "tree expand HA",
-          "tree expand HB",
-          "tree background \"Select All\"",
-          "press KX_ROUTE_ELEC_AUTO_ASSIGN",
-          "update",
+          "navigator open ELECCONNNAV",
+          "tree select H0",
+          "press KX_ROUTE_ELEC_DELETE",
           "undo",
+          "undo"};
+}
+
+// Apply with no terminal chosen creates none, under a mark of its own all the same.
+Steps choose_all_terminals_then_toggle(int terminals) {
+  return {"press KX_ROUTE_ELEC_CREATE_TERMINALS",
+          formatted("pick mp_%d", terminals),
+          "push All",
+          "push Toggle",
+          "apply",
+          "cancel",
           "undo"};
 }
 
@@ -63,14 +81,12 @@ Steps auto_assign_shared(int) {
 std::function<void(benchmark::State&)> in_navigator(
     const std::string& model, const Builder& build, const std::string& navigator,
     std::function<void(benchmark::State&, int)> body) {
-  return [=](benchmark::State& state) {
-    const int size = static_cast<int>(state.range(0));
-    use_model(model, size, build, kApplication);
+  return timed(model, build, [=](benchmark::State& state, int size) {
     play({"view-option allow-navigator-column-edit on", "mark \"Before the navigator\"",
           "navigator open " + navigator, "tree background \"Expand All\""});
     body(state, size);
     play({"undo", "view-option allow-navigator-column-edit off"});
-  };
+  });
 }
 
 // The first wire's row is the first below its harness. Its length is 100, and it takes turns
@@ -127,10 +143,11 @@ Steps switch_the_work_part_and_back(int wires) {
 std::vector<Case> enav_cases() {
   return {
       {"Connection navigator: open and Expand All", 2'000, 20'000, kLimit,
-       timed_steps("harness_wires", build_harness_wires, open_and_expand_all),
+       timed("harness_wires", build_harness_wires, each_time(open_and_expand_all)),
        timed_floor("harness_wires", build_harness_wires, connection_rows, kApplication)},
       {"Auto-assign connectors shared by two expanded harnesses, one update", 200, 2'000, kLimit,
-       timed_steps("shared_connectors", build_shared_connectors, auto_assign_shared)},
+       timed("shared_connectors", build_shared_connectors,
+             each_time(auto_assign_all({"HA", "HB"})))},
       {"One wire's cut length edited in place, with its update", 1'000, 100'000, kOneObjectLimit,
        in_navigator("routed_wires", build_routed_wires, "ELECCONNNAV", edit_a_cut_length)},
       {"Auto Route all, half unroutable, on 2,000 segments", 500, 5'000, kLimit,
@@ -139,6 +156,13 @@ std::vector<Case> enav_cases() {
        timed_floor("routing_network", build_routing_network, shortest_routes_routed, kApplication)},
       {"Manual Route one wire across a mesh of cells", 10, 20, kLimit,
        in_navigator("mesh", build_mesh, "ELECCONNNAV", each_time(manual_route_across))},
+      {"Auto-assign connectors against as many components", 500, 5'000, kLimit,
+       timed("connectors_for_plugs", build_connectors_for_plugs, each_time(auto_assign_all({})))},
+      {"Delete a collapsed harness", 1'000, 10'000, kLimit,
+       timed("one_harness", build_wires_in_one_harness, each_time(delete_a_collapsed_harness))},
+      {"Create Terminals of a multi-port: All, Toggle, Apply", 100, 1'000, kLimit,
+       in_navigator("multiport", build_multiport, "ELECCOMPNAV",
+                    each_time(choose_all_terminals_then_toggle))},
       {"Pick the segments of all wires, deselect them one by one", 500, 5'000, kLimit,
        in_navigator("displayed_wires", build_displayed_wires, "ELECCONNNAV", deselect_one_by_one)},
       {"Expanded navigator: Select All, All But Selected, sort", 5'000, 50'000, kLimit,

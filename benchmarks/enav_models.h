@@ -5,14 +5,18 @@
 
 namespace bench {
 
-// `size` wires in 20 harnesses hK_N (fewer when there are fewer wires), each harness with two
-// connectors whose pins the wires join one to one: wire wK_N lies in harness K mod 20 and joins
+// `size` wires in 20 harnesses HK (fewer when there are fewer wires), each harness with two
+// connectors whose pins the wires join one to one: wire WK lies in harness HK mod 20 and joins
 // pin K / 20 + 1 of its first connector to the same pin of its second.
 void build_harness_wires(int wires);
 
-// `size` plugs plugK_N in a row and `size` connectors jK_N of one pin each, every one in both
-// harnesses ha_N and hb_N and asking for a plug by the part's name.
+// The same wires in one harness H0, their connectors in none.
+void build_wires_in_one_harness(int wires);
+// `size` plugs in a row and `size` connectors JK of one pin each, every one in both harnesses HA
+// and HB and asking for a plug by the part's name.
 void build_shared_connectors(int connectors);
+// The same with one harness HA.
+void build_connectors_for_plugs(int connectors);
 
 // The wires of build_harness_wires, each routed at pin level along the one segment trunk_N.1, 100
 // long, with the cut-length multiplier 1.
@@ -32,5 +36,9 @@ void build_mesh(int cells);
 void build_displayed_wires(int wires);
 // The wires of build_harness_wires, and a plug work_plug_N beside them that can be the work part.
 void build_wires_and_a_plug(int wires);
+
+// A multi-port mp_N with `size` terminal ports 1 to N beside it, at the start of a segment that
+// is its explicit path.
+void build_multiport(int terminals);
 
 }  // namespace bench
