@@ -7,6 +7,7 @@
 #include "host/routing/electrical/connections.h"
 #include "host/routing/electrical/routing.h"
 #include "host/system/text.h"
+#include "models.h"
 #include "player.h"
 #include "system/store.h"
 
@@ -206,5 +207,18 @@ void build_mesh(int cells) {
                     cells));
   perform("update");
 }
+
+}  // namespace bench
+
+namespace bench {
+
+void open_navigators_on_wires(int wires) {
+  use_model("navigated_wires", wires, build_harness_wires, "electrical");
+  play({"mark \"Before the navigators\"", "navigator open ELECCONNNAV",
+        "tree background \"Expand All\"", "navigator open ELECCOMPNAV",
+        "tree background ELECCOMPNAV \"Expand All\""});
+}
+
+void close_navigators_on_wires() { perform("undo"); }
 
 }  // namespace bench

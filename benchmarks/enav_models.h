@@ -41,4 +41,10 @@ void build_wires_and_a_plug(int wires);
 // is its explicit path.
 void build_multiport(int terminals);
 
+// Displays the model of build_harness_wires for `wires` in a part of its own, with both
+// navigators open and expanded, for the memory they take beside the other models; and closes them
+// again.
+void open_navigators_on_wires(int wires);
+void close_navigators_on_wires();
+
 }  // namespace bench

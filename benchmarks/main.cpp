@@ -25,6 +25,7 @@
 
 #include "cases.h"
 #include "console/session.h"
+#include "enav_models.h"
 #include "host/system/text.h"
 #include "models.h"
 #include "player.h"
@@ -33,6 +34,8 @@ namespace {
 
 constexpr int kMemoryModelSegments = 100'000;
 constexpr double kMemoryLimitMegabytes = 300;
+constexpr int kMemoryModelWires = 20'000;  // with both navigators open beside the segments
+constexpr double kWiresMemoryLimitMegabytes = 500;
 constexpr int kRuns = 3;
 constexpr double kMinimumSeconds = 0.1;
 constexpr double kFloorLimit = 10;  // on the ratio of a command's time to its floor's
@@ -152,6 +155,10 @@ int main(int argc, char** argv) {
   // First, while nothing else is loaded: the memory that a large model takes.
   bench::use_model("plant", memory_model, bench::build_plant);
   const double megabytes = peak_megabytes();
+  const int memory_wires = tiny ? kMemoryModelWires / kTinyScale : kMemoryModelWires;
+  bench::open_navigators_on_wires(memory_wires);
+  const double with_wires = peak_megabytes();
+  bench::close_navigators_on_wires();
 
   const std::vector<bench::Case> cases = bench::all_cases();
   for (const bench::Case& each : cases) {
@@ -191,7 +198,11 @@ int main(int argc, char** argv) {
   const bool too_big = judged && megabytes > kMemoryLimitMegabytes;
   std::printf("peak memory with %d segments and their stock: %.0f MB (limit %g)%s\n", memory_model,
               megabytes, kMemoryLimitMegabytes, too_big ? "  OVER" : "");
+  const bool wires_too_big = judged && with_wires > kWiresMemoryLimitMegabytes;
+  std::printf("and %d wires with both navigators open: %.0f MB (limit %g)%s\n", memory_wires,
+              with_wires, kWiresMemoryLimitMegabytes, wires_too_big ? "  OVER" : "");
   if (!judged) std::printf("(a tiny run: the ratios are not judged)\n");
   for (const std::string& error : collector.errors()) std::printf("error: %s\n", error.c_str());
-  return over || too_big || !collector.errors().empty() ? EXIT_FAILURE : EXIT_SUCCESS;
+  return over || too_big || wires_too_big || !collector.errors().empty() ? EXIT_FAILURE
+                                                                         : EXIT_SUCCESS;
 }
