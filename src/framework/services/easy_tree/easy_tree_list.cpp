@@ -233,14 +233,17 @@ void ROUTE_EASYTL_app::set_node_selected(Tag object, bool selected) const {
   if (const TreeItem item = NodeOfObject(object)) select_item(item, selected);
 }
 
-// The tree tells the rows only of what the user selects; a dialog hears of every change.
+// The tree tells the rows only of what the user selects; a dialog hears of every change. Besides
+// the row itself, only a tree of one selected row, whose options are set once as it is made,
+// changes another: selecting there deselects the one row selected before.
 void ROUTE_EASYTL_app::select_item(TreeItem item, bool selected) const {
   const TL_tree_list& list = AskTree();
-  const std::vector<TreeItem> before = list.AskSelectedItems();
   const bool was_selected = list.IsSelected(item);
+  TreeItem other = list.AskFirstSelected();
+  if (other == item) other = list.AskNextSelected(item);
   list.Select(item, selected);
-  for (const TreeItem row : before) {
-    if (list.IsItemAlive(row) && !list.IsSelected(row)) {
+  for (const TreeItem row : {item, other}) {
+    if (row && (row != item || was_selected) && list.IsItemAlive(row) && !list.IsSelected(row)) {
       list.AskNode(row).OnSelected(list, {row}, false);
     }
   }

@@ -144,4 +144,44 @@ TEST_F(EasyTreeList, CopesWithWideAndDeepTrees) {
   EXPECT_FALSE(app_->IsNodeInTree(2 * kCount));
 }
 
+// What a dialog hears as code selects rows: in a tree of one selected row, a selection takes the
+// row before away, and it hears of that too.
+struct SelectionCase {
+  bool multiple_selection;
+  std::vector<std::string> events;
+};
+
+class EasyTreeSelection : public testing::TestWithParam<SelectionCase> {};
+
+TEST_P(EasyTreeSelection, TellsEveryRowWhoseSelectionChanged) {
+  Tag control = kNullTag;
+  std::vector<std::string> events;
+  const EasyTree& tree = create_easy_tree(
+      nullptr, MT_recreate_tree_control(control), "Item",
+      {.node_event =
+           [&](const EasyTree&, Tag key, NodeEvent event, void*) {
+             events.push_back(formatted("%d %s", key,
+                                        event == NodeEvent::kSelected ? "selected" : "deselected"));
+           },
+       .options = {.mask = TreeListOptions::kAll,
+                   .multiple_selection = GetParam().multiple_selection}});
+  for (const Tag key : {1, 2, 3}) tree.add_row({.key = key, .texts = {formatted("%d", key)}});
+  tree.set_node_selected(1, true);
+  tree.set_node_selected(2, true);
+  tree.set_node_selected(2, true);
+  tree.set_node_selected(3, false);
+  tree.set_node_selected(1, false);
+  tree.set_node_selected(3, true);
+  EXPECT_EQ(events, GetParam().events);
+  MT_delete_tree_control(control);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EasyTreeSelection,
+                         testing::Values(SelectionCase{false,
+                                                       {"1 selected", "1 deselected", "2 selected",
+                                                        "2 deselected", "3 selected"}},
+                                         SelectionCase{true,
+                                                       {"1 selected", "2 selected", "1 deselected",
+                                                        "3 selected"}}));
+
 }  // namespace
