@@ -2,6 +2,7 @@
 #include "ui/tree_list.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
