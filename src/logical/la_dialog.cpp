@@ -17,6 +17,7 @@
 #include "host/routing/segments.h"
 #include "host/routing/stock.h"
 #include "host/system/errors.h"
+#include "host/system/guard.h"
 #include "host/system/help.h"
 #include "host/system/text.h"
 #include "host/ui/selection_scope.h"
@@ -125,16 +126,15 @@ void LogicalAssociationDialog::run() {
   before_undo_.emplace(
       UNDO_KX_register_misc_cb({.before = [this](MarkId mark) { return before_undo(mark); },
                                 .after = [this](MarkId) { after_undo(); }}));
-  try {
-    with_host_errors([this] { show(); });
-  } catch (...) {
-    clean_up();
-    close();
-    throw;
-  }
-  SEL_free_list(selection_.list);
-  clean_up();
-  close();
+  tidy_afterwards(
+      [this] {
+        with_host_errors([this] { show(); });
+        SEL_free_list(selection_.list);
+      },
+      [this] {
+        clean_up();
+        close();
+      });
 }
 
 void LogicalAssociationDialog::show() {

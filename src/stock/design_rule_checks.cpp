@@ -15,6 +15,7 @@
 #include "host/siblings/mechanical_services.h"
 #include "host/system/environment.h"
 #include "host/system/errors.h"
+#include "host/system/guard.h"
 #include "host/system/help.h"
 #include "host/system/runtime_environment.h"
 #include "host/ui/block_commands.h"
@@ -93,13 +94,8 @@ void open_browser(const Tags& violations) {
 void browse(const Tags& violations, std::string_view help_context) {
   if (Autotest::IsEnabled()) return;
   const HelpContext help{help_context};
-  try {
-    open_browser(violations);
-  } catch (...) {
-    UI_ROUTE_blank_violations(violations, BlankOption::kBlank);
-    throw;
-  }
-  UI_ROUTE_blank_violations(violations, BlankOption::kBlank);
+  tidy_afterwards([&violations] { open_browser(violations); },
+                  [&violations] { UI_ROUTE_blank_violations(violations, BlankOption::kBlank); });
 }
 
 void report_concurrent_result(const DesignRuleCheckResult& result) {

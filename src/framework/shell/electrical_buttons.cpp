@@ -23,6 +23,7 @@
 #include "host/routing/electrical/splices.h"
 #include "host/routing/switches.h"
 #include "host/system/errors.h"
+#include "host/system/guard.h"
 #include "host/undo/undo.h"
 #include "logical/logical_association.h"
 #include "paths/convert_splines.h"
@@ -379,15 +380,12 @@ namespace {
 // tree half changed: a hidden mark of its own takes the refresh back.
 void refresh_from_work_part(const KXS::ENAV_base& navigator) {
   const MarkId mark = UNDO_KX_set_mark(MarkVisibility::kHidden, "");
-  try {
-    navigator.RefreshNavigator(CONTEXT_ask_work_part());
-  } catch (...) {
-    if (UNDO_KX_ask_mark_exist(mark)) {
-      UNDO_KX_undo_to_mark_no_status(mark);
-      UNDO_KX_delete_mark(mark);
-    }
-    throw;
-  }
+  tidy_on_failure([&navigator] { navigator.RefreshNavigator(CONTEXT_ask_work_part()); },
+                  [mark] {
+                    if (!UNDO_KX_ask_mark_exist(mark)) return;
+                    UNDO_KX_undo_to_mark_no_status(mark);
+                    UNDO_KX_delete_mark(mark);
+                  });
   if (UNDO_KX_ask_mark_exist(mark)) UNDO_KX_delete_mark(mark);
 }
 

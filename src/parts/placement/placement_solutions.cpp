@@ -10,6 +10,7 @@
 #include "host/routing/control_points.h"
 #include "host/routing/ports.h"
 #include "host/routing/solver.h"
+#include "host/system/guard.h"
 #include "host/ui/assembly_ui.h"
 #include "host/ui/block_commands.h"
 #include "lumvar/move_along_curve.h"
@@ -114,13 +115,6 @@ Response route_reposition_by_placement_object(Tag part_occ) {
     return Response::kBack;
   }
 
-  Response response = Response::kCancel;
-  try {
-    response = place_on(part_occ, placement);
-  } catch (...) {
-    remove_marker(part_occ);
-    throw;
-  }
-  remove_marker(part_occ);
-  return response;
+  return tidy_afterwards([&] { return place_on(part_occ, placement); },
+                         [part_occ] { remove_marker(part_occ); });
 }

@@ -11,6 +11,7 @@
 #include "host/routing/info_text.h"
 #include "host/routing/switches.h"
 #include "host/system/errors.h"
+#include "host/system/guard.h"
 #include "host/system/help.h"
 #include "host/ui/application_id.h"
 #include "host/ui/block_commands.h"
@@ -388,12 +389,6 @@ void route_preferences() {
     mtErrorDialog("VQ/Routing", ERROR_decode(ErrorCode::kRouteNoApplicationView));
     return;
   }
-  try {
-    PreferencesDialog{*view}.run();
-  } catch (...) {
-    drop_unused_stock_data();
-    throw;
-  }
-  drop_unused_stock_data();
+  tidy_afterwards([&view] { PreferencesDialog{*view}.run(); }, drop_unused_stock_data);
   update_to_newest_mark();
 }

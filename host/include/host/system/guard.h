@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 // Base of a guard, which is neither copied nor moved.
@@ -48,3 +49,28 @@ class [[nodiscard]] Registration {
  private:
   std::function<void()> remove_;
 };
+
+// Runs `work`; when it raises, runs `tidy` and raises the same error again. Unlike a guard's
+// action, `tidy` may change the model and so raise in its turn: its error then goes on instead.
+template <class Work, class Tidy>
+decltype(auto) tidy_on_failure(Work&& work, Tidy&& tidy) {
+  try {
+    return std::invoke(std::forward<Work>(work));
+  } catch (...) {
+    std::invoke(std::forward<Tidy>(tidy));
+    throw;
+  }
+}
+
+// Runs `work`, then `tidy` whichever way `work` ends; `tidy` may raise, as above.
+template <class Work, class Tidy>
+decltype(auto) tidy_afterwards(Work&& work, Tidy&& tidy) {
+  if constexpr (std::is_void_v<std::invoke_result_t<Work>>) {
+    tidy_on_failure(std::forward<Work>(work), tidy);
+    std::invoke(tidy);
+  } else {
+    auto result = tidy_on_failure(std::forward<Work>(work), tidy);
+    std::invoke(tidy);
+    return result;
+  }
+}
