@@ -11,6 +11,7 @@
 #include "host/routing/electrical/assignment.h"
 #include "host/routing/electrical/connectors.h"
 #include "host/routing/electrical/devices.h"
+#include "host/routing/ports.h"
 #include "host/routing/route_objects.h"
 #include "host/system/text.h"
 #include "host/ui/dialog.h"
@@ -120,8 +121,10 @@ class AssignComponentIdDialog {
   // A component of the assembly, or an object whose linked ports the work part holds.
   static bool accepts(Tag object) {
     if (OCC_is_root_part_occ(object)) return false;
-    const Tag in_work = ROUTE_ask_object_in_work(object);
-    return in_work ? OCC_is_part_occurrence(in_work) : false;
+    if (const Tag in_work = ROUTE_ask_object_in_work(object)) {
+      return OCC_is_part_occurrence(in_work);
+    }
+    return !ROUTE_get_all_zola_ports_in_work(object).empty();
   }
 
   void on_pick(const SelectionEvent& event) {

@@ -8,6 +8,7 @@
 #include "host/routing/electrical/connections.h"
 #include "host/routing/electrical/connectors.h"
 #include "host/routing/electrical/splices.h"
+#include "host/routing/ports.h"
 #include "host/routing/route_objects.h"
 #include "host/routing/switches.h"
 #include "host/system/text.h"
@@ -171,7 +172,9 @@ void ENAV_component_nav::CrossSelect() const {
 void ENAV_component_nav::CleanUp() const { CleanUpNavigator(); }
 
 Tag ENAV_ask_object_in_work(Tag object) {
-  return object == kNullTag ? kNullTag : ROUTE_ask_object_in_work(object);
+  if (object == kNullTag) return kNullTag;
+  const Tag in_work = ROUTE_ask_object_in_work(object);
+  return in_work ? in_work : ROUTE_get_group_of_zola_ports_in_work(object);
 }
 
 }  // namespace KXS

@@ -7,6 +7,7 @@
 
 #include "console/fixtures.h"
 #include "host/part/context.h"
+#include "host/part/occurrences.h"
 #include "host/routing/electrical/configuration.h"
 #include "host/routing/electrical/connections.h"
 #include "host/routing/electrical/connectors.h"
@@ -17,6 +18,7 @@
 #include "host/system/objects.h"
 #include "host/system/text.h"
 #include "routing/electrical/model.h"
+#include "routing/model/port.h"
 
 namespace console {
 namespace {
@@ -161,6 +163,15 @@ void new_port_group(Words& words) {
   }
   if (ports.empty()) throw host::Mistake{"a port group needs ports"};
   words.name_if_asked(ROUTE_create_port_group(work_part(), ports));
+}
+
+void link_port(Words& words) {
+  const Tag port = words.object();
+  if (!KXS::Routing::IsPort(port)) throw Refusal{om::label(port) + " is no port"};
+  if (!CONTEXT_ask_work_occ() || ASSY_get_occ_in_work_part(port)) {
+    throw Refusal{om::label(port) + " is no port of a component outside the work part"};
+  }
+  words.name_if_asked(host::link_port_into_work(port));
 }
 
 void new_splice(Words& words) {
@@ -346,6 +357,8 @@ const Verb kVerbs[] = {
      "give a harness a connector of its own, where several share one", separate},
     {"release", "CONNECTOR", "release a splice connector from its splice position", release},
     {"port-group", "PORT... [as NICKNAME]", "group linked ports", new_port_group},
+    {"link-port", "PORT [as NICKNAME]",
+     "give the work part a port that follows a port of a component outside it", link_port},
     {"splice", "NAME OBJECT [as NICKNAME]", "make a splice point that marks an object", new_splice},
     {"orphan", "SPLICE", "tell that a splice's wires have left it",
      [](Words& words) { electrical::MarkSpliceOrphan(words.object()); }},

@@ -104,13 +104,31 @@ bool has_visible_character(const std::string& text) {
   return std::ranges::any_of(text, [](char c) { return c != ' '; });
 }
 
+// A linked port is of the component whose port it follows.
+Tag component_of_port(Tag port) {
+  if (const Tag component = OCC_ask_part_occurrence(port)) return component;
+  return OCC_ask_part_occurrence(ROUTE_ask_zola_port_source(port));
+}
+
 // A port group stands for the part occurrence of its first port that has one.
 Tag object_standing_for(Tag object) {
   if (RM_ask_entity_type(object) != EntityType::kGroup) return object;
   for (const Tag port : ROUTE_ask_object_ports(object)) {
-    if (const Tag component = OCC_ask_part_occurrence(port)) return component;
+    if (const Tag component = component_of_port(port)) return component;
   }
   return object;
+}
+
+// A component outside the work part stands for the group of its ports linked into the work part.
+Tag linked_ports_group(Tag component) {
+  if (const Tag group = ROUTE_get_group_of_zola_ports_in_work(component)) return group;
+  return ROUTE_group_zola_ports_in_work(component);
+}
+
+Tag object_of_pick(Tag picked) {
+  if (const Tag in_work = ROUTE_ask_object_in_work(picked)) return in_work;
+  const Tag group = linked_ports_group(picked);
+  return group ? group : picked;
 }
 
 struct ObjectNames {
@@ -385,8 +403,10 @@ class ComponentPage {
   // A component of the work part, or an object whose linked ports the work part holds.
   static bool accepts(Tag object) {
     if (OCC_is_root_part_occ(object)) return false;
-    const Tag in_work = ROUTE_ask_object_in_work(object);
-    return in_work && OCC_is_part_occurrence(in_work);
+    if (const Tag in_work = ROUTE_ask_object_in_work(object)) {
+      return OCC_is_part_occurrence(in_work);
+    }
+    return !ROUTE_get_all_zola_ports_in_work(object).empty();
   }
 
   void on_pick(const SelectionEvent& event) {
@@ -397,8 +417,7 @@ class ComponentPage {
     }
     if (!is_select(event.reason)) return;
     keep_only_newest_pick();
-    const Tag in_work = ROUTE_ask_object_in_work(event.object);
-    const Tag object = in_work ? in_work : event.object;
+    const Tag object = object_of_pick(event.object);
     const ObjectNames names = names_of(object, true);
     if (is_connection_mode(mode_) && names.connector && is_refused(names.connector)) {
       return;

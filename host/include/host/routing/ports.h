@@ -14,6 +14,16 @@ Tags ROUTE_ask_object_ports(Tag object);
 Tag ROUTE_create_port_group(Tag part, const Tags& ports);
 // The port groups that hold the port, from the model's back references.
 Tags ROUTE_ask_port_groups_of_port(Tag port);
+// Linked ports are ports of the work part that follow, through the displayed assembly, a port of
+// a component outside the work part. These take such a component (or any object with ports).
+// The work part's linked ports of the object's ports, oldest first.
+Tags ROUTE_get_all_zola_ports_in_work(Tag object);
+// The work part's port group of exactly those ports; the null tag when it has none.
+Tag ROUTE_get_group_of_zola_ports_in_work(Tag object);
+// Makes that group in the work part; the null tag when the work part links no port of the object.
+Tag ROUTE_group_zola_ports_in_work(Tag object);
+// The port occurrence that a linked port follows; the null tag for any other object.
+Tag ROUTE_ask_zola_port_source(Tag port);
 // The occurrences of the ports that the component's own part is qualified with.
 Tags ROUTE_find_port_occs(Tag component);
 

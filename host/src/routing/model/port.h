@@ -66,6 +66,10 @@ Tags qualified_ports(Tag part);
 // Connects all ports of `part` and of its components that meet, and parts those that do not.
 void rebuild_connections(Tag part);
 
+// A port of the work part that follows `port_occ`, a port of a component that the displayed
+// assembly holds outside the work part, and bears its attributes. Raises for anything else.
+Tag link_port_into_work(Tag port_occ);
+
 // Linked ports that a connector is assigned to as one.
 struct PortGroup : om::Stored<PortGroup, RouteObject> {
   Tags ports;
