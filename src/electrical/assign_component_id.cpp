@@ -52,7 +52,9 @@ class AssignComponentIdDialog {
     dialog_.cue = "Select component for ID assignment";
     SEL_set_defaults(
         selection_, Gestures::kSingle,
-        [this](SelectionCandidate& candidate) { return accepts(candidate.object); },
+        [](SelectionCandidate& candidate) {
+          return UI_ELEC_is_component_in_work(candidate.object);
+        },
         [this](const SelectionEvent& event) { on_pick(event); });
     SEL_enable_rm_types(selection_.mask, {EntityType::kComponent});
     dialog_.items = {
@@ -118,15 +120,6 @@ class AssignComponentIdDialog {
     SEL_highlight_single(object);
   }
 
-  // A component of the assembly, or an object whose linked ports the work part holds.
-  static bool accepts(Tag object) {
-    if (OCC_is_root_part_occ(object)) return false;
-    if (const Tag in_work = ROUTE_ask_object_in_work(object)) {
-      return OCC_is_part_occurrence(in_work);
-    }
-    return !ROUTE_get_all_zola_ports_in_work(object).empty();
-  }
-
   void on_pick(const SelectionEvent& event) {
     if (is_select(event.reason)) {
       const Tag in_work = ROUTE_ask_object_in_work(event.object);
@@ -150,6 +143,12 @@ class AssignComponentIdDialog {
 
 Response UI_ELEC_assign_component_id_dialog(Tag connector, Tag& component) {
   return AssignComponentIdDialog{connector}.run(component);
+}
+
+bool UI_ELEC_is_component_in_work(Tag object) {
+  if (OCC_is_root_part_occ(object)) return false;
+  if (const Tag in_work = ROUTE_ask_object_in_work(object)) return OCC_is_part_occurrence(in_work);
+  return !ROUTE_get_all_zola_ports_in_work(object).empty();
 }
 
 ReuseAnswer UI_ELEC_ask_reuse_component(Tag component) {

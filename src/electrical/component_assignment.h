@@ -21,6 +21,9 @@ void UI_ELEC_create_terminals_for_components(const Tags& devices);
 Response UI_ELEC_manual_assign_component(Tag connector);
 /// The dialog alone; on kOk `component` is the one chosen.
 Response UI_ELEC_assign_component_id_dialog(Tag connector, Tag& component);
+/// Whether an object can serve as a component in the work part: it is no root occurrence, and
+/// its occurrence in the work part is a part occurrence, or the work part links ports of it.
+bool UI_ELEC_is_component_in_work(Tag object);
 /// Asks whether a component that has connectors already may take another.
 enum class ReuseAnswer { kReuse = -2, kOthersUnassigned = -1, kCancel = -3 };
 ReuseAnswer UI_ELEC_ask_reuse_component(Tag component);

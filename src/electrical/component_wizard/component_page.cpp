@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "electrical/component_assignment.h"
 #include "electrical/component_wizard/component_names.h"
 #include "electrical/component_wizard/component_types.h"
 #include "electrical/connection_wizard.h"
@@ -273,7 +274,9 @@ class ComponentPage {
   void build() {
     SEL_set_defaults(
         selection_, Gestures::kSingle,
-        [](SelectionCandidate& candidate) { return accepts(candidate.object); },
+        [](SelectionCandidate& candidate) {
+          return UI_ELEC_is_component_in_work(candidate.object);
+        },
         [this](const SelectionEvent& event) { on_pick(event); });
     SEL_enable_rm_types(selection_.mask, {EntityType::kComponent});
     const ComponentNameLists& names = route_conn_wiz_name_lists();
@@ -398,15 +401,6 @@ class ComponentPage {
     for (const std::string& pin : pins_) page_.items[kPin].entries.push_back({.label = pin});
     const bool known = std::ranges::find(pins_, pin_name_) != pins_.end();
     if (!known && !pins_.front().empty()) pin_name_.clear();
-  }
-
-  // A component of the work part, or an object whose linked ports the work part holds.
-  static bool accepts(Tag object) {
-    if (OCC_is_root_part_occ(object)) return false;
-    if (const Tag in_work = ROUTE_ask_object_in_work(object)) {
-      return OCC_is_part_occurrence(in_work);
-    }
-    return !ROUTE_get_all_zola_ports_in_work(object).empty();
   }
 
   void on_pick(const SelectionEvent& event) {
