@@ -1,5 +1,6 @@
 // Auto Route and Unroute of electrical connections: the whole list in one journaled call, under
 // one visible mark that is hidden again when the run changed nothing.
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "host/routing/plugins.h"
 #include "host/system/abort.h"
 #include "host/system/errors.h"
+#include "host/system/objects.h"
 #include "host/system/text.h"
 #include "host/ui/messages.h"
 
@@ -93,9 +95,11 @@ void deselect_all(const KXS::ENAV_base* navigator) {
   if (navigator) navigator->SelectAllNodes(false);
 }
 
-// The batches open now, and whether one of them was asked for a rebuild.
+// The batches open now, whether one of them was asked for a rebuild, and the parts whose logical
+// associations wait for the outermost, in the order asked.
 int open_batches = 0;
 bool rebuild_pending = false;
+Tags parts_to_associate;
 
 void refresh(const KXS::ENAV_base* navigator) {
   if (open_batches > 0) {
@@ -139,15 +143,29 @@ Tags unroute(const Tags& connections, bool whole_part) {
 BatchedNavigatorRefresh::BatchedNavigatorRefresh() { ++open_batches; }
 
 BatchedNavigatorRefresh::~BatchedNavigatorRefresh() {
-  if (--open_batches == 0) rebuild_pending = false;
+  if (--open_batches > 0) return;
+  rebuild_pending = false;
+  parts_to_associate.clear();
 }
 
-// An inner batch leaves the rebuild to the outermost.
+// An inner batch leaves the associations and the rebuild to the outermost.
 void BatchedNavigatorRefresh::finish() {
-  if (open_batches != 1 || !std::exchange(rebuild_pending, false)) return;
+  if (open_batches != 1) return;
+  for (const Tag part : std::exchange(parts_to_associate, {})) {
+    if (om::is_alive(part)) UI_ELEC_apply_part_logical_associations(part);
+  }
+  if (!std::exchange(rebuild_pending, false)) return;
   if (const KXS::ENAV_connection_nav* navigator = connection_navigator()) {
     navigator->RefreshNavigator(CONTEXT_ask_work_part());
   }
+}
+
+bool BatchedNavigatorRefresh::defers_logical_associations(Tag part) {
+  if (open_batches == 0) return false;
+  if (std::ranges::find(parts_to_associate, part) == parts_to_associate.end()) {
+    parts_to_associate.push_back(part);
+  }
+  return true;
 }
 
 void UI_ELEC_report_auto_route_errors(const electrical::RouteErrors& errors) {

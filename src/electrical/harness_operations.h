@@ -17,9 +17,11 @@ enum class RouteType {
   kManualPartial = 7,
 };
 
-/// While one lives, Auto Route leaves the connection navigator's rebuild to `finish`, so that a
-/// command that routes connection after connection rebuilds the rows once, at its end. Its end
-/// without `finish` (on an error, which the command's mark takes back) rebuilds nothing.
+/// While one lives, Auto Route leaves the connection navigator's rebuild to `finish`, and Auto
+/// Route and Unroute leave their application of the logical associations to it, so that a command
+/// that routes connection after connection applies the associations of each part once and
+/// rebuilds the rows once, at its end. Its end without `finish` (on an error, which the command's
+/// mark takes back) applies and rebuilds nothing.
 class BatchedNavigatorRefresh {
  public:
   BatchedNavigatorRefresh();
@@ -27,6 +29,8 @@ class BatchedNavigatorRefresh {
   BatchedNavigatorRefresh(const BatchedNavigatorRefresh&) = delete;
   BatchedNavigatorRefresh& operator=(const BatchedNavigatorRefresh&) = delete;
   void finish();
+  /// False when no batch is open; else the part's associations wait for the outermost `finish`.
+  static bool defers_logical_associations(Tag part);
 };
 
 /// Auto Route, under the mark "Route List: Auto Route". With `whole_part` every connection of the
@@ -39,8 +43,11 @@ void UI_ELEC_manual_route_connections(RouteType type, const Tags& devices);
 /// Unroute, under the mark "Route List: Unroute". With `whole_part` every connection of the work
 /// part is unrouted.
 void UI_ELEC_unroute_connections(const Tags& devices, bool whole_part);
-/// Applies again the logical associations of the part that owns the object.
+/// Applies again the logical associations of the part that owns the object, or leaves them to
+/// the open batch.
 void UI_ELEC_apply_logical_associations(Tag object);
+/// Applies again the logical associations of the part, at once.
+void UI_ELEC_apply_part_logical_associations(Tag part);
 
 /// Auto-assign, under the mark "Route List: Auto-assign": a component for each connector device.
 void UI_ELEC_auto_assign_components(const Tags& devices);
