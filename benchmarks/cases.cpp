@@ -163,6 +163,7 @@ std::vector<Case> all_cases() {
   cases.insert(cases.end(), piping.begin(), piping.end());
   const std::vector<Case> electrical = enav_cases();
   cases.insert(cases.end(), electrical.begin(), electrical.end());
+  for (Case& added : connection_cases()) cases.push_back(std::move(added));
   return cases;
 }
 

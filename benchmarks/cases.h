@@ -26,5 +26,7 @@ std::vector<Case> all_cases();
 std::vector<Case> piping_cases();
 // Those of the electrical application's navigators and harness operations.
 std::vector<Case> enav_cases();
+// Those of the electrical connection and component commands.
+std::vector<Case> connection_cases();
 
 }  // namespace bench
