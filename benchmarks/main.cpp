@@ -29,6 +29,7 @@
 #include "host/system/text.h"
 #include "models.h"
 #include "player.h"
+#include "system/observation.h"
 
 namespace {
 
@@ -151,6 +152,8 @@ int main(int argc, char** argv) {
   const int memory_model = tiny ? kMemoryModelSegments / kTinyScale : kMemoryModelSegments;
 
   console::start_host(LUMVAR_LIBRARY, LUMVAR_SITE);
+  // As in a session that keeps no journal: nobody reads it here.
+  host::set_log_read(host::Log::kJournal, false);
 
   // First, while nothing else is loaded: the memory that a large model takes.
   bench::use_model("plant", memory_model, bench::build_plant);

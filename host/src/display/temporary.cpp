@@ -1,6 +1,8 @@
-// The temporary display, kept as one line of text for each drawing.
+// The temporary display, kept as one line of text for each drawing. A text drawn over an object is
+// spelt out only when somebody looks, since a report may draw one on each of many thousands.
 #include "host/display/temporary.h"
 
+#include <optional>
 #include <vector>
 
 #include "display/screen.h"
@@ -15,6 +17,7 @@ namespace {
 struct Drawing {
   TempLabel label;
   std::string description;
+  std::optional<Vec3> text_position;  // of a text, whose description is the text alone
 };
 
 std::vector<Drawing> drawings;
@@ -35,7 +38,7 @@ void DSS_TEMP_delete_by_label(TempLabel label) {
 void DSS_TEMP_erase_temp_display() { drawings.clear(); }
 
 void DSS_TEMP_display_text(const Vec3& position, std::string_view text, double /*size*/) {
-  draw(formatted("text %s at %s", host::in_quotes(text), text_of(position)));
+  drawings.push_back({current_label, std::string{text}, position});
 }
 
 void DSS_TEMP_display_marker(const Vec3& position) { draw("marker at " + text_of(position)); }
@@ -66,6 +69,11 @@ void draw_angular_cone_head(const Vec3& centre, const Vec3& from, const Vec3& to
 
 std::vector<std::string> host::temporary_drawings() {
   std::vector<std::string> lines;
-  for (const Drawing& drawing : drawings) lines.push_back(drawing.description);
+  for (const Drawing& drawing : drawings) {
+    lines.push_back(drawing.text_position
+                        ? formatted("text %s at %s", host::in_quotes(drawing.description),
+                                    text_of(*drawing.text_position))
+                        : drawing.description);
+  }
   return lines;
 }

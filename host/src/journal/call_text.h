@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -32,6 +33,24 @@ template <class... Arguments>
 std::string call_text(std::string_view operation, const Arguments&... arguments) {
   const std::vector<std::string> texts{argument_text(arguments)...};
   return formatted("%s(%s)", operation, joined(texts, ", "));
+}
+
+// A call as the journal notes it, spelt out only when the journal keeps it. It refers to the
+// arguments, so it lives no longer than the statement that makes it.
+template <class... Arguments>
+struct JournalCall {
+  std::string_view operation;
+  std::tuple<const Arguments&...> arguments;
+
+  std::string text() const {
+    return std::apply([&](const auto&... each) { return call_text(operation, each...); },
+                      arguments);
+  }
+};
+
+template <class... Arguments>
+JournalCall<Arguments...> journal_call(std::string_view operation, const Arguments&... arguments) {
+  return {operation, std::tuple<const Arguments&...>{arguments...}};
 }
 
 }  // namespace host

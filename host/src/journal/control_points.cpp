@@ -28,13 +28,13 @@ PlacedRcp derive(Tag part, DerivationKind kind, Tag object, CheckExisting check,
 
 PlacedRcp ControlPointCollection::CreateAtPosition(Tag part, const Vec3& position,
                                                    CheckExisting check) const {
-  note(host::call_text("CreateAtPosition", position));
+  note(host::journal_call("CreateAtPosition", position));
   return place(part, position, check);
 }
 
 PlacedRcp ControlPointCollection::CreateAtWcsOffset(Tag part, Tag base_rcp, const Vec3& offset,
                                                     CheckExisting check) const {
-  note(host::call_text("CreateAtWcsOffset", base_rcp, offset));
+  note(host::journal_call("CreateAtWcsOffset", base_rcp, offset));
   const Vec3 step = CONTEXT_adjust_vector(WCS_ask_frame().vector(offset), Space::kDisplayedPart,
                                           Space::kWorkPart);
   return place(part, KXS::Routing::GetPositionInContext(base_rcp) + step, check);
@@ -42,34 +42,34 @@ PlacedRcp ControlPointCollection::CreateAtWcsOffset(Tag part, Tag base_rcp, cons
 
 PlacedRcp ControlPointCollection::CreateOnObject(Tag part, Tag object, double fraction,
                                                  CheckExisting check) const {
-  note(host::call_text("CreateOnObject", object, fraction));
+  note(host::journal_call("CreateOnObject", object, fraction));
   const auto kind = KXS::Routing::IsPort(object) ? DerivationKind::kPort : DerivationKind::kCurve;
   return derive(part, kind, object, check, fraction);
 }
 
 PlacedRcp ControlPointCollection::CreateAtPort(Tag part, Tag port, CheckExisting check) const {
-  note(host::call_text("CreateAtPort", port));
+  note(host::journal_call("CreateAtPort", port));
   return derive(part, DerivationKind::kPort, port, check);
 }
 
 PlacedRcp ControlPointCollection::CreateOnPoint(Tag part, Tag point, CheckExisting check) const {
-  note(host::call_text("CreateOnPoint", point));
+  note(host::journal_call("CreateOnPoint", point));
   return derive(part, DerivationKind::kPoint, point, check);
 }
 
 PlacedRcp ControlPointCollection::CreateAtCentre(Tag part, Tag arc, CheckExisting check) const {
-  note(host::call_text("CreateAtCentre", arc));
+  note(host::journal_call("CreateAtCentre", arc));
   return derive(part, DerivationKind::kCentre, arc, check);
 }
 
 PlacedRcp ControlPointCollection::CreateLinked(Tag part, Tag rcp_occurrence,
                                                CheckExisting check) const {
-  note(host::call_text("CreateLinked", rcp_occurrence));
+  note(host::journal_call("CreateLinked", rcp_occurrence));
   return derive(part, DerivationKind::kControlPoint, rcp_occurrence, check);
 }
 
 Tag ControlPoint::AssignDefaultElbow(Tag rcp) const {
-  note(host::call_text("AssignDefaultElbow", rcp));
+  note(host::journal_call("AssignDefaultElbow", rcp));
   return host::place_default_elbow(rcp);
 }
 

@@ -6,18 +6,18 @@
 namespace VQOpen::Routing {
 
 void DesignRuleManager::LogObject(Tag object) const {
-  note(host::call_text("LogObject", object));
+  note(host::journal_call("LogObject", object));
   KXS::Routing::DesignRuleConcurrentObjectManager::LogObject(object);
 }
 
 void DesignRuleManager::ClearConcurrentObjects() const {
-  note(host::call_text("ClearConcurrentObjects"));
+  note(host::journal_call("ClearConcurrentObjects"));
   KXS::Routing::DesignRuleConcurrentObjectManager::ClearLoggedObjects();
   KXS::Routing::DesignRuleConcurrentObjectManager::SetPartModified(false);
 }
 
 void DesignRuleViolation::SetShown(Tag violation, bool shown) const {
-  note(host::call_text("SetShown", violation, shown));
+  note(host::journal_call("SetShown", violation, shown));
   om::edit<host::Violation>(violation)->shown = shown;
 }
 

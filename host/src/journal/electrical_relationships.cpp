@@ -34,14 +34,14 @@ std::optional<JaComponentType> JAUTL_ROUTE_ELEC_CD_ja_component_type_from_vq_com
 namespace VQOpen::Routing::Electrical {
 
 void ConnectorDevice::SetComponentType(Tag connector, JaComponentType type) const {
-  note(host::call_text("SetComponentType", connector, static_cast<int>(type)));
+  note(host::journal_call("SetComponentType", connector, static_cast<int>(type)));
   for (const TypeNumbers& numbers : kTypeNumbers) {
     if (numbers.journaled == type) model::SetComponentType(connector, numbers.model);
   }
 }
 
 Tag ElectricalDeviceRelationshipCollection::CreateElectricalDeviceRelationship(Tag part) const {
-  note(host::call_text("CreateElectricalDeviceRelationship", part));
+  note(host::journal_call("CreateElectricalDeviceRelationship", part));
   return model::CreateDeviceRelationship(part);
 }
 
@@ -50,17 +50,17 @@ Tag ElectricalDeviceRelationshipCollection::CreateElectricalDeviceRelationship(T
 namespace VQOpen::Routing {
 
 void DeviceRelationship::SetOwner(Tag relationship, Tag owner) const {
-  note(host::call_text("SetOwner", relationship, owner));
+  note(host::journal_call("SetOwner", relationship, owner));
   model::SetRelationshipOwner(relationship, owner);
 }
 
 void DeviceRelationship::AddMember(Tag relationship, Tag device) const {
-  note(host::call_text("AddMember", relationship, device));
+  note(host::journal_call("AddMember", relationship, device));
   model::AddRelationshipMember(relationship, device);
 }
 
 void DeviceRelationship::RemoveMember(Tag relationship, Tag device) const {
-  note(host::call_text("RemoveMember", relationship, device));
+  note(host::journal_call("RemoveMember", relationship, device));
   model::RemoveRelationshipMember(relationship, device);
 }
 

@@ -40,29 +40,29 @@ Tags unroute(const Tags& connections) {
 
 electrical::AutoRouteResult ElectricalStockDeviceCollection::AutoRoute(
     Tag part, int route_type, int option, const Tags& connections) const {
-  note(host::call_text("AutoRoute", part, route_type, option, connections));
+  note(host::journal_call("AutoRoute", part, route_type, option, connections));
   return auto_route(route_type, connections);
 }
 
 electrical::AutoRouteResult ElectricalStockDeviceCollection::AutoRouteAll(Tag part, int route_type,
                                                                           int option) const {
-  note(host::call_text("AutoRouteAll", part, route_type, option));
+  note(host::journal_call("AutoRouteAll", part, route_type, option));
   return auto_route(route_type, ELEC_ask_routable_devices(part));
 }
 
 Tags ElectricalStockDeviceCollection::Unroute(Tag part, const Tags& connections) const {
-  note(host::call_text("Unroute", part, connections));
+  note(host::journal_call("Unroute", part, connections));
   return unroute(connections);
 }
 
 Tags ElectricalStockDeviceCollection::UnrouteAll(Tag part) const {
-  note(host::call_text("UnrouteAll", part));
+  note(host::journal_call("UnrouteAll", part));
   return unroute(ELEC_ask_routable_devices(part));
 }
 
 void ElectricalStockDeviceCollection::FinishManualRouting(Tag part, const Tags& connections,
                                                           int finish) const {
-  note(host::call_text("FinishManualRouting", part, connections, finish));
+  note(host::journal_call("FinishManualRouting", part, connections, finish));
   for (const Tag connection : connections) {
     if (om::is_alive(connection)) ELEC_update_navigators_reason().fire(connection);
   }
@@ -70,7 +70,7 @@ void ElectricalStockDeviceCollection::FinishManualRouting(Tag part, const Tags& 
 
 void ElectricalStockDevice::RouteAlongSegments(Tag connection, int level,
                                                const Tags& segments) const {
-  note(host::call_text("RouteAlongSegments", connection, level, segments));
+  note(host::journal_call("RouteAlongSegments", connection, level, segments));
   electrical::RouteAlongSegments(connection, static_cast<electrical::RouteLevel>(level), segments,
                                  electrical::kRoutedManually);
 }
@@ -80,12 +80,12 @@ void ElectricalStockDevice::RouteAlongSegments(Tag connection, int level,
 namespace VQOpen::Routing {
 
 void StockDevice::SetLength(Tag device, double length) const {
-  note(host::call_text("SetLength", device, length));
+  note(host::journal_call("SetLength", device, length));
   KXS::Routing::Electrical::SetStockLength(device, length);
 }
 
 void StockDevice::CompleteRoutedConnection(Tag connection, Tag part) const {
-  note(host::call_text("CompleteRoutedConnection", connection, part));
+  note(host::journal_call("CompleteRoutedConnection", connection, part));
   if (!electrical::IsDeviceOfClass(connection, electrical::DeviceClass::kElectricalStock)) {
     ERROR_raise(ErrorCode::kWrongObjectClass);
   }

@@ -20,17 +20,17 @@ struct StoredList : om::Stored<StoredList> {
 namespace VQOpen {
 
 Tags ObjectList::GetObjects(Tag list) const {
-  note(host::call_text("GetObjects", list));
+  note(host::journal_call("GetObjects", list));
   return om::read<StoredList>(list).objects;
 }
 
 void ObjectList::Release(Tag list) const {
-  note(host::call_text("Release", list));
+  note(host::journal_call("Release", list));
   om::edit<StoredList>(list)->objects.clear();
 }
 
 Tags Routing::Run::GetSpools(Tag run) const {
-  note(host::call_text("GetSpools", run));
+  note(host::journal_call("GetSpools", run));
   Tags lists;
   for (Tags& spool : host::find_spools(run)) {
     lists.push_back(om::create(om::read(run).part(), StoredList{std::move(spool)}));

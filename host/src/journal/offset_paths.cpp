@@ -35,10 +35,10 @@ std::string settings_text(const OffsetSettings& settings) {
 OffsetPattern OffsetPathCollection::CreateCircularPattern(const OffsetPatternInput& input,
                                                           double radial_offset, int count,
                                                           double total_angle) const {
-  note(host::call_text("CreateCircularPattern", input.part, input.path.segments,
-                       input.only_listed_stock, input.stocks, settings_text(input.settings),
-                       input.axes.x, input.axes.y, input.axis_end_point, input.start_angle,
-                       radial_offset, count, total_angle));
+  note(host::journal_call("CreateCircularPattern", input.part, input.path.segments,
+                          input.only_listed_stock, input.stocks, settings_text(input.settings),
+                          input.axes.x, input.axes.y, input.axis_end_point, input.start_angle,
+                          radial_offset, count, total_angle));
   const Layout layout = layout_of(input);
   return create(
       input, layout,
@@ -51,10 +51,10 @@ OffsetPattern OffsetPathCollection::CreateRectangularPattern(const OffsetPattern
                                                              double column_offset, int rows,
                                                              int columns, int parent_row,
                                                              int parent_column) const {
-  note(host::call_text("CreateRectangularPattern", input.part, input.path.segments,
-                       input.only_listed_stock, input.stocks, settings_text(input.settings),
-                       input.axes.x, input.axes.y, input.axis_end_point, input.start_angle,
-                       row_offset, column_offset, rows, columns, parent_row, parent_column));
+  note(host::journal_call("CreateRectangularPattern", input.part, input.path.segments,
+                          input.only_listed_stock, input.stocks, settings_text(input.settings),
+                          input.axes.x, input.axes.y, input.axis_end_point, input.start_angle,
+                          row_offset, column_offset, rows, columns, parent_row, parent_column));
   const Layout layout = layout_of(input);
   return create(input, layout,
                 ROUTE_generate_rectangular_pattern(
@@ -63,17 +63,17 @@ OffsetPattern OffsetPathCollection::CreateRectangularPattern(const OffsetPattern
 }
 
 void OffsetPathCollection::ConstrainPattern(Tag pattern) const {
-  note(host::call_text("ConstrainPattern", pattern));
+  note(host::journal_call("ConstrainPattern", pattern));
   host::record("assembly constraints for " + om::label(pattern));
 }
 
 bool OffsetPath::RemoveFromParent(Tag path) const {
-  note(host::call_text("RemoveFromParent", path));
+  note(host::journal_call("RemoveFromParent", path));
   return ROUTE_remove_path_from_parent(path);
 }
 
 bool OffsetPath::RemoveImmediateChildren(Tag path) const {
-  note(host::call_text("RemoveImmediateChildren", path));
+  note(host::journal_call("RemoveImmediateChildren", path));
   return ROUTE_remove_path_children(path);
 }
 

@@ -8,9 +8,9 @@ namespace VQOpen::Routing {
 
 Tag RoutePartDescriptorCollection::CreatePartDescriptor(Tag part,
                                                         const PartDescriptor& definition) const {
-  note(host::call_text("CreatePartDescriptor", definition.source, definition.type,
-                       std::string_view{definition.title},
-                       std::string_view{definition.expression}));
+  note(host::journal_call("CreatePartDescriptor", definition.source, definition.type,
+                          std::string_view{definition.title},
+                          std::string_view{definition.expression}));
   host::Descriptor descriptor;
   descriptor.definition = definition;
   host::ensure_part_manager(part);
@@ -18,22 +18,22 @@ Tag RoutePartDescriptorCollection::CreatePartDescriptor(Tag part,
 }
 
 void RoutePartDescriptor::SetTitle(Tag descriptor, std::string_view title) const {
-  note(host::call_text("SetTitle", descriptor, title));
+  note(host::journal_call("SetTitle", descriptor, title));
   om::edit<host::Descriptor>(descriptor)->definition.title = title;
 }
 
 void RoutePartDescriptor::SetCharacteristicType(Tag descriptor, LegacyCharxType type) const {
-  note(host::call_text("SetCharacteristicType", descriptor, type));
+  note(host::journal_call("SetCharacteristicType", descriptor, type));
   om::edit<host::Descriptor>(descriptor)->definition.type = type;
 }
 
 void RoutePartDescriptor::SetSource(Tag descriptor, DescriptorSource source) const {
-  note(host::call_text("SetSource", descriptor, source));
+  note(host::journal_call("SetSource", descriptor, source));
   om::edit<host::Descriptor>(descriptor)->definition.source = source;
 }
 
 void RoutePartDescriptor::SetExpression(Tag descriptor, std::string_view expression) const {
-  note(host::call_text("SetExpression", descriptor, expression));
+  note(host::journal_call("SetExpression", descriptor, expression));
   om::edit<host::Descriptor>(descriptor)->definition.expression = expression;
 }
 

@@ -10,7 +10,7 @@
 #include "host/system/errors.h"
 #include "journal/call_text.h"
 
-using host::call_text;
+using host::journal_call;
 
 namespace VQOpen {
 namespace {
@@ -28,7 +28,7 @@ Tag instance_in(Tag assembly, Tag component) {
 }  // namespace
 
 void IVQObject::SetName(Tag object, std::string_view name) const {
-  note(call_text("SetName", object, name));
+  note(journal_call("SetName", object, name));
   // An electrical device keeps its name itself, where the route list and the lookups read it.
   if (KXS::Routing::Electrical::IsSingleDevice(object)) {
     return ELEC_set_device_name(object, std::string{name});
@@ -40,12 +40,12 @@ void IVQObject::SetName(Tag object, std::string_view name) const {
 }
 
 void BasePart::LoadFully(Tag part) const {
-  note(call_text("LoadFully", part));
+  note(journal_call("LoadFully", part));
   PART_ensure_parts_fully_loaded(part);
 }
 
 void PartCollection::SetWork(Tag part) const {
-  note(call_text("SetWork", part));
+  note(journal_call("SetWork", part));
   CONTEXT_set_work_part(part);
 }
 
@@ -53,30 +53,30 @@ namespace Assemblies {
 
 Tag ComponentAssembly::AddComponent(Tag assembly, Tag part, const Transform& transform,
                                     const ComponentSettings& settings) const {
-  note(call_text("AddComponent", part, settings.name, settings.reference_set));
+  note(journal_call("AddComponent", part, settings.name, settings.reference_set));
   return ASSY_add_component(assembly, part, transform, settings);
 }
 
 Tag ComponentAssembly::SubstituteComponent(Tag assembly, Tag component, Tag part,
                                            const ComponentSettings& settings) const {
-  note(call_text("SubstituteComponent", component, part, settings.name));
+  note(journal_call("SubstituteComponent", component, part, settings.name));
   return ASSY_substitute_component(instance_in(assembly, component), part, settings);
 }
 
 void ComponentAssembly::RemoveComponent(Tag assembly, Tag component) const {
-  note(call_text("RemoveComponent", component));
+  note(journal_call("RemoveComponent", component));
   ASSY_remove_component(instance_in(assembly, component));
 }
 
 void ComponentAssembly::MoveComponent(Tag assembly, Tag component, const Transform& motion) const {
-  note(call_text("MoveComponent", component, motion.origin));
+  note(journal_call("MoveComponent", component, motion.origin));
   const Tag instance = instance_in(assembly, component);
   ASSY_set_transform_of_instance(instance, motion * OCC_ask_transform_of_instance(instance));
 }
 
 void ComponentAssembly::ReplaceReferenceSet(Tag assembly, Tag component,
                                             std::string_view reference_set) const {
-  note(call_text("ReplaceReferenceSet", component, reference_set));
+  note(journal_call("ReplaceReferenceSet", component, reference_set));
   OCC_set_ref_set_used(instance_in(assembly, component), reference_set);
 }
 

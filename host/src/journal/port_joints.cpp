@@ -24,17 +24,17 @@ std::pair<Tag, Tag> Port::GetConnectionPorts(Tag connection) const {
 }
 
 void Port::Disconnect(Tag port) const {
-  note(host::call_text("Disconnect", port));
+  note(host::journal_call("Disconnect", port));
   om::destroy(GetConnection(port));
 }
 
 void Port::LockEngagement(Tag port, Tag other) const {
-  note(host::call_text("LockEngagement", port, other));
+  note(host::journal_call("LockEngagement", port, other));
   engage(port, other);
 }
 
 void Port::LockRotation(Tag port, Tag other) const {
-  note(host::call_text("LockRotation", port, other));
+  note(host::journal_call("LockRotation", port, other));
   engage(port, other);
   host::constrain(ConstraintType::kRotationLock, {port, other});
 }

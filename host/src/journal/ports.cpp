@@ -58,25 +58,25 @@ void set_number(Tag port, host::PortValue host::Port::*member, DrivenValue numbe
 
 Tag FittingPortCollection::CreateFittingPort(Tag part, const PortPlacement& place,
                                              const std::optional<PortRotation>& rotation) const {
-  note(host::call_text("CreateFittingPort", place.origin, place.align));
+  note(host::journal_call("CreateFittingPort", place.origin, place.align));
   return host::create_port(part, port_of(host::PortKind::kFitting, place, rotation));
 }
 
 Tag FixturePortCollection::CreateFixturePort(Tag part, const PortPlacement& place,
                                              const std::optional<PortRotation>& rotation) const {
-  note(host::call_text("CreateFixturePort", place.origin, place.align));
+  note(host::journal_call("CreateFixturePort", place.origin, place.align));
   return host::create_port(part, port_of(host::PortKind::kFixture, place, rotation));
 }
 
 Tag MultiPortCollection::CreateMultiPort(Tag part, const PortPlacement& place,
                                          const std::optional<PortRotation>& rotation) const {
-  note(host::call_text("CreateMultiPort", place.origin, place.align));
+  note(host::journal_call("CreateMultiPort", place.origin, place.align));
   return host::create_port(part, port_of(host::PortKind::kMulti, place, rotation));
 }
 
 Tag TerminalPortCollection::CreateTerminalPort(Tag part, const PortPlacement& place, Tag multi_port,
                                                const std::string& name) const {
-  note(host::call_text("CreateTerminalPort", place.origin, place.align, std::string_view{name}));
+  note(host::journal_call("CreateTerminalPort", place.origin, place.align, std::string_view{name}));
   host::Port port = port_of(host::PortKind::kTerminal, place, std::nullopt);
   port.multi_port = multi_port;
   const Tag terminal = host::create_port(part, port);
@@ -85,33 +85,33 @@ Tag TerminalPortCollection::CreateTerminalPort(Tag part, const PortPlacement& pl
 }
 
 void IRoutePosition::SetPosition(Tag object, const Vec3& position) const {
-  note(host::call_text("SetPosition", object, position));
+  note(host::journal_call("SetPosition", object, position));
   place(object, host::finite(position), {});
 }
 
 void IRoutePosition::SetPoint(Tag object, Tag point) const {
-  note(host::call_text("SetPoint", object, point));
+  note(host::journal_call("SetPoint", object, point));
   const auto derivation = host::Derivation::from_pick(DerivationKind::kPoint, point);
   place(object, derivation.position(), derivation);
 }
 
 void IAxisPort::SetAlignVector(Tag port, const Vec3& vector) const {
-  note(host::call_text("SetAlignVector", port, vector));
+  note(host::journal_call("SetAlignVector", port, vector));
   changed(port)->align = host::direction_of(vector);
 }
 
 void IAxisPort::SetRotationVector(Tag port, const Vec3& vector) const {
-  note(host::call_text("SetRotationVector", port, vector));
+  note(host::journal_call("SetRotationVector", port, vector));
   changed(port)->rotation = unit(host::finite(vector));
 }
 
 void IAxisPort::SetRotationObject(Tag port, Tag object) const {
-  note(host::call_text("SetRotationObject", port, object));
+  note(host::journal_call("SetRotationObject", port, object));
   changed(port)->rotation_object = object;
 }
 
 void IAxisPort::SetAxis(Tag port, Tag axis) const {
-  note(host::call_text("SetAxis", port, axis));
+  note(host::journal_call("SetAxis", port, axis));
   changed(port)->derivation = {DerivationKind::kAxis, axis};
 }
 
@@ -121,22 +121,22 @@ Tag IAxisPort::GetAxis(Tag port) const {
 }
 
 void IAxisPort::SetEngagement(Tag port, DrivenValue number) const {
-  note(host::call_text("SetEngagement", port, number.value));
+  note(host::journal_call("SetEngagement", port, number.value));
   set_number(port, &host::Port::engagement, number);
 }
 
 void IAxisPort::SetExtension(Tag port, DrivenValue number) const {
-  note(host::call_text("SetExtension", port, number.value));
+  note(host::journal_call("SetExtension", port, number.value));
   set_number(port, &host::Port::extension, number);
 }
 
 void IAxisPort::SetCutbackLength(Tag port, DrivenValue number) const {
-  note(host::call_text("SetCutbackLength", port, number.value));
+  note(host::journal_call("SetCutbackLength", port, number.value));
   set_number(port, &host::Port::cut_back, number);
 }
 
 void Port::SetClockingAngle(Tag port, DrivenValue number) const {
-  note(host::call_text("SetClockingAngle", port, number.value));
+  note(host::journal_call("SetClockingAngle", port, number.value));
   set_number(port, &host::Port::clock_increment, number);
 }
 
@@ -149,44 +149,45 @@ void Port::SetReferenceCharacteristic(Tag object, const std::string& title,
 }
 
 void Port::SetBackExtension(Tag port, DrivenValue number) const {
-  note(host::call_text("SetBackExtension", port, number.value));
+  note(host::journal_call("SetBackExtension", port, number.value));
   set_number(port, &host::Port::back_extension, number);
 }
 
 void Port::SetAllowMultipleConnections(Tag port, bool allowed) const {
-  note(host::call_text("SetAllowMultipleConnections", port, allowed));
+  note(host::journal_call("SetAllowMultipleConnections", port, allowed));
   ROUTE_set_port_allows_multiple_connections(port, allowed);
 }
 
 void Port::SetFlowDirection(Tag port, PortFlow flow) const {
-  note(host::call_text("SetFlowDirection", port, static_cast<double>(flow)));
+  note(host::journal_call("SetFlowDirection", port, static_cast<double>(flow)));
   changed(port)->flow = flow;
 }
 
 void Port::CompleteEdit(Tag port) const {
-  note(host::call_text("CompleteEdit", port));
+  note(host::journal_call("CompleteEdit", port));
   changed(port)->update();
 }
 
 void MultiPort::AddVirtualTerminals(Tag multi_port, std::span<const std::string> names) const {
-  note(host::call_text("AddVirtualTerminals", multi_port, std::string_view{joined(names, ", ")}));
+  note(
+      host::journal_call("AddVirtualTerminals", multi_port, std::string_view{joined(names, ", ")}));
   changed(multi_port)->virtual_terminals.insert(names.begin(), names.end());
 }
 
 void MultiPort::RemoveVirtualTerminals(Tag multi_port, std::span<const std::string> names) const {
-  note(
-      host::call_text("RemoveVirtualTerminals", multi_port, std::string_view{joined(names, ", ")}));
+  note(host::journal_call("RemoveVirtualTerminals", multi_port,
+                          std::string_view{joined(names, ", ")}));
   const auto port = changed(multi_port);
   for (const std::string& name : names) port->virtual_terminals.erase(name);
 }
 
 void MultiPort::AddTerminalPorts(Tag multi_port, const Tags& terminals) const {
-  note(host::call_text("AddTerminalPorts", multi_port, terminals));
+  note(host::journal_call("AddTerminalPorts", multi_port, terminals));
   for (const Tag terminal : terminals) changed(terminal)->multi_port = multi_port;
 }
 
 void MultiPort::RemoveTerminalPorts(Tag multi_port, const Tags& terminals) const {
-  note(host::call_text("RemoveTerminalPorts", multi_port, terminals));
+  note(host::journal_call("RemoveTerminalPorts", multi_port, terminals));
   for (const Tag terminal : terminals) {
     if (om::read<host::Port>(terminal).multi_port == multi_port)
       changed(terminal)->multi_port = kNullTag;

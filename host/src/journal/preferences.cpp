@@ -11,7 +11,7 @@
 namespace VQOpen::Preferences {
 namespace {
 
-using host::call_text;
+using host::journal_call;
 using host::preferences;
 
 AppView& view() { return host::edit_current_view(); }
@@ -19,7 +19,7 @@ AppView& view() { return host::edit_current_view(); }
 }  // namespace
 
 ErrorCode RoutingApplicationView::LoadAppView(const std::string& file) const {
-  note(call_text("LoadAppView", file));
+  note(journal_call("LoadAppView", file));
   try {
     AppView* loaded = host::find_loaded_view(file);
     ROUTE_set_current_app_view(loaded ? loaded : ROUTE_load_application_view(file));
@@ -30,7 +30,7 @@ ErrorCode RoutingApplicationView::LoadAppView(const std::string& file) const {
 }
 
 void RoutingApplicationView::SetCurrentDiscipline(const std::string& discipline) const {
-  note(call_text("SetCurrentDiscipline", discipline));
+  note(journal_call("SetCurrentDiscipline", discipline));
   auto& disciplines = view().disciplines;
   const auto found = std::ranges::find(disciplines, discipline, &host::LibrarySelection::name);
   ROUTE_set_app_view_current_discipline(
@@ -38,7 +38,7 @@ void RoutingApplicationView::SetCurrentDiscipline(const std::string& discipline)
 }
 
 void RoutingApplicationView::SetCurrentSpecification(const std::string& specification) const {
-  note(call_text("SetCurrentSpecification", specification));
+  note(journal_call("SetCurrentSpecification", specification));
   KXS::Routing::ReuseLibraryDatabase::Get().UpdateSpecificationChanged(specification);
 }
 
@@ -55,7 +55,7 @@ void RoutingPath::SetChainableCurveTypes(std::span<const CurveType> types) const
 
 void RoutingPart::SetPreferredPortByAttribute(const std::string& title,
                                               const std::string& value) const {
-  note(call_text("SetPreferredPortByAttribute", title, value));
+  note(journal_call("SetPreferredPortByAttribute", title, value));
   PreferredPortPlacement& placement = view().port_placement;
   placement.method = PreferredPortPlacement::Method::kAttribute;
   placement.attribute = title;
@@ -63,7 +63,7 @@ void RoutingPart::SetPreferredPortByAttribute(const std::string& title,
 }
 
 void RoutingPart::SetPreferredPortByName(const std::string& name) const {
-  note(call_text("SetPreferredPortByName", name));
+  note(journal_call("SetPreferredPortByName", name));
   PreferredPortPlacement& placement = view().port_placement;
   placement.method = PreferredPortPlacement::Method::kName;
   placement.value = name;
@@ -76,19 +76,19 @@ Routing::CharacteristicList RoutingPartLibrary::CreateCriteria() const {
 
 void RoutingCharacteristics::SetDefaultStockCharacteristics(
     const Routing::CharacteristicList& applied) const {
-  note(call_text("SetDefaultStockCharacteristics", applied));
+  note(journal_call("SetDefaultStockCharacteristics", applied));
   ROUTE_EditCharxEnvironment(LibraryKind::kStock, applied.GetCharacteristics());
 }
 
 // The plain writers: one row each, with the place where the value is kept.
 #define WRITER(Class, Operation, Type, place)                           \
   void Class::Operation(Type value) const {                             \
-    note(call_text(#Operation, value));                                 \
+    note(journal_call(#Operation, value));                              \
     (place) = static_cast<std::remove_cvref_t<decltype(place)>>(value); \
   }
 #define STOCK_WRITER(Operation, place)                                         \
   void RoutingStock::Operation(const List& entry, const List& applied) const { \
-    note(call_text(#Operation, entry, applied));                               \
+    note(journal_call(#Operation, entry, applied));                            \
     (place) = {entry.GetCharacteristics(), applied.GetCharacteristics()};      \
   }
 

@@ -19,13 +19,13 @@ Tags in_work_part(Tags curves) {
 }  // namespace
 
 Tag AnchorCollection::CreateAnchor(Tag part, const Vec3& position) const {
-  note(host::call_text("CreateAnchor", position));
+  note(host::journal_call("CreateAnchor", position));
   host::ensure_part_manager(part);
   return host::create_anchor(part, position, "");
 }
 
 Tag BuiltInPathCollection::CreateBuiltInPath(Tag part, const Tags& curves) const {
-  note(host::call_text("CreateBuiltInPath", curves));
+  note(host::journal_call("CreateBuiltInPath", curves));
   host::BuiltInPath path;
   path.curves = in_work_part(curves);
   host::ensure_part_manager(part);
@@ -35,14 +35,14 @@ Tag BuiltInPathCollection::CreateBuiltInPath(Tag part, const Tags& curves) const
 Tags BuiltInPath::GetCurves(Tag path) const { return om::read<host::BuiltInPath>(path).curves; }
 
 void BuiltInPath::SetCurves(Tag path, const Tags& curves) const {
-  note(host::call_text("SetCurves", path, curves));
+  note(host::journal_call("SetCurves", path, curves));
   om::edit<host::BuiltInPath>(path)->curves = in_work_part(curves);
 }
 
 Tag CrossSectionCollection::CreateCrossSection(Tag part, const Tags& curves,
                                                const CrossSectionOffsets& offsets,
                                                StockStyle style) const {
-  note(host::call_text("CreateCrossSection", curves, offsets[0], offsets[1]));
+  note(host::journal_call("CreateCrossSection", curves, offsets[0], offsets[1]));
   host::CrossSection section;
   section.curves = in_work_part(curves);
   section.offsets = offsets;
@@ -52,18 +52,18 @@ Tag CrossSectionCollection::CreateCrossSection(Tag part, const Tags& curves,
 }
 
 void CrossSection::SetCurves(Tag cross_section, const Tags& curves) const {
-  note(host::call_text("SetCurves", cross_section, curves));
+  note(host::journal_call("SetCurves", cross_section, curves));
   om::edit<host::CrossSection>(cross_section)->curves = in_work_part(curves);
 }
 
 void CrossSection::SetOffsetExpressions(Tag cross_section,
                                         const CrossSectionOffsets& offsets) const {
-  note(host::call_text("SetOffsetExpressions", cross_section, offsets[0], offsets[1]));
+  note(host::journal_call("SetOffsetExpressions", cross_section, offsets[0], offsets[1]));
   om::edit<host::CrossSection>(cross_section)->offsets = offsets;
 }
 
 void PortCollection::CreatePortFeatures(Tag part) const {
-  note(host::call_text("CreatePortFeatures", part));
+  note(host::journal_call("CreatePortFeatures", part));
   host::create_port_features(part);
 }
 

@@ -19,19 +19,19 @@ constexpr std::string_view kPlacePartOperation = "PlacePart";
 }  // namespace
 
 void RouteManager::ViewNetlistHistory(Tag part) const {
-  note(host::call_text("ViewNetlistHistory", part));
+  note(host::journal_call("ViewNetlistHistory", part));
 }
 
 void RouteManager::EraseNetlistHistory(Tag part) const {
-  note(host::call_text("EraseNetlistHistory", part));
+  note(host::journal_call("EraseNetlistHistory", part));
 }
 
 void RouteManager::AssembleConnections(Tag part) const {
-  note(host::call_text("AssembleConnections", part));
+  note(host::journal_call("AssembleConnections", part));
 }
 
 void RouteManager::AddObjectsToCheck(const Tags& objects) const {
-  note(host::call_text("AddObjectsToCheck", objects));
+  note(host::journal_call("AddObjectsToCheck", objects));
   for (const Tag object : objects) {
     KXS::Routing::DesignRuleConcurrentObjectManager::LogObject(object);
   }
@@ -46,17 +46,17 @@ DesignRuleCheckResult RouteManager::RunDesignRuleCheck(
 }
 
 Tag RouteManager::CreateAttributeHolder(Tag part) const {
-  note(host::call_text("CreateAttributeHolder"));
+  note(host::journal_call("CreateAttributeHolder"));
   return om::create(part, HolderObject{});
 }
 
 void AttributeHolder::SetOperation(Tag holder, const std::string& operation) const {
-  note(host::call_text("SetOperation", holder, std::string_view{operation}));
+  note(host::journal_call("SetOperation", holder, std::string_view{operation}));
   om::edit<HolderObject>(holder)->operation = operation;
 }
 
 SplineConversionReport RouteManager::ConvertSplines(Tag part) const {
-  note(host::call_text("ConvertSplines", part));
+  note(host::journal_call("ConvertSplines", part));
   return ROUTE_convert_legacy_splines(part);
 }
 
@@ -66,12 +66,12 @@ void RouteManager::SetRoutePartType(Tag part, RoutePartType type) const {
 }
 
 void RouteManager::SetDesignatedCsys(Tag part, Tag csys) const {
-  note(host::call_text("SetDesignatedCsys", csys));
+  note(host::journal_call("SetDesignatedCsys", csys));
   host::designate_csys(part, csys);
 }
 
 void RouteManager::SetDownDirection(Tag part, Tag direction) const {
-  note(host::call_text("SetDownDirection", direction));
+  note(host::journal_call("SetDownDirection", direction));
   host::set_down_direction(part, direction);
 }
 

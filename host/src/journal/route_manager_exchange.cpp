@@ -21,51 +21,51 @@ constexpr char kUnusedTopologyDefault[] = "RTE_ElectricalExportZEQXMLUnusedTopol
 
 ErrorCode RouteManager::ExportConnectionList(Tag part, const std::string& file,
                                              const std::string& format) const {
-  note(host::call_text("ExportConnectionList", part, file, format));
+  note(host::journal_call("ExportConnectionList", part, file, format));
   return ELEC_export_legacy_file(file, ListType::kConnections, {}, format);
 }
 
 ErrorCode RouteManager::ExportComponentList(Tag part, const std::string& file,
                                             const std::string& format) const {
-  note(host::call_text("ExportComponentList", part, file, format));
+  note(host::journal_call("ExportComponentList", part, file, format));
   return ELEC_export_legacy_file(file, ListType::kComponents, {}, format);
 }
 
 ErrorCode RouteManager::ImportConnectionList(Tag part, const std::string& file, ImportMode mode,
                                              const std::string& format) const {
-  note(host::call_text("ImportConnectionList", part, file, mode, format));
+  note(host::journal_call("ImportConnectionList", part, file, mode, format));
   return ELEC_import_legacy_file(file, ListType::kConnections, mode, format);
 }
 
 ErrorCode RouteManager::ImportComponentList(Tag part, const std::string& file, ImportMode mode,
                                             const std::string& format) const {
-  note(host::call_text("ImportComponentList", part, file, mode, format));
+  note(host::journal_call("ImportComponentList", part, file, mode, format));
   return ELEC_import_legacy_file(file, ListType::kComponents, mode, format);
 }
 
 void RouteManager::ExportZeqxml(Tag part, const std::string& file) const {
-  note(host::call_text("ExportZeqxml", part, file));
+  note(host::journal_call("ExportZeqxml", part, file));
   KXS::Routing::Electrical::ROUTE_zeqxml_export_elec_data(part, file, "", "");
 }
 
 void RouteManager::ImportZeqxml(Tag part, const std::string& file, ImportMode mode) const {
-  note(host::call_text("ImportZeqxml", part, file, mode));
+  note(host::journal_call("ImportZeqxml", part, file, mode));
   KXS::Routing::Electrical::ROUTE_zeqxml_import_elec_data(file, mode);
 }
 
 void RouteManager::ExportRoutingNetlist(Tag part, NetlistKind kind, const std::string& file) const {
-  note(host::call_text("ExportRoutingNetlist", part, kind, file));
+  note(host::journal_call("ExportRoutingNetlist", part, kind, file));
   ROUTE_export_routing_netlist(part, file,
                                ask_customer_default_bool(kUnusedTopologyDefault).value_or(false));
 }
 
 void RouteManager::ExportXml(Tag part, const std::string& file) const {
-  note(host::call_text("ExportXml", part, file));
+  note(host::journal_call("ExportXml", part, file));
   ROUTE_export_xml_file(part, file);
 }
 
 void RouteManager::ReadFromQuorex(Tag part) const {
-  note(host::call_text("ReadFromQuorex", part));
+  note(host::journal_call("ReadFromQuorex", part));
   host::fault_point("ReadFromQuorex");
   if (ROUTE_ask_app_view_electrical_flags(ROUTE_ask_current_app_view()).create_bundles_on_read) {
     KXS::Routing::Electrical::QuorexBundleDataManager::EstablishQuorexBundleDataManager(part);
@@ -73,12 +73,12 @@ void RouteManager::ReadFromQuorex(Tag part) const {
 }
 
 void RouteManager::UnlinkContextDiagram(Tag part) const {
-  note(host::call_text("UnlinkContextDiagram", part));
+  note(host::journal_call("UnlinkContextDiagram", part));
   host::fault_point("UnlinkContextDiagram");
 }
 
 void RouteManager::DeleteBundleSolids(Tag part) const {
-  note(host::call_text("DeleteBundleSolids", part));
+  note(host::journal_call("DeleteBundleSolids", part));
   host::fault_point("DeleteBundleSolids");
   Tags bundles = om::objects_in<host::Stock>(part);
   std::erase_if(bundles,

@@ -21,27 +21,27 @@ void finish_replacement(Tag component, const std::string& reference_set) {
 }  // namespace
 
 void RouteManager::RepositionPart(Tag part, Tag part_occ, const Transform& transform) const {
-  note(host::call_text("RepositionPart", part, part_occ, transform.origin));
+  note(host::journal_call("RepositionPart", part, part_occ, transform.origin));
   ROUTE_reposition_part_occ(part_occ, transform);
 }
 
 void RouteManager::SetPartInStock(Tag part, Tag part_occ) const {
-  note(host::call_text("SetPartInStock", part, part_occ));
+  note(host::journal_call("SetPartInStock", part, part_occ));
   ROUTE_set_part_in_stock(part_occ);
 }
 
 void RouteManager::ConnectPart(Tag part, Tag part_occ) const {
-  note(host::call_text("ConnectPart", part, part_occ));
+  note(host::journal_call("ConnectPart", part, part_occ));
   ROUTE_connect_part(part_occ);
 }
 
 void RouteManager::DisconnectPart(Tag part, Tag part_occ) const {
-  note(host::call_text("DisconnectPart", part, part_occ));
+  note(host::journal_call("DisconnectPart", part, part_occ));
   ROUTE_disconnect_part(part_occ);
 }
 
 Tag RouteManager::LoadPartByList(Tag part, const CharacteristicList& list) const {
-  note(host::call_text("LoadPartByList", part));
+  note(host::journal_call("LoadPartByList", part));
   try {
     return ROUTE_LoadPartByCharx(list.GetCharacteristics());
   } catch (const KXS::Error::Exception& error) {
@@ -52,9 +52,9 @@ Tag RouteManager::LoadPartByList(Tag part, const CharacteristicList& list) const
 
 Tag RouteManager::SubstituteComponent(Tag part, Tag component, Tag new_part,
                                       const ComponentSettings& settings) const {
-  note(host::call_text("SubstituteComponent", part, component, new_part,
-                       std::string_view{settings.name}, std::string_view{settings.reference_set},
-                       settings.layer));
+  note(host::journal_call("SubstituteComponent", part, component, new_part,
+                          std::string_view{settings.name}, std::string_view{settings.reference_set},
+                          settings.layer));
   ROUTE_lift_part_from_stock(component);
   const Tag added = ASSY_substitute_component(component, new_part, settings);
   ROUTE_set_part_in_stock(added);
@@ -62,26 +62,26 @@ Tag RouteManager::SubstituteComponent(Tag part, Tag component, Tag new_part,
 }
 
 void RouteManager::UpdateComponent(Tag part, Tag component) const {
-  note(host::call_text("UpdateComponent", part, component));
+  note(host::journal_call("UpdateComponent", part, component));
   ROUTE_connect_part(component);
 }
 
 void RouteManager::FinishReplacement(Tag part, Tag old_component, Tag component,
                                      const std::string& reference_set) const {
-  note(host::call_text("FinishReplacement", part, old_component, component,
-                       std::string_view{reference_set}));
+  note(host::journal_call("FinishReplacement", part, old_component, component,
+                          std::string_view{reference_set}));
   finish_replacement(component, reference_set);
 }
 
 void RouteManager::FinishReplacement(Tag part, Tag old_component, Tag component,
                                      const std::string& reference_set, bool kept_origin) const {
-  note(host::call_text("FinishReplacement", part, old_component, component,
-                       std::string_view{reference_set}, kept_origin));
+  note(host::journal_call("FinishReplacement", part, old_component, component,
+                          std::string_view{reference_set}, kept_origin));
   finish_replacement(component, reference_set);
 }
 
 ErrorCode RouteManager::RemoveParts(Tag part, std::span<const Tag> part_occs) const {
-  note(host::call_text("RemoveParts", part, Tags{part_occs.begin(), part_occs.end()}));
+  note(host::journal_call("RemoveParts", part, Tags{part_occs.begin(), part_occs.end()}));
   ErrorCode status = ErrorCode::kOk;
   for (const Tag part_occ : part_occs) {
     if (!om::is_alive(part_occ) || !OCC_is_part_occurrence(part_occ) ||

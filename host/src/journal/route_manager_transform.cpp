@@ -10,20 +10,20 @@ Tags RouteManager::TransformObjects(Tag part, bool only_listed_stock, const Tags
                                     const Tags& objects, const Vec3& translation,
                                     const Matrix3& rotation, bool copy) const {
   // A long selection would swamp the journal, so it is counted.
-  note(host::call_text("TransformObjects", part, only_listed_stock, stocks,
-                       formatted("%zu objects", objects.size()), translation, rotation.x,
-                       rotation.y, copy));
+  note(host::journal_call("TransformObjects", part, only_listed_stock, stocks,
+                          formatted("%zu objects", objects.size()), translation, rotation.x,
+                          rotation.y, copy));
   return ROUTE_transform_objects(part, only_listed_stock, stocks, objects,
                                  Transform{translation, rotation}, copy);
 }
 
 void RouteManager::MergeDuplicateRcps(Tag part, const Tags& group, double tolerance) const {
-  note(host::call_text("MergeDuplicateRcps", part, group, tolerance));
+  note(host::journal_call("MergeDuplicateRcps", part, group, tolerance));
   ROUTE_merge_rcps(part, group, tolerance);
 }
 
 void RouteManager::DeleteObjects(Tag part, const Tags& objects) const {
-  note(host::call_text("DeleteObjects", part, objects));
+  note(host::journal_call("DeleteObjects", part, objects));
   UPDATE_log_entities_to_delete(objects);
   UPDATE_do_update();
 }

@@ -16,13 +16,13 @@
 namespace VQOpen::Routing {
 
 CharacteristicList Run::GetCharacteristics(Tag run) const {
-  note(host::call_text("GetCharacteristics", run));
+  note(host::journal_call("GetCharacteristics", run));
   return CharacteristicList{ROUTE_AskAllCharx(run)};
 }
 
 // The run's specification becomes the current one; one that the library lacks raises.
 void Run::MakeActive(Tag run) const {
-  note(host::call_text("MakeActive", run));
+  note(host::journal_call("MakeActive", run));
   const std::string specification = KXS::Attr::GetStringAttribute(run, "SPECIFICATION");
   if (!specification.empty()) {
     KXS::Routing::ReuseLibraryDatabase::Get().UpdateSpecificationChanged(specification);
@@ -34,30 +34,30 @@ void Run::MakeActive(Tag run) const {
 }
 
 void Run::MakeInactive(Tag run) const {
-  note(host::call_text("MakeInactive", run));
+  note(host::journal_call("MakeInactive", run));
   ROUTE_run_set_active(run, false);
 }
 
 void Run::EditRun(Tag run, const std::string& id, const Tags& from, const Tags& to,
                   const Tags& members) const {
-  note(host::call_text("EditRun", run, id, from, to, members));
+  note(host::journal_call("EditRun", run, id, from, to, members));
   ROUTE_run_set_items(run, id, from, to, members);
 }
 
 void Run::FlipComponent(Tag run, Tag component) const {
-  note(host::call_text("FlipComponent", run, component));
+  note(host::journal_call("FlipComponent", run, component));
   ROUTE_run_flip_component(run, component);
 }
 
 void Run::DeletePath(Tag run) const {
-  note(host::call_text("DeletePath", run));
+  note(host::journal_call("DeletePath", run));
   for (const Tag member : ROUTE_run_ask_member_items(run)) {
     ROUTE_run_remove_item(run, member, RunItemKind::kMember);
   }
 }
 
 void Run::SetSegmentFlow(Tag run, Tag segment, FlowMode mode) const {
-  note(host::call_text("SetSegmentFlow", run, segment, static_cast<int>(mode)));
+  note(host::journal_call("SetSegmentFlow", run, segment, static_cast<int>(mode)));
   const Tag subroute = ROUTE_ask_segment_run_subroute(segment, run);
   if (!subroute) ERROR_raise(ErrorCode::kRouteInvalidObject, "the segment is not in the run");
   ROUTE_set_subroute_flow(
@@ -65,7 +65,7 @@ void Run::SetSegmentFlow(Tag run, Tag segment, FlowMode mode) const {
 }
 
 void Run::ReverseSegmentFlow(Tag run, Tag segment) const {
-  note(host::call_text("ReverseSegmentFlow", run, segment));
+  note(host::journal_call("ReverseSegmentFlow", run, segment));
   const Tag subroute = ROUTE_ask_segment_run_subroute(segment, run);
   if (!subroute) ERROR_raise(ErrorCode::kRouteInvalidObject, "the segment is not in the run");
   const SubrouteFlow flow = ROUTE_ask_subroute_flow(subroute);
@@ -75,24 +75,24 @@ void Run::ReverseSegmentFlow(Tag run, Tag segment) const {
 }
 
 bool Run::AskSegmentFlow(Tag run, Tag segment) const {
-  note(host::call_text("AskSegmentFlow", run, segment));
+  note(host::journal_call("AskSegmentFlow", run, segment));
   const Tag subroute = ROUTE_ask_segment_run_subroute(segment, run);
   return subroute && ROUTE_ask_subroute_flow(subroute) != SubrouteFlow::kUnassigned;
 }
 
 Tags RouteManager::ImportRuns(Tag part, const std::string& folder) const {
-  note(host::call_text("ImportRuns", part, folder));
+  note(host::journal_call("ImportRuns", part, folder));
   return host::import_run_files(part, folder);
 }
 
 Tags RouteManager::ImportRuns(Tag part, const std::string& item,
                               const std::string& revision) const {
-  note(host::call_text("ImportRuns", part, item, revision));
+  note(host::journal_call("ImportRuns", part, item, revision));
   return host::import_run_files(part, host::run_files_of_revision(item, revision));
 }
 
 Tags RouteManager::GetOwningRuns(Tag part, Tag object) const {
-  note(host::call_text("GetOwningRuns", part, object));
+  note(host::journal_call("GetOwningRuns", part, object));
   Tags runs = ROUTE_ask_segment_runs(object);
   const Tag stock = ROUTE_ask_object_stock(object);
   if (stock && !KXS::Routing::IsSegment(object)) {
@@ -110,12 +110,12 @@ Tags RouteManager::GetOwningRuns(Tag part, Tag object) const {
 namespace VQOpen::Routing {
 
 void RoutingSystem::RenameRouting(Tag routing, const std::string& name) const {
-  note(host::call_text("RenameRouting", routing, name));
+  note(host::journal_call("RenameRouting", routing, name));
   ROUTE_rename_routing(routing, name);
 }
 
 Tag RoutingSystemCollection::CreateRoutingSystem(Tag part, const std::string& name) const {
-  note(host::call_text("CreateRoutingSystem", part, name));
+  note(host::journal_call("CreateRoutingSystem", part, name));
   return ROUTE_create_routing(part, name);
 }
 

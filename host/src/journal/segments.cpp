@@ -10,7 +10,7 @@
 namespace VQOpen::Routing {
 
 Tag SegmentManager::CreateLineSegment(Tag part, Tag start_rcp, Tag end_rcp) const {
-  note(host::call_text("CreateLineSegment", start_rcp, end_rcp));
+  note(host::journal_call("CreateLineSegment", start_rcp, end_rcp));
   const double length = distance(host::position_of(start_rcp), host::position_of(end_rcp));
   if (length <= ROUTE_ask_length_tolerance(part)) return kNullTag;
   return host::create_line_segment(part, start_rcp, end_rcp);
@@ -20,24 +20,24 @@ ErrorCode SegmentManager::CreateTerminals(Tag part, Tag multi_port, double cut_b
                                           const std::string& extension_length,
                                           bool override_characteristic,
                                           const Tags& terminal_ports) const {
-  note(host::call_text("CreateTerminals", part, multi_port, cut_back_length,
-                       std::string_view{extension_length}, override_characteristic,
-                       terminal_ports));
+  note(host::journal_call("CreateTerminals", part, multi_port, cut_back_length,
+                          std::string_view{extension_length}, override_characteristic,
+                          terminal_ports));
   return ROUTE_create_terminal_segments(part, multi_port, cut_back_length, terminal_ports);
 }
 
 void SegmentManager::RemoveTerminals(Tag part, Tag multi_port, const Tags& terminal_ports) const {
-  note(host::call_text("RemoveTerminals", part, multi_port, terminal_ports));
+  note(host::journal_call("RemoveTerminals", part, multi_port, terminal_ports));
   ROUTE_remove_terminal_segments(terminal_ports);
 }
 
 Tag SegmentManager::CreateSegmentOnCurve(Tag part, Tag curve, Tag first_rcp, Tag second_rcp) const {
-  note(host::call_text("CreateSegmentOnCurve", curve, first_rcp, second_rcp));
+  note(host::journal_call("CreateSegmentOnCurve", curve, first_rcp, second_rcp));
   return host::create_segment_on_curve(part, curve, first_rcp, second_rcp);
 }
 
 Tags SegmentManager::SubdivideSegment(Tag segment, const SubdivisionRequest& request) const {
-  note(host::call_text("SubdivideSegment", segment, request.start_percent, request.end_percent));
+  note(host::journal_call("SubdivideSegment", segment, request.start_percent, request.end_percent));
   if (const ErrorCode refusal = ROUTE_validate_subseg_segment(segment); refusal != ErrorCode::kOk) {
     ERROR_raise(refusal);
   }

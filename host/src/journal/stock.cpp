@@ -25,12 +25,12 @@ Tags without_stock_data(Tag part) {
 }  // namespace
 
 void StockCollection::Refresh(Tag part) const {
-  note(host::call_text("Refresh", part));
+  note(host::journal_call("Refresh", part));
   ROUTE_perform_update();
 }
 
 void StockCollection::SetSourceObject(Tag object) const {
-  note(host::call_text("SetSourceObject", object));
+  note(host::journal_call("SetSourceObject", object));
 }
 
 StockStyle StockCollection::GetStockStyle() const { return ROUTE_ask_prefs_stock_style(); }
@@ -38,7 +38,7 @@ StockStyle StockCollection::GetStockStyle() const { return ROUTE_ask_prefs_stock
 ErrorCode StockCollection::AddStock(Tag segment, const CharacteristicList& entry,
                                     const CharacteristicList& applied, StockStyle style,
                                     std::string_view tile) const {
-  note(host::call_text("AddStock", segment, style, tile));
+  note(host::journal_call("AddStock", segment, style, tile));
   if (const ErrorCode error = host::scripted_failure("AddStock"); error != ErrorCode::kOk)
     return error;
   const Tag data =
@@ -54,12 +54,12 @@ ErrorCode StockCollection::AddStock(Tag segment, const CharacteristicList& entry
 }
 
 void StockDataCollection::DeleteUnused(Tag part) const {
-  note(host::call_text("DeleteUnused", part));
+  note(host::journal_call("DeleteUnused", part));
   ROUTE_remove_unused_stock_data(part);
 }
 
 Tag StockDataCollection::CreateStockData(Tag part) const {
-  note(host::call_text("CreateStockData", part));
+  note(host::journal_call("CreateStockData", part));
   if (host::scripted_failure("create-stock-data") != ErrorCode::kOk) return kNullTag;
   host::StockData data;
   data.cross_sections = without_stock_data<host::CrossSection>(part);
@@ -68,12 +68,12 @@ Tag StockDataCollection::CreateStockData(Tag part) const {
 }
 
 void StockData::SetCrossSections(Tag stock_data, const Tags& cross_sections) const {
-  note(host::call_text("SetCrossSections", stock_data, cross_sections));
+  note(host::journal_call("SetCrossSections", stock_data, cross_sections));
   om::edit<host::StockData>(stock_data)->cross_sections = cross_sections;
 }
 
 void StockData::SetAnchors(Tag stock_data, const Tags& anchors) const {
-  note(host::call_text("SetAnchors", stock_data, anchors));
+  note(host::journal_call("SetAnchors", stock_data, anchors));
   om::edit<host::StockData>(stock_data)->anchors = anchors;
 }
 

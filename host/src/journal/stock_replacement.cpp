@@ -29,7 +29,7 @@ Tag stock_data_for(const CharacteristicList& list) {
 Tag Stock::GetStockData(Tag stock) const { return om::read<host::CommonStock>(stock).data; }
 
 void Stock::SetStockData(Tag stock, Tag stock_data) const {
-  note(host::call_text("SetStockData", stock, stock_data));
+  note(host::journal_call("SetStockData", stock, stock_data));
   om::edit<host::CommonStock>(stock)->data = stock_data;
   UPDATE_log_entity_to_update(stock);
 }
@@ -40,7 +40,7 @@ Tag Stock::GetNamedDefinitionObject(Tag stock) const {
 }
 
 void Stock::SetNamedDefinitionObject(Tag stock, Tag anchor) const {
-  note(host::call_text("SetNamedDefinitionObject", stock, anchor));
+  note(host::journal_call("SetNamedDefinitionObject", stock, anchor));
   if (stock_along_segments(stock)) om::edit<host::Stock>(stock)->anchor = anchor;
 }
 
@@ -50,36 +50,36 @@ Tag Stock::GetMappedDefinitionObject(Tag stock) const {
 }
 
 void Stock::SetMappedDefinitionObject(Tag stock, Tag cross_section) const {
-  note(host::call_text("SetMappedDefinitionObject", stock, cross_section));
+  note(host::journal_call("SetMappedDefinitionObject", stock, cross_section));
   if (stock_along_segments(stock)) om::edit<host::Stock>(stock)->cross_section = cross_section;
 }
 
 void Stock::RebuildBodies(Tag stock, bool keep_style) const {
-  note(host::call_text("RebuildBodies", stock, keep_style));
+  note(host::journal_call("RebuildBodies", stock, keep_style));
   // Stock has no solid here; its bodies are only named.
   host::record(host::call_text("rebuild bodies", stock));
   UPDATE_log_entity_to_update(stock);
 }
 
 void Stock::LogForCheck(Tag stock) const {
-  note(host::call_text("LogForCheck", stock));
+  note(host::journal_call("LogForCheck", stock));
   KXS::Routing::DesignRuleConcurrentObjectManager::LogObject(stock);
 }
 
 Tag StockDataCollection::FindStockData(Tag part, const CharacteristicList& list) const {
-  note(host::call_text("FindStockData", part));
+  note(host::journal_call("FindStockData", part));
   return stock_data_for(list);
 }
 
 Tag StockData::FindObjectByName(Tag stock_data, const std::string& name, Tag object) const {
-  note(host::call_text("FindObjectByName", stock_data, std::string_view{name}, object));
+  note(host::journal_call("FindObjectByName", stock_data, std::string_view{name}, object));
   const Tags& anchors = om::read<host::StockData>(stock_data).anchors;
   const auto found = std::ranges::find(anchors, name, ROUTE_ask_anchor_name);
   return found != anchors.end() ? *found : object;
 }
 
 Tag StockData::MapObject(Tag stock_data, Tag object) const {
-  note(host::call_text("MapObject", stock_data, object));
+  note(host::journal_call("MapObject", stock_data, object));
   if (object == kNullTag) return kNullTag;
   const Tags& wanted = om::read<host::StockData>(stock_data).cross_sections;
   for (const Tag old_data : ROUTE_ask_stock_data_using(object)) {
@@ -92,7 +92,7 @@ Tag StockData::MapObject(Tag stock_data, Tag object) const {
 
 void OverstockApplicationCollection::Apply(Tag part, const CharacteristicList& list,
                                            Tag overstock) const {
-  note(host::call_text("Apply", part, overstock));
+  note(host::journal_call("Apply", part, overstock));
   if (const Tag data = stock_data_for(list)) {
     om::edit<host::CommonStock>(overstock)->data = data;
     UPDATE_log_entity_to_update(overstock);

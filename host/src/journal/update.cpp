@@ -6,19 +6,19 @@
 namespace VQOpen {
 
 void Update::LogForUpdate(Tag object) const {
-  note(host::call_text("LogForUpdate", object));
+  note(host::journal_call("LogForUpdate", object));
   UPDATE_log_entity_to_update(object);
 }
 
 void Update::AddToDeleteList(Tag object) const { AddToDeleteList(std::span{&object, 1}); }
 
 void Update::AddToDeleteList(std::span<const Tag> objects) const {
-  note(host::call_text("AddToDeleteList", Tags{objects.begin(), objects.end()}));
+  note(host::journal_call("AddToDeleteList", Tags{objects.begin(), objects.end()}));
   UPDATE_log_entities_to_delete(objects);
 }
 
 int Update::DoUpdate(MarkId mark) const {
-  note(host::call_text("DoUpdate", UNDO_KX_ask_mark_name(mark)));
+  note(host::journal_call("DoUpdate", UNDO_KX_ask_mark_name(mark)));
   return UPDATE_do_update();
 }
 

@@ -6,52 +6,63 @@
 
 namespace host {
 
-void ClassIndex::insert(Tag key, ClassId class_id, Tag member) {
-  entries_.insert({key, class_id, member});
+GroupIndex::Group& GroupIndex::group_of(Tag key, ClassId id) {
+  Groups& groups = groups_[key];
+  const auto found = std::ranges::find(groups, id, &Group::id);
+  if (found != groups.end()) return *found;
+  return groups.emplace_back(Group{.id = id});
 }
 
-void ClassIndex::erase(Tag key, ClassId class_id, Tag member) {
-  entries_.erase({key, class_id, member});
-}
-
-Tags ClassIndex::members(Tag key, const std::function<bool(Tag)>& wanted) const {
-  Tags found;
-  auto first = entries_.lower_bound({key, 0, kNullTag});
-  while (first != entries_.end() && first->key == key) {
-    const auto last = entries_.lower_bound({key, first->class_id + 1, kNullTag});
-    if (wanted(first->member)) {
-      for (; first != last; ++first) found.push_back(first->member);
-    }
-    first = last;
-  }
-  std::ranges::sort(found);
-  return found;
-}
-
-std::size_t TypeIndex::KeyHash::operator()(const Key& key) const {
-  constexpr std::size_t kPrime = 1000003;
-  return std::size_t{key.part} * kPrime + static_cast<std::size_t>(key.type);
-}
-
-void TypeIndex::insert(Tag part, EntityType type, Tag member) {
-  List& list = lists_[{part, type}];
-  if (!list.members.empty() && member <= list.members.back()) list.tidy = false;
+void GroupIndex::insert(Tag key, ClassId group, Tag member) {
+  Group& list = group_of(key, group);
+  if (!list.members.empty() && member <= list.members.back()) list.sorted = false;
   list.members.push_back(member);
 }
 
-void TypeIndex::erase(Tag part, EntityType type) { lists_[{part, type}].tidy = false; }
+void GroupIndex::erase(Tag key, ClassId group) { group_of(key, group).current = false; }
 
-Tags TypeIndex::members(Tag part, EntityType type) {
-  const auto found = lists_.find({part, type});
-  if (found == lists_.end()) return {};
-  List& list = found->second;
-  if (!list.tidy) {
-    std::erase_if(list.members, [&](Tag member) { return !is_filed_(member, type); });
-    std::ranges::sort(list.members);
-    list.members.erase(std::ranges::unique(list.members).begin(), list.members.end());
-    list.tidy = true;
+const Tags& GroupIndex::tidied(Tag key, Group& group) {
+  if (!group.current) {
+    std::erase_if(group.members, [&](Tag member) { return !is_filed_(key, group.id, member); });
+    group.current = true;
   }
-  return list.members;
+  if (!group.sorted) {
+    std::ranges::sort(group.members);
+    group.members.erase(std::ranges::unique(group.members).begin(), group.members.end());
+    group.sorted = true;
+  }
+  return group.members;
+}
+
+Tag GroupIndex::any_member(Tag key, Group& group) {
+  if (!group.members.empty() && is_filed_(key, group.id, group.members.front())) {
+    return group.members.front();
+  }
+  const Tags& members = tidied(key, group);
+  return members.empty() ? kNullTag : members.front();
+}
+
+Tags GroupIndex::members(Tag key, const std::function<bool(Tag)>& wanted) {
+  const auto found = groups_.find(key);
+  if (found == groups_.end()) return {};
+  Tags members;
+  int groups_taken = 0;
+  for (Group& group : found->second) {
+    const Tag member = any_member(key, group);
+    if (member == kNullTag || !wanted(member)) continue;
+    const Tags& listed = tidied(key, group);
+    members.insert(members.end(), listed.begin(), listed.end());
+    ++groups_taken;
+  }
+  if (groups_taken > 1) std::ranges::sort(members);
+  return members;
+}
+
+Tags GroupIndex::members_of(Tag key, ClassId group) {
+  const auto found = groups_.find(key);
+  if (found == groups_.end()) return {};
+  const auto listed = std::ranges::find(found->second, group, &Group::id);
+  return listed == found->second.end() ? Tags{} : tidied(key, *listed);
 }
 
 std::size_t SpatialIndex::CellHash::operator()(const Cell& cell) const {

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -15,51 +14,37 @@ namespace host {
 
 using ClassId = std::uint32_t;
 
-// Members filed under a key and grouped by class, so that a query skips whole classes.
-class ClassIndex {
+// Members filed under a key in groups, such as their classes, so that a query skips whole groups.
+// Each group is a list in the order of the tags. A member leaves its list only when the list is
+// next asked for, so that filing and unfiling cost an append or nothing; `is_filed` tells who is
+// still there.
+class GroupIndex {
  public:
-  void insert(Tag key, ClassId class_id, Tag member);
-  void erase(Tag key, ClassId class_id, Tag member);
-  // `wanted` is asked about one member of each class.
-  Tags members(Tag key, const std::function<bool(Tag)>& wanted) const;
+  using IsFiled = std::function<bool(Tag key, ClassId group, Tag member)>;
+
+  explicit GroupIndex(IsFiled is_filed) : is_filed_{std::move(is_filed)} {}
+  void insert(Tag key, ClassId group, Tag member);
+  void erase(Tag key, ClassId group);
+  // `wanted` is asked about one member of each group. Ascending.
+  Tags members(Tag key, const std::function<bool(Tag)>& wanted);
+  // Those of one group, ascending.
+  Tags members_of(Tag key, ClassId group);
 
  private:
-  struct Entry {
-    Tag key;
-    ClassId class_id;
-    Tag member;
-    auto operator<=>(const Entry&) const = default;
-  };
-  std::set<Entry> entries_;
-};
-
-// Objects by the part they live in and their entity type, each list in the order of the tags. An
-// object leaves its list only on the next query of it, so that filing costs nothing more than an
-// append; `is_filed` tells who is still there.
-class TypeIndex {
- public:
-  using IsFiled = std::function<bool(Tag member, EntityType type)>;
-
-  explicit TypeIndex(IsFiled is_filed) : is_filed_{std::move(is_filed)} {}
-  void insert(Tag part, EntityType type, Tag member);
-  void erase(Tag part, EntityType type);
-  Tags members(Tag part, EntityType type);
-
- private:
-  struct Key {
-    Tag part;
-    EntityType type;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const;
-  };
-  struct List {
+  struct Group {
+    ClassId id = 0;
     Tags members;
-    bool tidy = true;  // ascending, each once, each still filed
+    bool sorted = true;   // ascending, each once
+    bool current = true;  // each still filed
   };
+  using Groups = std::vector<Group>;
 
-  std::unordered_map<Key, List, KeyHash> lists_;
+  Group& group_of(Tag key, ClassId id);
+  const Tags& tidied(Tag key, Group& group);
+  // A member that is still filed, or null for an empty group; tidies only where it must.
+  Tag any_member(Tag key, Group& group);
+
+  std::unordered_map<Tag, Groups> groups_;
   IsFiled is_filed_;
 };
 

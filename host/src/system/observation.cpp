@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <set>
 
 #include "host/system/objects.h"
 #include "host/system/text.h"
@@ -17,6 +18,7 @@ struct Observer {
   std::function<void(std::string_view)> notice_sink;
   std::function<void()> fatal_handler;
   std::map<Log, std::deque<std::string>> logs;
+  std::set<Log> unread;
   std::vector<const Balance*> balances;
   std::vector<const Lapse*> lapses;
 };
@@ -37,6 +39,7 @@ void notice(std::string_view line) {
 void record(std::string_view call) { write_to(Log::kCalls, call); }
 
 void write_to(Log log, std::string_view line) {
+  if (!is_log_read(log)) return;
   auto& lines = observer().logs[log];
   if (lines.size() == kKeptLines) lines.pop_front();
   lines.push_back(on_one_line(line));
@@ -46,6 +49,16 @@ std::vector<std::string> take_lines(Log log) {
   const auto lines = std::exchange(observer().logs[log], {});
   return {lines.begin(), lines.end()};
 }
+
+void set_log_read(Log log, bool read) {
+  if (read) {
+    observer().unread.erase(log);
+  } else {
+    observer().unread.insert(log);
+  }
+}
+
+bool is_log_read(Log log) { return !observer().unread.contains(log); }
 
 std::string text_of(double number) {
   std::string text = formatted("%.6f", number);

@@ -22,6 +22,10 @@ enum class Log { kCalls, kJournal, kSystem };
 void write_to(Log log, std::string_view line);
 // The lines written since the last taking. Only the latest several thousand are kept.
 std::vector<std::string> take_lines(Log log);
+// Every log is read unless the host is told that nobody reads it. What is written to a log that
+// nobody reads is dropped, so a writer may spare itself the making of its lines.
+void set_log_read(Log log, bool read);
+bool is_log_read(Log log);
 
 // How transcripts spell things: 2.5, (1, 0, 2.5), [a, b], "text". Numbers have up to 6 decimals.
 std::string text_of(double number);

@@ -106,6 +106,8 @@ ErrorCode scripted_failure(std::string_view point) {
   return take_next(failures, point).value_or(ErrorCode::kOk);
 }
 
+bool has_scripted_failures() { return !failures.empty(); }
+
 void fault_point(std::string_view point) {
   if (const ErrorCode code = scripted_failure(point); code != ErrorCode::kOk) ERROR_raise(code);
 }

@@ -51,6 +51,7 @@ void script_answer(std::string_view point, std::string answer);
 
 ErrorCode scripted_failure(std::string_view point);  // kOk when this call is to succeed
 void fault_point(std::string_view point);            // raises the scripted failure
+bool has_scripted_failures();                        // false when no fault point can fail
 std::optional<std::string> scripted_answer(std::string_view point);
 
 }  // namespace host

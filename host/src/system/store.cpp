@@ -135,13 +135,13 @@ class Store {
     while (!objects.empty()) objects = destroy_with_dependants(objects);
   }
 
-  Tags objects_in(Tag part, detail::ClassTest test) const {
+  Tags objects_in(Tag part, detail::ClassTest test) {
     return by_part_.members(part, [&](Tag tag) { return test(*find(tag)); });
   }
 
   Tags objects_of_type(Tag part, EntityType type) {
     refresh_indexes();
-    return by_type_.members(part, type);
+    return by_type_.members_of(part, static_cast<host::ClassId>(type));
   }
 
   Tags referrers(Tag target, detail::ClassTest test) {
@@ -234,7 +234,7 @@ class Store {
 
   void bury(Tag tag) {
     Slot& slot = slots_[tag];
-    by_part_.erase(slot.object->part(), slot.class_id, tag);
+    by_part_.erase(slot.object->part(), slot.class_id);
     graveyard.push_back(std::move(slot.object));
     live_[tag] = nullptr;
     possibly_missed_.push_back(tag);
@@ -307,7 +307,7 @@ class Store {
     Tags lost, gained;
     std::ranges::set_difference(slot.filed_targets, targets, std::back_inserter(lost));
     std::ranges::set_difference(targets, slot.filed_targets, std::back_inserter(gained));
-    for (const Tag target : lost) by_target_.erase(target, slot.class_id, tag);
+    for (const Tag target : lost) by_target_.erase(target, slot.class_id);
     for (const Tag target : gained) {
       by_target_.insert(target, slot.class_id, tag);
       if (!find(target)) possibly_missed_.push_back(target);
@@ -320,8 +320,12 @@ class Store {
     const bool typed = slot.object && !slot.object->is_occurrence();
     const EntityType type = typed ? slot.object->entity_type() : EntityType::kNone;
     if (type == slot.filed_type) return;
-    if (slot.filed_type != EntityType::kNone) by_type_.erase(slot.part, slot.filed_type);
-    if (type != EntityType::kNone) by_type_.insert(slot.part, type, tag);
+    if (slot.filed_type != EntityType::kNone) {
+      by_type_.erase(slot.part, static_cast<host::ClassId>(slot.filed_type));
+    }
+    if (type != EntityType::kNone) {
+      by_type_.insert(slot.part, static_cast<host::ClassId>(type), tag);
+    }
     slot.filed_type = type;
   }
 
@@ -348,10 +352,14 @@ class Store {
   std::deque<Slot> slots_;     // by tag
   std::vector<Object*> live_;  // by tag, null for the dead: what find() reads
   std::unordered_map<std::type_index, host::ClassId> class_ids_;
-  host::ClassIndex by_part_;
-  host::ClassIndex by_target_;
-  host::TypeIndex by_type_{
-      [this](Tag member, EntityType type) { return slots_[member].filed_type == type; }};
+  // Each knows its members from the slots: these must be filed before a query of them.
+  host::GroupIndex by_part_{[this](Tag, host::ClassId, Tag member) { return find(member); }};
+  host::GroupIndex by_target_{[this](Tag target, host::ClassId, Tag member) {
+    return std::ranges::binary_search(slots_[member].filed_targets, target);
+  }};
+  host::GroupIndex by_type_{[this](Tag, host::ClassId type, Tag member) {
+    return slots_[member].filed_type == static_cast<EntityType>(type);
+  }};
   host::SpatialIndex by_position_;
   host::ExtentIndex by_extent_;
   Tags stale_;

@@ -49,6 +49,15 @@ struct Beam : om::Stored<Beam> {
   om::Position from, to;
 };
 
+// An entity whose type follows its state, or an occurrence that stands for one.
+struct Sign : om::Stored<Sign> {
+  explicit Sign(EntityType type, bool occurrence = false) : type{type}, occurrence{occurrence} {}
+  EntityType entity_type() const override { return type; }
+  bool is_occurrence() const override { return occurrence; }
+  EntityType type;
+  bool occurrence;
+};
+
 MarkId set_mark() { return UNDO_KX_set_mark(MarkVisibility::kVisible, "test"); }
 
 class StoreTest : public testing::Test {
@@ -82,6 +91,25 @@ TEST_F(StoreTest, DeletionFollowsLinksAndUndoBringsAllBack) {
   EXPECT_EQ(address->ropes, (Tags{ab, bc}));
   EXPECT_EQ(om::referrers<Rope>(b), (Tags{ab, bc}));
   EXPECT_EQ(om::referrers<Net>(b), Tags{});
+}
+
+TEST_F(StoreTest, EntitiesOfATypeFollowEditsDeletionAndUndo) {
+  const Tag first = om::create(part, Sign{EntityType::kPoint});
+  const Tag line = om::create(part, Sign{EntityType::kLine});
+  const Tag second = om::create(part, Sign{EntityType::kPoint});
+  om::create(part, Sign{EntityType::kPoint, true});
+  EXPECT_EQ(om::objects_of_type(part, EntityType::kPoint), (Tags{first, second}));
+
+  const MarkId mark = set_mark();
+  om::destroy(first);
+  om::edit<Sign>(second)->type = EntityType::kLine;
+  EXPECT_EQ(om::objects_of_type(part, EntityType::kPoint), Tags{});
+  EXPECT_EQ(om::objects_of_type(part, EntityType::kLine), (Tags{line, second}));
+
+  ASSERT_EQ(UNDO_KX_undo_to_mark(mark), ErrorCode::kOk);
+  EXPECT_EQ(om::objects_of_type(part, EntityType::kPoint), (Tags{first, second}));
+  EXPECT_EQ(om::objects_of_type(part, EntityType::kLine), Tags{line});
+  EXPECT_EQ(om::objects_in<Sign>(part), (Tags{first, line, second, second + 1}));
 }
 
 // The revision tells an edit that was undone from one that stays.

@@ -17,8 +17,22 @@ class Interface {
  protected:
   // Writes "<class>.<call>" to the journal, unless the interface was fetched unjournaled.
   void note(std::string_view call) const;
+  // The same for a call whose line costs something to make: it has the operation's name in
+  // `operation`, and text() makes the line only when the journal keeps it.
+  template <class Call>
+  requires requires(const Call& call) {
+    call.operation;
+    call.text();
+  }
+  void note(const Call& call) const {
+    if (is_kept(call.operation)) write(call.text());
+  }
 
  private:
+  // Passes the fault point "<class>.<operation>", and tells whether the line is to be written.
+  bool is_kept(std::string_view operation) const;
+  void write(std::string_view call) const;
+
   std::string_view class_name_;
   bool journaled_;
 };

@@ -1,6 +1,5 @@
 // Finding paths, branches and routings, and putting a path's objects in order.
 #include <algorithm>
-#include <unordered_set>
 
 #include "host/geometry/curves.h"
 #include "host/geometry/view.h"
@@ -9,6 +8,7 @@
 #include "host/routing/route_objects.h"
 #include "host/routing/segments.h"
 #include "routing/search/route_graph.h"
+#include "routing/search/vertex_set.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ constexpr std::size_t kMostPaths = 16;
 // All that can be reached from `origins` through passable vertices, the nearest first.
 Tags flood(RouteGraph& graph, const Tags& origins, const std::function<bool(Tag)>& is_passable) {
   Tags reached = origins;
-  std::unordered_set<Tag> seen{origins.begin(), origins.end()};
+  host::VertexSet seen{origins.begin(), origins.end()};
   for (std::size_t i = 0; i < reached.size(); ++i) {
     for (const Tag next : graph.neighbours(reached[i])) {
-      if (is_passable(next) && seen.insert(next).second) reached.push_back(next);
+      if (is_passable(next) && seen.insert(next)) reached.push_back(next);
     }
   }
   return reached;
@@ -120,7 +120,7 @@ void ROUTE_filter_path_lists(std::vector<TagSet>& candidates) {
 
 Tags ROUTE_order_path(std::span<const Tag> objects, Tag start, Tag end) {
   RouteGraph graph;
-  std::unordered_set<Tag> waiting{objects.begin(), objects.end()};
+  host::VertexSet waiting{objects.begin(), objects.end()};
   const auto is_passable = [&](Tag vertex) {
     return waiting.contains(vertex) || !IsSegment(vertex);
   };
@@ -136,7 +136,7 @@ Tags ROUTE_order_path(std::span<const Tag> objects, Tag start, Tag end) {
   Tags ordered;
   for (const Tag vertex : flood(graph, {*first}, is_passable)) {
     for (const Tag object : {graph.fitting_of(vertex), vertex}) {
-      if (waiting.erase(object) != 0) ordered.push_back(object);
+      if (waiting.erase(object)) ordered.push_back(object);
     }
   }
   return ordered;

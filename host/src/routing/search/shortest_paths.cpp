@@ -11,10 +11,11 @@
 #include <queue>
 #include <set>
 #include <tuple>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "routing/search/route_graph.h"
+#include "routing/search/vertex_set.h"
 
 namespace host {
 namespace {
@@ -24,7 +25,7 @@ constexpr Tag kSink = std::numeric_limits<Tag>::max();
 constexpr Tag kSource = kSink - 1;
 constexpr double kNoWay = std::numeric_limits<double>::infinity();
 
-using Vertices = std::unordered_set<Tag>;
+using Vertices = VertexSet;
 
 struct Way {
   double length = 0.0;
@@ -106,7 +107,7 @@ class WaySearch {
     for (std::size_t i = 0; i < reached.size(); ++i) {
       for_each_step(reached[i], [&, from = reached[i]](Tag step) {
         steps_to[step].push_back(from);
-        if (seen.insert(step).second) reached.push_back(step);
+        if (seen.insert(step)) reached.push_back(step);
       });
     }
 

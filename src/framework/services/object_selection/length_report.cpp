@@ -18,15 +18,20 @@ namespace {
 
 using KXS::Routing::IsSegment;
 
-void write(std::string_view header, const LengthListing& listing, ReportMode mode) {
-  UI_ROUTE_add_length_report_lines(header, mode == ReportMode::kDetail ? listing.lines : "",
-                                   listing.total);
+// The summary leaves out the line of each item, so it is not made.
+ItemLines item_lines_in(ReportMode mode) {
+  return mode == ReportMode::kDetail ? ItemLines::kWritten : ItemLines::kLeftOut;
+}
+
+void write(std::string_view header, const LengthListing& listing) {
+  UI_ROUTE_add_length_report_lines(header, listing.lines, listing.total);
 }
 
 void report_path(const Tags& selected, const std::optional<Tags>& ordered, ReportMode mode) {
   if (ordered && ordered->empty()) return;
   write("Path Length Report",
-        UI_ROUTE_report_path_lengths(ordered.value_or(selected), ordered.has_value()), mode);
+        UI_ROUTE_report_path_lengths(ordered.value_or(selected), ordered.has_value(),
+                                     item_lines_in(mode)));
 }
 
 // In the order of the objects, each once.
@@ -54,7 +59,8 @@ void report_stock(const Tags& selected, const std::optional<Tags>& ordered,
       std::ranges::count_if(*ordered, IsSegment) == std::ranges::count_if(selected, IsSegment);
   const Tags stocks = wanted_stocks_of(in_order ? *ordered : selected, options);
   if (stocks.empty()) return;
-  write("Stock Length Report", UI_ROUTE_report_stock_lengths(stocks, in_order), mode);
+  write("Stock Length Report",
+        UI_ROUTE_report_stock_lengths(stocks, in_order, item_lines_in(mode)));
 }
 
 }  // namespace

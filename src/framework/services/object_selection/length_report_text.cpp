@@ -36,10 +36,11 @@ Tag label_object_of(Tag fitting) {
   return shown;
 }
 
-void add_path_item(std::string& text, Tag object, int number, double length) {
+void add_path_item(std::string& text, Tag object, int number, double length, ItemLines items) {
   const bool is_fitting = OCC_is_part_occurrence(object);
   const bool is_interior = !is_fitting && ES_ROUTE_is_segment_interior(object);
   if (!is_interior) show_number(is_fitting ? label_object_of(object) : object, number);
+  if (items == ItemLines::kLeftOut) return;
 
   ROUTE_add_info_string(text, is_fitting ? "Fitting" : "Segment", Translate::kYes);
   ROUTE_add_info_string(text, formatted("%4d = ", number), Translate::kNo);
@@ -48,13 +49,16 @@ void add_path_item(std::string& text, Tag object, int number, double length) {
   ROUTE_add_info_newline(text);
 }
 
-void add_stock_item(std::string& text, Tag stock, int number, double length) {
+void add_stock_line(std::string& text, int number, double length) {
   ROUTE_add_info_string(text, "##15Stock", Translate::kYes);
   ROUTE_add_info_string(text, formatted("%2d", number), Translate::kNo);
   ROUTE_add_info_string(text, "   = ", Translate::kNo);
   ROUTE_add_info_double(text, length);
   ROUTE_add_info_newline(text);
+}
 
+void add_stock_item(std::string& text, Tag stock, int number, double length, ItemLines items) {
+  if (items == ItemLines::kWritten) add_stock_line(text, number, length);
   const Tags bodies = ROUTE_stock_ask_bodies(stock);
   if (bodies.size() == 1) show_number(bodies.front(), number);
 }
@@ -78,7 +82,7 @@ double length_of_stock(Tag stock) {
 
 }  // namespace
 
-LengthListing UI_ROUTE_report_path_lengths(Tags objects, bool ordered) {
+LengthListing UI_ROUTE_report_path_lengths(Tags objects, bool ordered, ItemLines items) {
   PathLength path = ROUTE_compute_path_length(objects);
   if (!ordered) ROUTE_sort_lengths(objects, path.lengths);
 
@@ -86,7 +90,7 @@ LengthListing UI_ROUTE_report_path_lengths(Tags objects, bool ordered) {
   int count = 0;
   for (std::size_t i = 0; i < objects.size(); ++i) {
     if (KXS::Routing::IsSegment(objects[i]) || OCC_is_part_occurrence(objects[i])) {
-      add_path_item(listing.lines, objects[i], ++count, path.lengths[i]);
+      add_path_item(listing.lines, objects[i], ++count, path.lengths[i], items);
     }
   }
   if (count > 0) listing.total = total_text("Total Path Length", path.total);
@@ -94,7 +98,7 @@ LengthListing UI_ROUTE_report_path_lengths(Tags objects, bool ordered) {
 }
 
 // An error is reported here, and leaves nothing to list.
-LengthListing UI_ROUTE_report_stock_lengths(Tags stocks, bool ordered) try {
+LengthListing UI_ROUTE_report_stock_lengths(Tags stocks, bool ordered, ItemLines items) try {
   std::vector<double> lengths;
   for (const Tag stock : stocks) lengths.push_back(length_of_stock(stock));
   const double total = std::accumulate(lengths.begin(), lengths.end(), 0.0);
@@ -102,7 +106,7 @@ LengthListing UI_ROUTE_report_stock_lengths(Tags stocks, bool ordered) try {
 
   LengthListing listing{.total = total_text("Total Stock Length", total)};
   for (int i = 0; i < std::ssize(stocks); ++i) {
-    add_stock_item(listing.lines, stocks[i], i + 1, lengths[i]);
+    add_stock_item(listing.lines, stocks[i], i + 1, lengths[i], items);
   }
   return listing;
 } catch (const std::exception& error) {
