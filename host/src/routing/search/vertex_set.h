@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "host/system/tag.h"
@@ -26,14 +27,13 @@ class VertexSet {
   // False when it was there already.
   bool insert(Tag vertex) {
     if (is_marked(vertex)) {
-      if (vertex >= marks_.size()) {
-        marks_.resize(std::max<std::size_t>(vertex + 1, 2 * marks_.size()));
-      }
-      if (marks_[vertex] != 0) return false;
-      marks_[vertex] = 1;
+      const std::size_t at = vertex - first_marked_;
+      if (at >= marks_.size()) marks_.resize(std::max(at + 1, 2 * marks_.size()));
+      if (marks_[at] != 0) return false;
+      marks_[at] = 1;
       return true;
     }
-    if (hashed_.size() == kMostHashed) mark_the_hashed();
+    if (!is_dense_ && hashed_.size() == kMostHashed) mark_the_hashed();
     if (is_marked(vertex)) return insert(vertex);
     return hashed_.insert(vertex).second;
   }
@@ -42,36 +42,37 @@ class VertexSet {
   bool erase(Tag vertex) {
     if (!is_marked(vertex)) return hashed_.erase(vertex) != 0;
     if (!contains(vertex)) return false;
-    marks_[vertex] = 0;
+    marks_[vertex - first_marked_] = 0;
     return true;
   }
 
   bool contains(Tag vertex) const {
-    if (is_marked(vertex)) return vertex < marks_.size() && marks_[vertex] != 0;
-    return hashed_.contains(vertex);
+    if (!is_marked(vertex)) return hashed_.contains(vertex);
+    const std::size_t at = vertex - first_marked_;
+    return at < marks_.size() && marks_[at] != 0;
   }
 
  private:
-  static constexpr std::size_t kMostHashed = 1024;
+  static constexpr std::size_t kMostHashed = 4096;
   // Beyond it lie the search's own vertices, which stay hashed.
   static constexpr Tag kMarkedBelow = Tag{1} << 28;
 
-  bool is_marked(Tag vertex) const { return is_dense_ && vertex < kMarkedBelow; }
+  // Marks start at the least vertex that it held when it grew large: a model's objects have
+  // tags near each other, which other models' may lie far below.
+  bool is_marked(Tag vertex) const {
+    return is_dense_ && vertex >= first_marked_ && vertex < kMarkedBelow;
+  }
 
   void mark_the_hashed() {
+    const std::unordered_set<Tag> hashed = std::exchange(hashed_, {});
+    first_marked_ = std::ranges::min(hashed);
     is_dense_ = true;
-    std::unordered_set<Tag> kept;
-    for (const Tag vertex : hashed_) {
-      if (!is_marked(vertex)) kept.insert(vertex);
-    }
-    for (const Tag vertex : hashed_) {
-      if (is_marked(vertex)) insert(vertex);
-    }
-    hashed_ = std::move(kept);
+    for (const Tag vertex : hashed) insert(vertex);
   }
 
   bool is_dense_ = false;
-  std::vector<std::uint8_t> marks_;
+  Tag first_marked_ = kNullTag;
+  std::vector<std::uint8_t> marks_;  // from first_marked_
   std::unordered_set<Tag> hashed_;
 };
 
