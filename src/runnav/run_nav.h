@@ -207,6 +207,8 @@ class LUMVAR_API RUN_NAV_node : public NAV_shared_node {
   virtual void update_node() const;
   virtual void update_icon() const;
   virtual void update_state_icon() const;
+  /// The cells of the shown columns.
+  void update_labels() const;
   const RUN_NAV_nav* ask_navigator() const;
   const RUN_NAV_node* ask_parent_node() const;
   /// Makes the children when they have not been made.
@@ -501,5 +503,10 @@ Tag RUN_NAV_object_shown_for(Tag object);
 bool RUN_NAV_is_run_component(Tag object);
 /// The visibility state that a row of the object shows: hidden, shown, partly shown or dashed.
 KXS::RunNavVisibility RUN_NAV_ask_visibility_state(Tag object);
+/// A routing's check box after the runs changed in it, from the box it had: the runs that joined
+/// are looked at, and the whole routing only where one that left may have evened out a partial box.
+KXS::RunNavVisibility RUN_NAV_ask_routing_visibility_after(Tag routing,
+                                                           KXS::RunNavVisibility before,
+                                                           const Tags& changed);
 /// Blanks or unblanks the object's displayable objects in one call.
 void RUN_NAV_set_object_hidden(Tag object, bool hide);

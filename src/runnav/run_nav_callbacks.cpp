@@ -1,7 +1,9 @@
 // What an open run navigator does when the routing model reports a change: each handler finds
 // the rows of the object and adds, refreshes or deletes them.
+#include <algorithm>
 #include <functional>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -49,7 +51,9 @@ enum CallbackPosition : std::size_t {
 // end, and are then refreshed once each, in the order in which they were first touched.
 struct PendingRefresh {
   int depth = 0;
-  Tags routings_edited;  // routings
+  Tags routings_edited;                            // routings
+  std::unordered_map<Tag, Tags> runs_of_routings;  // the runs that joined or left each
+  std::unordered_set<Tag> routings_met;
   Tags runs_edited;      // runs
   Tags runs_to_rebuild;  // run nodes
   Tags runs_to_update;   // run nodes
@@ -61,6 +65,11 @@ struct PendingRefresh {
   bool batching() const { return depth > 0; }
   void add_row(Tag row) {
     if (rows_met.insert(row).second) rows_to_update.push_back(row);
+  }
+  void add_routing_runs(Tag routing, const Tags& runs) {
+    if (routings_met.insert(routing).second) routings_edited.push_back(routing);
+    Tags& changed = runs_of_routings[routing];
+    changed.insert(changed.end(), runs.begin(), runs.end());
   }
   void clear() { *this = PendingRefresh{.depth = depth}; }
 };
@@ -116,39 +125,88 @@ void on_routing_created(const RUN_NAV_nav& navigator, Tag routing) {
 
 bool in_any_routing(Tag run) { return ROUTE_ask_run_routing(run) != kNullTag; }
 
+// In the order in which the routing holds them, where a batch joined several.
+Tags joined_runs(Tag routing, const Tags& changed) {
+  Tags joined;
+  for (const Tag run : changed) {
+    if (om::is_alive(run) && ROUTE_ask_run_routing(run) == routing) joined.push_back(run);
+  }
+  if (joined.size() < 2) return joined;
+  const std::unordered_set<Tag> wanted(joined.begin(), joined.end());
+  joined.clear();
+  for (const Tag run : ROUTE_ask_routing_runs(routing)) {
+    if (wanted.contains(run)) joined.push_back(run);
+  }
+  return joined;
+}
+
+// Oldest first, as the part lists them, each once.
+Tags left_runs(const Tags& changed) {
+  Tags left;
+  for (const Tag run : changed) {
+    if (om::is_alive(run) && !in_any_routing(run)) left.push_back(run);
+  }
+  std::ranges::sort(left);
+  left.erase(std::ranges::unique(left).begin(), left.end());
+  return left;
+}
+
+bool is_shown_under(const RUN_NAV_nav& navigator, Tag run, const RUN_NAV_node& routing) {
+  return std::ranges::any_of(navigator.ask_object_nodes(run), [&](const RUN_NAV_node* node) {
+    return node->ask_parent_node() == &routing;
+  });
+}
+
 // The routing's own row, and which runs it holds: the rows of the runs that stay in it show what
-// they showed.
-void refresh_routing_row(const RUN_NAV_node& routing) {
+// they showed, and only the runs that changed are looked at.
+void refresh_routing_row(const RUN_NAV_nav& navigator, const RUN_NAV_node& routing,
+                         const Tags& changed, const Tags& joined) {
   const TL_tree_list* tree = routing.GetTreeList();
   if (!tree) return;
-  routing.update_node();
   const TreeItem item = routing.GetItem();
+  routing.update_icon();
+  const auto before = static_cast<RunNavVisibility>(tree->AskStateImage(item));
+  if (!changed.empty()) {
+    tree->SetStateImage(item,
+                        RUN_NAV_ask_routing_visibility_after(routing.AskObject(), before, changed));
+  }
+  routing.update_labels();
   if (!tree->IsExpanded(item)) return routing.reset_collapsed_node();
-  routing.AskRules()->CreateChildNodes(routing.AskObject(), routing, item, *tree, 0);
+  for (const Tag run : changed) {
+    if (om::is_alive(run) && ROUTE_ask_run_routing(run) == routing.AskObject()) continue;
+    std::vector<const RUN_NAV_node*> gone;
+    for (const RUN_NAV_node* node : navigator.ask_object_nodes(run)) {
+      if (node->ask_parent_node() == &routing) gone.push_back(node);
+    }
+    delete_rows(gone);
+  }
+  for (const Tag run : joined) {
+    if (!is_shown_under(navigator, run, routing)) {
+      tree->InsertItem(item, TreePosition::kSorted, RUN_NAV_run_nodeFactory::object(run));
+    }
+  }
 }
 
 // A run moved into the routing leaves the top level; one that left it comes back there.
-void on_routing_edited(const RUN_NAV_nav& navigator, Tag routing) {
+void on_routing_edited(const RUN_NAV_nav& navigator, Tag routing, const Tags& changed) {
   if (!in_navigator_part(navigator, routing)) return;
-  if (pending.batching()) return add_once(pending.routings_edited, routing);
+  if (pending.batching()) {
+    return pending.add_routing_runs(routing, changed);
+  }
   const auto routing_nodes = navigator.ask_object_nodes(routing);
   if (routing_nodes.empty()) return;
   const RUN_NAV_node& first = *routing_nodes.front();
-  for (const Tag run : ROUTE_ask_routing_runs(routing)) {
+  const Tags joined = joined_runs(routing, changed);
+  for (const Tag run : joined) {
     std::vector<const RUN_NAV_node*> moved;
     for (const RUN_NAV_node* node : navigator.ask_object_nodes(run)) {
       if (node->ask_parent_node() != &first) moved.push_back(node);
     }
     delete_rows(moved);
   }
-  // The routing's rows first lose a run that left it, so that the run is found without a row.
-  // The rows of the runs that stay show what they showed: only the routing's own row and which
-  // runs it holds change.
-  refresh_routing_row(first);
-  for (const Tag run : ROUTE_run_ask_runs_in_part(navigator.ask_part())) {
-    if (!in_any_routing(run) && navigator.ask_object_nodes(run).empty()) {
-      ROUTE_run_created_reason().fire(run);
-    }
+  refresh_routing_row(navigator, first, changed, joined);
+  for (const Tag run : left_runs(changed)) {
+    if (navigator.ask_object_nodes(run).empty()) ROUTE_run_created_reason().fire(run);
   }
 }
 
@@ -284,7 +342,9 @@ void flush(const RUN_NAV_nav& navigator) {
       node->update_node();
     }
   }
-  for (const Tag routing : done.routings_edited) on_routing_edited(navigator, routing);
+  for (const Tag routing : done.routings_edited) {
+    on_routing_edited(navigator, routing, done.runs_of_routings.at(routing));
+  }
   std::unordered_set<Tag> rebuilt;
   const auto rebuild = [&](const RUN_NAV_node& node) {
     if (rebuilt.insert(node.tag()).second) navigator.update_children_recursive(node);
@@ -387,7 +447,10 @@ void RUN_NAV_module_root::initialize_callbacks(const RUN_NAV_nav& navigator) con
   handles[kRunEdited] = listen<on_run_edited>(ROUTE_run_edited_reason(), nav);
   handles[kRunDeleted] = listen<on_run_deleted>(ROUTE_run_deleted_reason(), nav);
   handles[kRoutingCreated] = listen<on_routing_created>(ROUTE_routing_created_reason(), nav);
-  handles[kRoutingEdited] = listen<on_routing_edited>(ROUTE_routing_edited_reason(), nav);
+  handles[kRoutingEdited] =
+      CALLBACK_add_function(ROUTE_routing_edited_reason(), [nav](Tag routing, const Tags& runs) {
+        if (const auto* open = om::find<RUN_NAV_nav>(nav)) on_routing_edited(*open, routing, runs);
+      });
   handles[kRoutingDeleted] = listen<on_routing_deleted>(ROUTE_routing_deleted_reason(), nav);
   handles[kUpdateNode] = listen<on_update_node>(ROUTE_run_nav_update_node_reason(), nav);
   handles[kHighlightNodesAndItems] = CALLBACK_add_function(

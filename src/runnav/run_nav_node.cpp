@@ -11,6 +11,7 @@
 #include "host/journal/session.h"
 #include "host/part/context.h"
 #include "host/part/layers.h"
+#include "host/routing/runs.h"
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "host/ui/menubar.h"
@@ -196,6 +197,10 @@ std::string RUN_NAV_node::GetStateIconName(unsigned state) const {
 void RUN_NAV_node::update_node() const {
   update_icon();
   update_state_icon();
+  update_labels();
+}
+
+void RUN_NAV_node::update_labels() const {
   const RUN_NAV_module_root* root = RUN_NAV_ask_module_root();
   if (!root) return;
   for (const NAV_column* column : root->ask_column_data()) {
@@ -276,6 +281,87 @@ KXS::RunNavVisibility RUN_NAV_ask_visibility_state(Tag object) {
     return KXS::kVisibilityHidden;
   }
   return KXS::kVisibilityPartlyShown;
+}
+
+namespace {
+
+// What a set of displayed objects shows, in a form that two sets combine to their union's.
+enum class Showing { kNothing, kAllShown, kAllHidden, kMixed };
+
+Showing combined(Showing one, Showing other) {
+  if (one == Showing::kNothing) return other;
+  if (other == Showing::kNothing || one == other) return one;
+  return Showing::kMixed;
+}
+
+Showing showing_of(const Tags& displayed) {
+  Showing showing = Showing::kNothing;
+  for (const Tag object : displayed) {
+    showing = combined(showing, ES_is_blanked(object) ? Showing::kAllHidden : Showing::kAllShown);
+    if (showing == Showing::kMixed) break;
+  }
+  return showing;
+}
+
+KXS::RunNavVisibility visibility_of(Showing showing) {
+  switch (showing) {
+    case Showing::kAllShown:
+      return KXS::kVisibilityShown;
+    case Showing::kAllHidden:
+      return KXS::kVisibilityHidden;
+    default:
+      return KXS::kVisibilityPartlyShown;
+  }
+}
+
+// The objects that a run gives its routing's box: the run's own and its ends'.
+Tags routing_objects_of_run(Tag run) {
+  auto set = OM_create_tag_set();
+  const auto add = [&](Tag object) {
+    const auto shown = RUN_NAV_ask_associated_displayable_objs(object);
+    for (const Tag one : shown->tags()) set->insert(one);
+  };
+  add(run);
+  for (const Tag item : ROUTE_run_ask_from_items(run)) add(item);
+  for (const Tag item : ROUTE_run_ask_to_items(run)) add(item);
+  return set->tags();
+}
+
+// Whether a run of the routing besides those given shows anything; most often the first does.
+bool others_show_something(Tag routing, const std::unordered_set<Tag>& besides) {
+  for (const Tag run : ROUTE_ask_routing_runs(routing)) {
+    if (!besides.contains(run) && !routing_objects_of_run(run).empty()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+KXS::RunNavVisibility RUN_NAV_ask_routing_visibility_after(Tag routing,
+                                                           KXS::RunNavVisibility before,
+                                                           const Tags& changed) {
+  Tags joined;
+  bool any_left = false;
+  for (const Tag run : changed) {
+    const bool in_routing = om::is_alive(run) && ROUTE_ask_run_routing(run) == routing;
+    in_routing ? joined.push_back(run) : void(any_left = true);
+  }
+  const bool whole = before == KXS::kVisibilityShown || before == KXS::kVisibilityHidden;
+  const bool partial = before == KXS::kVisibilityPartlyShown;
+  // A run that left a partly shown routing may have taken all its hidden or shown objects along.
+  if ((!whole && !partial) || (partial && any_left)) return RUN_NAV_ask_visibility_state(routing);
+  const std::unordered_set<Tag> besides(joined.begin(), joined.end());
+  Showing showing = Showing::kNothing;
+  if (others_show_something(routing, besides)) {
+    showing = partial
+                  ? Showing::kMixed
+                  : (before == KXS::kVisibilityShown ? Showing::kAllShown : Showing::kAllHidden);
+  }
+  for (const Tag run : joined) {
+    if (showing == Showing::kMixed) break;
+    showing = combined(showing, showing_of(routing_objects_of_run(run)));
+  }
+  return visibility_of(showing);
 }
 
 void RUN_NAV_set_object_hidden(Tag object, bool hide) {

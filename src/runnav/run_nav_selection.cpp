@@ -11,6 +11,7 @@
 #include "host/routing/control_points.h"
 #include "host/routing/ports.h"
 #include "host/routing/route_objects.h"
+#include "host/routing/runs.h"
 #include "host/routing/segments.h"
 #include "host/routing/stock.h"
 #include "runnav/run_nav.h"
@@ -116,6 +117,11 @@ void RUN_NAV_nav::update_item_states(const Tags& objects) const {
     if (const Tag in_work = ROUTE_ask_object_in_work(object)) {
       RUN_NAV_collect_related_objects(in_work, related);
     }
+  }
+  // A run of a collapsed routing has no row, and its routing's box depends on it all the same.
+  for (const Tag object : Tags{related.tags()}) {
+    if (!Routing::IsRun(object)) continue;
+    if (const Tag routing = ROUTE_ask_run_routing(object)) related.insert(routing);
   }
   std::vector<const RUN_NAV_node*> nodes;
   std::unordered_set<const RUN_NAV_node*> met;

@@ -98,7 +98,8 @@ CallbackReason<Tag>& ROUTE_run_created_reason();
 CallbackReason<Tag>& ROUTE_run_edited_reason();
 CallbackReason<Tag>& ROUTE_run_deleted_reason();
 CallbackReason<Tag>& ROUTE_routing_created_reason();
-CallbackReason<Tag>& ROUTE_routing_edited_reason();
+// With the routing, the runs that joined or left it: none when only its name changed.
+CallbackReason<Tag, const Tags&>& ROUTE_routing_edited_reason();
 CallbackReason<Tag>& ROUTE_routing_deleted_reason();
 // A new stock, once it lies on its segments.
 CallbackReason<Tag>& ROUTE_stock_created_reason();

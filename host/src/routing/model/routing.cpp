@@ -26,7 +26,7 @@ std::string ROUTE_ask_routing_name(Tag routing) { return om::read<Routing>(routi
 
 void ROUTE_rename_routing(Tag routing, std::string_view name) {
   om::edit<Routing>(routing)->name = name;
-  ROUTE_routing_edited_reason().fire(routing);
+  ROUTE_routing_edited_reason().fire(routing, {});
 }
 
 Tags ROUTE_ask_routing_runs(Tag routing) { return om::read<Routing>(routing).runs; }
@@ -38,13 +38,13 @@ void ROUTE_run_add_run_to_routing(Tag routing, Tag run) {
   if (former == routing) return;
   if (former) ROUTE_run_remove_run_from_routing(former, run);
   om::edit<Routing>(routing)->runs.push_back(run);
-  ROUTE_routing_edited_reason().fire(routing);
+  ROUTE_routing_edited_reason().fire(routing, {run});
 }
 
 void ROUTE_run_remove_run_from_routing(Tag routing, Tag run) {
   Tags& runs = om::edit<Routing>(routing)->runs;
   if (std::erase(runs, run) == 0) return;
-  ROUTE_routing_edited_reason().fire(routing);
+  ROUTE_routing_edited_reason().fire(routing, {run});
 }
 
 void ROUTE_delete_routing(Tag routing) {
@@ -97,8 +97,8 @@ CallbackReason<Tag>& ROUTE_routing_created_reason() {
   return reason;
 }
 
-CallbackReason<Tag>& ROUTE_routing_edited_reason() {
-  static CallbackReason<Tag> reason;
+CallbackReason<Tag, const Tags&>& ROUTE_routing_edited_reason() {
+  static CallbackReason<Tag, const Tags&> reason;
   return reason;
 }
 
