@@ -368,17 +368,31 @@ std::string RUN_NAV_ask_item_compare_status(const RUN_NAV_node& node) {
   return run ? ROUTE_run_ask_item_compare_status(run->AskObject(), node.AskObject()) : "";
 }
 
+namespace {
+
+// The cells of the part occurrence that a component row is, or that a stock row's stock refers to;
+// empty for none.
+std::string part_name_cell(Tag component) {
+  if (!OCC_is_part_occurrence(component)) return {};
+  return PART_name_for_display(PART_ask_filename_of_part(OCC_ask_part_of_part_occ(component)),
+                               PartNameForm::kBare);
+}
+
+std::string component_name_cell(Tag component) {
+  return OCC_is_part_occurrence(component) ? ASSY_ask_name_for_part_occ(component) : std::string{};
+}
+
+}  // namespace
+
 std::string RUN_NAV_comp_item_node::ask_label(const NAV_column& column) const {
   const Tag component = AskObject();
   switch (column.ask_type()) {
     case kItemColumn:
       return component_item_cell(*this);
     case kPartNameColumn:
-      return PART_name_for_display(PART_ask_filename_of_part(OCC_ask_part_of_part_occ(component)),
-                                   PartNameForm::kBare);
+      return part_name_cell(component);
     case kComponentNameColumn:
-      return OCC_is_part_occurrence(component) ? ASSY_ask_name_for_part_occ(component)
-                                               : std::string{};
+      return component_name_cell(component);
     case kCompareStatusColumn:
       return RUN_NAV_ask_item_compare_status(*this);
     case kSpecificationColumn:
@@ -394,6 +408,10 @@ std::string RUN_NAV_stock_item_node::ask_label(const NAV_column& column) const {
   switch (column.ask_type()) {
     case kItemColumn:
       return ROUTE_run_ask_item_ref_id(AskObject()).value_or(om::label(AskObject()));
+    case kPartNameColumn:
+      return part_name_cell(Routing::GetSlaveComponent(AskObject()));
+    case kComponentNameColumn:
+      return component_name_cell(Routing::GetSlaveComponent(AskObject()));
     case kSpecificationColumn:
       return text_attribute(AskObject(), kSpecification);
     case kAttributeColumn:
