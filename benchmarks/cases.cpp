@@ -164,6 +164,8 @@ std::vector<Case> all_cases() {
   const std::vector<Case> electrical = enav_cases();
   cases.insert(cases.end(), electrical.begin(), electrical.end());
   for (Case& added : connection_cases()) cases.push_back(std::move(added));
+  const std::vector<Case> runs = run_cases();
+  cases.insert(cases.end(), runs.begin(), runs.end());
   return cases;
 }
 

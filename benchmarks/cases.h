@@ -28,5 +28,7 @@ std::vector<Case> piping_cases();
 std::vector<Case> enav_cases();
 // Those of the electrical connection and component commands.
 std::vector<Case> connection_cases();
+// Those of the run navigator.
+std::vector<Case> run_cases();
 
 }  // namespace bench
