@@ -42,8 +42,15 @@ void add_segment_and_ends(KXS::OM::Set& set, Tag segment) {
   add_mapped(set, segment);
 }
 
+// Its bodies, and the first two of its related objects.
+constexpr std::size_t kRelatedObjectsShown = 2;
+
 void add_stock(KXS::OM::Set& set, Tag stock) {
   for (const Tag body : ROUTE_stock_ask_bodies(stock)) add_mapped(set, body);
+  const Tags related = ROUTE_stock_ask_related_objects(stock);
+  for (std::size_t k = 0; k < std::min(related.size(), kRelatedObjectsShown); ++k) {
+    set.insert(related[k]);
+  }
 }
 
 // A bend's arc stands for its corner and the corner's apex too.

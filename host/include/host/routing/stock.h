@@ -34,6 +34,9 @@ Tags ROUTE_stock_ask_segments(Tag stock);
 // The first of them, without the cost of listing all; the null tag for a stock that has none.
 Tag ROUTE_stock_ask_first_segment(Tag stock);
 Tags ROUTE_stock_ask_bodies(Tag stock);
+// The displayable objects that belong to the stock beside its bodies: the ports at its two ends,
+// which interior stock and stock of other kinds lack.
+Tags ROUTE_stock_ask_related_objects(Tag stock);
 // True when a fitting takes the place of the stock on this segment.
 bool ROUTE_is_stock_interior(Tag stock, Tag segment);
 

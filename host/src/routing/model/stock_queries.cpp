@@ -131,6 +131,11 @@ Tag ROUTE_stock_ask_first_segment(Tag stock) {
 
 Tags ROUTE_stock_ask_bodies(Tag stock) { return read_prototype<CommonStock>(stock).bodies; }
 
+Tags ROUTE_stock_ask_related_objects(Tag stock) {
+  const auto* along = find_prototype<Stock>(stock);
+  return along ? along->ports : Tags{};
+}
+
 bool ROUTE_is_stock_interior(Tag stock, Tag segment) {
   return is_stock_of_kind(stock, StockKind::kOrdinary) && ES_ROUTE_is_segment_interior(segment);
 }
