@@ -1,6 +1,11 @@
 // The cases of the run navigator: opening it and finding an item among many runs, numbering and
 // grouping the members of one long run, and moving and hiding many runs of one routing.
+#include <filesystem>
+#include <fstream>
+#include <map>
+
 #include "cases.h"
+#include "host/system/file_names.h"
 #include "host/system/text.h"
 #include "models.h"
 #include "player.h"
@@ -14,6 +19,7 @@ constexpr double kLimit = 15;
 constexpr double kStep = 100;
 constexpr double kFlangeLength = 40;
 constexpr int kMembersPerRun = 50;
+constexpr int kComparedItems = 20;
 
 std::string point(double x, double y) { return formatted(" %g %g 0", x, y); }
 
@@ -63,6 +69,67 @@ void build_routed_runs(int runs) {
   }
   perform(routing);
 }
+
+// The folder of each size's run files, and the other part of each size's comparison.
+std::map<int, std::string>& run_folders() {
+  static std::map<int, std::string> folders;
+  return folders;
+}
+
+std::string other_part_file(int size) {
+  const auto folder = std::filesystem::temp_directory_path() / "lumvar-bench-runs";
+  std::filesystem::create_directories(folder);
+  return (folder / formatted("other_%d.prt", size)).string();
+}
+
+// The routing MAIN_N of `runs` runs Rk_N, and as many runs Ik_N of their own stocks written to
+// run files and deleted, to be imported again.
+void build_routing_and_run_files(int runs) {
+  build_routed_runs(runs);
+  std::string written = "write-runs";
+  for (int k = 0; k < runs; ++k) {
+    const std::string stock = formatted("i%d_%d", k, runs);
+    add_stock(2 * kStep, kStep * k, stock);
+    perform(formatted("run I%d_%d %s", k, runs, stock));
+    written += formatted(" I%d_%d", k, runs);
+  }
+  perform(written);
+  run_folders()[runs] = CFI_get_default_directory(DefaultDirectory::kWorking);
+  for (int k = 0; k < runs; ++k) perform(formatted("delete-run I%d_%d", k, runs));
+}
+
+// `runs` runs Ck of `items` stocks whose reference ids are Pk.j, and a part file of the same runs
+// in which the last item of each is Qk instead: each run has one item missing and one extra. The
+// file is named by the model's size.
+void build_compared_runs(int size, int runs, int items) {
+  std::ofstream other{other_part_file(size)};
+  other << "<part units=\"mm\">\n  <stock-data id=\"p25\">\n"
+        << "    <attribute title=\"PART_NUMBER\" text=\"P25\"/>\n  </stock-data>\n";
+  for (int k = 0; k < runs; ++k) {
+    std::string run = formatted("run C%d_%d", k, size);
+    std::string members;
+    for (int j = 0; j < items; ++j) {
+      const std::string stock = formatted("c%dx%d_%d", k, j, size);
+      const std::string id = formatted("P%d.%d", k, j);
+      add_stock(kStep * j, kStep * k, stock);
+      perform(formatted("attribute %s REFERENCE_ID %s", stock, id));
+      run += " " + stock;
+      const bool last = j == items - 1;
+      other << formatted("  <path id=\"%s\" through=\"%g %g 0  %g %g 0\" stock=\"p25\">\n", stock,
+                         kStep * j, kStep * k, kStep * (j + 1), kStep * k)
+            << formatted("    <attribute title=\"REFERENCE_ID\" text=\"%s\"/>\n  </path>\n",
+                         last ? formatted("Q%d", k) : id);
+      members += (j ? " " : "") + stock;
+    }
+    perform(run);
+    other << formatted("  <run id=\"c%d\" label=\"C%d_%d\" members=\"%s\"/>\n", k, k, size,
+                       members);
+  }
+  other << "</part>\n";
+}
+
+void build_many_compared_runs(int runs) { build_compared_runs(runs, runs, kComparedItems); }
+void build_one_long_compared_run(int items) { build_compared_runs(items, 1, items); }
 
 // Runs `steps` again and again as the timed work, after `before` has opened the navigator under a
 // mark of its own, which the undo takes back at the end: the cases run in any order, and each
@@ -125,6 +192,24 @@ Steps open_and_select_all_runs(int runs) {
 
 Steps hide_the_selected_runs(int runs) { return {formatted("tree menu R0_%d Hide", runs), "undo"}; }
 
+Steps open_and_expand_routing(int runs) {
+  return {"navigator open RUNNAV", formatted("tree expand MAIN_%d", runs)};
+}
+
+Steps import_the_runs(int runs) {
+  return {"press KX_RUN_NAV_IMPORT_RUNS", formatted("set Name %s", run_folders().at(runs)), "ok",
+          "undo"};
+}
+
+Steps open_navigator(int) { return {"navigator open RUNNAV"}; }
+
+// The other part is read, compared and unloaded again; the missing runs are made in the work part,
+// which the undo takes back.
+Steps compare_with_the_other_part(int runs) {
+  return {"press KX_RUN_NAV_COMPARISON_SETTINGS", formatted("set @3 %s", other_part_file(runs)),
+          "ok", "undo"};
+}
+
 }  // namespace
 
 std::vector<Case> run_cases() {
@@ -139,6 +224,15 @@ std::vector<Case> run_cases() {
       {"Hide the selected runs of one expanded routing", 200, 2'000, kLimit,
        timed_steps("routed_runs", build_routed_runs, open_and_select_all_runs,
                    hide_the_selected_runs)},
+      {"Import Runs beside one expanded routing", 200, 2'000, kLimit,
+       timed_steps("run_files", build_routing_and_run_files, open_and_expand_routing,
+                   import_the_runs)},
+      {"Compare runs with another part", 500, 5'000, kLimit,
+       timed_steps("compared_runs", build_many_compared_runs, open_navigator,
+                   compare_with_the_other_part)},
+      {"Compare one long run with another part", 2'000, 20'000, kLimit,
+       timed_steps("compared_run", build_one_long_compared_run, open_navigator,
+                   compare_with_the_other_part)},
   };
 }
 
