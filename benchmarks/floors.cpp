@@ -44,16 +44,6 @@ Tags work_part_objects(EntityType type) {
   return ES_cycle_entities_by_type(RM_ask_current_part(), type);
 }
 
-// Does the work and takes back what it changed, as each case's steps do with the undo button.
-Work undone(Work work) {
-  return [work] {
-    const MarkId mark = UNDO_KX_set_mark(MarkVisibility::kHidden, kFloorMark);
-    work();
-    UNDO_KX_undo_to_mark_no_status(mark);
-    UNDO_KX_delete_mark(mark);
-  };
-}
-
 std::string value_text(const CharxValue& value) {
   switch (value.GetType()) {
     case CharxType::kInteger:
@@ -159,6 +149,15 @@ TreeItem add_association_rows(const KXS::TL_tree_list& tree, Tag association) {
 }
 
 }  // namespace
+
+Work undone(Work work) {
+  return [work] {
+    const MarkId mark = UNDO_KX_set_mark(MarkVisibility::kHidden, kFloorMark);
+    work();
+    UNDO_KX_undo_to_mark_no_status(mark);
+    UNDO_KX_delete_mark(mark);
+  };
+}
 
 std::function<void(benchmark::State&)> timed_floor(const std::string& model, const Builder& build,
                                                    std::function<Work(int)> floor,

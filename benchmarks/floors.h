@@ -14,6 +14,9 @@ namespace bench {
 
 using Work = std::function<void()>;
 
+// Does the work and takes back what it changed, as each case's steps do with the undo button.
+Work undone(Work work);
+
 // Times the floor's work on the model of the benchmark's size, shown in `application`.
 std::function<void(benchmark::State&)> timed_floor(const std::string& model, const Builder& build,
                                                    std::function<Work(int)> floor,

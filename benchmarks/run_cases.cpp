@@ -4,7 +4,17 @@
 #include <fstream>
 #include <map>
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "cases.h"
+#include "floors.h"
+#include "host/journal/journal.h"
+#include "host/journal/route_manager.h"
+#include "host/part/context.h"
+#include "host/part/files.h"
+#include "host/routing/run_compare.h"
+#include "host/routing/runs.h"
 #include "host/system/file_names.h"
 #include "host/system/text.h"
 #include "models.h"
@@ -210,6 +220,45 @@ Steps compare_with_the_other_part(int runs) {
           "ok", "undo"};
 }
 
+// Import Runs: the routing model's own import of the folder's runs.
+Work runs_imported(int runs) {
+  const std::string folder = run_folders().at(runs);
+  return undone([folder] {
+    (void)unjournaled<VQOpen::Routing::RouteManager>().ImportRuns(CONTEXT_ask_work_part(), folder);
+  });
+}
+
+std::unordered_set<std::string> member_ref_ids(Tag run) {
+  std::unordered_set<std::string> ids;
+  for (const Tag member : ROUTE_run_ask_member_items(run)) {
+    if (const auto id = ROUTE_run_ask_item_ref_id(member)) ids.insert(*id);
+  }
+  return ids;
+}
+
+// Compare Runs: the other part loaded, its runs found by their ids, each pair's members told apart
+// by their reference ids, the statuses stored, and the part unloaded again.
+Work compared_by_reference_ids(int size) {
+  const std::string file = other_part_file(size);
+  return undone([file] {
+    const Tag other = PART_load(file);
+    std::unordered_map<std::string, Tag> other_runs;
+    for (const Tag run : ROUTE_run_ask_runs_in_part(other)) {
+      other_runs.emplace(KXS::Routing::GetRunId(run), run);
+    }
+    for (const Tag run : ROUTE_run_ask_runs_in_part(CONTEXT_ask_work_part())) {
+      const auto found = other_runs.find(KXS::Routing::GetRunId(run));
+      if (found == other_runs.end()) continue;
+      const auto theirs = member_ref_ids(found->second);
+      const auto ours = member_ref_ids(run);
+      const bool differ =
+          std::ranges::any_of(ours, [&](const std::string& id) { return !theirs.contains(id); });
+      if (differ) ROUTE_run_set_compare_status(run, kCompareDiscrepancyItems, {});
+    }
+    PART_unload(other);
+  });
+}
+
 }  // namespace
 
 std::vector<Case> run_cases() {
@@ -226,13 +275,16 @@ std::vector<Case> run_cases() {
                    hide_the_selected_runs)},
       {"Import Runs beside one expanded routing", 200, 2'000, kLimit,
        timed_steps("run_files", build_routing_and_run_files, open_and_expand_routing,
-                   import_the_runs)},
+                   import_the_runs),
+       timed_floor("run_files", build_routing_and_run_files, runs_imported)},
       {"Compare runs with another part", 500, 5'000, kLimit,
        timed_steps("compared_runs", build_many_compared_runs, open_navigator,
-                   compare_with_the_other_part)},
+                   compare_with_the_other_part),
+       timed_floor("compared_runs", build_many_compared_runs, compared_by_reference_ids)},
       {"Compare one long run with another part", 2'000, 20'000, kLimit,
        timed_steps("compared_run", build_one_long_compared_run, open_navigator,
-                   compare_with_the_other_part)},
+                   compare_with_the_other_part),
+       timed_floor("compared_run", build_one_long_compared_run, compared_by_reference_ids)},
   };
 }
 
