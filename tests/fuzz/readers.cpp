@@ -54,6 +54,45 @@ Actions reading_connections(const char* file) {
   return {"press KX_ROUTE_ELEC_CONN_IMPORT_UPDATE", std::string{"set Name "} + file, "ok"};
 }
 
+// A run of two stocks with reference ids, a type and an attribute, written to A.xml and deleted,
+// so that Import Runs has it to make again.
+const Actions kRunFile = {
+    "new part plant",
+    "enter mechanical",
+    "path 0 0 0  100 0 0 stock P25 as first",
+    "path 100 0 0  200 0 0 stock P25 as second",
+    "attribute first REFERENCE_ID P1",
+    "attribute second REFERENCE_ID P2",
+    "run A first second",
+    "run-type A Process",
+    "attribute A SPECIFICATION CS150",
+    "write-runs into . A",
+    "delete-run A",
+    "press KX_RUN_NAV_SHOW_NAV",
+};
+
+// The work part's run A of P1 and P2, to be compared with the run of P1 and P3 in other.prt. The
+// button stores each run's validity before it compares, so A is stored as broken as it is. The
+// host writes no part files, so the setup writes this one as a user's editor would.
+const Actions kComparedPart = {
+    "new part plant",
+    "enter mechanical",
+    "path 0 0 0  100 0 0 stock P25 as first",
+    "path 100 0 0  200 0 0 stock P25 as second",
+    "attribute first REFERENCE_ID P1",
+    "attribute second REFERENCE_ID P2",
+    "run A first second",
+    "run-status A 1",
+    "press KX_RUN_NAV_SHOW_NAV",
+    "write-file other.prt \"<part units='mm'>\" \"  <stock-data id='p25'>\" "
+    "\"    <attribute title='PART_NUMBER' text='P25'/>\" \"  </stock-data>\" "
+    "\"  <path id='first' through='0 0 0  100 0 0' stock='p25'>\" "
+    "\"    <attribute title='REFERENCE_ID' text='P1'/>\" \"  </path>\" "
+    "\"  <path id='third' through='100 0 0  200 0 0' stock='p25'>\" "
+    "\"    <attribute title='REFERENCE_ID' text='P3'/>\" \"  </path>\" "
+    "\"  <run id='a' label='A' members='first third'/>\" \"</part>\"",
+};
+
 const std::vector<std::string_view> kRouteListRefusals = {"warning \"Route List File\"",
                                                           "error \"Import Route List File\""};
 
@@ -78,6 +117,16 @@ const std::vector<Reader>& readers() {
        .file = "parts.rpl",
        .reading = {"press KX_ROUTE_ELEC_COMP_IMPORT_UPDATE", "set Name parts.rpl", "ok"},
        .refusals = kRouteListRefusals},
+      {.name = "run-file",
+       .setup = kRunFile,
+       .file = "A.xml",
+       .reading = {"press KX_RUN_NAV_IMPORT_RUNS", "set Name .", "ok"},
+       .refusals = {"error \"Import Runs\""}},
+      {.name = "compared-part",
+       .setup = kComparedPart,
+       .file = "other.prt",
+       .reading = {"press KX_RUN_NAV_COMPARISON_SETTINGS", "set @3 other.prt", "ok"},
+       .refusals = {"error \"Compare Runs\""}},
   };
   return table;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -87,9 +88,14 @@ std::string new_run_folder() {
   return folder;
 }
 
+// Into a folder of the user's, which becomes the one in which the host's dialogs start, or else
+// into a new one.
 void write_runs(Words& words) {
+  const std::optional<std::string> into =
+      words.accept("into") ? std::optional{words.text()} : std::nullopt;
   const Tags runs = words.objects();
-  const std::string folder = new_run_folder();
+  if (into) CFI_set_default_directory(DefaultDirectory::kWorking, *into);
+  const std::string folder = into ? *into : new_run_folder();
   std::vector<std::string> lines;
   for (const Tag run : runs) {
     const std::string path = host::write_run_file(run, folder);
@@ -125,8 +131,9 @@ const Verb kVerbs[] = {
        words.expect_end();
        KXS::Routing::AssignComponentToStubItem(component, stub);
      }},
-    {"write-runs", "RUN...",
-     "write each run to a run file of its own, in a new folder where the host's dialogs start",
+    {"write-runs", "[into FOLDER] RUN...",
+     "write each run to a run file of its own, in the folder or a new one, where the host's "
+     "dialogs then start",
      write_runs},
     {"show run-compare", "RUN",
      "list what a comparison found on the run's items: Missing, Extra or Discrepancy",

@@ -369,7 +369,8 @@ void TL_tree_list::SetText(TreeCell cell, std::string_view text) const {
 }
 
 void TL_tree_list::SetIcon(TreeItem item, std::string_view name) const {
-  change(item)->icon = AskNode(item).GetIcon(*this, name);
+  std::string icon = AskNode(item).GetIcon(*this, name);
+  if (item->icon != icon) change(item)->icon = std::move(icon);
 }
 
 void TL_tree_list::EditInPlace(TreeCell cell) const {
