@@ -116,10 +116,11 @@ DeviceTally write_port_rows(Tag connector, Tag component) {
     pins_named[electrical::AskPinName(pin)].push_back(pin);
   }
   for (const PortName& name : names) {
-    bool counted_as_used = false;
     const auto pins = pins_named.find(name.name);
     if (pins == pins_named.end()) continue;
+    // Each pin of the name that a reported connection reaches counts as a used port.
     for (const Tag pin : pins->second) {
+      bool counted_as_used = false;
       for (const Tag connection : electrical::GetPinConnections(pin)) {
         const Tag stock = electrical::AskConnectionStockDevice(connection);
         if (ELEC_ask_device_text(stock) == kNotReported) continue;
