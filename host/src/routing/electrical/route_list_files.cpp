@@ -20,6 +20,7 @@ using KXS::Routing::Electrical::ListType;
 
 constexpr char kCommentStart = '!';
 constexpr std::string_view kHeadingSeparator = " = ";
+constexpr int kHeaderRuleLength = 70;
 // A field line holds the field, the title, then three numbers; titles may hold commas.
 constexpr std::size_t kNumbersAfterTitle = 3;
 
@@ -32,6 +33,15 @@ struct Block {
 
 [[noreturn]] void refuse(std::size_t line_number, std::string_view why) {
   ERROR_raise(ErrorCode::kRlistBadFile, formatted("line %d: %s", int(line_number), why));
+}
+
+// A file ends with the empty line after its last block, or with its header's closing rule when it
+// holds no block; one that ends elsewhere was cut short.
+void refuse_if_cut_short(std::span<const std::string> lines) {
+  static const std::string kHeaderRule = kCommentStart + std::string(kHeaderRuleLength, '-');
+  if (lines.empty()) refuse(1, "the file is empty");
+  const std::string_view last = trimmed(lines.back());
+  if (!last.empty() && last != kHeaderRule) refuse(lines.size(), "the file ends inside a block");
 }
 
 std::vector<Block> blocks_of(std::span<const std::string> lines) {
@@ -111,6 +121,7 @@ bool is_wanted(ListType list, int kind) {
 }  // namespace
 
 Tags RLIST_load_objects_maybe(std::span<const std::string> lines, int kind) {
+  refuse_if_cut_short(lines);
   std::vector<FormatRead> formats;
   std::vector<FilterRead> filters;
   for (const Block& block : blocks_of(lines)) {
@@ -165,7 +176,7 @@ void RLIST_export_filters(const std::string& file_name) {
   opened.file->write_line("!");
   opened.file->write_line("!  Route List Filter = filter name");
   opened.file->write_line("!  filter clause");
-  opened.file->write_line("!" + std::string(70, '-'));
+  opened.file->write_line(kCommentStart + std::string(kHeaderRuleLength, '-'));
   for (const Tag filter : RLIST_ask_filters(part)) {
     opened.file->write_line(
         formatted("%s = %s", kRlistFilterHeading, RLIST_ask_filter_name(filter)));

@@ -26,7 +26,8 @@ enum RlistLoadKind : int {
 
 // Makes in the work part the formats (of the lists that `kind` names) or the filters that the
 // file's lines hold, and answers them in the file's order; names already in use are allowed.
-// A file that is not well formed raises kRlistBadFile, and nothing is made.
+// A file that is not well formed, or that ends elsewhere than after a block's empty line or its
+// header, and so was cut short, raises kRlistBadFile, and nothing is made.
 Tags RLIST_load_objects_maybe(std::span<const std::string> lines, int kind);
 
 inline constexpr char kRlistFilterHeading[] = "Route List Filter";
