@@ -166,6 +166,8 @@ std::vector<Case> all_cases() {
   for (Case& added : connection_cases()) cases.push_back(std::move(added));
   const std::vector<Case> runs = run_cases();
   cases.insert(cases.end(), runs.begin(), runs.end());
+  const std::vector<Case> reports = rlist_report_cases();
+  cases.insert(cases.end(), reports.begin(), reports.end());
   return cases;
 }
 

@@ -30,5 +30,7 @@ std::vector<Case> enav_cases();
 std::vector<Case> connection_cases();
 // Those of the run navigator.
 std::vector<Case> run_cases();
+// Those of the route lists' reports and filter files.
+std::vector<Case> rlist_report_cases();
 
 }  // namespace bench
