@@ -78,8 +78,9 @@ void write_connector_part() {
   if (written) return;
   std::string action = formatted("write-file %s \"<part units=\\\"mm\\\">\"", kConnectorPart);
   action += " \"<route-part type=\\\"fitting\\\"/>\"";
-  action += " \"<port id=\\\"body\\\" kind=\\\"multi\\\" at=\\\"0 0 0\\\" align=\\\"1 0 0\\\" "
-            "rotation=\\\"0 0 1\\\"/>\"";
+  action +=
+      " \"<port id=\\\"body\\\" kind=\\\"multi\\\" at=\\\"0 0 0\\\" align=\\\"1 0 0\\\" "
+      "rotation=\\\"0 0 1\\\"/>\"";
   for (int pin = 1; pin <= kPins; ++pin) {
     action += formatted(
         " \"<port id=\\\"pin%d\\\" kind=\\\"terminal\\\" multi-port=\\\"body\\\" at=\\\"0 %d 0\\\" "
@@ -120,8 +121,8 @@ void build_filter_file(int filters) {
   work_in_a_scratch_folder();
   std::string action = "write-file " + filter_file(filters);
   for (int k = 0; k < filters; ++k) {
-    action += formatted(" \"%s = F%d\" \"( unique_id == \\\"W%d\\\" )\" \"\"", kRlistFilterHeading,
-                        k, k);
+    action +=
+        formatted(" \"%s = F%d\" \"( unique_id == \\\"W%d\\\" )\" \"\"", kRlistFilterHeading, k, k);
   }
   perform(action);
   perform("harness H as h_filters");
@@ -138,8 +139,7 @@ void show_rows_of(const std::string& model, int size) {
 }
 
 // Opens the navigator on all its rows, selected, and then presses the button as the timed work.
-std::function<void(benchmark::State&)> report_of_all(const std::string& model,
-                                                     const Builder& build,
+std::function<void(benchmark::State&)> report_of_all(const std::string& model, const Builder& build,
                                                      const std::string& navigator,
                                                      std::function<Steps()> report) {
   return [=](benchmark::State& state) {
@@ -149,7 +149,7 @@ std::function<void(benchmark::State&)> report_of_all(const std::string& model,
     show_rows_of(model, size);
     const Steps once = report();
     play({"navigator open " + navigator, "tree background \"Expand All\"",
-          "tree background \"Select All\"", "show tree"});
+          "tree background \"Select All\""});
     for (auto _ : state) play(once);
   };
 }
@@ -226,7 +226,8 @@ Work stock_report_lines(int) {
 // ends.
 Work port_report_lines(int connectors) {
   Tags devices;
-  for (int k = 0; k < connectors; ++k) devices.push_back(nicknamed(formatted("j%d_%d", k, connectors)));
+  for (int k = 0; k < connectors; ++k)
+    devices.push_back(nicknamed(formatted("j%d_%d", k, connectors)));
   return [devices] {
     floor_header();
     for (const Tag connector : devices) {
@@ -236,10 +237,11 @@ Work port_report_lines(int connectors) {
           const Tag other = electrical::AskFromPin(connection) == pin
                                 ? electrical::AskToPin(connection)
                                 : electrical::AskFromPin(connection);
-          listUIaddLine(formatted(
-              "%s %s %s %s", electrical::AskPinName(pin),
-              ELEC_ask_device_name(electrical::AskConnectionStockDevice(connection)),
-              ELEC_ask_device_name(electrical::AskPinConnector(other)), electrical::AskPinName(other)));
+          listUIaddLine(
+              formatted("%s %s %s %s", electrical::AskPinName(pin),
+                        ELEC_ask_device_name(electrical::AskConnectionStockDevice(connection)),
+                        ELEC_ask_device_name(electrical::AskPinConnector(other)),
+                        electrical::AskPinName(other)));
         }
       }
     }
