@@ -116,8 +116,9 @@ void build_connector_pairs(int connectors) {
 
 std::string filter_file(int filters) { return formatted("filters_%d.flt", filters); }
 
-// A filter file of `filters` filters, F0 to F(filters - 1), each of the wire of its number.
-void build_filter_file(int filters) {
+// A filter file of `filters` filters, F0 to F(filters - 1), each of the wire of its number, written
+// again in the folder of the moment, which other cases may change.
+void write_filter_file(int filters) {
   work_in_a_scratch_folder();
   std::string action = "write-file " + filter_file(filters);
   for (int k = 0; k < filters; ++k) {
@@ -125,8 +126,9 @@ void build_filter_file(int filters) {
         formatted(" \"%s = F%d\" \"( unique_id == \\\"W%d\\\" )\" \"\"", kRlistFilterHeading, k, k);
   }
   perform(action);
-  perform("harness H as h_filters");
 }
+
+void build_harness(int) { perform("harness H as h_filters"); }
 
 // A fixture's devices show in an open navigator once another part has been displayed and then
 // theirs again.
@@ -148,8 +150,9 @@ std::function<void(benchmark::State&)> report_of_all(const std::string& model, c
     use_model(model, size, build, "electrical");
     show_rows_of(model, size);
     const Steps once = report();
-    play({"navigator open " + navigator, "tree background \"Expand All\"",
-          "tree background \"Select All\""});
+    const std::string background = "tree background " + navigator;
+    play({"navigator open " + navigator, background + " \"Expand All\"",
+          background + " \"Select All\""});
     for (auto _ : state) play(once);
   };
 }
@@ -275,12 +278,17 @@ std::vector<Case> rlist_report_cases() {
       {"Define Filter: import a filter file twice, Yes to each", 500, 5'000, kLimit,
        [](benchmark::State& state) {
          const int size = static_cast<int>(state.range(0));
-         use_model("filter_file", size, build_filter_file, "electrical");
+         use_model("filter_file", size, build_harness, "electrical");
+         write_filter_file(size);
          const Steps once = import_filters_twice(size);
          play({"navigator open ELECCONNNAV"});
          for (auto _ : state) play(once);
        },
-       timed_floor("filter_file", build_filter_file, filters_read_twice, "electrical")},
+       [](benchmark::State& state) {
+         const int size = static_cast<int>(state.range(0));
+         write_filter_file(size);
+         timed_floor("filter_file", build_harness, filters_read_twice, "electrical")(state);
+       }},
   };
 }
 
