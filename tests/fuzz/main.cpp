@@ -5,6 +5,7 @@
 //   lumvar-fuzz READER FIRST_SEED SEEDS
 //
 // Each seed damages the good file in its own way, so a finding is replayed by its seed alone.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -205,6 +206,20 @@ std::string shown(const std::string& bytes) {
   return bytes.size() > kMostShownBytes ? text + "..." : text;
 }
 
+// The model's state without the objects of the classes, each a line that begins with its tag, its
+// revision and its class.
+std::string without_classes(const std::string& state,
+                            const std::vector<std::string_view>& classes) {
+  if (classes.empty()) return state;
+  std::string kept;
+  for (const std::string& line : split(state, '\n')) {
+    const std::vector<std::string> words = split(line, ' ');
+    if (words.size() > 2 && std::ranges::find(classes, words[2]) != classes.end()) continue;
+    kept += line + '\n';
+  }
+  return kept;
+}
+
 void try_damaged_copy(const Reader& reader, unsigned seed) {
   const std::string file{reader.file};
   std::filesystem::remove(file);  // what the trial before left
@@ -219,14 +234,14 @@ void try_damaged_copy(const Reader& reader, unsigned seed) {
   }
   write_file(file, damaged.bytes);
 
-  const std::string before = stress::model_state();
+  const std::string before = without_classes(stress::model_state(), reader.rebuilt_classes);
   RefusalWatch watch{reader};
   player.user().listen([&watch](std::string_view line) { watch.hear(line); });
   player.play(reader.reading);
   if (!host::open_interactions().empty()) {
     stress::fail("the reading left " + host::top_interaction().title() + " open");
   }
-  const std::string after = stress::model_state();
+  const std::string after = without_classes(stress::model_state(), reader.rebuilt_classes);
   if (watch.refused() && after != before) {
     stress::fail("a refused file changed the model: " + stress::first_difference(before, after));
   }

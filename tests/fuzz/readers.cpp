@@ -96,6 +96,45 @@ const Actions kComparedPart = {
 const std::vector<std::string_view> kRouteListRefusals = {"warning \"Route List File\"",
                                                           "error \"Import Route List File\""};
 
+// A harness with two display formats of the connection list and two filters, written to
+// formats.fmt and filters.flt from List Properties, as a user exchanges them.
+const Actions kFormatsAndFilters = {
+    "new part loom",
+    "enter electrical",
+    "harness H1 as h1",
+    "connector J1 in h1 pins 1 2 as j1",
+    "connector J2 in h1 pins 1 2 as j2",
+    "connection W1 from j1 1 to j2 1 in h1 as w1",
+    "format Short connections unique_id Wire 10 to_port Pin 4",
+    "format Long connections unique_id Wire 12 from_comp From 8 to_comp To 8",
+    "filter Pins \"( from_port == 1 ) || ( to_port == \\\"2\\\" )\"",
+    "filter Named \"!( unique_id != \\\"W1\\\" ) && ( length != 0 )\"",
+    "navigator open ELECCONNNAV",
+    "press KX_ROUTE_ELEC_CONN_PROPS",
+    "push \"Edit Display Format\"",
+    "push Export",
+    "set Name formats",
+    "ok",
+    "cancel",
+    "press KX_ROUTE_ELEC_CONN_PROPS",
+    "push \"Edit Display Filter\"",
+    "push Export",
+    "set Name filters",
+    "ok",
+    "cancel",
+};
+
+// Import in Define Format or Define Filter, opened from List Properties by its button.
+Actions reading_from_list_properties(const char* button, const char* file) {
+  return {"press KX_ROUTE_ELEC_CONN_PROPS", std::string{"push \""} + button + "\"", "push Import",
+          std::string{"set Name "} + file, "ok"};
+}
+
+const std::vector<std::string_view> kOwnFileRefusals = {"error \"Import File\""};
+// List Properties rebuilds the navigator's columns and rows after Define Format or Define Filter.
+const std::vector<std::string_view> kNavigatorClasses = {"ENAV_module_root", "ENAV_column",
+                                                         "TreeList", "TL_item_s"};
+
 }  // namespace
 
 const std::vector<Reader>& readers() {
@@ -127,6 +166,18 @@ const std::vector<Reader>& readers() {
        .file = "other.prt",
        .reading = {"press KX_RUN_NAV_COMPARISON_SETTINGS", "set @3 other.prt", "ok"},
        .refusals = {"error \"Compare Runs\""}},
+      {.name = "format-file",
+       .setup = kFormatsAndFilters,
+       .file = "formats.fmt",
+       .reading = reading_from_list_properties("Edit Display Format", "formats.fmt"),
+       .refusals = kOwnFileRefusals,
+       .rebuilt_classes = kNavigatorClasses},
+      {.name = "filter-file",
+       .setup = kFormatsAndFilters,
+       .file = "filters.flt",
+       .reading = reading_from_list_properties("Edit Display Filter", "filters.flt"),
+       .refusals = kOwnFileRefusals,
+       .rebuilt_classes = kNavigatorClasses},
   };
   return table;
 }

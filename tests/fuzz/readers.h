@@ -20,6 +20,9 @@ struct Reader {
   Actions reading;
   // Lines that begin so tell the user that the file was refused; the model must then be as it was.
   std::vector<std::string_view> refusals;
+  // Classes of the navigators' own objects that the reading rebuilds whatever the file, as List
+  // Properties does after its edit buttons; a refused file may change them.
+  std::vector<std::string_view> rebuilt_classes = {};
 };
 
 // One row for each reader.

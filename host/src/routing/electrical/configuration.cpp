@@ -45,7 +45,10 @@ const ListDisplay* work_part_display(ListType list) {
   return root ? &root->display_of(list) : nullptr;
 }
 
+// Setting what the list has already changes nothing.
 void set_work_part_display(ListType list, Tag ListDisplay::*member, Tag value) {
+  const ListDisplay* shown = work_part_display(list);
+  if (shown ? shown->*member == value : value == kNullTag) return;
   const Tag root = ensure_data_root(CONTEXT_ask_work_part());
   om::edit<DataRoot>(root)->display_of(list).*member = value;
 }

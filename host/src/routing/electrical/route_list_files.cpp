@@ -49,7 +49,9 @@ std::vector<Block> blocks_of(std::span<const std::string> lines) {
   std::optional<Block> open;
   for (std::size_t at = 0; at < lines.size(); ++at) {
     const std::string_view line = trimmed(lines[at]);
-    if (line.starts_with(kCommentStart)) continue;
+    // A filter's clause may begin with "!", its negation; elsewhere such a line is a comment.
+    const bool is_clause = open && open->heading == kRlistFilterHeading && open->lines.empty();
+    if (line.starts_with(kCommentStart) && !is_clause) continue;
     if (line.empty()) {
       if (open) blocks.push_back(std::move(*open));
       open.reset();
