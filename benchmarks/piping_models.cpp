@@ -80,6 +80,7 @@ void build_placeholders(int components) {
 }
 
 void build_markers(int components) {
+  set_piping_preferences();  // the rules below need them, whether the case or its floor comes first
   perform("counter Pipe 1 999999 1 0");
   for (int k = 0; k < components; ++k) {
     const std::string nickname = formatted("c%d_%d", k, components);
