@@ -14,6 +14,7 @@
 #include "host/ui/file_dialog.h"
 #include "host/ui/messages.h"
 #include "host/ui/part_saving.h"
+#include "rlist/file_exchange.h"
 
 namespace {
 
@@ -25,10 +26,6 @@ constexpr char kTitle[] = "Export Route List File";
 constexpr char kExportContext[] = "RoutingUI::Electrial::Export";
 constexpr char kUtilitiesContext[] = "RoutingUI::Electrial::Utilities";
 const MessageButtons kYesNo = {{"&Yes", Response::kYes}, {"&No", Response::kNo}};
-
-// The codes of the route-list library, which have told the user already.
-constexpr int kFirstRouteListCode = 1945000;
-constexpr int kEndOfRouteListCodes = 1945080;
 
 enum class Outcome { kAskAgain, kDone };
 
@@ -91,18 +88,6 @@ Outcome export_chosen_file(ListType list, const Tags& devices) {
   }
 }
 
-bool is_route_list_code(ErrorCode code) {
-  const int number = static_cast<int>(code);
-  return number >= kFirstRouteListCode && number < kEndOfRouteListCodes;
-}
-
-void report(const KXS::Error::Exception& error) {
-  if (is_route_list_code(error.askCode())) {
-    ERROR_lprintf(formatted("%s: reported: %s\n", "exchange_export.cpp", error.what()));
-  }
-  mtWarningDialog(kTitle, error.what());
-}
-
 }  // namespace
 
 void UI_ELEC_export_route_list_file(ListType list, const Tags& devices) {
@@ -111,7 +96,7 @@ void UI_ELEC_export_route_list_file(ListType list, const Tags& devices) {
     }
   } catch (const KXS::Error::Exception& error) {
     if (error.ShouldRethrow()) throw;
-    report(error);
+    UI_RLIST_warn_of_exchange_error(error, kTitle, "exchange_export.cpp");
   }
 }
 

@@ -8,6 +8,7 @@
 #include "host/part/part.h"
 #include "host/system/file_names.h"
 #include "host/system/text.h"
+#include "host/ui/messages.h"
 
 namespace {
 
@@ -16,6 +17,14 @@ constexpr int kComponentList = 2;
 constexpr std::size_t kMaxSpecBytes = 3469;
 constexpr std::size_t kMaxSpecCharacters = 1156;
 constexpr char kAnyFile[] = "*";
+// The codes of the route-list library.
+constexpr int kFirstRouteListCode = 1945000;
+constexpr int kEndOfRouteListCodes = 1945080;
+
+bool is_route_list_code(ErrorCode code) {
+  const int number = static_cast<int>(code);
+  return number >= kFirstRouteListCode && number < kEndOfRouteListCodes;
+}
 
 HostFileType file_type_of(int list_type) {
   if (list_type == kConnectionList) return HostFileType::kConnectionList;
@@ -54,6 +63,13 @@ std::optional<std::string> UI_RLIST_ask_own_file(std::string_view initial_patter
   if (!answer) return std::nullopt;
   at->second = answer->pattern;
   return answer->file_name;
+}
+
+void UI_RLIST_warn_of_exchange_error(const KXS::Error::Exception& error, std::string_view title,
+                                     std::string_view where) {
+  ERROR_lprintf(formatted("%s: %s\n", where, error.what()));
+  if (is_route_list_code(error.askCode())) error.MarkReported();
+  UIERROR_display_warning(error.askCode(), error.what(), title);
 }
 
 RouteListFileSpec UI_RLIST_default_file_spec(int list_type, const std::string& spec) {

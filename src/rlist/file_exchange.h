@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/routing/electrical/list_files.h"
+#include "host/system/errors.h"
 #include "host/ui/file_box.h"
 #include "lumvar/export.h"
 
@@ -19,6 +20,12 @@ struct RouteListFileSpec {
 
 // From the folder of `spec`, or of the work part's file when it is empty.
 RouteListFileSpec UI_RLIST_default_file_spec(int list_type, const std::string& spec);
+
+// Tells the user of an error that ended an exchange of route-list files, in a warning titled
+// `title`, once the system log says where it ended. An error of the route-list library is marked as
+// told first, since that library has said what was wrong.
+void UI_RLIST_warn_of_exchange_error(const KXS::Error::Exception& error, std::string_view title,
+                                     std::string_view where);
 
 // The command: the user picks files until one imports, or cancels. A ZEQXML file (extension
 // "xml" or "zeqxml", all in one case) goes to the ZEQXML reader, any other to the list's import

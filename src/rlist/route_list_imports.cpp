@@ -78,8 +78,7 @@ void UI_RLIST_import_route_list_file(bool component_list, ImportMode mode) {
     if (import_chosen_file(mode, list_type)) log_connectors_for_check();
   } catch (const KXS::Error::Exception& error) {
     if (error.ShouldRethrow()) throw;
-    ERROR_lprintf(formatted("%s: %s\n", "route_list_imports.cpp", error.what()));
-    UIERROR_display_warning(error.askCode(), error.what(), kWarningTitle);
+    UI_RLIST_warn_of_exchange_error(error, kWarningTitle, "route_list_imports.cpp");
   }
 }
 

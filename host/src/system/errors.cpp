@@ -12,12 +12,15 @@ std::string last_error;
 }  // namespace
 
 void KXS::Error::Exception::Report() const {
+  if (reported_) return;
   host::notice("reported: " + host::on_one_line(what()));
 }
 
 KXS::Error::Severe KXS::Error::Severe::Convert(const std::exception& error) {
   if (const auto* own = dynamic_cast<const Exception*>(&error)) {
-    return {own->askCode(), own->what(), own->askType()};
+    Severe converted{own->askCode(), own->what(), own->askType()};
+    if (own->IsReported()) converted.MarkReported();
+    return converted;
   }
   return {ErrorCode::kForeignException, error.what()};
 }

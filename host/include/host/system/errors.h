@@ -21,13 +21,17 @@ class Exception : public std::runtime_error {
   Type askType() const { return type_; }
   // Whether a caller that would swallow errors must pass this one on.
   bool ShouldRethrow() const { return type_ == Type::kAbort; }
-  // Tells the user of an error that goes no further.
+  // Tells the user of an error that goes no further, unless the user has been told of it.
   void Report() const;
+  // Marks an error that the user has been told of, so that no report tells it again.
+  void MarkReported() const { reported_ = true; }
+  bool IsReported() const { return reported_; }
   [[noreturn]] virtual void Rethrow() const { throw *this; }
 
  private:
   ErrorCode code_;
   Type type_;
+  mutable bool reported_ = false;
 };
 
 class Severe : public Exception {
