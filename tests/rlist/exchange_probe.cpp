@@ -4,6 +4,7 @@
 #include "host/part/context.h"
 #include "host/system/errors.h"
 #include "lumvar/electrical_exchange.h"
+#include "rlist/file_exchange.h"
 
 namespace {
 
@@ -50,6 +51,18 @@ const console::Verb kVerbs[] = {
      [](Words& words) {
        const std::string file = words.text();
        console::run_audited([&] { exported::UI_ENAV_export_elec_to_cmp_file(file.c_str()); });
+     }},
+    {"import-legacy-file", "MODE FILE LIST_TYPE",
+     "read a route-list file into a list as another library asks, and show the result",
+     [](Words& words) {
+       const int mode = std::stoi(words.text());
+       const std::string file = words.text();
+       const int list_type = std::stoi(words.text());
+       console::run_audited([&] {
+         const ErrorCode result =
+             UI_RLIST_import_legacy_file(static_cast<ImportMode>(mode), file, list_type);
+         host::notice(formatted("result %d", static_cast<int>(result)));
+       });
      }},
     {"show has-selected-node", "TYPE",
      "whether a navigator has a selection, as another library asks",
