@@ -32,7 +32,6 @@ using KXS::System::L10N::Localize;
 constexpr char kItemAttribute[] = "LogicalElectricalItem";
 constexpr char kImportedRevisionAttribute[] = "LogicalElectricalItemRevision";
 constexpr char kRevisionAttribute[] = "LogicalElectricalRevision";
-constexpr char kExportTitle[] = "Export to PDM";
 constexpr char kNavigatorContext[] = "RoutingUI::Electrial::Navigator::Utilities";
 constexpr char kSyncMark[] = "Connectivity Sync";
 constexpr int kLogicalItemSelection = 13;
@@ -77,7 +76,8 @@ bool reports_revision_conflict(const std::string& item, const std::string& confi
 
 // Lets the PDM system take the structure from the file. Answers whether it did: a failure is
 // logged and shown, and the export goes no further.
-bool synchronise_structure(Tag part, const std::string& file, std::string& structure_file) {
+bool synchronise_structure(Tag part, const std::string& file, std::string& structure_file,
+                           std::string_view title) {
   KXMGR_VQ_unlock_reprev(part);
   if (!electrical::ROUTE_zeqxml_is_part_published(part)) {
     structure_file = electrical::ROUTE_zeqxml_create_electrical_zeqxml_file_name(part) + ".tmp";
@@ -93,16 +93,16 @@ bool synchronise_structure(Tag part, const std::string& file, std::string& struc
         formatted("*** Marlistra Integration API failed.  KXMGR_sync_struct_imp_zeqxml "
                   "returned error code %d.\n",
                   result));
-    mtErrorDialog(kExportTitle, ERROR_decode_translated(static_cast<ErrorCode>(result)));
+    mtErrorDialog(title, ERROR_decode_translated(static_cast<ErrorCode>(result)));
   }
   KXMGR_VQ_update_table_dates(part);
   KXMGR_VQ_lock_reprev(part);
   return result == 0;
 }
 
-void export_zeqxml(Tag part, const std::string& file, const LogicalItem* logical) {
+void export_zeqxml(Tag part, const std::string& file, const LogicalItem* logical,
+                   const ClockTimer& timer) {
   if (UI_ELEC_route_list_file_exists(file)) CFI_delete_file(file, HostFileType::kZeqxml);
-  const ClockTimer timer = CLOCK_create_timer();
   electrical::ROUTE_zeqxml_set_create_new_marlistra_ids(true);
   if (logical) {
     electrical::ROUTE_zeqxml_export_elec_data(kNullTag, file, logical->item, logical->revision);
@@ -214,7 +214,7 @@ void UI_ENAV_import_zeqxml_from_marlistra() {
   mtClearStatusArea();
 }
 
-void UI_ENAV_export_to_pdm() {
+void UI_ENAV_export_to_pdm(std::string_view title) {
   if (!UI_ENAV_is_work_part_managed())
     return UIFW_display_error(ErrorCode::kRouteWorkPartNotManaged);
   const Tag part = CONTEXT_ask_work_part();
@@ -226,13 +226,15 @@ void UI_ENAV_export_to_pdm() {
   const std::string file = electrical::ROUTE_zeqxml_create_electrical_zeqxml_file_name(part);
   std::string structure_file;
   bool synchronised = true;
+  const ClockTimer timer = CLOCK_create_timer();
   try {
-    export_zeqxml(part, file, to_logical_item ? &logical : nullptr);
+    export_zeqxml(part, file, to_logical_item ? &logical : nullptr, timer);
     if (!DEBUG_ask_flag("ROUTE_zeqxml_without_marlistra")) {
-      synchronised = synchronise_structure(part, file, structure_file);
+      synchronised = synchronise_structure(part, file, structure_file, title);
     }
   } catch (const KXS::Error::Exception& error) {
-    ERROR_lprintf("KXMGR_sync_struct_imp_zeqxml__ERROR_RECOVER\n");
+    ERROR_lprintf(formatted("%s: %s\n", "exchange_pdm.cpp", error.what()));
+    print_timer("KXMGR_sync_struct_imp_zeqxml__ERROR_RECOVER", timer);
     KXMGR_VQ_update_table_dates(part);
     KXMGR_VQ_lock_reprev(part);
     delete_export_file(file);
@@ -256,14 +258,14 @@ Response UI_ENAV_select_logical_item(const std::string& file, const std::string&
   const auto response = static_cast<Response>(PDMUI_invoke_modal_dialog("", context));
   if (response == Response::kOk && context.chosen) {
     logical = {context.chosen->item_id, context.chosen->revision_id};
-    const Tag part = CONTEXT_ask_work_part();
-    using KXS::Routing::AttributesManager::SetAttribute;
-    SetAttribute(part, kItemAttribute, CharxValue{logical.item},
-                 KXS::Routing::AttributesManager::SourceCategory::kRouting);
-    SetAttribute(part, kImportedRevisionAttribute, CharxValue{logical.revision},
-                 KXS::Routing::AttributesManager::SourceCategory::kRouting);
-    mtStatusArea("PDM is exporting Routing Data");
     try {
+      const Tag part = CONTEXT_ask_work_part();
+      using KXS::Routing::AttributesManager::SetAttribute;
+      SetAttribute(part, kItemAttribute, CharxValue{logical.item},
+                   KXS::Routing::AttributesManager::SourceCategory::kRouting);
+      SetAttribute(part, kImportedRevisionAttribute, CharxValue{logical.revision},
+                   KXS::Routing::AttributesManager::SourceCategory::kRouting);
+      mtStatusArea("PDM is exporting Routing Data");
       KXMGR_sync_struct_exp_zeqxml(logical.item, logical.revision, 1, dataset_type, file);
     } catch (const KXS::Error::Exception& error) {
       if (error.ShouldRethrow()) throw;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "host/system/tag.h"
 #include "host/ui/response.h"
@@ -11,7 +12,9 @@
 /// Only while the PDM integration is active and holds routing data.
 void UI_ENAV_export_zeqxml_to_marlistra();
 void UI_ENAV_import_zeqxml_from_marlistra();
-void UI_ENAV_export_to_pdm();
+/// A failure of the PDM system's synchronisation is shown in an error box titled `title`, the
+/// label of the command.
+void UI_ENAV_export_to_pdm(std::string_view title);
 /// Imports the logical item's electrical data that the user chooses, and brings the model's
 /// objects in step with them; a failure takes back all that it did.
 void UI_ENAV_import_from_pdm();

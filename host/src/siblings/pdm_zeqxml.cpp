@@ -34,6 +34,7 @@ void KXMGR_VQ_update_table_dates(Tag part) {
 
 int KXMGR_sync_struct_imp_zeqxml(const std::string& file) {
   host::record(formatted("KXMGR_sync_struct_imp_zeqxml(%s)", host::in_quotes(file)));
+  host::fault_point("KXMGR_sync_struct_imp_zeqxml");
   if (const auto answer = host::scripted_answer("SyncStructImport")) return std::stoi(*answer);
   pugi::xml_document document;
   if (!document.load_file(file.c_str())) {

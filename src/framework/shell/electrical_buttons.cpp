@@ -5,6 +5,7 @@
 #include "electrical/navigator_commands.h"
 #include "electrical/wiring_preferences.h"
 #include "enav/enav.h"
+#include "framework/services/button_callback.h"
 #include "framework/services/button_ids.h"
 #include "framework/services/button_states.h"
 #include "framework/services/command_entry.h"
@@ -80,8 +81,10 @@ void export_to_browser() {
 
 // The older exchange with the PDM system writes the file itself; the current one opens the
 // exporter of the PDM libraries.
-void export_to_pdm() {
-  if (KXS::Routing::EnvironmentVariable::IsOldPdmExchangeEnabled()) return UI_ENAV_export_to_pdm();
+void export_to_pdm(const Button& button) {
+  if (KXS::Routing::EnvironmentVariable::IsOldPdmExchangeEnabled()) {
+    return UI_ENAV_export_to_pdm(UI_ROUTE_ask_button_label(button));
+  }
   UI_ENAV_export_zeqxml_to_marlistra();
 }
 
