@@ -168,6 +168,8 @@ std::vector<Case> all_cases() {
   cases.insert(cases.end(), runs.begin(), runs.end());
   const std::vector<Case> reports = rlist_report_cases();
   cases.insert(cases.end(), reports.begin(), reports.end());
+  const std::vector<Case> exchange = rlist_exchange_cases();
+  cases.insert(cases.end(), exchange.begin(), exchange.end());
   return cases;
 }
 

@@ -32,5 +32,7 @@ std::vector<Case> connection_cases();
 std::vector<Case> run_cases();
 // Those of the route lists' reports and filter files.
 std::vector<Case> rlist_report_cases();
+// Those of the route lists' file exchange.
+std::vector<Case> rlist_exchange_cases();
 
 }  // namespace bench
