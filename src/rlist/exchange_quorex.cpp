@@ -142,10 +142,7 @@ void UI_ENAV_load_quorex_plugin() {
   ERROR_lprintf(
       formatted("\n Message shown to user on first load of quorex jar is  :  %s \n", status));
   const std::string file = connection.GetPluginFile();
-  if (!CFI_file_exists(file)) {
-    ERROR_lprintf("Unable to load Quorex plugin.\n");
-    return;
-  }
+  if (!CFI_file_exists(file)) return ERROR_note("Unable to load Quorex plugin.");
   const int code = UFEXIT_run_user_function(file, {""}, "ufusr");
   mtClearStatusArea();
   if (code != 0) {
