@@ -82,13 +82,13 @@ const RenameRule kRules[] = {
 };
 
 // The device's relationships go with the next update, and it becomes a connector of its own.
-void make_standalone_connector(Tag device) {
+void UI_ENAV_make_standalone_connector(Tag device) {
   journaled<VQOpen::Update>().AddToDeleteList(electrical::AskDeviceRelationships(device));
   journaled<VQOpen::Routing::Electrical::ConnectorDevice>().SetComponentType(
       device, JaComponentType::kConnector);
 }
 
-void detach_from_components(Tag device) {
+void UI_ENAV_detach_from_components(Tag device) {
   if (!electrical::BelongsToComponent(device)) return;
   for (const Tag relationship : electrical::AskDeviceRelationships(device)) {
     if (electrical::AskRelationshipOwner(relationship) == device) continue;
@@ -96,8 +96,8 @@ void detach_from_components(Tag device) {
   }
 }
 
-void make_component_device(Tag device) {
-  detach_from_components(device);
+void UI_ENAV_make_component_device(Tag device) {
+  UI_ENAV_detach_from_components(device);
   journaled<VQOpen::Routing::Electrical::ConnectorDevice>().SetComponentType(
       device, JaComponentType::kDevice);
 }
@@ -113,7 +113,7 @@ Tag component_device_named(const std::string& name, Tag device) {
       static_cast<int>(electrical::ComponentType::kConnector));
 }
 
-void attach_to_component(Tag device, const std::string& name) {
+void UI_ENAV_attach_to_component(Tag device, const std::string& name) {
   const Tag component = component_device_named(name, device);
   const Tags relationships = electrical::AskDeviceRelationships(component);
   Tag relationship = relationships.empty() ? kNullTag : relationships.front();
@@ -128,13 +128,13 @@ void attach_to_component(Tag device, const std::string& name) {
 void carry_out(RenameStep step, Tag device, const ConnectorNames& new_names) {
   switch (step) {
     case kMakeStandaloneConnector:
-      return make_standalone_connector(device);
+      return UI_ENAV_make_standalone_connector(device);
     case kMakeComponentDevice:
-      return make_component_device(device);
+      return UI_ENAV_make_component_device(device);
     case kDetachFromComponents:
-      return detach_from_components(device);
+      return UI_ENAV_detach_from_components(device);
     case kAttachToComponent:
-      return attach_to_component(device, new_names.component);
+      return UI_ENAV_attach_to_component(device, new_names.component);
     case kNameConnector:
       return UI_ENAV_ja_set_object_name(device, new_names.connector);
     case kNameComponent:
