@@ -10,11 +10,12 @@
 #include "host/routing/electrical/exchange.h"
 #include "host/routing/electrical/wiring_preferences.h"
 #include "host/siblings/pdm.h"
-#include "host/siblings/pdm_file_select.h"
+#include "host/siblings/pdm_named_refs.h"
 #include "host/siblings/pdm_zeqxml.h"
 #include "host/system/clock.h"
 #include "host/system/debug.h"
 #include "host/system/errors.h"
+#include "host/system/guard.h"
 #include "host/system/runtime_environment.h"
 #include "host/system/text.h"
 #include "host/ui/block_commands.h"
@@ -34,7 +35,6 @@ constexpr char kImportedRevisionAttribute[] = "LogicalElectricalItemRevision";
 constexpr char kRevisionAttribute[] = "LogicalElectricalRevision";
 constexpr char kNavigatorContext[] = "RoutingUI::Electrial::Navigator::Utilities";
 constexpr char kSyncMark[] = "Connectivity Sync";
-constexpr int kLogicalItemSelection = 13;
 constexpr char kExporter[] = "KXS::RoutingUI::MarlistraZEQXMLExporter";
 constexpr char kImporter[] = "KXS::RoutingUI::MarlistraZEQXMLImporter";
 constexpr char kExportingStatus[] = "Exporting Routing Data";
@@ -250,14 +250,12 @@ void UI_ENAV_export_to_pdm(std::string_view title) {
 Response UI_ENAV_select_logical_item(const std::string& file, const std::string& dataset_type,
                                      LogicalItem& logical) {
   UI_ENAV_ask_logical_item_attributes(logical);
-  KXS::DataManagement::FileSelectContext context{
-      .title = "Select Logical Item",
-      .cue = "Select item that holds bool    electrical data",
-      .mode = kLogicalItemSelection,
-      .chosen = KXS::DataManagement::ChosenObject{logical.item, logical.revision}};
-  const auto response = static_cast<Response>(PDMUI_invoke_modal_dialog("", context));
-  if (response == Response::kOk && context.chosen) {
-    logical = {context.chosen->item_id, context.chosen->revision_id};
+  const std::optional<KXMGR_part_id> chosen = UI_KXMGR_uicomp_file_select_dialog(
+      "Select Logical Item", "Select item that holds bool    electrical data",
+      PdmSelectionKind::kItemRevision, false, {logical.item, logical.revision});
+  const Response response = chosen ? Response::kOk : Response::kCancel;
+  if (chosen) {
+    logical = {chosen->item, chosen->revision};
     try {
       const Tag part = CONTEXT_ask_work_part();
       using KXS::Routing::AttributesManager::SetAttribute;
@@ -296,21 +294,23 @@ void UI_ENAV_import_from_pdm() {
   const MarkId mark = UNDO_KX_set_mark(MarkVisibility::kVisible, kSyncMark, &code);
   if (mark == kNoMark) ERROR_raise(code, formatted("cannot set UNDO mark for %s", kSyncMark));
   const electrical::ConnectivitySynchronization synchronization;
-  try {
-    const std::string file = electrical::FindZEQXMLFile(exported, logical.item, logical.revision);
-    electrical::ROUTE_zeqxml_import_elec_data(file, electrical::ImportMode::kUpdate);
-    const std::string event = logical.item + logical.revision;
-    electrical::CreateHistoricalEvent(electrical::HistoricalEventKind::kImported, event,
-                                      kZeqxmlFileType);
-    mtStatusArea("Synchronizing with existing objects");
-    synchronization.SynchronizeObjects(event);
-    synchronization.CleanUp();
-  } catch (...) {
-    synchronization.CleanUp();
-    UNDO_KX_undo_to_mark_no_status(mark);
-    UNDO_KX_delete_mark(mark);
-    throw;
-  }
+  tidy_on_failure(
+      [&] {
+        const std::string file =
+            electrical::FindZEQXMLFile(exported, logical.item, logical.revision);
+        electrical::ROUTE_zeqxml_import_elec_data(file, electrical::ImportMode::kUpdate);
+        const std::string event = logical.item + logical.revision;
+        electrical::CreateHistoricalEvent(electrical::HistoricalEventKind::kImported, event,
+                                          kZeqxmlFileType);
+        mtStatusArea("Synchronizing with existing objects");
+        synchronization.SynchronizeObjects(event);
+        synchronization.CleanUp();
+      },
+      [&] {
+        synchronization.CleanUp();
+        UNDO_KX_undo_to_mark_no_status(mark);
+        UNDO_KX_delete_mark(mark);
+      });
   UNDO_KX_delete_mark(mark);
   mtClearStatusArea();
 }

@@ -22,11 +22,13 @@ constexpr int kOk = -2;
 std::optional<KXMGR_part_id> UI_KXMGR_uicomp_file_select_dialog(std::string_view title,
                                                                 std::string_view cue,
                                                                 PdmSelectionKind kind,
-                                                                bool multiple) {
+                                                                bool multiple,
+                                                                const KXMGR_part_id& preset) {
   host::record(formatted("UI_KXMGR_uicomp_file_select_dialog(%d, %s)", static_cast<int>(kind),
                          multiple ? "multiple" : "single"));
   KXS::DataManagement::FileSelectContext context{.title = std::string{title},
                                                  .cue = std::string{cue}};
+  if (!preset.item.empty()) context.chosen = {preset.item, preset.revision};
   if (PDMUI_invoke_modal_dialog("FileSelect", context) != kOk || !context.chosen) {
     return std::nullopt;
   }

@@ -15,11 +15,13 @@ struct KXMGR_part_id {
 // The kinds of object that the selection dialog offers.
 enum class PdmSelectionKind { kItemRevision = 13 };
 
-// Nothing unless the user chose a revision and pressed OK.
+// Nothing unless the user chose a revision and pressed OK. The dialog starts at `preset` when it
+// names an item.
 std::optional<KXMGR_part_id> UI_KXMGR_uicomp_file_select_dialog(std::string_view title,
                                                                 std::string_view cue,
                                                                 PdmSelectionKind kind,
-                                                                bool multiple);
+                                                                bool multiple,
+                                                                const KXMGR_part_id& preset = {});
 
 // Which named references: of what relation, application, reference name and type.
 struct KXMGR_named_ref_kind {
