@@ -55,6 +55,8 @@ void enter_scratch_folder(Words& words) {
 void write_file(Words& words) {
   const std::string name = words.text();
   const bool executable = words.accept("executable");
+  const std::filesystem::path folder = std::filesystem::path{name}.parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder);
   std::ofstream file{name};
   for (const std::string& line : words.rest()) file << line << '\n';
   file.close();
@@ -108,7 +110,8 @@ const Verb kVerbs[] = {
     {"show counters", "", "list the work part's piping counters", show_counters},
     {"show text", "NOTE|LABEL", "list the lines of a note or a label", show_text},
     {"scratch-folder", "", "work in a new empty folder from now on", enter_scratch_folder},
-    {"write-file", "NAME [executable] [LINE...]", "write a file in the working folder", write_file},
+    {"write-file", "NAME [executable] [LINE...]",
+     "write a file in the working folder, making its folders", write_file},
     {"show file", "NAME", "list the lines of a file in the working folder", show_file},
 };
 
