@@ -1,6 +1,6 @@
 // The route lists' pure rules: the checks and joins of filter clauses, the comparisons that
-// Define Filter by Field builds, the numbering and moving of a format's fields, and the names
-// that exported files are given.
+// Define Filter by Field builds, the numbering and moving of a format's fields, the names
+// that exported files are given, and where the route lists' file boxes start.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -131,6 +131,34 @@ TEST(ExportedFileNames, GetTheirExtensionUnlessTheyEndInIt) {
   for (const auto& [name, written] : cases) {
     EXPECT_EQ(UI_RLIST_with_extension(name, "fmt"), written) << name;
   }
+}
+
+TEST(DefaultFileSpec, StartsInTheGivenFolderWithTheListsFileType) {
+  struct Case {
+    int list_type;
+    const char* spec;
+    HostFileType type;
+    const char* result;
+  };
+  const Case cases[] = {
+      {1, "lists/*.rcl", HostFileType::kConnectionList, "lists/*"},
+      {2, "lists/old.rpl", HostFileType::kComponentList, "lists/*"},
+      {7, "a/b/*", HostFileType::kRouteListFile, "a/b/*"},
+  };
+  for (const Case& given : cases) {
+    const RouteListFileSpec spec = UI_RLIST_default_file_spec(given.list_type, given.spec);
+    EXPECT_EQ(spec.type, given.type) << given.spec;
+    EXPECT_EQ(spec.spec, given.result) << given.spec;
+  }
+}
+
+TEST(DefaultFileSpec, IsCutToItsCharactersAndBytesWhole) {
+  EXPECT_EQ(UI_RLIST_default_file_spec(1, std::string(2000, 'a') + "/f.rcl").spec,
+            std::string(1156, 'a'));
+  std::string wide;
+  for (int count = 0; count < 1000; ++count) wide += "\xF0\x9D\x84\x9E";  // four bytes each
+  const std::string cut = UI_RLIST_default_file_spec(1, wide + "/f.rcl").spec;
+  EXPECT_EQ(cut, wide.substr(0, 3468));
 }
 
 }  // namespace
