@@ -6,6 +6,7 @@
 #include "host/routing/electrical/configuration.h"
 #include "host/routing/electrical/devices.h"
 #include "host/system/errors.h"
+#include "host/system/guard.h"
 #include "host/system/help.h"
 #include "host/system/text.h"
 #include "host/ui/dialog.h"
@@ -178,11 +179,6 @@ void UI_RLIST_preview_format(int list_type, Tag format) {
   const ListType list = list_of(list_type);
   const Tag previous = ELEC_ask_list_display_format(list);
   ELEC_set_list_display_format(list, format);
-  try {
-    UI_RLIST_list_report(list_type, ELEC_get_display_handles(list));
-  } catch (...) {
-    ELEC_set_list_display_format(list, previous);
-    throw;
-  }
-  ELEC_set_list_display_format(list, previous);
+  tidy_afterwards([&] { UI_RLIST_list_report(list_type, ELEC_get_display_handles(list)); },
+                  [&] { ELEC_set_list_display_format(list, previous); });
 }

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/services/ui_helpers.h"
 #include "host/geometry/update.h"
 #include "host/part/context.h"
 #include "host/routing/electrical/configuration.h"
 #include "host/system/errors.h"
+#include "host/system/guard.h"
 #include "host/system/help.h"
 #include "host/system/text.h"
 #include "host/ui/dialog.h"
@@ -42,7 +44,6 @@ enum Action { kInsertReplace, kRemove, kShiftUp, kShiftDown };
 constexpr char kHeadingText[] =
     "Field Name               Column Name              Column Order   Column Width   Sort Order";
 constexpr std::array<int, 5> kRowWidths = {25, 25, 15, 15, 10};
-constexpr std::size_t kMaxCopyName = 133;
 // The name that an edited format is given on its way out.
 constexpr char kDiscardedName[] = "j_juu_nnk_k";
 constexpr int kNoRow = -1;
@@ -103,7 +104,7 @@ class FormatSettingsDialog {
 
   void open_working_copy() {
     const std::string copy_name = is_editing()
-                                      ? truncated(formatted("%s-edit-format", name_), kMaxCopyName)
+                                      ? truncated(formatted("%s-edit-format", name_), kTextFieldLimit)
                                       : name_ + "-create-format";
     const RLIST_fmt_flds fields = is_editing() ? RLIST_ask_format_flds(edited_) : RLIST_fmt_flds{};
     copy_ = RLIST_create_format(CONTEXT_ask_work_part(), copy_name, list_of(list_type_), fields);
@@ -244,13 +245,8 @@ class FormatSettingsDialog {
       preview = RLIST_create_format(CONTEXT_ask_work_part(), formatted("format_PREVIEW%d", number),
                                     list_of(list_type_), fields());
     }
-    try {
-      UI_RLIST_preview_format(list_type_, preview);
-    } catch (...) {
-      delete_if_format(preview);
-      throw;
-    }
-    delete_if_format(preview);
+    tidy_afterwards([&] { UI_RLIST_preview_format(list_type_, preview); },
+                    [&] { delete_if_format(preview); });
     mtStatusArea("Previewed 1 format");
   }
 

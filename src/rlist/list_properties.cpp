@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "enav/enav.h"
+#include "framework/services/ui_helpers.h"
 #include "host/part/context.h"
 #include "host/routing/electrical/configuration.h"
 #include "host/routing/electrical/wiring_preferences.h"
@@ -50,7 +51,7 @@ struct ListPropertiesResult {
 // The name as the dialog shows it; a list without a format or filter shows "None".
 std::string shown_name(Tag format_or_filter) {
   const std::string name =
-      format_or_filter ? truncated(RLIST_ask_filter_name(format_or_filter), kRlistMaxColumnWidth)
+      format_or_filter ? truncated(RLIST_ask_filter_name(format_or_filter), kTextFieldLimit)
                        : std::string{};
   if (!name.empty()) return name;
   return KXS::System::L10N::Localize("ChangeOptions", "None", kLocalizationContext);

@@ -10,6 +10,7 @@
 #include "host/routing/electrical/devices.h"
 #include "host/routing/electrical/routing.h"
 #include "host/system/errors.h"
+#include "host/system/guard.h"
 #include "host/system/help.h"
 #include "host/system/text.h"
 #include "host/ui/dialog.h"
@@ -83,13 +84,7 @@ class HideRoutingObjectsDialog {
       }
       return true;
     };
-    try {
-      mtDialogExtended(dialog_);
-    } catch (...) {
-      tidy_marks();
-      throw;
-    }
-    tidy_marks();
+    tidy_afterwards([this] { mtDialogExtended(dialog_); }, [this] { tidy_marks(); });
     if (error) report(*error);
   }
 

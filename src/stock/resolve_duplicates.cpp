@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/services/highlighting.h"
+#include "framework/services/ui_helpers.h"
 #include "host/geometry/update.h"
 #include "host/routing/segments.h"
 #include "host/system/errors.h"
@@ -20,8 +21,7 @@ enum class HighlightMode { kAll = 0, kDuplicatesOnly = 1 };
 
 enum Item { kSetList, kActionChooser, kSeparator, kHighlightMode };
 
-// What the lines' buffers hold when the dialog opens, and when a line is written anew.
-constexpr std::size_t kFirstEntryBytes = 133;
+// What a line's buffer holds when a line is written anew; when the dialog opens, a short text.
 constexpr std::size_t kNewEntryBytes = 399;
 
 Tags copy_of(const UF_ROUTE_tag_list_s* list) {
@@ -38,7 +38,7 @@ bool is_live_segment(Tag object) {
 // The toolkit's unique labels keep a relabelled line apart from the first one.
 std::string first_entry_text(int number) {
   return truncated(formatted("%s%d%s", nat110("##19Set "), number, nat110(" -> Keep")),
-                   kFirstEntryBytes);
+                   kTextFieldLimit);
 }
 
 std::string new_entry_text(int number, Action action) {

@@ -1,11 +1,16 @@
 // Small services of the user interface that several commands share.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace KXS {
 class TL_tree_list;
 }
+
+// The most that a dialog's short text holds, as the host's text fields take it: a name field, a
+// label, a line of a list.
+inline constexpr std::size_t kTextFieldLimit = 133;
 
 // True when a command may start now.
 bool UI_ROUTE_is_ui_idle();

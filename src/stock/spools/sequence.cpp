@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "framework/services/ui_helpers.h"
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "host/ui/dialog.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kLetters = 26;
 constexpr int kMostDigits = 100;
-constexpr std::size_t kMostCharacters = 133;
 
 struct LetterCounter {
   char first;
@@ -29,7 +29,7 @@ std::string within_limit(std::string text) {
   std::size_t characters = 0;
   for (std::size_t at = 0; at < text.size(); ++at) {
     const bool starts_a_character = (text[at] & 0xC0) != 0x80;
-    if (starts_a_character && ++characters > kMostCharacters) return text.substr(0, at);
+    if (starts_a_character && ++characters > kTextFieldLimit) return text.substr(0, at);
   }
   return text;
 }
