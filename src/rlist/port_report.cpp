@@ -43,22 +43,26 @@ struct DeviceTally {
   int connections = 0;
 };
 
-// The names of the component's ports, each unique id once, and an empty name for no port.
+// The names of the component's ports and an empty name for no port. A port's unique id counts
+// only when no name came before it: a multi-port's terminals carry the names that their
+// multi-port gives already, and would otherwise list each connection twice.
 std::vector<PortName> port_names_of(Tag component) {
   std::vector<PortName> names;
-  std::unordered_set<std::string> unique_ids;
+  std::unordered_set<std::string> seen;
   for (const Tag port : ROUTE_ask_object_ports(component)) {
     if (KXS::Routing::IsMultiPort(port)) {
       for (const Tag terminal : ROUTE_ask_multiport_terminals(port)) {
         names.push_back({ROUTE_ask_terminal_name(terminal), port});
+        seen.insert(names.back().name);
       }
       for (const std::string& name : ROUTE_ask_multiport_virtual_terminals(port)) {
         names.push_back({name, port});
+        seen.insert(name);
       }
       continue;
     }
     const auto unique_id = ROUTE_find_port_charx(charx_title::kUniqueId, CharxType::kString, port);
-    if (!unique_id || !unique_ids.insert(unique_id->GetString()).second) continue;
+    if (!unique_id || !seen.insert(unique_id->GetString()).second) continue;
     names.push_back({unique_id->GetString(), port});
   }
   names.push_back({"", kNullTag});
