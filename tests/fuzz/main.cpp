@@ -17,6 +17,7 @@
 
 #include "console/session.h"
 #include "fuzz/readers.h"
+#include "host/system/registry.h"
 #include "host/system/text.h"
 #include "stress/trial.h"
 #include "system/observation.h"
@@ -42,6 +43,17 @@ std::string read_file(const std::string& name) {
 
 void write_file(const std::string& name, const std::string& bytes) {
   std::ofstream{name, std::ios::binary | std::ios::trunc} << bytes;
+}
+
+// The reader's copy, in its file or its registry value.
+std::string read_copy(const Reader& reader) {
+  if (reader.registry_key.empty()) return read_file(std::string{reader.file});
+  return REG_ask_binary_string(reader.registry_key, reader.file).value_or("");
+}
+
+void write_copy(const Reader& reader, const std::string& bytes) {
+  if (reader.registry_key.empty()) return write_file(std::string{reader.file}, bytes);
+  REG_store_binary_string(reader.registry_key, reader.file, bytes);
 }
 
 // Where the lines of `text` begin.
@@ -185,19 +197,22 @@ class Player {
   WatchedUser user_;
 };
 
-// Whether the console told the user of a refusal since the watch began.
+// What the console told the user since the watch began, and whether it told of a refusal.
 class RefusalWatch {
  public:
   explicit RefusalWatch(const Reader& reader) : reader_{reader} {}
   void hear(std::string_view line) {
+    heard_.emplace_back(line);
     for (const std::string_view refusal : reader_.refusals) {
       if (line.starts_with(refusal)) refused_ = true;
     }
   }
   bool refused() const { return refused_; }
+  const std::vector<std::string>& heard() const { return heard_; }
 
  private:
   const Reader& reader_;
+  std::vector<std::string> heard_;
   bool refused_ = false;
 };
 
@@ -221,18 +236,17 @@ std::string without_classes(const std::string& state,
 }
 
 void try_damaged_copy(const Reader& reader, unsigned seed) {
-  const std::string file{reader.file};
-  std::filesystem::remove(file);  // what the trial before left
+  std::filesystem::remove(reader.file);  // what the trial before left
   Player player;
   player.play(reader.setup, true);
-  const std::string good = read_file(file);
-  if (good.empty()) stress::fail("the setup wrote no file " + file);
+  const std::string good = read_copy(reader);
+  if (good.empty()) stress::fail("the setup wrote no " + std::string{reader.file});
   const Damaged damaged = Damage{seed}.apply(good, seed);
   stress::tell_parent("# " + damaged.how + "the damaged file:");
   for (const std::string& line : split(shown(damaged.bytes), '\n')) {
     stress::tell_parent("#   " + line);
   }
-  write_file(file, damaged.bytes);
+  write_copy(reader, damaged.bytes);
 
   const std::string before = without_classes(stress::model_state(), reader.rebuilt_classes);
   RefusalWatch watch{reader};
@@ -245,7 +259,10 @@ void try_damaged_copy(const Reader& reader, unsigned seed) {
   if (watch.refused() && after != before) {
     stress::fail("a refused file changed the model: " + stress::first_difference(before, after));
   }
-  if (damaged.is_cut && !watch.refused()) stress::fail("a file cut short was read as whole");
+  if (damaged.is_cut && reader.refuses_every_cut && !watch.refused()) {
+    stress::fail("a file cut short was read as whole");
+  }
+  if (reader.check) reader.check(damaged.bytes, watch.heard());
   stress::tell_parent(watch.refused() ? kRefused : kRead);
 }
 

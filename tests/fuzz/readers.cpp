@@ -2,6 +2,12 @@
 // system itself wherever it can be, so that the damage starts from what users really exchange.
 #include "fuzz/readers.h"
 
+#include <algorithm>
+
+#include "host/system/registry.h"
+#include "host/system/text.h"
+#include "stress/trial.h"
+
 namespace fuzz {
 namespace {
 
@@ -135,6 +141,110 @@ const std::vector<std::string_view> kOwnFileRefusals = {"error \"Import File\""}
 const std::vector<std::string_view> kNavigatorClasses = {"ENAV_module_root", "ENAV_column",
                                                          "TreeList", "TL_item_s"};
 
+// The run navigator's column layout, written to the registry when the user leaves the application
+// after adding a column of the run's attribute MATERIAL and choosing the shown columns; then the
+// undo past the navigator's first use, so that the next use reads the layout again. The layout
+// that it starts from holds a column of a later version's type 9, which goes back as it came.
+const Actions kColumnLayout = {
+    R"(registry "HKEY_CURRENT_USER\\Software\\Corvantis Solutions\\###\\@@@@\\General\\RUNNAV\\Columns\\" )"
+    R"("Column Headers" "Item<1E>150<1E>0<1E>1<1D>Later<1E>80<1E>9<1E>1<1D>Run Type<1E>0<1E>4<1E>1")",
+    "new part plant",
+    "enter mechanical",
+    "path 0 0 0  100 0 0 stock P25 as upstream",
+    "run R1 upstream",
+    "attribute R1 MATERIAL Steel",
+    "mark Before",
+    "press KX_RUN_NAV_SHOW_NAV",
+    "press KX_RUN_NAV_PROPERTIES",
+    "push Columns",
+    "set \"Attribute Title\" MATERIAL",
+    "push \"Add Column\"",
+    "set Columns Item MATERIAL",
+    "ok",
+    "exit",
+    "undo",
+};
+
+// What the run navigator makes when it opens, whatever its layout; R1's rows among them.
+const std::vector<std::string_view> kRunNavigatorClasses = {
+    "RUN_NAV_module_root", "RUN_NAV_nav", "RUN_NAV_run_node", "RUN_NAV_stock_item_node",
+    "RUN_NAV_item_set", "RUN_NAV_item_set_node", "RUN_NAV_item_node_rules",
+    "RUN_NAV_item_set_node_rules", "RUN_NAV_routing_node_rules", "RUN_NAV_run_node_rules",
+    "RUN_NAV_spool_node_rules", "RunNavColumn", "StoredPerPartState", "TreeList",
+    "TreeListManager", "TL_item_s"};
+
+constexpr std::string_view kColumnsKey =
+    "HKEY_CURRENT_USER\\Software\\Corvantis Solutions\\###\\@@@@\\General\\RUNNAV\\Columns\\";
+constexpr std::string_view kColumnsValue = "Column Headers";
+constexpr std::string_view kInvalidColumns = "Received invalid registry entry for Run Navigator";
+
+// A column's record: title, width, type and shown flag, each but the last ended by 0x1E; the
+// records are joined by 0x1D.
+struct ColumnRecord {
+  std::string title;
+  int width = 0;
+  int type = 0;
+  bool shown = false;
+  bool operator==(const ColumnRecord&) const = default;
+};
+
+struct ColumnLayout {
+  std::vector<ColumnRecord> records;  // up to the first invalid one
+  bool complete = true;
+};
+
+ColumnLayout column_layout(std::string_view value) {
+  ColumnLayout layout;
+  if (value.empty()) return layout;
+  for (const std::string& record : split(value, '\x1D')) {
+    std::vector<std::string> fields = split(record, '\x1E');
+    if (fields.size() < 4) {
+      layout.complete = false;
+      return layout;
+    }
+    fields[3] = record.substr(fields[0].size() + fields[1].size() + fields[2].size() + 3);
+    layout.records.push_back({.title = fields[0],
+                              .width = parse_int(fields[1]).value_or(0),
+                              .type = parse_int(fields[2]).value_or(0),
+                              .shown = parse_int(fields[3]).value_or(0) != 0});
+  }
+  return layout;
+}
+
+bool is_known_column_type(int type) { return type >= 0 && type <= 6; }
+
+// The navigator opens on any layout, notes an invalid record and keeps the records before it, and
+// writes back at exit the records that it read, in their order, with their types and shown flags;
+// a record of a type that it does not know goes back exactly as it was read.
+void check_column_layout(const std::string& damaged, const std::vector<std::string>& heard) {
+  if (std::ranges::find(heard, "window \"Run Navigator\"") == heard.end()) {
+    stress::fail("the run navigator did not open");
+  }
+  const ColumnLayout read = column_layout(damaged);
+  const bool noted = std::ranges::any_of(
+      heard, [](const std::string& line) { return line.starts_with(kInvalidColumns); });
+  if (noted == read.complete) {
+    stress::fail(read.complete ? "a sound layout was noted as invalid"
+                               : "an invalid layout went unnoted");
+  }
+  const ColumnLayout written =
+      column_layout(REG_ask_binary_string(kColumnsKey, kColumnsValue).value_or(""));
+  if (!written.complete) stress::fail("the layout written back is invalid");
+  const std::size_t expected = damaged.empty() ? 6 : read.records.size();
+  if (written.records.size() != expected) {
+    stress::fail(formatted("%d columns were read and %d written back",
+                           static_cast<int>(expected), static_cast<int>(written.records.size())));
+  }
+  for (std::size_t i = 0; i < read.records.size() && i < written.records.size(); ++i) {
+    const ColumnRecord& was = read.records[i];
+    const ColumnRecord& is = written.records[i];
+    const bool kept = is_known_column_type(was.type)
+                          ? is.type == was.type && is.shown == was.shown
+                          : is == was;
+    if (!kept) stress::fail(formatted("column %d was not written back as it was read", i + 1));
+  }
+}
+
 }  // namespace
 
 const std::vector<Reader>& readers() {
@@ -178,6 +288,16 @@ const std::vector<Reader>& readers() {
        .reading = reading_from_list_properties("Edit Display Filter", "filters.flt"),
        .refusals = kOwnFileRefusals,
        .rebuilt_classes = kNavigatorClasses},
+      {.name = "column-layout",
+       .setup = kColumnLayout,
+       .file = kColumnsValue,
+       .registry_key = kColumnsKey,
+       .reading = {"enter mechanical", "press KX_RUN_NAV_SHOW_NAV", "tree expand R1", "show tree",
+                   "show syslog Run Navigator", "exit"},
+       .refusals = {kInvalidColumns},
+       .rebuilt_classes = kRunNavigatorClasses,
+       .refuses_every_cut = false,
+       .check = check_column_layout},
   };
   return table;
 }

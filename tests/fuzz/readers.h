@@ -2,6 +2,7 @@
 // comes about, and how a user has the real command read it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,10 @@ struct Reader {
   std::string_view name;
   // Console actions that build the model and leave a good file behind, as a user would.
   Actions setup;
-  // The good file, which each trial replaces by a damaged copy before the reading.
+  // The good file, which each trial replaces by a damaged copy before the reading; with a
+  // `registry_key`, the name of a value under that key of the user's registry instead.
   std::string_view file;
+  std::string_view registry_key = {};
   // The press that reads it, then the answers to its dialogs; any dialog after them is closed.
   Actions reading;
   // Lines that begin so tell the user that the file was refused; the model must then be as it was.
@@ -23,6 +26,12 @@ struct Reader {
   // Classes of the navigators' own objects that the reading rebuilds whatever the file, as List
   // Properties does after its edit buttons; a refused file may change them.
   std::vector<std::string_view> rebuilt_classes = {};
+  // A format without a mark at its end cannot tell a copy cut between two of its records from a
+  // shorter whole one: its reader is not held to refusing every copy cut short.
+  bool refuses_every_cut = true;
+  // What the reader must have made of the damaged copy, beyond the refusal: given the copy and all
+  // that the console said while reading it, fails the trial where the reading went wrong.
+  std::function<void(const std::string& damaged, const std::vector<std::string>& heard)> check = {};
 };
 
 // One row for each reader.
