@@ -12,6 +12,7 @@
 #include "host/routing/port_properties.h"
 #include "host/routing/ports.h"
 #include "host/system/errors.h"
+#include "host/system/guard.h"
 #include "host/ui/brackets.h"
 #include "host/ui/menubar.h"
 #include "host/undo/undo.h"
@@ -190,14 +191,12 @@ void ENAV_base::HandleObjectHighlighting() const {
     }
     return collected.objects;
   };
-  try {
-    ENAV_highlight_display_objects(GetListType(), collect(deselected_objects_), false);
-    ENAV_highlight_display_objects(GetListType(), collect(selected_objects_), true);
-  } catch (...) {
-    ClearSelectedObjectSets();
-    throw;
-  }
-  ClearSelectedObjectSets();
+  tidy_afterwards(
+      [&] {
+        ENAV_highlight_display_objects(GetListType(), collect(deselected_objects_), false);
+        ENAV_highlight_display_objects(GetListType(), collect(selected_objects_), true);
+      },
+      [this] { ClearSelectedObjectSets(); });
 }
 
 void ENAV_base::ClearSelectedObjectSets() const {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "host/system/guard.h"
 #include "host/system/text.h"
 #include "system/observation.h"
 #include "system/settings.h"
@@ -102,18 +103,15 @@ std::string describe_navigation(const NavButtons& buttons) {
 Response DialogWindow::show(const std::function<void()>& after_start) {
   announce_opening();
   dialog_.ending.reset();
-  try {
-    run([&] {
-      call(dialog_.on_start);
-      call(after_start);
-    });
-  } catch (...) {
-    call(dialog_.on_end);
-    throw;
-  }
-  const Response response = dialog_.ending.value_or(Response::kCancel);
-  call(dialog_.on_end);
-  return response;
+  return tidy_afterwards(
+      [&] {
+        run([&] {
+          call(dialog_.on_start);
+          call(after_start);
+        });
+        return dialog_.ending.value_or(Response::kCancel);
+      },
+      [&] { call(dialog_.on_end); });
 }
 
 std::string DialogWindow::title() const { return shown(dialog_.title); }

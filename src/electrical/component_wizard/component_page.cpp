@@ -21,6 +21,7 @@
 #include "host/routing/electrical/devices.h"
 #include "host/routing/ports.h"
 #include "host/routing/route_objects.h"
+#include "host/system/guard.h"
 #include "host/system/text.h"
 #include "host/ui/messages.h"
 #include "host/ui/persistent_selection.h"
@@ -203,15 +204,12 @@ class ComponentPage {
     const NavigatorHold hold{*this};
     highlight(record_.comp_tag);
     open_page = this;
-    WizardResponse response = WizardResponse::kCancel;
-    try {
-      WIZ_add_post_constructor(wizard_, [this] { start(); });
-      response = WIZ_dialog(wizard_, page_);
-    } catch (...) {
-      finish();
-      throw;
-    }
-    finish();
+    const WizardResponse response = tidy_afterwards(
+        [this] {
+          WIZ_add_post_constructor(wizard_, [this] { start(); });
+          return WIZ_dialog(wizard_, page_);
+        },
+        [this] { finish(); });
     if (WIZ_ask_item_of_response(response) || ended_in_page_) {
       return WIZ_step_response(static_cast<int>(mode_) + 1);
     }
