@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double kFullTurn = 2.0 * kPi;
 constexpr int kStepsPerArc = 32;
 constexpr int kStepsPerSplinePiece = 8;
 /// Enough halvings to pin a parameter down to the last bit.

@@ -2,14 +2,13 @@
 #include "host/geometry/curves.h"
 #include "host/geometry/expressions.h"
 #include "host/geometry/frames.h"
+#include "host/geometry/math.h"
 #include "host/geometry/points.h"
 #include "host/geometry/solids.h"
 #include "part/part_file.h"
 
 namespace host {
 namespace {
-
-constexpr double kFullCircleDegrees = 360.0;
 
 Tag read_expression(const PartElement& element) {
   return EXP_create_system_exp_tag(element.part(), element.text("text"));
@@ -27,7 +26,7 @@ Tag read_line(const PartElement& element) {
 
 Tag read_arc(const PartElement& element) {
   const Interval angles{to_radians(element.real("start", 0.0)),
-                        to_radians(element.real("end", kFullCircleDegrees))};
+                        to_radians(element.real("end", kFullTurnDegrees))};
   return CURVE_create(element.part(),
                       ArcShape{element.frame(), element.positive("radius"), angles});
 }

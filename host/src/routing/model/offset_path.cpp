@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "host/geometry/math.h"
 #include "host/geometry/update.h"
 #include "host/routing/stock.h"
 #include "host/routing/tolerance.h"
@@ -219,7 +220,7 @@ std::vector<Vec3> ROUTE_generate_circular_pattern(double start_angle, const Patt
                                                   const Vec3& start, const Vec3& tangent, int count,
                                                   double total_angle, double radial_offset) {
   const double tolerance = ROUTE_ask_length_tolerance();
-  const bool is_full_turn = std::abs(total_angle - 360.0) <= tolerance;
+  const bool is_full_turn = std::abs(total_angle - kFullTurnDegrees) <= tolerance;
   const double step = is_full_turn ? total_angle / count
                       : count > 1  ? total_angle / (count - 1)
                                    : 0.0;
