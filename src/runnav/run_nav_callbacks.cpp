@@ -17,6 +17,7 @@
 #include "host/routing/route_objects.h"
 #include "host/routing/runs.h"
 #include "host/routing/stock.h"
+#include "host/system/guard.h"
 #include "runnav/run_nav.h"
 #include "runnav/run_nav_selection.h"
 
@@ -406,13 +407,10 @@ Registration listen(CallbackReason<Tag>& reason, Tag navigator) {
 
 void RUN_NAV_write_attributes_in_batch(const std::function<void()>& writes) {
   ++pending.depth;
-  try {
-    writes();
-  } catch (...) {
-    // The undo that follows the error takes the rows back with the model.
+  // The undo that follows an error takes the rows back with the model.
+  tidy_on_failure(writes, [] {
     if (--pending.depth == 0) pending.clear();
-    throw;
-  }
+  });
   if (--pending.depth > 0) return;
   const RUN_NAV_module_root* root = RUN_NAV_find_module_root();
   if (const RUN_NAV_nav* navigator = root ? root->ask_run_nav() : nullptr) return flush(*navigator);

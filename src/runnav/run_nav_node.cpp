@@ -280,6 +280,10 @@ KXS::RunNavVisibility RUN_NAV_ask_visibility_state(Tag object) {
   if (!displayed.empty() && blanked == static_cast<std::ptrdiff_t>(displayed.size())) {
     return KXS::kVisibilityHidden;
   }
+  // Where another row's box would be partly shown, a virtual stub's is dashed.
+  if (ROUTE_is_route_stub_item(object) && ROUTE_is_route_virtual_stub_item(object)) {
+    return KXS::kVisibilityDashed;
+  }
   return KXS::kVisibilityPartlyShown;
 }
 

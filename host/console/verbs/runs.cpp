@@ -47,7 +47,9 @@ void make_stub(Words& words) {
   const std::string nickname = words.text();
   const std::string reference_id = words.text();
   const Vec3 position = words.accept("at") ? vec3(words) : Vec3{};
+  const bool is_virtual = words.accept("virtual");
   const Tag stub = ROUTE_create_stub_item(work_part(), reference_id, position);
+  if (is_virtual) om::edit<host::StubItem>(stub)->is_virtual = true;
   host::set_nickname(stub, nickname);
   host::set_nickname(ROUTE_stub_item_ask_condemned_point(stub), nickname + "/point");
 }
@@ -79,7 +81,7 @@ const Verb kVerbs[] = {
      add_run_items},
     {"move-run", "RUN into ROUTING | RUN out", "put a run into a routing, or take it out",
      move_run},
-    {"stub", "NICKNAME REFERENCE_ID [at X Y Z]",
+    {"stub", "NICKNAME REFERENCE_ID [at X Y Z] [virtual]",
      "make a stub item, a placeholder of runs for a part; its point is NICKNAME/point", make_stub},
     {"run-compare", "RUN BITS [SPECIFICATION]",
      "store what a comparison found on a run: the bits of its status, and a specification",
