@@ -498,8 +498,7 @@ void RUN_NAV_collect_referencing_runs(Tag object, Tags& runs);
 /// The object that rows show for a picked object: its counterpart in the work part, and for a
 /// stock body its stock.
 Tag RUN_NAV_object_shown_for(Tag object);
-/// Whether the occurrence's instance is used by a transform of the work part that a port of a run
-/// is extracted through.
+/// Whether a run holds the occurrence among its members, or one of its ports in the work part.
 bool RUN_NAV_is_run_component(Tag object);
 /// The visibility state that a row of the object shows: hidden, shown, partly shown or dashed.
 KXS::RunNavVisibility RUN_NAV_ask_visibility_state(Tag object);

@@ -210,6 +210,8 @@ void RUN_NAV_collect_referencing_runs(Tag object, Tags& runs) {
 
 bool RUN_NAV_is_run_component(Tag object) {
   if (!OCC_is_part_occurrence(object)) return false;
+  // A run holds a component among its members as the occurrence itself.
+  if (!ROUTE_ask_segment_runs(object).empty()) return true;
   const Tag work_part = CONTEXT_ask_work_part();
   for (const Tag port : ROUTE_get_extracted_ports_of_part_occ(object)) {
     if (PART_ask_part_of_object(port) != work_part) continue;
