@@ -58,6 +58,8 @@ void RUN_NAV_collect_related_objects(Tag object, KXS::OM::Set& related) {
     for (const Tag run : runs) related.insert(run);
   } else if (OCC_is_part_occurrence(object) && !OCC_is_root_part_occ(object)) {
     related.insert(object);
+    // A stub's row shows the part placed for it.
+    for (const Tag stub : ROUTE_ask_stub_items_of_item(object)) related.insert(stub);
     Tags runs;
     RUN_NAV_collect_referencing_runs(object, runs);
     for (const Tag run : runs) related.insert(run);

@@ -155,6 +155,8 @@ bool ROUTE_is_route_virtual_stub_item(Tag stub);
 Tag ROUTE_create_stub_item(Tag part, std::string_view reference_id, const Vec3& position);
 // The part placed or assigned for the stub; the null tag while there is none.
 Tag ROUTE_stub_item_ask_item_tag(Tag stub);
+// The stubs that the part was placed or assigned for.
+Tags ROUTE_ask_stub_items_of_item(Tag item);
 // The null tag for a stub without a point.
 Tag ROUTE_stub_item_ask_condemned_point(Tag stub);
 std::string ROUTE_stub_item_ask_ref_id(Tag stub);

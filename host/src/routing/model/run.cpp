@@ -260,6 +260,8 @@ Tag ROUTE_create_stub_item(Tag part, std::string_view reference_id, const Vec3& 
 
 Tag ROUTE_stub_item_ask_item_tag(Tag stub) { return om::read<host::StubItem>(stub).item; }
 
+Tags ROUTE_ask_stub_items_of_item(Tag item) { return om::referrers<host::StubItem>(item); }
+
 Tag ROUTE_stub_item_ask_condemned_point(Tag stub) { return om::read<host::StubItem>(stub).point; }
 
 std::string ROUTE_stub_item_ask_ref_id(Tag stub) {
