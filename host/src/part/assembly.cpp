@@ -127,6 +127,24 @@ CallbackReason<Tag>& OCC_delete_part_occ_reason() {
 
 namespace {
 
+// An update that deletes components tells of each one's part occurrence while it is still there,
+// as removing a component does.
+const Registration kComponentDeletions =
+    CALLBACK_add_function(UPDATE_deleting_reason(), [](const Tags& doomed) {
+      for (const Tag object : doomed) {
+        if (!om::is_alive(object)) continue;
+        if (OCC_is_part_occurrence(object)) {
+          OCC_delete_part_occ_reason().fire(object);
+        } else if (OCC_is_instance(object)) {
+          OCC_delete_part_occ_reason().fire(OCC_ask_part_occ_of_instance(object));
+        }
+      }
+    });
+
+}  // namespace
+
+namespace {
+
 CallbackReason<Tag, OccDisplayStatus>& display_status_reason() {
   static CallbackReason<Tag, OccDisplayStatus> reason;
   return reason;

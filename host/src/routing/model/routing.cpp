@@ -1,6 +1,7 @@
 // Routings: named, ordered lists of runs, and the callbacks through which the routing model tells
 // of its changes to runs and routings.
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "host/geometry/update.h"
@@ -147,6 +148,37 @@ const Registration kStockEdits = CALLBACK_add_function(UPDATE_done_reason(), [] 
     if (om::is_alive(stock) && !UPDATE_is_logged_for_delete(stock)) edited.push_back(stock);
   }
   if (!edited.empty()) ROUTE_stock_edited_reason().fire(edited);
+});
+
+// The runs that the running update takes members from, each told edited once the update is done,
+// after the deletions have been told. An update that fails leaves them to the undo that follows.
+struct RunsLosingMembers {
+  Tags runs;
+  std::unordered_set<Tag> met;
+};
+RunsLosingMembers& runs_losing_members() {
+  static RunsLosingMembers pending;
+  return pending;
+}
+
+const Registration kMemberDeletions =
+    CALLBACK_add_function(UPDATE_deleting_reason(), [](const Tags& doomed) {
+      RunsLosingMembers& pending = runs_losing_members();
+      for (const Tag object : doomed) {
+        if (!om::is_alive(object)) continue;
+        for (const Tag run : ROUTE_ask_segment_runs(object)) {
+          if (pending.runs.empty()) om::on_undo([] { runs_losing_members() = {}; });
+          if (pending.met.insert(run).second) pending.runs.push_back(run);
+        }
+      }
+    });
+
+const Registration kRunsEdited = CALLBACK_add_function(UPDATE_done_reason(), [] {
+  for (const Tag run : std::exchange(runs_losing_members(), {}).runs) {
+    if (om::is_alive(run) && !UPDATE_is_logged_for_delete(run)) {
+      ROUTE_run_edited_reason().fire(run);
+    }
+  }
 });
 
 }  // namespace
