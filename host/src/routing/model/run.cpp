@@ -229,7 +229,9 @@ int ROUTE_run_is_run_valid(Tag run) {
   for (const Tag segment : segments) {
     if (ES_ROUTE_ask_segment_stock(segment).empty()) return kBroken;
   }
+  // Nothing joins the ends of a run without members, such as one whose path was deleted.
   const Tags members = ROUTE_run_ask_member_items(run);
+  if (members.empty()) return kBroken;
   const Tags ordered = ROUTE_order_path(members, from.front(), to.front());
   return ordered.size() == members.size() ? kSound : kBroken;
 }
