@@ -3,6 +3,8 @@
 // the host calls most of them directly, not through the routing executor.
 #include "runnav/run_nav_commands.h"
 
+#include <optional>
+
 #include "framework/services/button_callback.h"
 #include "framework/services/command_entry.h"
 #include "framework/services/companions.h"
@@ -239,10 +241,19 @@ void UI_RUN_NAV_find_active_run() {
   RUN_NAV_under_hidden_mark(title, find, true);
 }
 
+// A failure is told once the selection's setting is back.
 void UI_RUN_NAV_find_by_attributes() {
   if (!RUN_NAV_may_start("Find by Attributes")) return;
-  const KeptPersistentSelection kept;
-  open_block_command("KXS::RoutingUI::FindByAttributes");
+  std::optional<ErrorCode> failure;
+  {
+    const KeptPersistentSelection kept;
+    try {
+      open_block_command("KXS::RoutingUI::FindByAttributes");
+    } catch (const KXS::Error::Exception& error) {
+      failure = error.askCode();
+    }
+  }
+  if (failure) UIFW_display_error(*failure);
 }
 
 void UI_RUN_NAV_comparison_settings() {
