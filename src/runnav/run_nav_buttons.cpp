@@ -18,13 +18,19 @@ constexpr std::string_view kSourceFile = "ui_run_nav";
 constexpr int kMenuFlags = 3;
 constexpr int kRibbonFlags = 48;
 
-// The UI states of the rows. -1 makes the next state one that the button needs: 84 is the open
-// run navigator.
-constexpr int kIdleWithNavigator[] = {1, 68, -1, kStateRunNavigator};
-constexpr int kSessionWithNavigator[] = {1, 4, 5, 68, -1, kStateRunNavigator};
-constexpr int kModelWithNavigator[] = {1, 4, 68, -1, kStateRunNavigator};
-constexpr int kToolWithNavigator[] = {1, 4, 5, 71, 7, 68, -1, kStateRunNavigator};
-constexpr int kEditWithNavigator[] = {1, 4, 5, 71, 7, 68, -1, kStateRunNavigator, -4};
+// The UI states of the rows: each but Show Navigator's needs the navigator open.
+constexpr int kIdleWithNavigator[] = {kStateDrawingShown, kStateHostModalTask, kStateNot,
+                                      kStateRunNavigator};
+constexpr int kSessionWithNavigator[] = {kStateDrawingShown,  kStateHostTask, kStateHostTaskStep,
+                                         kStateHostModalTask, kStateNot,      kStateRunNavigator};
+constexpr int kModelWithNavigator[] = {kStateDrawingShown, kStateHostTask, kStateHostModalTask,
+                                       kStateNot, kStateRunNavigator};
+constexpr int kToolWithNavigator[] = {kStateDrawingShown,  kStateHostTask,    kStateHostTaskStep,
+                                      kStateNavigatorBusy, kStateDialogOpen,  kStateHostModalTask,
+                                      kStateNot,           kStateRunNavigator};
+constexpr int kEditWithNavigator[] = {kStateDrawingShown,  kStateHostTask,     kStateHostTaskStep,
+                                      kStateNavigatorBusy, kStateDialogOpen,   kStateHostModalTask,
+                                      kStateNot,           kStateRunNavigator, kRibbonEditGroup};
 constexpr StateList kAlways{};
 
 // In the next-generation data mode the buttons hide.

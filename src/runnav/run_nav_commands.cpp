@@ -83,7 +83,8 @@ void on_run_of_selected_segment(void (*change)(Tag run)) {
 }
 
 bool every_run_is_broken(const Tags& runs) {
-  return std::ranges::all_of(runs, [](Tag run) { return ROUTE_run_is_run_valid(run) == 1; });
+  return std::ranges::all_of(runs,
+                             [](Tag run) { return ROUTE_run_is_run_valid(run) == kRunBroken; });
 }
 
 // The block command leaves the persistent selection as it is when it starts.

@@ -22,6 +22,7 @@
 #include "host/routing/solver.h"
 #include "host/routing/stock.h"
 #include "host/system/errors.h"
+#include "host/system/guard.h"
 #include "host/system/text.h"
 #include "host/ui/application_id.h"
 #include "host/ui/block_commands.h"
@@ -396,11 +397,5 @@ void RunNavSpecificationSwitch::restore() {
 void RUN_NAV_with_specification_restored(
     const std::function<void(RunNavSpecificationSwitch&)>& placement) {
   RunNavSpecificationSwitch specification;
-  try {
-    placement(specification);
-  } catch (...) {
-    specification.restore();
-    throw;
-  }
-  specification.restore();
+  tidy_afterwards([&] { placement(specification); }, [&] { specification.restore(); });
 }

@@ -38,10 +38,10 @@ namespace {
 using Entry = TL_menu_entry_s;
 
 // The menubar's states in which a double click on a run does nothing.
-constexpr int kStatesWithoutDefine[] = {71, 4, 6, 7, 5};
+constexpr int kStatesWithoutDefine[] = {kStateNavigatorBusy, kStateHostTask, kStateHostSelection,
+                                        kStateDialogOpen, kStateHostTaskStep};
 constexpr ButtonId kDetectSpoolsButton = kDetectSpoolsCommand;
 constexpr int kRunPositionWidth = 100;
-constexpr int kBrokenRun = 1;
 constexpr int kMenuFirst = kHideCommand;
 constexpr int kMenuLast = kSelectMemberComponentsCommand;
 
@@ -277,7 +277,7 @@ TreeMenu RUN_NAV_run_node::get_single_menu() const {
   const Tags selected = tree ? RUN_NAV_ask_selected_objects(*tree) : Tags{};
   if (!has_stock(selected)) grey(menu, kReplaceStockCommand);
   const bool one_run = is_single_run(selected);
-  grey(menu, one_run && ROUTE_run_is_run_valid(selected.front()) != kBrokenRun ? kAssignPathCommand
+  grey(menu, one_run && ROUTE_run_is_run_valid(selected.front()) != kRunBroken ? kAssignPathCommand
                                                                                : kSplitRunCommand);
   grey(menu, one_run && ROUTE_run_is_active(selected.front()) ? kMakeActiveRunCommand
                                                               : kMakeInactiveRunCommand);

@@ -68,7 +68,7 @@ bool RUN_NAV_run_set_positions(const RUN_NAV_run_node& node) {
   const Tag run = node.AskObject();
   ERROR_assert(KXS::Routing::IsRun(run), "runPt != NULL");
   if (!KXS::Routing::IsRun(run)) return false;
-  if (ROUTE_run_ask_run_status(run) != 0) {
+  if (ROUTE_run_ask_run_status(run) != kRunSound) {
     tell_failure({" The run is not valid. It may be broken or include ",
                   " segments without stock assigned to them.          "});
     return false;

@@ -56,12 +56,14 @@ void ROUTE_run_set_compare_status(Tag run, unsigned status, const std::string& s
 std::string ROUTE_run_ask_run_type(Tag run);
 void ROUTE_run_set_run_type(Tag run, const std::string& type);
 
-// A run's status, as the routing model last stored it: 0 sound, 1 broken, 2 in error.
+// A run's status, as the routing model last stored it, and its validity, which is one of the
+// first two.
+enum RunStatus : int { kRunSound = 0, kRunBroken = 1, kRunInError = 2 };
 int ROUTE_run_ask_run_status(Tag run);
 // Stores the status and asks the run navigator to refresh the run's rows.
 void ROUTE_run_set_run_status(Tag run, int status);
-// 1 when the run is broken: it lacks a From or a To item, its members do not lead from the first
-// to the second, or one of its segments has no stock; 0 when it is sound.
+// Broken when the run lacks a From or a To item, its members do not lead from the first to the
+// second, or one of its segments has no stock; else sound.
 int ROUTE_run_is_run_valid(Tag run);
 void ROUTE_delete_run(Tag run);
 

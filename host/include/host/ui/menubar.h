@@ -14,6 +14,14 @@ inline constexpr ButtonId kNoButton = 0;
 
 /// A state of the user interface. The host has hundreds; those that routing depends on have names.
 enum KXSTATE_ID_t : int {
+  // The host's own screens and tasks that the run navigator's buttons wait out. The stand-in
+  // enters none of them by itself; the console's ui-state does.
+  kStateDrawingShown = 1,
+  kStateHostTask = 4,
+  kStateHostTaskStep = 5,
+  kStateHostSelection = 6,
+  kStateHostModalTask = 68,
+  kStateNavigatorBusy = 71,
   kStateDialogOpen = 7,
   kStateConnectionNavigator = 82,
   kStateComponentNavigator = 83,
@@ -31,6 +39,8 @@ enum KXSTATE_ID_t : int {
 using StateList = std::span<const int>;
 /// In a state list: the next state forbids the button while the menubar is *not* in it.
 inline constexpr int kStateNot = -1;
+/// In a state list: the ribbon groups the button with the commands that edit the model.
+inline constexpr int kRibbonEditGroup = -4;
 
 /// Whether the main menubar is in a state that the list allows, as a button with that list would
 /// be available.

@@ -220,20 +220,18 @@ void ROUTE_run_set_run_status(Tag run, int status) {
 }
 
 int ROUTE_run_is_run_valid(Tag run) {
-  constexpr int kSound = 0;
-  constexpr int kBroken = 1;
   const Tags from = ROUTE_run_ask_from_items(run);
   const Tags to = ROUTE_run_ask_to_items(run);
-  if (from.empty() || to.empty()) return kBroken;
+  if (from.empty() || to.empty()) return kRunBroken;
   const Tags segments = ROUTE_ask_run_segments(run);
   for (const Tag segment : segments) {
-    if (ES_ROUTE_ask_segment_stock(segment).empty()) return kBroken;
+    if (ES_ROUTE_ask_segment_stock(segment).empty()) return kRunBroken;
   }
   // Nothing joins the ends of a run without members, such as one whose path was deleted.
   const Tags members = ROUTE_run_ask_member_items(run);
-  if (members.empty()) return kBroken;
+  if (members.empty()) return kRunBroken;
   const Tags ordered = ROUTE_order_path(members, from.front(), to.front());
-  return ordered.size() == members.size() ? kSound : kBroken;
+  return ordered.size() == members.size() ? kRunSound : kRunBroken;
 }
 
 void ROUTE_delete_run(Tag run) {
