@@ -170,6 +170,8 @@ std::vector<Case> all_cases() {
   cases.insert(cases.end(), reports.begin(), reports.end());
   const std::vector<Case> exchange = rlist_exchange_cases();
   cases.insert(cases.end(), exchange.begin(), exchange.end());
+  const std::vector<Case> assembly = run_assembly_cases();
+  cases.insert(cases.end(), assembly.begin(), assembly.end());
   return cases;
 }
 

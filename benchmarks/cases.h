@@ -34,5 +34,7 @@ std::vector<Case> run_cases();
 std::vector<Case> rlist_report_cases();
 // Those of the route lists' file exchange.
 std::vector<Case> rlist_exchange_cases();
+// Those of runs assembled from sub-assemblies and of their parts' discrepancies.
+std::vector<Case> run_assembly_cases();
 
 }  // namespace bench

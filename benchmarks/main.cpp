@@ -154,6 +154,8 @@ int main(int argc, char** argv) {
   console::start_host(LUMVAR_LIBRARY, LUMVAR_SITE);
   // As in a session that keeps no journal: nobody reads it here.
   host::set_log_read(host::Log::kJournal, false);
+  // The mechanical application offers Assemble only when the switch is on as it starts.
+  bench::perform("setting switch.assemble-command on");
 
   // First, while nothing else is loaded: the memory that a large model takes.
   bench::use_model("plant", memory_model, bench::build_plant);
