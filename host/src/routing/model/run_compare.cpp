@@ -29,22 +29,44 @@ void add_by_reference_id(RunRefIdMap& map, Tag object) {
   }
 }
 
-void add_referenced_objects(RunRefIdMap& map, Tag part, const std::set<Tag>* only) {
-  for (const Tag run : ROUTE_run_ask_runs_in_part(part)) {
-    for (const RunItemKind kind : kListedKinds) {
-      for (const Tag item : GetRunItemObjects(run, kind)) {
-        if (ROUTE_is_route_stub_item(item) || !is_wanted(item, only)) continue;
-        const std::string reference = GetReferenceStringForItem(run, item).reference;
-        if (!reference.empty()) map.insert(reference, item);
-      }
+// The runs of the part that hold one of the objects, in the order of the part's runs.
+std::set<Tag> runs_holding(Tag part, const std::set<Tag>& objects) {
+  std::set<Tag> runs;
+  for (const Tag object : objects) {
+    for (const Tag item : om::referrers<host::RunItem>(object)) {
+      const Tag run = om::read<host::RunItem>(item).run;
+      if (om::read(run).part() == part) runs.insert(run);
     }
   }
-  // Objects in no run yet are known by their REFERENCE_ID: stock, and the components among the
-  // objects that the map is restricted to.
-  for (const Tag stock : om::objects_in<host::Stock>(part)) {
-    if (is_wanted(stock, only)) add_by_reference_id(map, stock);
+  return runs;
+}
+
+void add_run_items(RunRefIdMap& map, Tag run, const std::set<Tag>* only) {
+  for (const RunItemKind kind : kListedKinds) {
+    for (const Tag item : GetRunItemObjects(run, kind)) {
+      if (ROUTE_is_route_stub_item(item) || !is_wanted(item, only)) continue;
+      const std::string reference = GetReferenceStringForItem(run, item).reference;
+      if (!reference.empty()) map.insert(reference, item);
+    }
   }
-  if (!only) return;
+}
+
+// Restricted to a set of objects, only the runs that hold them and the stock among them are
+// looked at, so that the cost follows the set and not the part.
+void add_referenced_objects(RunRefIdMap& map, Tag part, const std::set<Tag>* only) {
+  if (!only) {
+    for (const Tag run : ROUTE_run_ask_runs_in_part(part)) add_run_items(map, run, nullptr);
+    // Objects in no run yet are known by their REFERENCE_ID: stock.
+    for (const Tag stock : om::objects_in<host::Stock>(part)) add_by_reference_id(map, stock);
+    return;
+  }
+  for (const Tag run : runs_holding(part, *only)) add_run_items(map, run, only);
+  // And the stock and the components among the objects.
+  for (const Tag object : *only) {
+    if (om::is_a<host::Stock>(object) && om::read(object).part() == part) {
+      add_by_reference_id(map, object);
+    }
+  }
   for (const Tag object : *only) {
     if (OCC_is_part_occurrence(object)) add_by_reference_id(map, object);
   }
