@@ -18,6 +18,7 @@
 #include "host/ui/messages.h"
 #include "host/ui/selection.h"
 #include "host/ui/selection_scope.h"
+#include "rlist/rlist_helpers.h"
 
 namespace {
 
@@ -114,11 +115,7 @@ class AssignComponentIdDialog {
     mtChangeSensWithinItem(dialog_, kPartButtons, kNext, current_ + 1 < candidates_.size());
   }
 
-  void show_in_list(Tag object) {
-    SEL_free_list(selection_.list);
-    static_cast<void>(SEL_add_to_list(selection_.list, object));
-    SEL_highlight_single(object);
-  }
+  void show_in_list(Tag object) { UI_RLIST_sync_selection_list(selection_.list, {object}); }
 
   void on_pick(const SelectionEvent& event) {
     if (is_select(event.reason)) {

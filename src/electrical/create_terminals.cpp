@@ -31,6 +31,7 @@
 #include "host/ui/messages.h"
 #include "host/ui/selection.h"
 #include "host/ui/selection_scope.h"
+#include "rlist/rlist_helpers.h"
 
 namespace {
 
@@ -318,25 +319,14 @@ class CreateTerminalsDialog {
       shown.insert(record_.terminal_ports[at]);
       for (const PathDef& path : record_.paths[at]) show_path(path, shown);
     }
-    sync_selection_list(shown);
+    shown.erase(kNullTag);
+    UI_RLIST_sync_selection_list(selection_.list, Tags{shown.begin(), shown.end()});
   }
 
   static void show_path(const PathDef& path, TagSet& shown) {
     for (const Tag segment : path.segments) {
       shown.insert(segment);
       for (const Tag stock : ES_ROUTE_ask_segment_stock(segment)) shown.insert(stock);
-    }
-  }
-
-  void sync_selection_list(const TagSet& shown) {
-    for (const Tag listed : selection_.list.tags()) {
-      if (!shown.contains(listed)) {
-        SEL_unhighlight_single(listed);
-        SEL_find_and_remove_from_list(selection_.list, listed);
-      }
-    }
-    for (const Tag object : shown) {
-      if (object && SEL_add_to_list(selection_.list, object)) SEL_highlight_single(object);
     }
   }
 

@@ -6,6 +6,7 @@
 #include "host/part/context.h"
 #include "host/part/entity_types.h"
 #include "host/part/occurrences.h"
+#include "host/part/part.h"
 #include "host/routing/control_points.h"
 #include "host/routing/electrical/connections.h"
 #include "host/routing/electrical/connectors.h"
@@ -15,6 +16,7 @@
 #include "host/routing/electrical/wiring_preferences.h"
 #include "host/system/text.h"
 #include "host/ui/messages.h"
+#include "rlist/rlist_helpers.h"
 
 namespace {
 
@@ -62,6 +64,13 @@ Vec3 position_of(Tag object) {
   return KXS::Routing::GetPositionInContext(object);
 }
 
+// The name's size: the host's standard length, which is given in millimetres.
+double name_size() {
+  const double size = UI_RLIST_ask_acom_length();
+  const bool in_inches = PART_ask_units(CONTEXT_ask_work_part()) == PartUnits::kInches;
+  return in_inches ? size / kMillimetresPerInch : size;
+}
+
 }  // namespace
 
 int UI_ELEC_display_connection_line(Tag from, Tag to, std::string_view name) {
@@ -69,7 +78,7 @@ int UI_ELEC_display_connection_line(Tag from, Tag to, std::string_view name) {
   const Vec3 start = position_of(from);
   const Vec3 end = position_of(to);
   DSS_TEMP_display_line(start, end);
-  if (!name.empty()) DSS_TEMP_display_text((start + end) * 0.5, name);
+  if (!name.empty()) DSS_TEMP_display_text((start + end) * 0.5, name, name_size());
   return 0;
 }
 
