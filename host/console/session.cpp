@@ -80,7 +80,7 @@ class Session {
     try {
       perform(action);
     } catch (const host::Refusal& refusal) {
-      print("refused: " + refusal.reason);
+      print("refused: " + refusal.reason + help_on_refused(refusal));
     } catch (const host::Mistake& mistake) {
       on_mistake(mistake.what);
     }

@@ -220,6 +220,22 @@ void perform(std::string_view action) {
   }
 }
 
+std::string help_on_refused(const host::Refusal& refusal) {
+  if (refusal.item.empty()) return "";
+  const bool hidden = refusal.reason.starts_with(in_quotes(refusal.item) + " is hidden");
+  // Help names an item or a button in quotes, as the refusal does.
+  const std::string phrase =
+      lowercased(in_quotes(refusal.item)) + (hidden ? " is hidden" : " is greyed");
+  const auto tells_of = [&](const std::string& purpose) {
+    return lowercased(purpose).find(phrase) != std::string::npos;
+  };
+  std::vector<std::string> topics;
+  for (const auto& [name, verb] : Verb::all()) {
+    if (tells_of(verb->purpose)) topics.push_back(formatted("\"help %s\"", name));
+  }
+  return topics.empty() ? "" : formatted("; %s tells when", joined(topics, " and "));
+}
+
 void print_all(const std::vector<std::string>& lines) {
   if (lines.empty()) host::notice("none");
   for (const std::string& line : lines) host::notice(line);

@@ -94,6 +94,10 @@ void expect_no_dialog();
 // Performs one action, such as "set XC 100".
 void perform(std::string_view action);
 
+// Where help tells when an item or a button of that label is greyed or hidden, as
+// "; \"help VERB\" tells when", or nothing.
+std::string help_on_refused(const host::Refusal& refusal);
+
 // Prints each line, or "none" when there are no lines.
 void print_all(const std::vector<std::string>& lines);
 // The same for the lines that hold one of the remaining words; for all when no word remains.

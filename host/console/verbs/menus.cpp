@@ -60,6 +60,7 @@ ButtonId button_labelled(std::string_view label) {
 }
 
 const host::Button& read_button(Words& words) {
+  if (words.empty()) throw ArgumentMistake{"a button is missing; \"show buttons\" lists them"};
   const std::string name = words.text();
   ButtonId id = parse_int(name).value_or(MB_ask_button_by_name(name));
   if (!host::buttons().contains(id)) id = button_labelled(name);

@@ -10,6 +10,8 @@
 #include "host/part/entity_types.h"
 #include "host/part/files.h"
 #include "host/part/layers.h"
+#include "host/system/environment.h"
+#include "host/system/errors.h"
 #include "host/system/text.h"
 #include "part/model.h"
 
@@ -55,12 +57,25 @@ void set_work_part(Words& words) {
   CONTEXT_set_work_part(object);
 }
 
+// A part file that is not found says where it was looked for.
+Tag load_part(const std::string& file) {
+  try {
+    return PART_load(file);
+  } catch (const KXS::Error::Severe& error) {
+    if (error.askCode() != ErrorCode::kFileNotFound) throw;
+    const std::string folder = ENV_translate_variable(kPartSearchPathVariable).value_or(".");
+    ERROR_raise(error.askCode(),
+                formatted("%s; a part is looked for as named, then in the part folder %s (%s)",
+                          error.what(), folder, kPartSearchPathVariable));
+  }
+}
+
 void add_component(Words& words) {
   const std::string file = words.text();
   const Transform placement = placement_of(words);
   ComponentSettings settings{words.accept("name") ? words.text() : ""};
   if (words.accept("reference-set")) settings.reference_set = words.text();
-  words.name_if_asked(ASSY_add_component(work_part(), PART_load(file), placement, settings));
+  words.name_if_asked(ASSY_add_component(work_part(), load_part(file), placement, settings));
 }
 
 void move_component(Words& words) {
@@ -221,7 +236,7 @@ void set_subset_behavior(Words& words) {
 const Verb kVerbs[] = {
     {"new part", "NAME [inch]", "make an empty part and display it", new_part},
     {"open", "FILE", "load a part, unless it is open already, and display it",
-     [](Words& words) { CONTEXT_set_root_part(PART_load(words.text())); }},
+     [](Words& words) { CONTEXT_set_root_part(load_part(words.text())); }},
     {"close part", "", "leave the session without a displayed part or a work part",
      [](Words&) { CONTEXT_set_root_part(kNullTag); }},
     {"unload", "PART", "take a part that is neither displayed nor a component out of the session",

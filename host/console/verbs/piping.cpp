@@ -106,7 +106,9 @@ const Verb kVerbs[] = {
     {"text-label", "X Y Z LINE... [as NICKNAME]", "make a label with lines of text",
      maker(make_text_annotation<AnnotationKind::kLabel>)},
     {"counter", "TYPE START MAXIMUM INCREMENT LAST",
-     "define a piping counter in the work part; Run numbers runs", fixture(add_counter)},
+     "define a piping counter in the work part; Run numbers runs, and without a counter the "
+     "logical application's Counter button does nothing",
+     fixture(add_counter)},
     {"show counters", "", "list the work part's piping counters", show_counters},
     {"show text", "NOTE|LABEL", "list the lines of a note or a label", show_text},
     {"scratch-folder", "", "work in a new empty folder from now on", enter_scratch_folder},

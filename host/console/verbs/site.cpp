@@ -140,7 +140,10 @@ void add_part_characteristic(Words& words) {
 }
 
 const Verb kVerbs[] = {
-    {"view-option", "NAME VALUE", "change an option of the current application view",
+    {"view-option", "NAME VALUE",
+     "change an option of the current application view; until allow-navigator-column-edit is "
+     "on, which User Preferences' \"Allow Edit of Navigator Column Data\" also sets, \"Create "
+     "Connection\" is hidden, and so are Edit Connection and five others",
      set_view_option},
     {"part-characteristic", "TITLE [required]",
      "have the current application view want a characteristic on the parts that are placed",
@@ -149,7 +152,7 @@ const Verb kVerbs[] = {
      show_view_options},
     {"default-stock", "[PART_NUMBER]",
      "prefer a stock of the part library, such as the sample site's P25, or none; without one, "
-     "Create Path's Assign Stock is greyed",
+     "Create Path's \"Assign Stock\" is greyed",
      set_default_stock},
     {"show default-stock", "", "list the preferred stock of each kind", show_default_stock},
     {"default-corner", "none|miter|bend RADIUS|bend-table RADIUS",

@@ -33,7 +33,8 @@ void list_verbs(Words& words) {
   if (!shown) {
     host::notice(
         formatted("nothing in help is about %s; the commands are buttons: try \"show "
-                  "buttons %s\", or \"show buttons\" for all",
+                  "buttons %s\", or \"show buttons\" for all; \"show settings\" lists the "
+                  "host's modes and preferences",
                   host::in_quotes(word), word));
   }
 }
@@ -86,7 +87,8 @@ const Verb kVerbs[] = {
     {"translate", "TEXT TRANSLATION", "add to the message catalogue; TEXT may be CONTEXT/KEY",
      store_named_text<host::set_translation>},
     {"setting", "NAME VALUE",
-     "change a mode or switch of the host; solver on positions assemblies by constraints",
+     "change a mode or switch of the host; solver on sets the Assemblies Positioning interaction "
+     "preference to Assembly Constraints, which Bend Report and others need",
      change_setting},
     {"show settings", "[PREFIX]", "list the host's modes and switches", show_settings},
     {"fail", "POINT [CODE] [after CALLS]", "make one call of a host operation fail",

@@ -34,7 +34,7 @@ bool is_scale(const DialogItem& item) { return item.kind == Kind::kScale; }
 
 void require_usable(const auto& control, std::string_view name) {
   if (!control.visible) throw Refusal{in_quotes(name) + " is not shown"};
-  if (!control.sensitive) throw Refusal{in_quotes(name) + " is greyed"};
+  if (!control.sensitive) throw Refusal{in_quotes(name) + " is greyed", std::string{name}};
 }
 
 std::optional<int> find_entry(const DialogItem& item, std::string_view name) {
@@ -306,7 +306,7 @@ int DialogWindow::reach(std::string_view name, bool (*is_of_kind)(const DialogIt
     if (!std::ranges::binary_search(shown_now, index)) {
       refusal = refusal.value_or(Refusal{in_quotes(name) + " is not shown"});
     } else if (!item.sensitive) {
-      refusal = Refusal{in_quotes(name) + " is greyed"};
+      refusal = Refusal{in_quotes(name) + " is greyed", name_of_item(index)};
     } else {
       return index;
     }

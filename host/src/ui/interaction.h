@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/system/tag.h"
@@ -18,9 +19,14 @@ namespace host {
 // Neither is a std::exception, so that no command can mistake one for a failure of its own.
 // Both are thrown before the action has had any effect.
 
-// A person could not do this now: the item is greyed, the object is filtered out.
+// A person could not do this now: the item is greyed, the object is filtered out. `item` is the
+// label of the greyed or hidden item or button, for the console to tell what it knows of it.
 struct Refusal {
+  Refusal(std::string reason, std::string item = {})
+      : reason{std::move(reason)}, item{std::move(item)} {}
+
   std::string reason;
+  std::string item;
 };
 
 // The action makes no sense: no such verb, item or object.

@@ -129,7 +129,8 @@ static std::string obstacle_to(const Button& button) {
 
 void press(const Button& button) {
   if (const std::string obstacle = obstacle_to(button); !obstacle.empty()) {
-    throw Refusal{in_quotes(MB_ask_translated_label(button.record.id)) + ' ' + obstacle};
+    const std::string label = MB_ask_translated_label(button.record.id);
+    throw Refusal{in_quotes(label) + ' ' + obstacle, label};
   }
   if (button.record.entry) button.record.entry(button.record.id, button.record.action);
 }

@@ -49,6 +49,7 @@ TEST(ConsoleDeathTest, ACheckEndsWithTheLineAndWhatIsWrong) {
       {"> new part p\n> path 0 0 0 100 0 0 as p\n> segment p.1 p.1\n", 2,
        "case:3: The object is a segment, not a route position; usage: segment RCP RCP"},
       {"> show\n", 2, "case:1: \"show\" is followed by one of: .*object, .*\"help show\""},
+      {"> press\n", 2, "case:1: a button is missing; \"show buttons\" lists them; usage: press "},
       {"> show object plug\n", 2, "case:1: there is no object \"plug\"; \"help object\""},
       {"> show object segment-at 9 9 9\n", 2, "case:1: \"segment-at 9 9 9\" finds nothing"},
       {"> greet\n> push Maybe\n", 2, "case:2: \"Hello\" has no button \"Maybe\""},
