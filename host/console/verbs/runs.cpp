@@ -9,22 +9,39 @@
 namespace console {
 namespace {
 
+// Sound, broken and in error, as the routing model stores them.
+constexpr int kRunStatuses = 3;
+
+// A run or a routing where the verb takes one: another kind of object is the verb's mistake.
+Tag run_of(Words& words) {
+  const Tag run = words.object();
+  om::read<host::Run>(run);
+  return run;
+}
+
+Tag routing_of(Words& words) {
+  const Tag routing = words.object();
+  om::read<host::Routing>(routing);
+  return routing;
+}
+
 void make_routing(Words& words) {
   const std::string name = words.text();
-  const Tags runs = words.objects();
+  Tags runs;
+  while (!words.empty()) runs.push_back(run_of(words));
   const Tag routing = ROUTE_create_routing(work_part(), name);
   host::set_nickname(routing, name);
   for (const Tag run : runs) ROUTE_run_add_run_to_routing(routing, run);
 }
 
 void add_run_items(Words& words) {
-  const Tag run = words.object();
+  const Tag run = run_of(words);
   const RunItemKind kind = expect(words, host::run_item_kind_spellings());
   for (const Tag item : words.objects()) ROUTE_run_add_item(run, item, kind);
 }
 
 void move_run(Words& words) {
-  const Tag run = words.object();
+  const Tag run = run_of(words);
   if (words.accept("out")) {
     if (const Tag routing = ROUTE_ask_run_routing(run)) {
       ROUTE_run_remove_run_from_routing(routing, run);
@@ -32,11 +49,11 @@ void move_run(Words& words) {
     return;
   }
   if (!words.accept("into")) throw host::Mistake{"say into which routing, or out"};
-  ROUTE_run_add_run_to_routing(words.object(), run);
+  ROUTE_run_add_run_to_routing(routing_of(words), run);
 }
 
 void delete_routing(Words& words) {
-  const Tag routing = words.object();
+  const Tag routing = routing_of(words);
   const bool with_runs = words.accept("with-runs");
   words.expect_end();
   with_runs ? ROUTE_delete_routing_and_runs(routing) : ROUTE_delete_routing(routing);
@@ -76,41 +93,47 @@ std::string describe_run(Tag run) {
 }
 
 const Verb kVerbs[] = {
-    {"routing", "NICKNAME [RUN...]", "make a routing of runs", make_routing},
+    {"routing", "NICKNAME [RUN...]", "make a routing of runs", fixture(make_routing)},
     {"run-items", "RUN from|to|member OBJECT...", "add items to one of a run's lists",
-     add_run_items},
+     fixture(add_run_items)},
     {"move-run", "RUN into ROUTING | RUN out", "put a run into a routing, or take it out",
-     move_run},
+     fixture(move_run)},
     {"stub", "NICKNAME REFERENCE_ID [at X Y Z] [virtual]",
-     "make a stub item, a placeholder of runs for a part; its point is NICKNAME/point", make_stub},
+     "make a stub item, a placeholder of runs for a part; its point is NICKNAME/point",
+     fixture(make_stub)},
     {"run-compare", "RUN BITS [SPECIFICATION]",
      "store what a comparison found on a run: the bits of its status, and a specification",
-     [](Words& words) {
-       const Tag run = words.object();
+     fixture([](Words& words) {
+       const Tag run = run_of(words);
        const auto bits = static_cast<unsigned>(words.integer());
        ROUTE_run_set_compare_status(run, bits, words.empty() ? "" : words.text());
-     }},
-    {"run-type", "RUN TYPE", "give a run its type",
-     [](Words& words) {
-       const Tag run = words.object();
+     })},
+    {"run-type", "RUN TYPE", "give a run its type", fixture([](Words& words) {
+       const Tag run = run_of(words);
        ROUTE_run_set_run_type(run, words.text());
-     }},
+     })},
     {"fixed-flow", "RUN",
      "say that another product set the flow of the run's subroutes, which the library must leave "
      "as it is",
-     [](Words& words) {
-       for (const Tag subroute : ROUTE_run_ask_subroutes(words.object())) {
+     fixture([](Words& words) {
+       for (const Tag subroute : ROUTE_run_ask_subroutes(run_of(words))) {
          om::edit<host::Subroute>(subroute)->fixed = true;
        }
-     }},
+     })},
     {"run-status", "RUN 0|1|2", "store a run's status: sound, broken or in error",
-     [](Words& words) {
-       const Tag run = words.object();
-       ROUTE_run_set_run_status(run, words.integer());
-     }},
-    {"delete-run", "RUN", "delete a run", [](Words& words) { ROUTE_delete_run(words.object()); }},
+     fixture([](Words& words) {
+       const Tag run = run_of(words);
+       const std::string word{words.peek()};
+       const int status = words.integer();
+       if (status < 0 || status >= kRunStatuses) {
+         throw ArgumentMistake{host::in_quotes(word) + " is not 0, 1 or 2"};
+       }
+       ROUTE_run_set_run_status(run, status);
+     })},
+    {"delete-run", "RUN", "delete a run",
+     fixture([](Words& words) { ROUTE_delete_run(run_of(words)); })},
     {"delete-routing", "ROUTING [with-runs]", "delete a routing, and its runs if asked",
-     delete_routing},
+     fixture(delete_routing)},
     {"highlight-rows", "on|off OBJECT...",
      "ask the run navigator to select and highlight the rows of objects, as the routing model "
      "does for other commands",
