@@ -288,6 +288,7 @@ const Verb kVerbs[] = {
     {"show ports", "", "list the work part's own ports", lister<host::Port>()},
     {"show connections", "", "list the work part's port connections", lister<host::Connection>()},
     {"show runs", "", "list the work part's runs", lister(remark_on_run)},
+    {"show stubs", "", "list the work part's stub items", lister<host::StubItem>()},
 };
 
 const ObjectFinder kFinders[] = {
