@@ -1,5 +1,6 @@
 // The navigator bases: columns, nodes that know their rows, rules, and saved tree states.
 #include <algorithm>
+#include <unordered_set>
 
 #include "host/system/classes.h"
 #include "ui/navigators.h"
@@ -159,8 +160,10 @@ Tag object_of(const TL_tree_list& tree, TreeItem row) {
   return node ? node->AskObject() : kNullTag;
 }
 
-bool contains(const Tags& objects, Tag object) {
-  return object != kNullTag && std::ranges::find(objects, object) != objects.end();
+using Objects = std::unordered_set<Tag>;
+
+bool contains(const Objects& objects, Tag object) {
+  return object != kNullTag && objects.contains(object);
 }
 
 }  // namespace
@@ -176,13 +179,16 @@ const TreeListState& TreeListStateFactory::CreateObject(const TL_tree_list& tree
   return om::read<StoredTreeListState>(om::create(kNullTag, std::move(state)));
 }
 
-// The walk goes into the children that each expansion makes.
+// The walk goes into the children that each expansion makes. Every row of an expanded tree may
+// be in the state, so it is looked up in sets.
 void TreeListState::ApplyTo(const TL_tree_list& tree) const {
   const auto& state = om::read<StoredTreeListState>(tag());
+  const Objects expanded{state.expanded.begin(), state.expanded.end()};
+  const Objects selected{state.selected.begin(), state.selected.end()};
   for (TreeItem row = tree.AskFirstItem(); row; row = tree.AskNextItem(row)) {
     const Tag object = object_of(tree, row);
-    if (contains(state.expanded, object)) tree.Expand(row, true);
-    if (tree.IsItemAlive(row) && contains(state.selected, object)) tree.Select(row, true);
+    if (contains(expanded, object)) tree.Expand(row, true);
+    if (tree.IsItemAlive(row) && contains(selected, object)) tree.Select(row, true);
     if (!tree.IsItemAlive(row)) break;
   }
 }
