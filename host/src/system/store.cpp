@@ -55,11 +55,12 @@ class LinkCutter final : public Links {
   const Doomed& doomed_;
 };
 
-// Sorted, each once.
+// Sorted, each once. A long list of links tends to be in the order of its tags already, as its
+// objects were made, and is then not sorted again.
 Tags targets_of(const Object& object, std::optional<Links::Kind> only = std::nullopt) {
   LinkReader reader{only};
   const_cast<Object&>(object).links(reader);
-  std::ranges::sort(reader.targets);
+  if (!std::ranges::is_sorted(reader.targets)) std::ranges::sort(reader.targets);
   reader.targets.erase(std::ranges::unique(reader.targets).begin(), reader.targets.end());
   return std::move(reader.targets);
 }
@@ -302,11 +303,20 @@ class Store {
     }
   }
 
+  // An object whose links only grew at the end, as a list that is appended to, files just the new
+  // ones: a harness that gains a wire at a time costs a comparison, not two set differences.
   void refile_links(Tag tag, Slot& slot) {
     Tags targets = slot.object ? targets_of(*slot.object) : Tags{};
+    const Tags& filed = slot.filed_targets;
+    const bool only_grew =
+        targets.size() >= filed.size() && std::equal(filed.begin(), filed.end(), targets.begin());
     Tags lost, gained;
-    std::ranges::set_difference(slot.filed_targets, targets, std::back_inserter(lost));
-    std::ranges::set_difference(targets, slot.filed_targets, std::back_inserter(gained));
+    if (only_grew) {
+      gained.assign(targets.begin() + static_cast<std::ptrdiff_t>(filed.size()), targets.end());
+    } else {
+      std::ranges::set_difference(filed, targets, std::back_inserter(lost));
+      std::ranges::set_difference(targets, filed, std::back_inserter(gained));
+    }
     for (const Tag target : lost) by_target_.erase(target, slot.class_id);
     for (const Tag target : gained) {
       by_target_.insert(target, slot.class_id, tag);
