@@ -76,7 +76,11 @@ void play(std::vector<Step> steps) {
   if (host::open_interactions().size() > open_before) {
     stop("the steps leave " + host::top_interaction().title() + " open");
   }
-  if (open_before == 0) host::collect_garbage();
+  if (open_before != 0) return;
+  // The console audits the references after each button; here after the steps too, so that what
+  // a model's set-up left behind is not charged to the first button of the timed steps.
+  for (const std::string& line : host::find_dangling_references()) stop("dangling: " + line);
+  host::collect_garbage();
 }
 
 void perform(const std::string& action) { play({action}); }
