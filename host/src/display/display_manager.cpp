@@ -8,14 +8,14 @@ namespace VQOpen {
 
 void DisplayManager::BlankObjects(std::span<const Tag> objects) const {
   const Tags set{objects.begin(), objects.end()};
-  note(host::call_text("BlankObjects", set));
+  note(host::journal_call("BlankObjects", set));
   for (const Tag object : set) host::set_blanked(object, true);
   DISPLAY_objects_blanked_reason().fire(set);
 }
 
 void DisplayManager::UnblankObjects(std::span<const Tag> objects) const {
   const Tags set{objects.begin(), objects.end()};
-  note(host::call_text("UnblankObjects", set));
+  note(host::journal_call("UnblankObjects", set));
   for (const Tag object : set) host::set_blanked(object, false);
   DISPLAY_objects_unblanked_reason().fire(set);
 }

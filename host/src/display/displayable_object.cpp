@@ -8,17 +8,17 @@
 namespace VQOpen {
 
 void DisplayableObject::RedisplayObject(Tag object) const {
-  note(host::call_text("RedisplayObject", object));
+  note(host::journal_call("RedisplayObject", object));
   DSS_REGEN_regen_object(om::read(object).tag());
 }
 
 void DisplayableObject::SetLineFont(Tag object, LineFont font) const {
-  note(host::call_text("SetLineFont", object, font));
+  note(host::journal_call("SetLineFont", object, font));
   DSS_REGEN_regen_object(object);
 }
 
 void DisplayableObject::Unblank(Tag object) const {
-  note(host::call_text("Unblank", object));
+  note(host::journal_call("Unblank", object));
   gt315s(object);
 }
 
