@@ -125,12 +125,22 @@ CallbackReason<Tag>& ROUTE_stock_deleted_reason() {
 
 namespace {
 
-// The update tells of every deletion; the stocks among them are told on.
-const Registration kStockDeletions =
+// The update tells of every deletion; the stocks, runs and routings among them are told on, as
+// deleting each of them by itself would: a run leaves its routing first, a routing is told of
+// while it still lists its runs.
+const Registration kDeletionsTold =
     CALLBACK_add_function(UPDATE_deleting_reason(), [](const Tags& doomed) {
       for (const Tag object : doomed) {
-        if (om::is_alive(object) && KXS::Routing::IsStock(object)) {
+        if (!om::is_alive(object)) continue;
+        if (KXS::Routing::IsStock(object)) {
           ROUTE_stock_deleted_reason().fire(object);
+        } else if (KXS::Routing::IsRun(object)) {
+          if (const Tag routing = ROUTE_ask_run_routing(object)) {
+            std::erase(om::edit<Routing>(routing)->runs, object);
+          }
+          ROUTE_run_deleted_reason().fire(object);
+        } else if (KXS::Routing::IsRouting(object)) {
+          ROUTE_routing_deleted_reason().fire(object);
         }
       }
     });
