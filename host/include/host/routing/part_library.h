@@ -97,6 +97,7 @@ std::string ROUTE_find_part_in_path(const std::string& name);
 // Loads the part that the characteristics name, or else that of the first entry they match.
 // Raises kRouteNoMatchingPart when there is none.
 Tag ROUTE_LoadPartByCharx(const CharxMap& charx);
+// The same for the part's symbol, by its SYMBOL_PART_NAME; null when there is none.
 Tag ROUTE_LoadSymbolPartByCharx(const CharxMap& charx);
 // The name that routing gives a new component of the part: the characteristics' COMPONENT_NAME,
 // else the part's own name.

@@ -7,14 +7,15 @@
 
 namespace {
 
-Tag load_named_part(const CharxMap& charx, const char* name_title) {
+// The file name of the part that the characteristics name, or else that of the first entry that
+// they match; empty for none.
+std::string named_part(const CharxMap& charx, const char* name_title) {
   std::string name = ROUTE_AskValueInCharx(charx, name_title);
   if (name.empty() && !charx.empty()) {
     const auto matches = ROUTE_MatchCharxInPlib(host::start_node(LibraryKind::kPart), charx);
     if (!matches.empty()) name = ROUTE_AskValueInCharx(matches.front(), name_title);
   }
-  if (name.empty()) ERROR_raise(ErrorCode::kRouteNoMatchingPart);
-  return PART_load(name);
+  return name;
 }
 
 }  // namespace
@@ -24,11 +25,14 @@ std::string ROUTE_find_part_in_path(const std::string& name) {
 }
 
 Tag ROUTE_LoadPartByCharx(const CharxMap& charx) {
-  return load_named_part(charx, charx_title::kPartName);
+  const std::string name = named_part(charx, charx_title::kPartName);
+  if (name.empty()) ERROR_raise(ErrorCode::kRouteNoMatchingPart);
+  return PART_load(name);
 }
 
 Tag ROUTE_LoadSymbolPartByCharx(const CharxMap& charx) {
-  return load_named_part(charx, charx_title::kSymbolPartName);
+  const std::string name = named_part(charx, charx_title::kSymbolPartName);
+  return name.empty() ? kNullTag : PART_load(name);
 }
 
 std::string ROUTE_SetCompNameFromPart(const CharxMap& charx, Tag part) {
