@@ -30,7 +30,14 @@ void enter(Words& words) {
   words.expect_end();
   const auto applications = host::known_applications();
   const auto known = std::ranges::find(applications, word, &host::KnownApplication::word);
-  if (known == applications.end()) throw host::Mistake{"there is no application " + word};
+  if (known == applications.end()) {
+    std::vector<std::string> words;
+    for (const host::KnownApplication& application : applications) {
+      words.emplace_back(application.word);
+    }
+    throw host::Mistake{formatted("there is no application %s; there are %s", host::in_quotes(word),
+                                  joined(words, ", "))};
+  }
   expect_no_dialog();
   if (known->id == ApplicationId::kDrafting) register_drafting_buttons();
   host::enter_application(known->id);

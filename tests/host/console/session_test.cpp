@@ -53,6 +53,8 @@ TEST(ConsoleDeathTest, ACheckEndsWithTheLineAndWhatIsWrong) {
       {"> new part p\n> path 0 0 0 100 0 0 as p\n> run r p.1\n> run-status r 7\n", 2,
        "case:4: \"7\" is not 0, 1 or 2; usage: run-status RUN 0\\|1\\|2"},
       {"> show\n", 2, "case:1: \"show\" is followed by one of: .*object, .*\"help show\""},
+      {"> enter plumbing\n", 2,
+       "case:1: there is no application \"plumbing\"; there are base, drafting, mechanical, "},
       {"> press\n", 2, "case:1: a button is missing; \"show buttons\" lists them; usage: press "},
       {"> show object plug\n", 2, "case:1: there is no object \"plug\"; \"help object\""},
       {"> show object segment-at 9 9 9\n", 2, "case:1: \"segment-at 9 9 9\" finds nothing"},
