@@ -198,11 +198,19 @@ void new_format(Words& words) {
     RLIST_fmt_fld field;
     field.name = words.text();
     field.title = words.text();
+    const std::string width{words.peek()};
     field.width = words.integer();
+    if (field.width < 1 || field.width > kRlistMaxColumnWidth) {
+      throw ArgumentMistake{
+          formatted("%s is not a width of 1 to %d", host::in_quotes(width), kRlistMaxColumnWidth)};
+    }
     field.order = static_cast<int>(fields.size()) + 1;
     fields.push_back(field);
   }
-  words.name_if_asked(RLIST_create_format(work_part(), name, list, fields));
+  const Tag format = RLIST_create_format(work_part(), name, list, fields);
+  if (!format)
+    throw host::Mistake{"the work part has a format " + host::in_quotes(name) + " already"};
+  words.name_if_asked(format);
 }
 
 void set_display(Words& words) {
