@@ -156,7 +156,7 @@ std::vector<Case> all_cases() {
            "empty", [](int) {}, each_time(fill_expand_and_clear_a_tree))},
       {"Qualify Part: open on ports and terminals, New port, undo", 500, 5'000, 15,
        timed("qualification", build_qualification, each_time(add_a_port_and_undo))},
-      {"Convert Stock: predict over shared sub-assemblies", 8, 16, 4,
+      {"Convert Stock: predict over shared sub-assemblies", 12, 24, 4,
        timed("levels", build_shared_levels, each_time(predict_conversion))},
   };
   const std::vector<Case> piping = piping_cases();

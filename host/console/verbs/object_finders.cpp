@@ -7,6 +7,7 @@
 #include "host/geometry/curves.h"
 #include "host/geometry/solids.h"
 #include "host/part/context.h"
+#include "host/part/entity_types.h"
 #include "host/part/occurrences.h"
 #include "host/routing/ports.h"
 #include "host/routing/runs.h"
@@ -71,6 +72,14 @@ Tag find_at(Words& words) {
   return newest_at(work_part_objects(is_wanted), words);
 }
 
+// Occurrences below the immediate components are made when first asked for, so these ask for
+// all of the work part's tree first.
+template <bool (*is_wanted)(Tag), EntityType type>
+Tag find_in_tree_at(Words& words) {
+  RM_start_type_cycle_in_part(work_part(), type);
+  return find_at<is_wanted>(words);
+}
+
 bool face_holds(Tag face, const Vec3& position) {
   const Surface surface = PX_face_ask_surface(face);
   const SurfacePoint foot = surface.project(position);
@@ -117,8 +126,8 @@ const ObjectFinder kFinders[] = {
     {"curve-at", "X Y Z", find_at<is_plain_curve>},
     {"point-at", "X Y Z", find_at<is_of_type<EntityType::kPoint>>},
     {"annotation-at", "X Y Z", find_at<is_of_type<EntityType::kDraftingEntity>>},
-    {"port-at", "X Y Z", find_at<is_of_type<EntityType::kPort>>},
-    {"component-at", "X Y Z", find_at<is_component>},
+    {"port-at", "X Y Z", find_in_tree_at<is_of_type<EntityType::kPort>, EntityType::kPort>},
+    {"component-at", "X Y Z", find_in_tree_at<is_component, EntityType::kComponent>},
     {"port-of", "OBJECT X Y Z", find_port},
     {"run-named", "ID", find_run},
     {"face-at", "X Y Z", find_on_solid<host::Face, face_holds>},

@@ -54,10 +54,13 @@ const Registration kCountsRemovals = host::object_deleting().add([](Tag object) 
   if (OCC_is_instance(object)) count_component(om::read(object).part(), -1);
 });
 
+// Ports occur at once in their part's immediate components, where the store finds them by
+// position and where their tags must outlast an undo of whatever first asked for them. Deeper
+// occurrences are made when asked for.
 const Registration kNewPortsOccur = host::object_created().add([](Tag object) {
   if (RM_ask_entity_type(object) != EntityType::kPort || OCC_is_occurrence(object)) return;
-  for (const Tag part_occ : host::occurrences_of_part(om::read(object).part())) {
-    OCC_establish_occurrence(part_occ, object);
+  for (const Tag instance : om::referrers<Instance>(om::read(object).part())) {
+    OCC_establish_occurrence(OCC_ask_part_occ_of_instance(instance), object);
   }
 });
 
@@ -71,18 +74,12 @@ void refile_ports(Tag instance) {
   }
 }
 
-// Ports occur from the start, so that their tags outlast an undo of whatever first asked for them.
-void grow_occurrences(Tag parent, Tag instance) {
-  PartOccurrence occurrence;
-  occurrence.instance = instance;
-  occurrence.parent = parent;
-  const Tag part_occ = om::create(om::read(parent).part(), occurrence);
-
+void occur_with_ports(Tag instance) {
+  const Tag part_occ = OCC_ask_part_occ_of_instance(instance);
   const Tag part = OCC_ask_child_of_instance(instance);
   for (const Tag port : RM_cycle_entities_by_type(part, EntityType::kPort)) {
     OCC_establish_occurrence(part_occ, port);
   }
-  for (const Tag inner : om::objects_in<Instance>(part)) grow_occurrences(part_occ, inner);
 }
 
 }  // namespace
@@ -103,7 +100,7 @@ Tag ASSY_add_component(Tag assembly, Tag part, const Transform& transform,
 
   count_component(assembly, +1);
   const Tag added = om::create(assembly, instance);
-  for (const Tag parent : host::occurrences_of_part(assembly)) grow_occurrences(parent, added);
+  occur_with_ports(added);
   return OCC_ask_part_occ_of_instance(added);
 }
 

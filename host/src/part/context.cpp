@@ -98,10 +98,8 @@ void CONTEXT_set_work_occ(Tag part_occ) {
 
 void CONTEXT_set_work_part(Tag part) {
   if (part == CONTEXT_ask_work_part()) return;
-  for (const Tag occurrence : host::occurrences_of_part(part)) {
-    if (om::read(occurrence).part() == CONTEXT_ask_root_part()) {
-      return CONTEXT_set_work_occ(occurrence);
-    }
+  if (const Tag occurrence = host::first_occurrence_in_tree(part, CONTEXT_ask_root_part())) {
+    return CONTEXT_set_work_occ(occurrence);
   }
   CONTEXT_set_root_part(part);
 }

@@ -59,12 +59,16 @@ struct PartOccurrence : om::Stored<PartOccurrence>, Proxy {
   Tag instance = kNullTag;
   Tag parent = kNullTag;
   int components = 0;  // of a root: how many instances its assembly has
+  // Placed by an instance of the assembly itself: deleting it removes that component. A deeper
+  // occurrence is made again when next asked for.
+  bool immediate = false;
 
   EntityType entity_type() const override { return EntityType::kComponent; }
   int subtype() const override;
   bool is_occurrence() const override { return true; }
   void links(om::Links& links) override {
     links.needs(instance);
+    if (immediate) links.owns(instance);
     links.needs(parent);
   }
   Tag proxied() const override { return instance ? om::read<Instance>(instance).child : part(); }
@@ -106,8 +110,13 @@ struct SubsetBehavior : om::Stored<SubsetBehavior> {
 /// The instance of a component that is given as an instance or as a part occurrence.
 Tag instance_of(Tag component);
 
-/// All part occurrences that stand for `part`, in every tree, its own root among them.
+/// All part occurrences that stand for `part`, in every tree, its own root among them. Each is
+/// made as it is asked for, so this costs as many as there are.
 Tags occurrences_of_part(Tag part);
+/// Those in the tree of `root_part` alone.
+Tags occurrences_in_tree(Tag part, Tag root_part);
+/// The first of them, or null; making no others.
+Tag first_occurrence_in_tree(Tag part, Tag root_part);
 
 /// The entities of `part` itself, oldest first: no instances and no occurrences.
 Tags own_entities(Tag part);

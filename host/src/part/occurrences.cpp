@@ -1,11 +1,16 @@
 // Walking the occurrence trees, and mapping objects from one tree into another.
 //
-// Part occurrences are made when a component is added. An entity occurrence is made when it is
-// first asked for; transforms are composed on demand, so that nothing here can be out of date.
+// A tree holds an occurrence for each path of instances below its root: 2^n of them for an
+// assembly of n levels that each hold a sub-assembly twice. So an occurrence is made when it is
+// first asked for, of a part as of an entity; only an immediate component's occurrence and its
+// ports' are made with it (see assembly.cpp). An undo drops what was made after its mark, and the
+// next question makes it again. Transforms are composed on demand, so that nothing here can be out
+// of date.
 #include "host/part/occurrences.h"
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "host/part/context.h"
@@ -30,9 +35,21 @@ Tag follow(Tag part_occ, std::span<const Tag> instances) {
   return part_occ;
 }
 
+// Tags are never reused, so an entry is right for as long as its occurrence is alive.
+Tag establish_part_occ(Tag parent, Tag instance) {
+  static std::unordered_map<std::uint64_t, Tag> established;
+  Tag& known = established[(std::uint64_t{parent} << 32) | instance];
+  if (om::is_alive(known)) return known;
+
+  PartOccurrence occurrence;
+  occurrence.instance = instance;
+  occurrence.parent = parent;
+  occurrence.immediate = OCC_is_root_part_occ(parent);
+  return known = om::create(om::read(parent).part(), occurrence);
+}
+
 Tag establish_entity(Tag part_occ, Tag entity) {
   if (OCC_is_root_part_occ(part_occ)) return entity;
-  // Tags are never reused, so an entry is right for as long as its occurrence is alive.
   static std::map<std::pair<Tag, Tag>, Tag> established;
   Tag& known = established[{part_occ, entity}];
   if (om::is_alive(known)) return known;
@@ -99,6 +116,29 @@ Tags occurrences_of_part(Tag part) {
   return found;
 }
 
+Tags occurrences_in_tree(Tag part, Tag root_part) {
+  if (part == root_part) return root_of(part) == kNullTag ? Tags{} : Tags{root_of(part)};
+  if (!OCC_is_descendant(root_part, part)) return {};
+  Tags found;
+  for (const Tag instance : om::referrers<Instance>(part)) {
+    for (const Tag parent : occurrences_in_tree(om::read(instance).part(), root_part)) {
+      found.push_back(establish_part_occ(parent, instance));
+    }
+  }
+  return found;
+}
+
+Tag first_occurrence_in_tree(Tag part, Tag root_part) {
+  if (part == root_part) return root_of(part);
+  if (!OCC_is_descendant(root_part, part)) return kNullTag;
+  for (const Tag instance : om::referrers<Instance>(part)) {
+    if (const Tag parent = first_occurrence_in_tree(om::read(instance).part(), root_part)) {
+      return establish_part_occ(parent, instance);
+    }
+  }
+  return kNullTag;
+}
+
 }  // namespace host
 
 bool OCC_is_occurrence(Tag object) {
@@ -144,7 +184,14 @@ Tag OCC_ask_root_of_occ_part(Tag part) {
 
 Tag OCC_ask_parent_part_occ(Tag part_occ) { return om::read<PartOccurrence>(part_occ).parent; }
 
-Tags OCC_ask_children_of_part_occ(Tag part_occ) { return om::referrers<PartOccurrence>(part_occ); }
+Tags OCC_ask_children_of_part_occ(Tag part_occ) {
+  Tags children;
+  if (!om::is_a<PartOccurrence>(part_occ)) return children;
+  for (const Tag instance : om::objects_in<Instance>(OCC_ask_prototype_of_occ(part_occ))) {
+    children.push_back(establish_part_occ(part_occ, instance));
+  }
+  return children;
+}
 
 void OCC_apply_to_part_occ_tree(Tag part_occ, const std::function<bool(Tag)>& visit) {
   if (part_occ == kNullTag) return;
@@ -222,18 +269,26 @@ Tag OCC_ask_loaded_instance_of_part_occ(Tag part_occ) {
 }
 
 Tag OCC_ask_part_occ_of_instance(Tag instance, Tag parent_occ) {
-  if (parent_occ == kNullTag) parent_occ = root_of(om::read<Instance>(instance).part());
-  for (const Tag occurrence : OCC_ask_part_occs_of_instance(instance)) {
-    if (OCC_ask_parent_part_occ(occurrence) == parent_occ) return occurrence;
-  }
-  return kNullTag;
+  const auto* placed =
+      parent_occ == kNullTag ? &om::read<Instance>(instance) : om::find<Instance>(instance);
+  if (placed == nullptr) return kNullTag;
+  if (parent_occ == kNullTag) parent_occ = root_of(placed->part());
+  const auto* parent = om::find<PartOccurrence>(parent_occ);
+  if (parent == nullptr || parent->proxied() != placed->part()) return kNullTag;
+  return establish_part_occ(parent_occ, instance);
 }
 
 Tag ROUTE_ask_part_occ_of_instance(Tag instance) {
   return ASSY_get_occ_in_work_occ(OCC_ask_part_occ_of_instance(instance));
 }
 
-Tags OCC_ask_part_occs_of_instance(Tag instance) { return om::referrers<PartOccurrence>(instance); }
+Tags OCC_ask_part_occs_of_instance(Tag instance) {
+  Tags found;
+  for (const Tag parent : host::occurrences_of_part(om::read<Instance>(instance).part())) {
+    found.push_back(establish_part_occ(parent, instance));
+  }
+  return found;
+}
 Tag OCC_ask_child_of_instance(Tag instance) { return om::read<Instance>(instance).child; }
 
 Transform OCC_ask_transform_of_instance(Tag instance) {
@@ -273,10 +328,8 @@ Vec3 OCC_untransform_point(Tag occurrence, const Vec3& point) {
 
 Tags OCC_find_part_occs_in_parent_assembly(Tag part_occ, Tag assembly) {
   Tags found;
-  for (const Tag parent : host::occurrences_of_part(PART_ask_part_of_object(part_occ))) {
-    if (PART_ask_part_of_object(parent) == assembly) {
-      found.push_back(OCC_establish_occurrence(parent, part_occ));
-    }
+  for (const Tag parent : host::occurrences_in_tree(PART_ask_part_of_object(part_occ), assembly)) {
+    found.push_back(OCC_establish_occurrence(parent, part_occ));
   }
   return found;
 }

@@ -6,6 +6,7 @@
 #include "host/geometry/solids.h"
 #include "host/part/attributes.h"
 #include "host/part/context.h"
+#include "host/part/entity_types.h"
 #include "host/part/layers.h"
 #include "host/part/occurrences.h"
 #include "host/routing/stock.h"
@@ -205,6 +206,10 @@ void pick_together(GraphicsSelection& selection, const Tags& objects) {
 
 void pick_all(GraphicsSelection& selection) {
   require(selection, Gestures::kSelectAll, "select all");
+  // Occurrences below the immediate components are made when first asked for.
+  for (const EntityType type : {EntityType::kComponent, EntityType::kPort}) {
+    RM_start_type_cycle_in_part(CONTEXT_ask_work_part(), type);
+  }
   Tags objects = om::objects_in(CONTEXT_ask_work_part());
   std::erase_if(objects, [&](Tag object) {
     const SEL_selected_object_s entry = SEL_initialize_selected_object(object);
