@@ -14,9 +14,6 @@ using Steps = std::vector<Step>;
 
 constexpr char kReport[] = "report";
 constexpr double kLimit = 15;
-// Unused Auxiliary Attributes reads every note and label again for each placeholder, so that no
-// removal rests on what an earlier one read: ten times the model costs a hundred times as much.
-constexpr double kSquareLimit = 150;
 
 // Runs `steps` again and again as the timed work, on the model of the benchmark's size shown in
 // `application`.
@@ -98,7 +95,7 @@ std::vector<Case> piping_cases() {
          work_in_a_scratch_folder();
          timed_floor("piping_runs", build_piping_runs, report_lines, "logical")(state);
        }},
-      {"Unused Auxiliary Attributes over labels and placeholders", 1'000, 10'000, kSquareLimit,
+      {"Unused Auxiliary Attributes over labels and placeholders", 1'000, 10'000, kLimit,
        timed_steps("logical", "placeholders", build_placeholders, remove_unused_placeholders),
        timed_floor("placeholders", build_placeholders, unreferenced_placeholders_removed,
                    "logical")},

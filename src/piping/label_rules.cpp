@@ -1,5 +1,9 @@
 // The two rules on the texts of notes and labels: Incorrect Labels mends their references to
 // attributes, and Unused Auxiliary Attributes removes the placeholders that nothing references.
+#include <set>
+#include <string>
+#include <utility>
+
 #include "host/geometry/annotation_text.h"
 #include "host/part/attributes.h"
 #include "host/part/entity_types.h"
@@ -68,33 +72,37 @@ std::string mend_line(std::string line) {
   return line;
 }
 
-// Whether a token of some note or label names the title on the object; nothing is kept between
-// two questions, since each removal may follow an edit of the texts.
-bool is_referenced(Tag object, std::string_view title) {
+// The attributes that the tokens of the notes and labels name: the object, null for the work part
+// itself, and the title in capitals. The rule removes only attributes that no token names and
+// edits no text, so that what it read before a removal still holds after it: it reads them once.
+using References = std::set<std::pair<Tag, std::string>>;
+
+References references_in_notes_and_labels() {
+  References references;
   for (const Tag annotation : notes_and_labels()) {
     for (const std::string& line : ANN_TEXT_ask_text(annotation)) {
       std::optional<LabelToken> token = next_label_token(line, 0);
       for (; token; token = next_label_token(line, token->end)) {
-        if (token->object != object) continue;
-        const std::string_view name =
-            object == kNullTag ? std::string_view{token->name} : without_unsure_mark(token->name);
-        if (equals_ignoring_case(name, title)) return true;
+        const std::string_view name = token->object == kNullTag ? std::string_view{token->name}
+                                                                : without_unsure_mark(token->name);
+        references.emplace(token->object, to_upper(name));
       }
     }
   }
-  return false;
+  return references;
 }
 
-bool is_unreferenced_placeholder(Tag object, std::string_view title, std::string_view value) {
+bool is_unreferenced_placeholder(const References& references, Tag object, std::string_view title,
+                                 std::string_view value) {
   const PlaceholderOwner owner =
       object == kNullTag ? PlaceholderOwner::kWorkPart : PlaceholderOwner::kObject;
-  return is_placeholder_of(owner, title, value) && !is_referenced(object, title);
+  return is_placeholder_of(owner, title, value) && !references.contains({object, to_upper(title)});
 }
 
-void remove_unused_placeholders_of(Tag object) {
+void remove_unused_placeholders_of(const References& references, Tag object) {
   for (const auto& [title, value] : ROUTE_AskAllCharx(object)) {
     if (value.GetType() != CharxType::kString) continue;
-    if (is_unreferenced_placeholder(object, title, value.GetString())) {
+    if (is_unreferenced_placeholder(references, object, title, value.GetString())) {
       KXS::Routing::AttributesManager::RemoveAttribute(object, title);
     }
   }
@@ -112,15 +120,16 @@ void piping_rule_incorrect_labels() {
 
 void piping_rule_auxiliary_attributes() {
   const Tag part = RM_ask_current_part();
+  const References references = references_in_notes_and_labels();
   for (const Tag component : ES_cycle_entities_by_type(part, EntityType::kComponent)) {
-    remove_unused_placeholders_of(component);
+    remove_unused_placeholders_of(references, component);
   }
   for (const Tag line : ES_cycle_entities_by_type(part, EntityType::kLine)) {
-    if (KXS::Routing::IsSegment(line)) remove_unused_placeholders_of(line);
+    if (KXS::Routing::IsSegment(line)) remove_unused_placeholders_of(references, line);
   }
   for (const auto& attribute : KXS::Attr::GetUserAttributes(part)) {
     const auto* value = std::get_if<std::string>(&attribute.value);
-    if (value && is_unreferenced_placeholder(kNullTag, attribute.title, *value)) {
+    if (value && is_unreferenced_placeholder(references, kNullTag, attribute.title, *value)) {
       KXS::Attr::DeleteUserAttribute(part, attribute.title);
     }
   }
