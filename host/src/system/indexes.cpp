@@ -6,8 +6,24 @@
 
 namespace host {
 
+GroupIndex::Groups& GroupIndex::groups_at(Tag key) {
+  if (keys_ == Keys::kFew) return groups_[key];
+  if (key >= by_tag_.size()) {
+    // Grows by a quarter at a time, where a vector would double.
+    if (key >= by_tag_.capacity()) by_tag_.reserve(key + 1 + key / 4);
+    by_tag_.resize(key + 1);
+  }
+  return by_tag_[key];
+}
+
+GroupIndex::Groups* GroupIndex::find_groups(Tag key) {
+  if (keys_ == Keys::kAsManyAsTags) return key < by_tag_.size() ? &by_tag_[key] : nullptr;
+  const auto found = groups_.find(key);
+  return found == groups_.end() ? nullptr : &found->second;
+}
+
 GroupIndex::Group& GroupIndex::group_of(Tag key, ClassId id) {
-  Groups& groups = groups_[key];
+  Groups& groups = groups_at(key);
   const auto found = std::ranges::find(groups, id, &Group::id);
   if (found != groups.end()) return *found;
   return groups.emplace_back(Group{.id = id});
@@ -35,6 +51,7 @@ const Tags& GroupIndex::tidied(Tag key, Group& group) {
 }
 
 Tag GroupIndex::any_member(Tag key, Group& group) {
+  if (group.current) return group.members.empty() ? kNullTag : group.members.front();
   if (!group.members.empty() && is_filed_(key, group.id, group.members.front())) {
     return group.members.front();
   }
@@ -43,11 +60,11 @@ Tag GroupIndex::any_member(Tag key, Group& group) {
 }
 
 Tags GroupIndex::members(Tag key, const std::function<bool(Tag)>& wanted) {
-  const auto found = groups_.find(key);
-  if (found == groups_.end()) return {};
+  Groups* const groups = find_groups(key);
+  if (groups == nullptr) return {};
   Tags members;
   int groups_taken = 0;
-  for (Group& group : found->second) {
+  for (Group& group : *groups) {
     const Tag member = any_member(key, group);
     if (member == kNullTag || !wanted(member)) continue;
     const Tags& listed = tidied(key, group);
@@ -59,10 +76,10 @@ Tags GroupIndex::members(Tag key, const std::function<bool(Tag)>& wanted) {
 }
 
 Tags GroupIndex::members_of(Tag key, ClassId group) {
-  const auto found = groups_.find(key);
-  if (found == groups_.end()) return {};
-  const auto listed = std::ranges::find(found->second, group, &Group::id);
-  return listed == found->second.end() ? Tags{} : tidied(key, *listed);
+  Groups* const groups = find_groups(key);
+  if (groups == nullptr) return {};
+  const auto listed = std::ranges::find(*groups, group, &Group::id);
+  return listed == groups->end() ? Tags{} : tidied(key, *listed);
 }
 
 std::size_t SpatialIndex::CellHash::operator()(const Cell& cell) const {

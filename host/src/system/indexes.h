@@ -21,8 +21,12 @@ using ClassId = std::uint32_t;
 class GroupIndex {
  public:
   using IsFiled = std::function<bool(Tag key, ClassId group, Tag member)>;
+  // Keys as many as the tags, such as the targets of references, are looked up in a table by tag;
+  // fewer, such as parts, in a hash map.
+  enum class Keys { kFew, kAsManyAsTags };
 
-  explicit GroupIndex(IsFiled is_filed) : is_filed_{std::move(is_filed)} {}
+  explicit GroupIndex(IsFiled is_filed, Keys keys = Keys::kFew)
+      : is_filed_{std::move(is_filed)}, keys_{keys} {}
   void insert(Tag key, ClassId group, Tag member);
   void erase(Tag key, ClassId group);
   // `wanted` is asked about one member of each group. Ascending.
@@ -39,13 +43,17 @@ class GroupIndex {
   };
   using Groups = std::vector<Group>;
 
+  Groups& groups_at(Tag key);
+  Groups* find_groups(Tag key);
   Group& group_of(Tag key, ClassId id);
   const Tags& tidied(Tag key, Group& group);
   // A member that is still filed, or null for an empty group; tidies only where it must.
   Tag any_member(Tag key, Group& group);
 
-  std::unordered_map<Tag, Groups> groups_;
+  std::unordered_map<Tag, Groups> groups_;  // for few keys
+  std::vector<Groups> by_tag_;              // for as many as the tags
   IsFiled is_filed_;
+  Keys keys_;
 };
 
 // Objects by the cube of space that they lie in.

@@ -365,8 +365,10 @@ class Store {
   // Each knows its members from the slots: these must be filed before a query of them.
   host::GroupIndex by_part_{[this](Tag, host::ClassId, Tag member) { return find(member); }};
   host::GroupIndex by_target_{[this](Tag target, host::ClassId, Tag member) {
-    return std::ranges::binary_search(slots_[member].filed_targets, target);
-  }};
+                                return std::ranges::binary_search(slots_[member].filed_targets,
+                                                                  target);
+                              },
+                              host::GroupIndex::Keys::kAsManyAsTags};
   host::GroupIndex by_type_{[this](Tag, host::ClassId type, Tag member) {
     return slots_[member].filed_type == static_cast<EntityType>(type);
   }};

@@ -80,6 +80,7 @@ TEST_F(StoreTest, DeletionFollowsLinksAndUndoBringsAllBack) {
   om::destroy(a);
   EXPECT_FALSE(om::is_alive(ab));
   EXPECT_EQ(om::read<Net>(net).ropes, Tags{bc});
+  EXPECT_EQ(om::referrers<Rope>(b), Tags{bc});
   om::destroy(c);
   EXPECT_EQ(om::objects_in(part), Tags{b});
   EXPECT_TRUE(host::find_dangling_references().empty());
