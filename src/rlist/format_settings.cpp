@@ -103,9 +103,9 @@ class FormatSettingsDialog {
   bool is_editing() const { return edited_ != kNullTag; }
 
   void open_working_copy() {
-    const std::string copy_name = is_editing()
-                                      ? truncated(formatted("%s-edit-format", name_), kTextFieldLimit)
-                                      : name_ + "-create-format";
+    const std::string copy_name =
+        is_editing() ? truncated(formatted("%s-edit-format", name_), kTextFieldLimit)
+                     : name_ + "-create-format";
     const RLIST_fmt_flds fields = is_editing() ? RLIST_ask_format_flds(edited_) : RLIST_fmt_flds{};
     copy_ = RLIST_create_format(CONTEXT_ask_work_part(), copy_name, list_of(list_type_), fields);
     if (!copy_) {

@@ -50,9 +50,9 @@ struct ListPropertiesResult {
 
 // The name as the dialog shows it; a list without a format or filter shows "None".
 std::string shown_name(Tag format_or_filter) {
-  const std::string name =
-      format_or_filter ? truncated(RLIST_ask_filter_name(format_or_filter), kTextFieldLimit)
-                       : std::string{};
+  const std::string name = format_or_filter
+                               ? truncated(RLIST_ask_filter_name(format_or_filter), kTextFieldLimit)
+                               : std::string{};
   if (!name.empty()) return name;
   return KXS::System::L10N::Localize("ChangeOptions", "None", kLocalizationContext);
 }

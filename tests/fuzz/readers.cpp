@@ -166,12 +166,22 @@ const Actions kColumnLayout = {
 };
 
 // What the run navigator makes when it opens, whatever its layout; R1's rows among them.
-const std::vector<std::string_view> kRunNavigatorClasses = {
-    "RUN_NAV_module_root", "RUN_NAV_nav", "RUN_NAV_run_node", "RUN_NAV_stock_item_node",
-    "RUN_NAV_item_set", "RUN_NAV_item_set_node", "RUN_NAV_item_node_rules",
-    "RUN_NAV_item_set_node_rules", "RUN_NAV_routing_node_rules", "RUN_NAV_run_node_rules",
-    "RUN_NAV_spool_node_rules", "RunNavColumn", "StoredPerPartState", "TreeList",
-    "TreeListManager", "TL_item_s"};
+const std::vector<std::string_view> kRunNavigatorClasses = {"RUN_NAV_module_root",
+                                                            "RUN_NAV_nav",
+                                                            "RUN_NAV_run_node",
+                                                            "RUN_NAV_stock_item_node",
+                                                            "RUN_NAV_item_set",
+                                                            "RUN_NAV_item_set_node",
+                                                            "RUN_NAV_item_node_rules",
+                                                            "RUN_NAV_item_set_node_rules",
+                                                            "RUN_NAV_routing_node_rules",
+                                                            "RUN_NAV_run_node_rules",
+                                                            "RUN_NAV_spool_node_rules",
+                                                            "RunNavColumn",
+                                                            "StoredPerPartState",
+                                                            "TreeList",
+                                                            "TreeListManager",
+                                                            "TL_item_s"};
 
 constexpr std::string_view kColumnsKey =
     "HKEY_CURRENT_USER\\Software\\Corvantis Solutions\\###\\@@@@\\General\\RUNNAV\\Columns\\";
@@ -232,15 +242,14 @@ void check_column_layout(const std::string& damaged, const std::vector<std::stri
   if (!written.complete) stress::fail("the layout written back is invalid");
   const std::size_t expected = damaged.empty() ? 6 : read.records.size();
   if (written.records.size() != expected) {
-    stress::fail(formatted("%d columns were read and %d written back",
-                           static_cast<int>(expected), static_cast<int>(written.records.size())));
+    stress::fail(formatted("%d columns were read and %d written back", static_cast<int>(expected),
+                           static_cast<int>(written.records.size())));
   }
   for (std::size_t i = 0; i < read.records.size() && i < written.records.size(); ++i) {
     const ColumnRecord& was = read.records[i];
     const ColumnRecord& is = written.records[i];
-    const bool kept = is_known_column_type(was.type)
-                          ? is.type == was.type && is.shown == was.shown
-                          : is == was;
+    const bool kept =
+        is_known_column_type(was.type) ? is.type == was.type && is.shown == was.shown : is == was;
     if (!kept) stress::fail(formatted("column %d was not written back as it was read", i + 1));
   }
 }
