@@ -31,6 +31,8 @@ struct ROUTE_conn_wiz_comp_s {
 
 /// The work part's harness of that name, made when there is none; null for a blank name.
 Tag UI_ELEC_find_or_create_harness(const std::string& name);
+/// The same, whatever the name.
+Tag UI_ELEC_harness_named(const std::string& name);
 /// The harness that holds the device directly, or null.
 Tag UI_ELEC_ask_harness_of(Tag device);
 

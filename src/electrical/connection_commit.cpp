@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "electrical/component_record.h"
 #include "electrical/harness_operations.h"
 #include "electrical/reroute_connection.h"
 #include "framework/services/object_edits.h"
@@ -275,22 +276,12 @@ void apply_stock(Tag device, Tag connection, const ROUTE_conn_wiz_data_s& record
   }
 }
 
-// The harness of the name, made and named where the work part has none.
-Tag harness_named(const std::string& name) {
-  if (const Tag harness = ELEC_get_harness_device_from_name(name)) return harness;
-  const Tag harness =
-      journaled<VQOpen::Routing::Electrical::HarnessDeviceCollection>().CreateHarnessDevice(
-          CONTEXT_ask_work_part());
-  UI_ENAV_ja_set_object_name(harness, name);
-  return harness;
-}
-
 Tag move_to_harness(Tag device, Tag connection, std::string fabrication) {
   if (connection && electrical::IsRouted(device)) UI_ELEC_unroute_connections({device}, false);
   if (fabrication.empty()) {
     fabrication = ROUTE_ask_app_view_default_harness_name(ROUTE_ask_current_app_view());
   }
-  const Tag harness = harness_named(fabrication);
+  const Tag harness = UI_ELEC_harness_named(fabrication);
   journaled<JStockDevice>().PutIntoHarness(device, harness);
   journaled<JStockDevice>().HarnessChanged(device);
   return harness;

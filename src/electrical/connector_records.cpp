@@ -45,7 +45,10 @@ ComponentType type_from_ids(const ROUTE_conn_wiz_comp_s& record) {
 }  // namespace
 
 Tag UI_ELEC_find_or_create_harness(const std::string& name) {
-  if (is_blank(name)) return kNullTag;
+  return is_blank(name) ? kNullTag : UI_ELEC_harness_named(name);
+}
+
+Tag UI_ELEC_harness_named(const std::string& name) {
   if (const Tag harness = ELEC_get_harness_device_from_name(name)) return harness;
   const Tag harness =
       journaled<VQOpen::Routing::Electrical::HarnessDeviceCollection>().CreateHarnessDevice(

@@ -38,16 +38,8 @@ Tag CablewaysLayoutView::Create(Tag segment) {
   return om::create(om::read(segment).part(), view);
 }
 
-bool CablewaysLayoutView::IsLayoutView(Tag object) {
-  return om::is_a<host::LayoutViewSegment>(object);
-}
-
 void CablewaysLayoutView::OnSegmentDeselected(Tag view) {
   host::record_for(view, "segment deselected");
-}
-
-void CablewaysLayoutView::RemoveHighlighting(Tag view) {
-  host::record_for(view, "highlighting removed");
 }
 
 }  // namespace KXS::Routing::Electrical

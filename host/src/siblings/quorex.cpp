@@ -16,8 +16,6 @@ host::Setting<std::string> plugin_file{"quorex.plugin-file", ""};
 host::Setting<bool> logged_in{"quorex.logged-in", false};
 host::Setting<std::string> context{"quorex.context", ""};
 
-bool connected_mode = false;
-
 }  // namespace
 
 bool ConnectionService::IsPluginLoaded() const {
@@ -28,10 +26,8 @@ std::string ConnectionService::GetPluginFile() const { return plugin_file.value;
 
 void ConnectionService::SetConnectedMode(bool connected) const {
   host::record(formatted("Quorex connected mode %s", connected ? "on" : "off"));
-  connected_mode = connected;
 }
 
-bool ConnectionService::IsConnectedMode() const { return connected_mode; }
 bool ConnectionService::IsConnected() const { return logged_in.value; }
 
 std::string UtilityService::GetContext(Tag) const {

@@ -148,18 +148,9 @@ void WIZ_init_steps(WizardDialog& wizard, std::vector<WizardStep> steps) {
   wizard.current_step = 0;
 }
 
-int WIZ_get_item_offset() { return host::kItemOffset; }
-
 void WIZ_change_window_size(WizardDialog& wizard, int width, int height) {
   wizard.width = width;
   wizard.height = height;
-}
-
-void WIZ_step_enable_finish_button(WizardDialog& wizard, int step, bool enabled) {
-  if (step < 0 || step >= std::ssize(wizard.steps)) {
-    ERROR_raise(ErrorCode::kInvalidArgument, formatted("The wizard has no step %d", step));
-  }
-  wizard.steps[step].finish_enabled = enabled;
 }
 
 void WIZ_set_current_step(WizardDialog& wizard, int step) {

@@ -16,17 +16,12 @@ inline void UPDATE_log_entities_to_delete(std::span<const Tag> objects) {
 }
 
 bool UPDATE_is_logged_for_delete(Tag object);
-inline bool UPDATE_is_object_logged_to_delete(Tag object) {
-  return UPDATE_is_logged_for_delete(object);
-}
 inline bool UPDATE_is_entity_logged_to_delete(Tag object) {
   return UPDATE_is_logged_for_delete(object);
 }
-inline void UPDATE_log_object_to_update(Tag object) { UPDATE_log_entity_to_update(object); }
 /// True when nothing is logged at all.
 bool UPDATE_is_list_empty();
 bool UPDATE_is_in_update();
-inline bool UPDATE_is_update_in_progress() { return UPDATE_is_in_update(); }
 
 /// Answers how many objects could not be recomputed. They keep their values and are out of date.
 int UPDATE_do_update();

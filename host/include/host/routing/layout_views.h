@@ -14,11 +14,8 @@ class CablewaysLayoutView {
  public:
   /// A new counterpart of the segment, in the segment's part.
   static Tag Create(Tag segment);
-  static bool IsLayoutView(Tag object);
   /// The counterpart's segment is no longer selected.
   static void OnSegmentDeselected(Tag view);
-  /// The counterpart drops the highlighting that it gave itself.
-  static void RemoveHighlighting(Tag view);
 };
 
 }  // namespace KXS::Routing::Electrical

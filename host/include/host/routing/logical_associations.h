@@ -56,7 +56,6 @@ Tag ROUTE_logical_association_ask_regular_action(Tag association);
 Tag ROUTE_logical_association_ask_all_stocks_action(Tag association);
 // The regular one first.
 Tags ROUTE_logical_association_ask_actions(Tag association);
-Tag ROUTE_logical_action_ask_association(Tag action);
 LogicalActionKind ROUTE_logical_action_ask_kind(Tag action);
 
 // In the order in which they were added. Adding a target that is there already does nothing.

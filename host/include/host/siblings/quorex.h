@@ -17,7 +17,6 @@ class ConnectionService {
   std::string GetPluginFile() const;
   /// After a plug-in has started: on connects the session to Quorex.
   void SetConnectedMode(bool connected) const;
-  bool IsConnectedMode() const;
   /// Whether the user is logged in to Quorex, the setting "quorex.logged-in".
   bool IsConnected() const;
 };

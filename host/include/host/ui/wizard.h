@@ -50,11 +50,7 @@ struct WizardDialog {
 void WIZ_init_dialog(WizardDialog& wizard, std::string bitmap);
 /// In place of all steps; Finish stays as each step says.
 void WIZ_init_steps(WizardDialog& wizard, std::vector<WizardStep> steps);
-/// The first response that stands for an item of the page.
-int WIZ_get_item_offset();
 void WIZ_change_window_size(WizardDialog& wizard, int width, int height);
-/// `step` counts from 0.
-void WIZ_step_enable_finish_button(WizardDialog& wizard, int step, bool enabled);
 /// Shows the step's bitmap and marks it current in the step list; `step` counts from 0.
 void WIZ_set_current_step(WizardDialog& wizard, int step);
 void WIZ_set_first_page(WizardDialog& wizard, bool first);

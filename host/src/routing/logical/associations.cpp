@@ -245,8 +245,6 @@ Tags ROUTE_logical_association_ask_actions(Tag association) {
   return actions;
 }
 
-Tag ROUTE_logical_action_ask_association(Tag action) { return host::action_of(action).association; }
-
 LogicalActionKind ROUTE_logical_action_ask_kind(Tag action) { return host::action_of(action).kind; }
 
 Tags ROUTE_logical_action_ask_targets(Tag action) { return host::action_of(action).targets; }
