@@ -69,8 +69,9 @@ std::vector<std::size_t> line_starts(const std::string& text) {
 struct Damaged {
   std::string bytes;
   std::string how;
-  // Only cut short, by more than blanks: no reader may take it.
+  // Only cut short, by more than blanks: no reader may take it, unless it lost whole records.
   bool is_cut = false;
+  std::string lost;  // what the last cut took off
 };
 
 class Damage {
@@ -115,8 +116,8 @@ class Damage {
   char telling_byte() { return kTellingBytes[below(kTellingBytes.size())]; }
 
   Damaged& cut(Damaged& damaged, std::size_t at) {
-    const std::string_view lost = std::string_view{damaged.bytes}.substr(at);
-    damaged.is_cut = !trimmed(lost).empty();
+    damaged.lost = damaged.bytes.substr(at);
+    damaged.is_cut = !trimmed(damaged.lost).empty();
     damaged.bytes.resize(at);
     damaged.how += formatted("cut at byte %d; ", static_cast<int>(at));
     return damaged;
@@ -235,6 +236,12 @@ std::string without_classes(const std::string& state,
   return kept;
 }
 
+// Whether the copy is cut short inside a record, which no reader may take as whole.
+bool is_cut_in_a_record(const Reader& reader, const Damaged& damaged) {
+  if (!damaged.is_cut || !reader.refuses_every_cut) return false;
+  return reader.record_start.empty() || !trimmed(damaged.lost).starts_with(reader.record_start);
+}
+
 void try_damaged_copy(const Reader& reader, unsigned seed) {
   std::filesystem::remove(reader.file);  // what the trial before left
   Player player;
@@ -259,7 +266,7 @@ void try_damaged_copy(const Reader& reader, unsigned seed) {
   if (watch.refused() && after != before) {
     stress::fail("a refused file changed the model: " + stress::first_difference(before, after));
   }
-  if (damaged.is_cut && reader.refuses_every_cut && !watch.refused()) {
+  if (is_cut_in_a_record(reader, damaged) && !watch.refused()) {
     stress::fail("a file cut short was read as whole");
   }
   if (reader.check) reader.check(damaged.bytes, watch.heard());

@@ -26,8 +26,11 @@ struct Reader {
   // Classes of the navigators' own objects that the reading rebuilds whatever the file, as List
   // Properties does after its edit buttons; a refused file may change them.
   std::vector<std::string_view> rebuilt_classes = {};
-  // A format without a mark at its end cannot tell a copy cut between two of its records from a
-  // shorter whole one: its reader is not held to refusing every copy cut short.
+  // A file that lists records with no mark at its end cannot tell a copy cut just before one of
+  // them from a shorter whole file: how such a record begins, so that that cut may be read.
+  std::string_view record_start = {};
+  // A format whose last field may be cut and still be whole: its reader is not held to refusing
+  // a copy cut short at all.
   bool refuses_every_cut = true;
   // What the reader must have made of the damaged copy, beyond the refusal: given the copy and all
   // that the console said while reading it, fails the trial where the reading went wrong.
