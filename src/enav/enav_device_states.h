@@ -21,6 +21,9 @@ enum class DeviceState : int {
   kOrphanSplice = 14,
 };
 
+/// A row's state image is its device's state.
+constexpr unsigned state_image(DeviceState state) { return static_cast<unsigned>(state); }
+
 }  // namespace KXS
 
 /// Computed afresh on each call; nothing is cached.

@@ -16,8 +16,6 @@
 namespace KXS {
 namespace {
 
-constexpr auto kSpliceOrphanState = static_cast<unsigned>(DeviceState::kOrphanSplice);
-
 using Routing::Electrical::DeviceClass;
 using Routing::Electrical::IsDeviceOfClass;
 using Routing::Electrical::IsSingleDevice;
@@ -26,15 +24,20 @@ constexpr std::string_view kFabricationTitle = "fabrication";
 
 // The state images that a node draws, by the device state that they show.
 struct StateIcon {
-  unsigned state;
+  DeviceState state;
   std::string_view name;
 };
 constexpr StateIcon kStateIcons[] = {
-    {4, "rt_checkgreen_pin"},   {5, "rt_checkgreen_comp"},
-    {6, "rt_checkgreen_mixed"}, {7, "checkgreen"},
-    {8, "checkgreen"},          {9, "checkgreen"},
-    {11, "checkbox_dimcheck"},  {12, "checkbox_dimcheck"},
-    {13, "rt_greencheck_ecad"}, {kSpliceOrphanState, "questionmark"},
+    {DeviceState::kRoutedAtPins, "rt_checkgreen_pin"},
+    {DeviceState::kRoutedAtComponents, "rt_checkgreen_comp"},
+    {DeviceState::kRoutedMixed, "rt_checkgreen_mixed"},
+    {DeviceState::kRealised, "checkgreen"},
+    {DeviceState::kConnectionMembersDone, "checkgreen"},
+    {DeviceState::kComponentMembersDone, "checkgreen"},
+    {DeviceState::kRoutedPartially, "checkbox_dimcheck"},
+    {DeviceState::kPlaced, "checkbox_dimcheck"},
+    {DeviceState::kExternallyRouted, "rt_greencheck_ecad"},
+    {DeviceState::kOrphanSplice, "questionmark"},
 };
 constexpr std::string_view kNoStateIcon = "none";
 
@@ -321,13 +324,14 @@ std::string ENAV_node::GetIcon(const TL_tree_list&, std::string_view name) const
 
 std::string ENAV_node::GetStateIconName(unsigned state) const {
   for (const StateIcon& icon : kStateIcons) {
-    if (icon.state == state) return std::string{icon.name};
+    if (state_image(icon.state) == state) return std::string{icon.name};
   }
   return std::string{kNoStateIcon};
 }
 
 std::string ENAV_node::GetTooltipText(const TL_tree_list& tree, TreeCell cell) const {
-  if (cell.column != 0 || !cell.item || tree.AskStateImage(cell.item) != kSpliceOrphanState) {
+  if (cell.column != 0 || !cell.item ||
+      tree.AskStateImage(cell.item) != state_image(DeviceState::kOrphanSplice)) {
     return {};
   }
   return System::L10N::Localize(

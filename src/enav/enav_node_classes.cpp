@@ -26,10 +26,8 @@ using Routing::Electrical::DeviceClass;
 using Routing::Electrical::IsDeviceOfClass;
 using Routing::Electrical::IsSingleDevice;
 
-constexpr auto kNoDeviceState = static_cast<unsigned>(DeviceState::kNone);
-
 unsigned state_of(ElectricalList list, Tag device) {
-  return static_cast<unsigned>(ENAV_ask_tallied_device_state(list, device));
+  return state_image(ENAV_ask_tallied_device_state(list, device));
 }
 
 // The column kinds whose cells each kind of row lets the user type in.
@@ -150,8 +148,7 @@ void ENAV_wrk_prt_node_conn::UpdateIcon() const { set_icon(*this, "assypart"); }
 
 void ENAV_wrk_prt_node_conn::UpdateStateIcon() const {
   if (const ENAV_base* navigator = GetNavigator()) {
-    set_state_image(*this,
-                    static_cast<unsigned>(ENAV_ask_work_part_state(navigator->GetListType())));
+    set_state_image(*this, state_image(ENAV_ask_work_part_state(navigator->GetListType())));
   }
 }
 
@@ -286,7 +283,7 @@ bool ENAV_wire_node_conn::IsDragAllowed(const TL_tree_list&, TreeItem) const {
 void ENAV_conn_node_comp::UpdateIcon() const { set_icon(*this, connector_icon(GetVqObject())); }
 void ENAV_conn_node_comp::UpdateStateIcon() const {
   if (IsSingleDevice(GetVqObject())) return set_device_state(*this, ElectricalList::kComponents);
-  set_state_image(*this, kNoDeviceState);
+  set_state_image(*this, state_image(DeviceState::kNone));
 }
 bool ENAV_conn_node_comp::OnBeginLabelEdit(const TL_tree_list& tree, TreeCell cell) const {
   return begins_edit(tree, cell, kConnectorEditKinds);

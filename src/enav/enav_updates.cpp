@@ -20,8 +20,6 @@
 namespace KXS {
 namespace {
 
-constexpr auto kSpliceOrphanState = static_cast<unsigned>(DeviceState::kOrphanSplice);
-
 using Routing::Electrical::DeviceClass;
 using Routing::Electrical::IsDeviceOfClass;
 using Routing::Electrical::IsSingleDevice;
@@ -276,7 +274,7 @@ void ENAV_on_splice_orphan(const ENAV_module_root& root, Tag object) {
   const ENAV_node* node = find_device_node(*components, devices.front());
   const TL_tree_list* tree = node ? node->GetTreeList() : nullptr;
   if (!tree || !node->GetItem()) return;
-  tree->SetItemState(node->GetItem(), kItemStateImage, kSpliceOrphanState);
+  tree->SetItemState(node->GetItem(), kItemStateImage, state_image(DeviceState::kOrphanSplice));
   if (!UPDATE_is_in_update()) UPDATE_do_update();
 }
 
