@@ -153,6 +153,10 @@ class ENAV_child_rule : public om::Stored<Self, ENAV_node_rule> {
   bool HasChildren(Tag object, const NAV_shared_node& node, int location) const override;
   void CreateChildNodes(Tag object, const NAV_shared_node& node, TreeItem parent,
                         const TL_tree_list& tree, int location) const override;
+
+ private:
+  ENAV_child_rule() = default;
+  friend Self;
 };
 
 class LUMVAR_API ENAV_wrk_prt_node_conn_rule

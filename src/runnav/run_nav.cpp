@@ -16,7 +16,6 @@
 
 using KXS::RUN_NAV_module_root;
 using KXS::RUN_NAV_nav;
-using KXS::RUN_NAV_node;
 
 namespace {
 

@@ -99,13 +99,11 @@ void add_displayable(KXS::OM::Set& set, Tag object) {
     const Tag occurrence = ROUTE_get_port_occ_from_port(object);
     const Tag component = occurrence ? OCC_ask_part_occurrence(occurrence) : kNullTag;
     add_mapped(set, component ? component : object);
-  } else if (OCC_is_part_occurrence(object)) {
+  } else if (OCC_is_part_occurrence(object) || KXS::Routing::IsControlPoint(object)) {
     add_mapped(set, object);
   } else if (KXS::Routing::IsStock(object)) {
     add_stock(set, object);
     for (const Tag segment : ROUTE_stock_ask_segments(object)) add_segment_and_ends(set, segment);
-  } else if (KXS::Routing::IsControlPoint(object)) {
-    add_mapped(set, object);
   }
 }
 

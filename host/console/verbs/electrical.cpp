@@ -248,7 +248,7 @@ std::string conduit_of(Tag device) {
   return conduit.empty() ? "" : ", in conduit " + conduit;
 }
 
-void list_device(Tag device, int depth, std::vector<std::string>& lines) {
+void list_device(Tag device, std::size_t depth, std::vector<std::string>& lines) {
   const std::string own = om::read<host::electrical::SingleDevice>(device).describe();
   lines.push_back(std::string(2 * depth, ' ') + own + conduit_of(device) + remark_on(device));
   const Tag definition = ELEC_ask_item_definition(device);

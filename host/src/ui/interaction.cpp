@@ -16,7 +16,11 @@ std::function<void()> user;
 
 }  // namespace
 
-void Interaction::navigate(NavButton) { throw Refusal{in_quotes(title()) + " has no such button"}; }
+void Interaction::navigate(NavButton) { refuse_navigation(); }
+
+void Interaction::refuse_navigation() const {
+  throw Refusal{in_quotes(title()) + " has no such button"};
+}
 
 void Interaction::close_window() { navigate(NavButton::kCancel); }
 

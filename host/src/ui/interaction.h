@@ -60,6 +60,8 @@ class Interaction {
   bool is_finished() const { return finished_; }
 
  protected:
+  // Refuses a button of the navigation row that this window lacks.
+  [[noreturn]] void refuse_navigation() const;
   // Tells the user that the dialog has opened.
   void announce_opening() const;
   // Goes on top of the stack and takes the user's actions until finish(). An error that a

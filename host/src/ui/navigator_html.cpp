@@ -34,8 +34,8 @@ std::string escaped(std::string_view text) {
   return html;
 }
 
-int depth_of(const KXS::TL_tree_list& tree, TreeItem item) {
-  int depth = 0;
+std::size_t depth_of(const KXS::TL_tree_list& tree, TreeItem item) {
+  std::size_t depth = 0;
   for (TreeItem parent = tree.AskParent(item); parent; parent = tree.AskParent(parent)) {
     ++depth;
   }

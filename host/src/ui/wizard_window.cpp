@@ -95,7 +95,7 @@ void WizardWindow::navigate(NavButton button) {
     case NavButton::kCancel:
       return press(WizardButton::kCancel);
     default:
-      return Interaction::navigate(button);
+      refuse_navigation();
   }
 }
 

@@ -34,7 +34,6 @@
 
 namespace electrical = KXS::Routing::Electrical;
 using electrical::ListType;
-using host::electrical::ConnectorDevice;
 
 namespace {
 
