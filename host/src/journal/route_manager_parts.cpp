@@ -9,6 +9,7 @@
 #include "host/system/errors.h"
 #include "host/system/objects.h"
 #include "journal/call_text.h"
+#include "routing/model/run_handover.h"
 
 namespace VQOpen::Routing {
 namespace {
@@ -56,8 +57,10 @@ Tag RouteManager::SubstituteComponent(Tag part, Tag component, Tag new_part,
                           std::string_view{settings.name}, std::string_view{settings.reference_set},
                           settings.layer));
   ROUTE_lift_part_from_stock(component);
-  const Tag added = ASSY_substitute_component(component, new_part, settings);
+  host::RunHandover handover;
+  const Tag added = host::substitute_component_in_runs(component, new_part, settings, handover);
   ROUTE_set_part_in_stock(added);
+  host::tell_of(handover);
   return added;
 }
 

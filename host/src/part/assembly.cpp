@@ -104,11 +104,17 @@ Tag ASSY_add_component(Tag assembly, Tag part, const Transform& transform,
   return OCC_ask_part_occ_of_instance(added);
 }
 
-Tag ASSY_substitute_component(Tag component, Tag part, const ComponentSettings& settings) {
+Tag host::substitute_component(Tag component, Tag part, const ComponentSettings& settings,
+                               const std::function<void(Tag added)>& meanwhile) {
   const auto& old = om::read<Instance>(instance_of(component));
   const Tag added = ASSY_add_component(old.part(), part, old.transform, settings);
+  if (meanwhile) meanwhile(added);
   om::destroy(old.tag());
   return added;
+}
+
+Tag ASSY_substitute_component(Tag component, Tag part, const ComponentSettings& settings) {
+  return host::substitute_component(component, part, settings, {});
 }
 
 void ASSY_remove_component(Tag component) {

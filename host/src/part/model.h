@@ -1,6 +1,7 @@
 // The stored objects of the part area.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -117,6 +118,11 @@ Tags occurrences_of_part(Tag part);
 Tags occurrences_in_tree(Tag part, Tag root_part);
 /// The first of them, or null; making no others.
 Tag first_occurrence_in_tree(Tag part, Tag root_part);
+
+/// Adds `part` where `component` is, in the same assembly, and removes the old instance after
+/// `meanwhile` has seen the new component beside it.
+Tag substitute_component(Tag component, Tag part, const ComponentSettings& settings,
+                         const std::function<void(Tag added)>& meanwhile);
 
 /// The entities of `part` itself, oldest first: no instances and no occurrences.
 Tags own_entities(Tag part);

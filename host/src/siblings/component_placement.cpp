@@ -20,6 +20,8 @@
 #include "host/ui/selection_dialogs.h"
 #include "host/ui/selection_mask.h"
 #include "host/undo/undo.h"
+#include "routing/model/port.h"
+#include "routing/model/run_handover.h"
 #include "system/settings.h"
 
 namespace host {
@@ -91,21 +93,17 @@ Response ask_placement(Tag part_occ) {
   }
 }
 
-std::string name_of_port(Tag port) {
-  return KXS::OM::UserObjectName(OCC_ask_prototype_of_occ(port));
-}
-
 // Where a port of the old component was connected: the other port, by the old port's name.
-struct Connection {
+struct OldConnection {
   std::string port_name;
   Tag other = kNullTag;
 };
 
-std::vector<Connection> connections_of(Tag part_occ) {
-  std::vector<Connection> found;
+std::vector<OldConnection> connections_of(Tag part_occ) {
+  std::vector<OldConnection> found;
   for (const Tag port : ROUTE_find_port_occs(part_occ)) {
     if (const Tag other = ROUTE_ask_port_connected_port(port); other != kNullTag) {
-      found.push_back({name_of_port(port), other});
+      found.push_back({port_name(port), other});
     }
   }
   return found;
@@ -113,13 +111,13 @@ std::vector<Connection> connections_of(Tag part_occ) {
 
 Tag port_named(Tag part_occ, const std::string& name) {
   for (const Tag port : ROUTE_find_port_occs(part_occ)) {
-    if (name_of_port(port) == name) return port;
+    if (port_name(port) == name) return port;
   }
   return kNullTag;
 }
 
-bool meets_old_connections(Tag part_occ, const std::vector<Connection>& connections) {
-  return std::ranges::all_of(connections, [part_occ](const Connection& connection) {
+bool meets_old_connections(Tag part_occ, const std::vector<OldConnection>& connections) {
+  return std::ranges::all_of(connections, [part_occ](const OldConnection& connection) {
     const Tag port = port_named(part_occ, connection.port_name);
     return port != kNullTag && KXS::Routing::ArePortsConnectedOrConnectable(port, connection.other);
   });
@@ -127,13 +125,13 @@ bool meets_old_connections(Tag part_occ, const std::vector<Connection>& connecti
 
 // Where the new component's ports do not meet what the old one's met, its port of the same name
 // goes onto the first such port.
-bool place_as_connected(Tag part_occ, const std::vector<Connection>& connections) {
+bool place_as_connected(Tag part_occ, const std::vector<OldConnection>& connections) {
   if (meets_old_connections(part_occ, connections)) return true;
-  for (const Connection& connection : connections) {
+  for (const OldConnection& connection : connections) {
     const std::vector<ROUTE_place_solution_s> solutions =
         KXS::Routing::PlacementHelper::ComputePlacementSolutions(connection.other, part_occ, {});
-    const auto same_port = std::ranges::find(
-        solutions, connection.port_name, [](const auto& one) { return name_of_port(one.port); });
+    const auto same_port = std::ranges::find(solutions, connection.port_name,
+                                             [](const auto& one) { return port_name(one.port); });
     if (same_port == solutions.end()) continue;
     ROUTE_reposition_part_occ(part_occ, same_port->transform);
     return true;
@@ -174,19 +172,21 @@ Response replace_component(const CharxMap& entry, Tag replaced, const CharxMap& 
                            const std::string& name, bool& routing_placement, TagSet& placed) {
   UNDO_KX_set_mark(MarkVisibility::kVisible, "Replace Part");
   fault_point("replace-part");
-  const std::vector<Connection> connections = connections_of(replaced);
+  const std::vector<OldConnection> connections = connections_of(replaced);
   const Transform where = OCC_ask_transform_in_work(replaced);
   const int layer = OCC_ask_part_occ_layer_mode(replaced);
 
-  // The stock stays cut where the old component sat, for the new one to take its place.
-  ASSY_remove_component(replaced);
   const Tag part_occ =
       add_component(entry, name, where, layer == kWorkLayer ? kOriginalLayers : layer);
+  const RunHandover handover = hand_over_run_items(replaced, part_occ);
+  // The stock stays cut where the old component sat, for the new one to take its place.
+  ASSY_remove_component(replaced);
   copy_characteristics(part_occ, entry, applied);
   if (routing_placement) routing_placement = place_as_connected(part_occ, connections);
   ROUTE_set_part_in_stock(part_occ);
   KXS::Routing::DesignRuleConcurrentObjectManager::LogObject(part_occ);
   placed.insert(part_occ);
+  tell_of(handover);
   return Response::kOk;
 }
 

@@ -7,6 +7,8 @@
 #include "host/geometry/directions.h"
 #include "host/geometry/points.h"
 #include "host/geometry/scalars.h"
+#include "host/part/attributes.h"
+#include "host/part/occurrences.h"
 #include "host/routing/characteristics.h"
 #include "host/routing/connections.h"
 #include "host/routing/port_properties.h"
@@ -80,6 +82,10 @@ Tags qualified_ports(Tag part) {
   Tags ports = om::objects_in<Port>(part);
   std::erase_if(ports, KXS::Routing::IsStockPort);
   return ports;
+}
+
+std::string port_name(Tag port_occ) {
+  return KXS::OM::UserObjectName(OCC_ask_prototype_of_occ(port_occ));
 }
 
 }  // namespace host

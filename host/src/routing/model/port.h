@@ -48,6 +48,9 @@ struct Port : om::Stored<Port, RoutePosition>, Directed {
 // Makes unit vectors of the port's two. Raises when it has no direction.
 Tag create_port(Tag part, Port port);
 
+// The name that the part gives the port of a port occurrence.
+std::string port_name(Tag port_occ);
+
 // Each side is a port of the part that holds the connection, or an occurrence in its own tree.
 struct Connection : om::Stored<Connection, RouteObject> {
   Tag first = kNullTag;
