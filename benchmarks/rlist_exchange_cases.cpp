@@ -101,8 +101,8 @@ Steps import_then_merge(int rows) {
           "undo"};
 }
 
-// The floor: the wires of the list made with their ends in the harness, then each found by its
-// name once more, and all taken back to a mark.
+// The floor: the wires of the list made with their ends, added to the harness together, then each
+// found by its name once more, and all taken back to a mark.
 Work wires_made_then_found(int rows) {
   std::vector<Row> list;
   for (int k = 0; k < rows; ++k) list.push_back(row_of(k, rows));
@@ -116,17 +116,19 @@ Work wires_made_then_found(int rows) {
     }
     const Tag harness = ELEC_ask_item_definition(ELEC_get_harness_device_from_name("H1"));
     std::unordered_map<std::string, Tag> wires;
+    Tags made;
     for (const Row& row : list) {
       const Tag connection =
           electrical::CreateConnection(part, electrical::ConnectionKind::kPath, row.wire);
       const Tag device = electrical::AskConnectionStockDevice(connection);
-      ELEC_add_assembly_member(harness, device);
       electrical::SetFromPin(connection,
                              electrical::FindOrCreatePin(connectors.at(row.from), row.from_pin));
       electrical::SetToPin(connection,
                            electrical::FindOrCreatePin(connectors.at(row.to), row.to_pin));
       wires.try_emplace(row.wire, device);
+      made.push_back(device);
     }
+    ELEC_add_assembly_members(harness, made);
     int found = 0;
     for (const Row& row : list) found += wires.contains(row.wire) ? 1 : 0;
     benchmark::DoNotOptimize(found);

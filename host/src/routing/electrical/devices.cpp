@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "host/part/context.h"
 #include "host/routing/characteristics.h"
@@ -209,15 +210,39 @@ bool ELEC_assembly_contains(Tag definition, Tag device) {
 }
 
 void ELEC_add_assembly_member(Tag definition, Tag device) {
-  static_cast<void>(device_of(device));
-  if (ELEC_assembly_contains(definition, device)) return;
+  ELEC_add_assembly_members(definition, {device});
+}
+
+// All are checked before the definition changes once, so that adding many costs what they are
+// and not what the definition already holds each time. One device is looked for along the
+// members, many through a set of them.
+void ELEC_add_assembly_members(Tag definition, const Tags& devices) {
+  const bool many = devices.size() > 1;
+  const Tags& members = om::read<AssemblyDefinition>(definition).members;
+  std::unordered_set<Tag> held;
+  if (many) held.insert(members.begin(), members.end());
+  const auto is_new = [&](Tag device) {
+    return many ? held.insert(device).second : !ELEC_assembly_contains(definition, device);
+  };
   const Tag owner = ELEC_ask_definition_device(definition);
-  if (owner && is_at_or_above(device, owner)) {
-    ERROR_raise(ErrorCode::kRouteInvalidObject, "A device cannot hold itself, nor what holds it");
+  Tags joining;
+  for (const Tag device : devices) {
+    static_cast<void>(device_of(device));
+    if (!is_new(device)) continue;
+    if (owner && is_at_or_above(device, owner)) {
+      ERROR_raise(ErrorCode::kRouteInvalidObject, "A device cannot hold itself, nor what holds it");
+    }
+    joining.push_back(device);
   }
-  om::edit<AssemblyDefinition>(definition)->members.push_back(device);
-  announce(device);
-  announce(owner);
+  if (joining.empty()) return;
+  {
+    const auto edited = om::edit<AssemblyDefinition>(definition);
+    edited->members.insert(edited->members.end(), joining.begin(), joining.end());
+  }
+  for (const Tag device : joining) {
+    announce(device);
+    announce(owner);
+  }
 }
 
 void ELEC_remove_assembly_member(Tag definition, Tag device) {

@@ -6,10 +6,13 @@
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "host/part/context.h"
 #include "host/routing/electrical/connections.h"
 #include "host/routing/electrical/connectors.h"
+#include "host/routing/electrical/devices.h"
 #include "host/routing/electrical/stock_lengths.h"
 #include "host/system/errors.h"
 #include "host/system/text.h"
@@ -141,15 +144,35 @@ void set_cut_texts(Tag device, const ListFileRow& row, bool only_missing) {
   electrical::SetCutLengthData(device, data);
 }
 
-Tag create_connection(const ConnectionRow& planned, const std::string& name) {
+// The new wires of each harness and cable, in the order of their rows, which join them once all
+// rows are read: a harness then changes once, and not once for each of its new wires.
+class Joining {
+ public:
+  void add(Tag parent, Tag device) {
+    if (!parent) return;
+    const auto [at, is_new] = index_.try_emplace(parent, members_.size());
+    if (is_new) members_.push_back({parent, {}});
+    members_[at->second].second.push_back(device);
+  }
+  void join() const {
+    for (const auto& [parent, devices] : members_) {
+      ELEC_add_assembly_members(ELEC_ask_item_definition(parent), devices);
+    }
+  }
+
+ private:
+  std::vector<std::pair<Tag, Tags>> members_;
+  std::unordered_map<Tag, std::size_t> index_;
+};
+
+Tag create_connection(const ConnectionRow& planned, const std::string& name, Joining& joining) {
   const bool is_jumper = planned.ends.from && planned.ends.from == planned.ends.to;
   const Tag connection = electrical::CreateConnection(
       CONTEXT_ask_work_part(),
       is_jumper ? electrical::ConnectionKind::kJumper : electrical::ConnectionKind::kPath, name);
   const Tag device = electrical::AskConnectionStockDevice(connection);
-  for (const Tag parent : {planned.harness, planned.cable}) {
-    if (parent) ELEC_add_assembly_member(ELEC_ask_item_definition(parent), device);
-  }
+  joining.add(planned.harness, device);
+  joining.add(planned.cable, device);
   return device;
 }
 
@@ -197,12 +220,14 @@ void import_connection_rows(const std::vector<ListFileRow>& rows, ImportMode mod
                             const std::string& file) {
   const std::vector<ConnectionRow> planned = plan_connections(rows, file);
   NameIndex index{CONTEXT_ask_work_part(), ListType::kConnections, DeviceClass::kElectricalStock};
+  Joining joining;
   for (const ConnectionRow& plan : planned) {
     const std::string& name = (*plan.row)["unique_id"];
     Tag device = mode == ImportMode::kAppend ? kNullTag : index.find(name);
     const bool is_new = !device;
     if (is_new) {
-      device = create_connection(plan, mode == ImportMode::kAppend ? index.free_name(name) : name);
+      device = create_connection(
+          plan, mode == ImportMode::kAppend ? index.free_name(name) : name, joining);
       index.devices.try_emplace(name, device);
       index.names.insert(name);
     }
@@ -211,6 +236,7 @@ void import_connection_rows(const std::vector<ListFileRow>& rows, ImportMode mod
     set_cut_texts(device, *plan.row, only_missing);
     write_properties(device, *plan.row, only_missing);
   }
+  joining.join();
 }
 
 // Components

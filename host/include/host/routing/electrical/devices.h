@@ -87,6 +87,9 @@ Tags ELEC_ask_assembly_members(Tag definition);
 bool ELEC_assembly_contains(Tag definition, Tag device);
 // Each announces the member and the definition's device. Adding a member twice changes nothing.
 void ELEC_add_assembly_member(Tag definition, Tag device);
+// The same for many, in their order, with one change to the definition; nothing is added when
+// one of them cannot be.
+void ELEC_add_assembly_members(Tag definition, const Tags& devices);
 void ELEC_remove_assembly_member(Tag definition, Tag device);
 // The device whose definition it is.
 Tag ELEC_ask_definition_device(Tag definition);
