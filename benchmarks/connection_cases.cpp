@@ -34,13 +34,13 @@ void allow_navigator_edits() {
   perform("enter electrical");
 }
 
-// A harness of `size` wires between two plugs along one path, all routed.
+// A harness of `size` wires between two plugs along one path, all routed. The plugs are the
+// sample site's, found in its part folder whichever folder a case before has made current.
 void build_routed_wires(int wires) {
   allow_navigator_edits();
   perform(formatted("path 0 0 0  %g 0 0 as trunk_%d", kWireLength, wires));
-  perform(formatted("component tests/electrical/plug.prt at 0 0 0 as plug_%d", wires));
-  perform(
-      formatted("component tests/electrical/plug.prt at %g 0 0 as socket_%d", kWireLength, wires));
+  perform(formatted("component plug_2p.prt at 0 0 0 as plug_%d", wires));
+  perform(formatted("component plug_2p.prt at %g 0 0 as socket_%d", kWireLength, wires));
   const std::string harness = sized("h1", wires);
   perform("harness H1 as " + harness);
   perform(formatted("connector J1 in %s on plug_%d pins 1 2 as j1_%d", harness, wires, wires));
@@ -61,8 +61,8 @@ void build_connectors(int connectors) {
   const std::string harness = sized("h1", connectors);
   perform("harness H1 as " + harness);
   for (int k = 1; k <= connectors; ++k) {
-    perform(formatted("component tests/electrical/plug.prt at %g 0 0 name P%d as plug%d_%d",
-                      kWireLength * k, k, k, connectors));
+    perform(formatted("component plug_2p.prt at %g 0 0 name P%d as plug%d_%d", kWireLength * k, k,
+                      k, connectors));
     perform(formatted("connector J%d id C%d in %s on plug%d_%d pins 1 2", k, k, harness, k,
                       connectors));
   }
@@ -99,6 +99,7 @@ void select_wires_to_assign(int wires) {
 void assign_stock(benchmark::State& state) {
   const int wires = static_cast<int>(state.range(0));
   use_model("routed_wires", wires, build_routed_wires, "electrical");
+  allow_navigator_edits();  // which a case before may have turned off
   select_wires_to_assign(wires);
   const Steps once = assign_stock_to_a_share(wires);
   for (auto _ : state) play(once);
@@ -107,6 +108,7 @@ void assign_stock(benchmark::State& state) {
 void open_component_page(benchmark::State& state) {
   const int connectors = static_cast<int>(state.range(0));
   use_model("connectors", connectors, build_connectors, "electrical");
+  allow_navigator_edits();  // which a case before may have turned off
   // Create Component waits for the component navigator. The connection navigator opens first
   // in every case, so that a row's name finds its row there first.
   play({"navigator open ELECCONNNAV", "navigator open ELECCOMPNAV"});

@@ -40,7 +40,7 @@ std::function<void(benchmark::State&, int)> each_time(std::function<Steps(int)> 
 // The undo past the opening closes the navigator again.
 Steps open_and_expand_all(int) {
   return {"mark \"Before the navigator\"", "navigator open ELECCONNNAV",
-          "tree background \"Expand All\"", "undo"};
+          "tree background ELECCONNNAV \"Expand All\"", "undo"};
 }
 
 // The work part's row, selected with all others, stands for every connector; the harnesses'
@@ -49,8 +49,8 @@ std::function<Steps(int)> auto_assign_all(std::vector<std::string> harnesses) {
   return [=](int) {
     Steps steps{"mark \"Before the navigator\"", "navigator open ELECCOMPNAV"};
     for (const std::string& harness : harnesses) steps.emplace_back("tree expand " + harness);
-    steps.insert(steps.end(), {"tree background \"Select All\"", "press KX_ROUTE_ELEC_AUTO_ASSIGN",
-                               "update", "undo", "undo"});
+    steps.insert(steps.end(), {"tree background ELECCOMPNAV \"Select All\"",
+                               "press KX_ROUTE_ELEC_AUTO_ASSIGN", "update", "undo", "undo"});
     return steps;
   };
 }
@@ -83,7 +83,7 @@ std::function<void(benchmark::State&)> in_navigator(
     std::function<void(benchmark::State&, int)> body) {
   return timed(model, build, [=](benchmark::State& state, int size) {
     play({"view-option allow-navigator-column-edit on", "mark \"Before the navigator\"",
-          "navigator open " + navigator, "tree background \"Expand All\""});
+          "navigator open " + navigator, "tree background " + navigator + " \"Expand All\""});
     body(state, size);
     play({"undo", "view-option allow-navigator-column-edit off"});
   });
@@ -129,8 +129,8 @@ void deselect_one_by_one(benchmark::State& state, int wires) {
 }
 
 Steps select_invert_and_sort(int) {
-  return {"tree background \"Select All\"", "tree background \"All But Selected\"",
-          "tree sort Name"};
+  return {"tree background ELECCONNNAV \"Select All\"",
+          "tree background ELECCONNNAV \"All But Selected\"", "tree sort Name"};
 }
 
 // Back in the displayed part the navigator shows its rows as it left them.

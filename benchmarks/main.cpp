@@ -154,6 +154,8 @@ int main(int argc, char** argv) {
   console::start_host(LUMVAR_LIBRARY, LUMVAR_SITE);
   // As in a session that keeps no journal: nobody reads it here.
   host::set_log_read(host::Log::kJournal, false);
+  // Every file that a case writes goes into one folder of the run's own, which no case leaves.
+  bench::perform("scratch-folder");
   // The mechanical application offers Assemble only when the switch is on as it starts.
   bench::perform("setting switch.assemble-command on");
 
@@ -171,7 +173,9 @@ int main(int argc, char** argv) {
     register_runs(each.name, each.run, {sizes.small, sizes.large});
     if (each.floor) register_runs(each.name + kFloorSuffix, each.floor, {sizes.large});
   }
-  interleave_unless_told(arguments);
+  // A tiny run judges nothing, so its cases run in order, each after the one before it; the sizes
+  // of a judged run are interleaved.
+  if (judged) interleave_unless_told(arguments);
   int count = static_cast<int>(arguments.size());
   benchmark::Initialize(&count, arguments.data());
   RunCollector collector;

@@ -29,12 +29,10 @@ std::function<void(benchmark::State&)> timed_steps(const std::string& applicatio
   };
 }
 
-// The report's file, there already, in a folder of the benchmark's own, where its floor writes
-// too.
-void work_in_a_scratch_folder() {
+// The report's file, there already, in the run's folder, where its floor writes too.
+void write_the_report_file_once() {
   static bool done = false;
   if (done) return;
-  perform("scratch-folder");
   perform(formatted("write-file %s.csv", kReport));
   done = true;
 }
@@ -88,11 +86,11 @@ std::vector<Case> piping_cases() {
        timed_floor("counted", build_counted_components, markers_on_repeated_numbers, "logical")},
       {"Piping report of runs with ten ports each", 500, 5'000, kLimit,
        [](benchmark::State& state) {
-         work_in_a_scratch_folder();
+         write_the_report_file_once();
          timed_steps("logical", "piping_runs", build_piping_runs, write_the_report)(state);
        },
        [](benchmark::State& state) {
-         work_in_a_scratch_folder();
+         write_the_report_file_once();
          timed_floor("piping_runs", build_piping_runs, report_lines, "logical")(state);
        }},
       {"Unused Auxiliary Attributes over labels and placeholders", 1'000, 10'000, kLimit,

@@ -39,14 +39,6 @@ constexpr int kPins = 100;
 constexpr char kStockTitle[] = "GAUGE";
 constexpr char kConnectorPart[] = "pins100.prt";
 
-// The model's files live in a folder of the benchmark's own.
-void work_in_a_scratch_folder() {
-  static bool done = false;
-  if (done) return;
-  perform("scratch-folder");
-  done = true;
-}
-
 // `wires` wires in 20 harnesses, each harness with two connectors whose pins the wires join one to
 // one, each wire of one of wires / 100 stocks (its GAUGE) and of a length of its own.
 void build_stocked_wires(int wires) {
@@ -95,7 +87,6 @@ void write_connector_part() {
 // `connectors` connectors of 100 pins, each on a component of its own, in pairs whose pins half the
 // wires join one to one: 50 wires for each connector.
 void build_connector_pairs(int connectors) {
-  work_in_a_scratch_folder();
   write_connector_part();
   const std::string harness = formatted("h_%d", connectors);
   perform("harness H as " + harness);
@@ -119,7 +110,6 @@ std::string filter_file(int filters) { return formatted("filters_%d.flt", filter
 // A filter file of `filters` filters, F0 to F(filters - 1), each of the wire of its number, written
 // again in the folder of the moment, which other cases may change.
 void write_filter_file(int filters) {
-  work_in_a_scratch_folder();
   std::string action = "write-file " + filter_file(filters);
   for (int k = 0; k < filters; ++k) {
     action +=
@@ -146,7 +136,6 @@ std::function<void(benchmark::State&)> report_of_all(const std::string& model, c
                                                      std::function<Steps()> report) {
   return [=](benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
-    work_in_a_scratch_folder();
     use_model(model, size, build, "electrical");
     show_rows_of(model, size);
     const Steps once = report();

@@ -30,7 +30,8 @@ constexpr int kItemsPerRun = 20;
 constexpr int kColumnWidth = 85;
 
 std::filesystem::path sub_assembly_folder() {
-  const auto folder = std::filesystem::temp_directory_path() / "lumvar-bench-assembly";
+  // In the run's own folder, whose name is the same whatever folder a case makes current later.
+  static const auto folder = std::filesystem::current_path() / "assembly";
   std::filesystem::create_directories(folder);
   return folder;
 }
