@@ -226,8 +226,8 @@ void import_connection_rows(const std::vector<ListFileRow>& rows, ImportMode mod
     Tag device = mode == ImportMode::kAppend ? kNullTag : index.find(name);
     const bool is_new = !device;
     if (is_new) {
-      device = create_connection(
-          plan, mode == ImportMode::kAppend ? index.free_name(name) : name, joining);
+      device = create_connection(plan, mode == ImportMode::kAppend ? index.free_name(name) : name,
+                                 joining);
       index.devices.try_emplace(name, device);
       index.names.insert(name);
     }
