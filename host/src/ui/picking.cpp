@@ -138,10 +138,14 @@ void drop(GraphicsSelection& selection, SEL_selected_object_s entry, SelectionEv
   static_cast<SEL_selected_object_s&>(event) = entry;
 }
 
-void take_many(GraphicsSelection& selection, const Tags& objects) {
+// A rectangle points at each object's middle; select-all points nowhere.
+enum class Pointed { kAtMiddles, kNowhere };
+
+void take_many(GraphicsSelection& selection, const Tags& objects, Pointed pointed) {
   SelectionEvent event{{}, Reason::kManySelected};
   for (const Tag object : objects) {
-    const auto candidate = offer(selection, {object}, event.reason);
+    const Pointing at{object, pointed == Pointed::kNowhere ? std::optional{Vec3{}} : std::nullopt};
+    const auto candidate = offer(selection, at, event.reason);
     if (candidate && !SEL_find_in_list(selection.list, candidate->object)) {
       take(selection, *candidate, event);
     }
@@ -201,7 +205,7 @@ void unpick(GraphicsSelection& selection, const Pointing& at, PickMethod method)
 
 void pick_together(GraphicsSelection& selection, const Tags& objects) {
   require(selection, Gestures::kRectangle | Gestures::kSelectMany, "pick several objects at once");
-  take_many(selection, objects);
+  take_many(selection, objects, Pointed::kAtMiddles);
 }
 
 void pick_all(GraphicsSelection& selection) {
@@ -215,7 +219,7 @@ void pick_all(GraphicsSelection& selection) {
     const SEL_selected_object_s entry = SEL_initialize_selected_object(object);
     return entry.type == EntityType::kNone || !admits(selection.mask, entry);
   });
-  take_many(selection, objects);
+  take_many(selection, objects, Pointed::kNowhere);
 }
 
 void unpick_all(GraphicsSelection& selection) {

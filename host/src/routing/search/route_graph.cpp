@@ -56,21 +56,50 @@ void RouteGraph::join(Tag first, Tag second) {
   vertices_[second].neighbours.push_back(first);
 }
 
+RouteGraph::Kind RouteGraph::kind_of(Tag vertex, Vertex& known) {
+  if (known.kind == Kind::kUnknown) {
+    known.kind = IsSegment(vertex)                      ? Kind::kSegment
+                 : KXS::Routing::IsControlPoint(vertex) ? Kind::kControlPoint
+                                                        : Kind::kOther;
+  }
+  return known.kind;
+}
+
 const RouteGraph::Vertex& RouteGraph::explore(Tag vertex) {
   Vertex& known = vertices_[vertex];
   if (std::exchange(known.explored, true)) return known;
-  if (IsSegment(vertex)) {
-    const SegmentEnds ends = ES_ROUTE_ask_segment_end_objs(vertex);
-    known.neighbours = {ends.start, ends.end};
-    known.length = EVC_initialize(vertex).length();
-  } else if (KXS::Routing::IsControlPoint(vertex)) {
-    for (const Tag segment : ES_ROUTE_ask_rcp_segments(vertex)) known.neighbours.push_back(segment);
+  switch (kind_of(vertex, known)) {
+    case Kind::kSegment: {
+      const SegmentEnds ends = ES_ROUTE_ask_segment_end_objs(vertex);
+      known.neighbours = {ends.start, ends.end};
+      known.length = EVC_initialize(vertex).length();
+      break;
+    }
+    case Kind::kControlPoint:
+      for (const Tag segment : ES_ROUTE_ask_rcp_segments(vertex)) {
+        known.neighbours.push_back(segment);
+      }
+      break;
+    case Kind::kUnknown:
+    case Kind::kOther:
+      break;
   }
   return known;
 }
 
 const Tags& RouteGraph::neighbours(Tag vertex) { return explore(vertex).neighbours; }
 double RouteGraph::length(Tag vertex) { return explore(vertex).length; }
+RouteKinds RouteGraph::route_kind(Tag object) const {
+  const auto known = vertices_.find(object);
+  const Kind kind = known == vertices_.end() ? Kind::kUnknown : known->second.kind;
+  if (kind == Kind::kSegment) return RouteKinds::kSegments;
+  if (kind == Kind::kControlPoint) return RouteKinds::kControlPoints;
+  return route_kind_of(RM_ask_entity_type(object));
+}
+
+bool RouteGraph::is_segment(Tag vertex) {
+  return kind_of(vertex, vertices_[vertex]) == Kind::kSegment;
+}
 
 Tag RouteGraph::fitting_of(Tag vertex) const {
   const auto found = fittings_.find(vertex);

@@ -6,6 +6,7 @@
 
 #include <unordered_map>
 
+#include "host/routing/route_objects.h"
 #include "host/system/tag.h"
 
 namespace host {
@@ -18,6 +19,10 @@ class RouteGraph {
   const Tags& neighbours(Tag vertex);
   // Of a segment; 0 for any other vertex.
   double length(Tag vertex);
+  // Asked of the model once for each vertex.
+  bool is_segment(Tag vertex);
+  // What kind of routing object a vertex or its neighbour is.
+  RouteKinds route_kind(Tag object) const;
   // The component that an interior segment runs through; null for any other vertex.
   Tag fitting_of(Tag vertex) const;
 
@@ -25,15 +30,19 @@ class RouteGraph {
   Tags vertices_of(Tag object) const;
 
  private:
+  enum class Kind { kUnknown, kSegment, kControlPoint, kOther };
+
   struct Vertex {
     Tags neighbours;
     double length = 0.0;
+    Kind kind = Kind::kUnknown;
     bool explored = false;
   };
 
   void add_component(Tag component);
   void join(Tag first, Tag second);
   const Vertex& explore(Tag vertex);
+  Kind kind_of(Tag vertex, Vertex& known);
 
   std::unordered_map<Tag, Vertex> vertices_;
   std::unordered_map<Tag, Tag> fittings_;

@@ -31,16 +31,20 @@ Tags flood(RouteGraph& graph, const Tags& origins, const std::function<bool(Tag)
 
 // A segment brings its control points along, and the fitting that it runs through.
 TagSet objects_of(RouteGraph& graph, const Tags& vertices, RouteKinds kinds) {
-  TagSet objects;
+  Tags objects;
   const auto add = [&](Tag object) {
-    if (object && has_any(kinds, route_kind_of(RM_ask_entity_type(object)))) objects.insert(object);
+    if (object && has_any(kinds, graph.route_kind(object))) objects.push_back(object);
   };
   for (const Tag vertex : vertices) {
     add(vertex);
     add(graph.fitting_of(vertex));
-    if (IsSegment(vertex)) std::ranges::for_each(graph.neighbours(vertex), add);
+    if (graph.is_segment(vertex)) std::ranges::for_each(graph.neighbours(vertex), add);
   }
-  return objects;
+  // A set is made at once from what is sorted.
+  std::ranges::sort(objects);
+  const auto repeated = std::ranges::unique(objects);
+  objects.erase(repeated.begin(), repeated.end());
+  return {objects.begin(), objects.end()};
 }
 
 std::vector<Tags> find_paths(RouteGraph& graph, const Tags& starts, const Tags& ends) {
@@ -97,6 +101,23 @@ std::vector<Tags> find_vertices(RouteGraph& graph, const RouteSearch& search) {
   return {starts};
 }
 
+// What a way from `first` through passable vertices reaches, the nearest first; none when it
+// meets none of `ends`, which need not be passable themselves.
+Tags reached_on_way_to(RouteGraph& graph, Tag first, const Tags& ends,
+                       const std::function<bool(Tag)>& is_passable) {
+  const host::VertexSet is_end{ends.begin(), ends.end()};
+  bool meets_end = is_end.contains(first);
+  Tags reached{first};
+  host::VertexSet seen{first};
+  for (std::size_t i = 0; i < reached.size(); ++i) {
+    for (const Tag next : graph.neighbours(reached[i])) {
+      meets_end = meets_end || is_end.contains(next);
+      if (is_passable(next) && seen.insert(next)) reached.push_back(next);
+    }
+  }
+  return meets_end ? reached : Tags{};
+}
+
 }  // namespace
 
 std::vector<TagSet> ROUTE_find_route_objects(const RouteSearch& search) {
@@ -122,19 +143,29 @@ Tags ROUTE_order_path(std::span<const Tag> objects, Tag start, Tag end) {
   RouteGraph graph;
   host::VertexSet waiting{objects.begin(), objects.end()};
   const auto is_passable = [&](Tag vertex) {
-    return waiting.contains(vertex) || !IsSegment(vertex);
+    return waiting.contains(vertex) || !graph.is_segment(vertex);
   };
 
-  // A start of several segments begins with the one that lies farthest from the end.
+  // A start of several segments begins with the one that lies farthest from the end. A start of
+  // one is first when the way from it meets the end, which the walk below finds out.
   const Tags starts = graph.vertices_of(start);
-  const TagSet is_start{starts.begin(), starts.end()};
-  const Tags from_end = flood(graph, graph.vertices_of(end), is_passable);
-  const auto first = std::find_if(from_end.rbegin(), from_end.rend(),
-                                  [&](Tag vertex) { return is_start.contains(vertex); });
-  if (first == from_end.rend()) return {};
+  const Tags ends = graph.vertices_of(end);
+  Tags reached;
+  if (starts.size() == 1) {
+    if (!is_passable(starts.front()) && std::ranges::find(ends, starts.front()) == ends.end()) {
+      return {};
+    }
+    reached = reached_on_way_to(graph, starts.front(), ends, is_passable);
+  } else {
+    const TagSet is_start{starts.begin(), starts.end()};
+    const Tags from_end = flood(graph, ends, is_passable);
+    const auto first = std::find_if(from_end.rbegin(), from_end.rend(),
+                                    [&](Tag vertex) { return is_start.contains(vertex); });
+    if (first != from_end.rend()) reached = flood(graph, {*first}, is_passable);
+  }
 
   Tags ordered;
-  for (const Tag vertex : flood(graph, {*first}, is_passable)) {
+  for (const Tag vertex : reached) {
     for (const Tag object : {graph.fitting_of(vertex), vertex}) {
       if (waiting.erase(object)) ordered.push_back(object);
     }

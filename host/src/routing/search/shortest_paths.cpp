@@ -54,10 +54,11 @@ class WaySearch {
       : graph_{graph},
         starts_{starts},
         is_start_{starts.begin(), starts.end()},
-        is_end_{ends.begin(), ends.end()} {}
+        is_end_{ends.begin(), ends.end()},
+        ends_{ends} {}
 
   std::vector<Way> find(std::size_t most) {
-    if (auto first = shortest_from(kSource, {}, {})) candidates_.insert(std::move(*first));
+    if (auto first = shortest_way()) candidates_.insert(std::move(*first));
     while (found_.size() < most) {
       work_out_detours_that_may_be_shorter();
       if (candidates_.empty()) break;
@@ -99,17 +100,29 @@ class WaySearch {
   }
 
   // For every vertex that a way can pass, the length of the shortest way on from it and its next
-  // step there. The search runs backwards from the ends over the steps that the ways can take.
+  // step there. The search runs backwards from the ends over the steps that the ways can take:
+  // into a start only from before all starts, and out of an end only to after all ends.
   void measure_distances_to_ends() {
-    std::unordered_map<Tag, Tags> steps_to;
     Tags reached{kSource};
-    Vertices seen{kSource};
+    Vertices passable{kSource};
     for (std::size_t i = 0; i < reached.size(); ++i) {
-      for_each_step(reached[i], [&, from = reached[i]](Tag step) {
-        steps_to[step].push_back(from);
-        if (seen.insert(step)) reached.push_back(step);
+      for_each_step(reached[i], [&](Tag step) {
+        if (passable.insert(step)) reached.push_back(step);
       });
     }
+    const auto for_each_step_into = [&](Tag vertex, auto visit) {
+      if (vertex == kSink) {
+        for (const Tag end : ends_) {
+          if (passable.contains(end)) visit(end);
+        }
+      } else if (is_start_.contains(vertex)) {
+        visit(kSource);
+      } else {
+        for (const Tag before : graph_.neighbours(vertex)) {
+          if (passable.contains(before) && !is_end_.contains(before)) visit(before);
+        }
+      }
+    };
 
     using Reached = std::pair<double, Tag>;
     std::priority_queue<Reached, std::vector<Reached>, std::greater<>> queue;
@@ -120,13 +133,23 @@ class WaySearch {
       queue.pop();
       if (length > onward_[vertex].first) continue;
       const double through = length + length_of(vertex);
-      for (const Tag before : steps_to[vertex]) {
+      for_each_step_into(vertex, [&, vertex = vertex](Tag before) {
         const auto [known, is_new] = onward_.try_emplace(before, through, vertex);
-        if (!is_new && through >= known->second.first) continue;
+        if (!is_new && through >= known->second.first) return;
         known->second = {through, vertex};
         queue.emplace(through, before);
-      }
+      });
     }
+  }
+
+  // The shortest of all ways, along the next steps that the distances to the ends give.
+  std::optional<Way> shortest_way() {
+    if (distance_to_ends(kSource) == kNoWay) return std::nullopt;
+    Way way{onward_.at(kSource).first};
+    for (Tag vertex = kSource; vertex; vertex = onward_.at(vertex).second) {
+      way.vertices.push_back(vertex);
+    }
+    return way;
   }
 
   // Its length leaves out that of `origin`.
@@ -220,6 +243,7 @@ class WaySearch {
   const Tags& starts_;
   const Vertices is_start_;
   const Vertices is_end_;
+  const Tags& ends_;
   std::unordered_map<Tag, std::pair<double, Tag>> onward_;  // length on, and the next step
   std::vector<Way> found_;
   std::set<Way> candidates_;

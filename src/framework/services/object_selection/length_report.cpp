@@ -66,7 +66,7 @@ void report_stock(const Tags& selected, const std::optional<Tags>& ordered,
 }  // namespace
 
 void write_length_report(TrackedSelection& selection, Scope scope, const ROUTE_sel_opt_s& options,
-                         ReportMode mode, const std::optional<PathEnds>& ends) {
+                         ReportMode mode, const std::optional<PathEnds>& ends, AfterReport after) {
   DSS_refresh_display();
   Tags objects = selection.collect(scope);
   for (Tag& object : objects) {
@@ -85,5 +85,5 @@ void write_length_report(TrackedSelection& selection, Scope scope, const ROUTE_s
   } else {
     report_stock(objects, ordered, options, mode);
   }
-  unhighlight_as_shown(stock_on_segments(objects));
+  if (after == AfterReport::kKeep) unhighlight_as_shown(stock_on_segments(objects));
 }

@@ -20,6 +20,10 @@ constexpr bool is_length_report(SelectionOperation operation) {
          operation == SelectionOperation::kStockLength;
 }
 
+// What becomes of the selection after a report: kept for the next, or emptied, which takes the
+// highlight off the stock of its segments anyway.
+enum class AfterReport { kKeep, kEmpty };
+
 // With `ends`, the selection is one path and is reported from its start to its end.
 void write_length_report(TrackedSelection& selection, Scope scope, const ROUTE_sel_opt_s& options,
-                         ReportMode mode, const std::optional<PathEnds>& ends = {});
+                         ReportMode mode, const std::optional<PathEnds>& ends, AfterReport after);

@@ -2,6 +2,7 @@
 #include "framework/services/object_selection/length_report_text.h"
 
 #include <numeric>
+#include <string>
 
 #include "host/display/labels.h"
 #include "host/display/temporary.h"
@@ -21,7 +22,7 @@ constexpr double kNumberSize = 0.125;
 
 void show_number(Tag object, int number) {
   DSS_TEMP_display_text(DSS_ask_label_position(ASSY_get_occ_in_work_occ(object)),
-                        formatted("%d", number), kNumberSize);
+                        std::to_string(number), kNumberSize);
 }
 
 // A fitting wears its number on its first body.
@@ -36,8 +37,16 @@ Tag label_object_of(Tag fitting) {
   return shown;
 }
 
-void add_path_item(std::string& text, Tag object, int number, double length, ItemLines items) {
-  const bool is_fitting = OCC_is_part_occurrence(object);
+enum class PathItem { kNone, kSegment, kFitting };
+
+PathItem path_item_of(Tag object) {
+  if (KXS::Routing::IsSegment(object)) return PathItem::kSegment;
+  return OCC_is_part_occurrence(object) ? PathItem::kFitting : PathItem::kNone;
+}
+
+void add_path_item(std::string& text, Tag object, PathItem item, int number, double length,
+                   ItemLines items) {
+  const bool is_fitting = item == PathItem::kFitting;
   const bool is_interior = !is_fitting && ES_ROUTE_is_segment_interior(object);
   if (!is_interior) show_number(is_fitting ? label_object_of(object) : object, number);
   if (items == ItemLines::kLeftOut) return;
@@ -89,8 +98,9 @@ LengthListing UI_ROUTE_report_path_lengths(Tags objects, bool ordered, ItemLines
   LengthListing listing;
   int count = 0;
   for (std::size_t i = 0; i < objects.size(); ++i) {
-    if (KXS::Routing::IsSegment(objects[i]) || OCC_is_part_occurrence(objects[i])) {
-      add_path_item(listing.lines, objects[i], ++count, path.lengths[i], items);
+    const PathItem item = path_item_of(objects[i]);
+    if (item != PathItem::kNone) {
+      add_path_item(listing.lines, objects[i], item, ++count, path.lengths[i], items);
     }
   }
   if (count > 0) listing.total = total_text("Total Path Length", path.total);

@@ -89,7 +89,8 @@ Response UI_ROUTE_select_objects(const ObjectRequest& request, RouteMethod& meth
   TrackedSelection selection{preselected};
   if (is_length_report(options.operation)) {
     objects.clear();
-    write_length_report(selection, request.scope, options, ReportMode::kSummary);
+    write_length_report(selection, request.scope, options, ReportMode::kSummary, {},
+                        AfterReport::kKeep);
   } else {
     objects = selection.collect(request.scope);
     highlight_as_shown(objects);

@@ -124,9 +124,9 @@ class ObjectSelectionDialog {
     if (!is_report) return;
 
     dialog_.navigation.apply = NavState::kSensitive;
-    dialog_.on_apply = [this] { report(); };
+    dialog_.on_apply = [this] { report(AfterReport::kKeep); };
     dialog_.on_ok = [this] {
-      report();
+      report(AfterReport::kEmpty);
       reselect();
       return true;
     };
@@ -200,8 +200,8 @@ class ObjectSelectionDialog {
     return response;
   }
 
-  void report() {
-    write_length_report(selection_, request_.scope, options_, mode_, history_.only_path);
+  void report(AfterReport after) {
+    write_length_report(selection_, request_.scope, options_, mode_, history_.only_path, after);
   }
 
   // Methods and picks
@@ -319,7 +319,7 @@ class ObjectSelectionDialog {
 
   ConfirmedPath confirm(const std::vector<TagSet>& candidates) {
     ConfirmedPath path = confirm_path(candidates, selection_.list());
-    selection_.add(path.objects);
+    selection_.add_shown(path.objects);  // confirming highlighted them
     return path;
   }
 

@@ -33,14 +33,16 @@ Tags stock_on_segments(std::span<const Tag> objects) {
   return stocks;
 }
 
-void TrackedSelection::add(std::span<const Tag> objects) {
+void TrackedSelection::add(std::span<const Tag> objects) { highlight_as_shown(add_shown(objects)); }
+
+Tags TrackedSelection::add_shown(std::span<const Tag> objects) {
   Tags added;
   for (const Tag object : objects) {
     if (!SEL_add_to_list(list_, object)) continue;
     note_move(object, current_.added, current_.removed);
     added.push_back(object);
   }
-  highlight_as_shown(added);
+  return added;
 }
 
 void TrackedSelection::remove(std::span<const Tag> objects) {

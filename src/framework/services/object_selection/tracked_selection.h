@@ -31,6 +31,8 @@ class TrackedSelection {
   const SEL_list_s& list() const { return list_; }
 
   void add(std::span<const Tag> objects);
+  // Of objects that are highlighted already; answers those that were not selected before.
+  Tags add_shown(std::span<const Tag> objects);
   void remove(std::span<const Tag> objects);
   // Takes note of what the host has done to the list.
   void note(const SelectionEvent& event);
