@@ -12,6 +12,7 @@
 #include "host/routing/electrical/devices.h"
 #include "host/routing/stock.h"
 #include "host/routing/tolerance.h"
+#include "routing/electrical/model.h"
 #include "routing/model/route_object.h"
 #include "routing/model/stock.h"
 
@@ -97,10 +98,9 @@ void QuorexBundleDataManager::ResetLengthMismatchStatusOnQuorexBundleObjects() c
 }
 
 ErrorCode HasConnectionsToSplicesInQuorexImportedData(Tag part) {
-  const Tag root = ELEC_ask_data_root(part);
-  for (const Tag connector : root ? ELEC_ask_root_devices(root, ListType::kComponents) : Tags{}) {
-    if (IsDeviceOfClass(connector, DeviceClass::kConnector) && IsSplice(connector) &&
-        !AskConnectionDevices(connector).empty()) {
+  for (const Tag connector :
+       host::electrical::listed_devices(part, ListType::kComponents, DeviceClass::kConnector)) {
+    if (IsSplice(connector) && !AskConnectionDevices(connector).empty()) {
       return ErrorCode::kRouteConnectionsToSplices;
     }
   }

@@ -10,6 +10,7 @@
 #include "host/routing/electrical/routing.h"
 #include "host/routing/ports.h"
 #include "host/routing/stock.h"
+#include "routing/electrical/model.h"
 #include "routing/model/segment.h"
 
 namespace {
@@ -58,11 +59,6 @@ void set_blanked(const std::set<Tag>& objects, bool blank) {
   }
 }
 
-Tags stock_devices_of(Tag part) {
-  const Tag root = ELEC_ask_data_root(part);
-  return root ? ELEC_ask_root_devices(root, ListType::kConnections) : Tags{};
-}
-
 bool carries_routed_connection(Tag connector) {
   for (const Tag device : electrical::AskConnectionDevices(connector)) {
     if (electrical::IsRouted(device)) return true;
@@ -80,7 +76,7 @@ void ELEC_blank_unblank_selected_objects(const Tags& devices, int mask, bool bla
 
 void ELEC_blank_unblank_routed_objects(Tag part, int mask, bool blank) {
   std::set<Tag> objects;
-  for (const Tag device : stock_devices_of(part)) {
+  for (const Tag device : host::electrical::listed_devices(part, ListType::kConnections)) {
     if (electrical::IsRouted(device)) add_device_objects(device, mask, objects);
   }
   set_blanked(objects, blank);

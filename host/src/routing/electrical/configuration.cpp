@@ -121,7 +121,6 @@ std::vector<std::string> RLIST_ask_file_fmt_names(ListType list) {
 Tags RLIST_ask_formats(Tag part) { return om::objects_in<RouteListFormat>(part); }
 Tags RLIST_ask_filters(Tag part) { return om::objects_in<RouteListFilter>(part); }
 bool RLIST_is_format(Tag object) { return om::find<RouteListFormat>(object) != nullptr; }
-bool RLIST_is_filter(Tag object) { return om::find<RouteListFilter>(object) != nullptr; }
 
 RLIST_fmt_flds RLIST_ask_format_flds(Tag format) {
   return om::read<RouteListFormat>(format).fields;

@@ -47,8 +47,6 @@ Tag CreateConnection(Tag part, ConnectionKind kind, const std::string& name) {
 
 bool IsLogicalConnection(Tag object) { return om::find<LogicalConnection>(object) != nullptr; }
 
-std::string AskConnectionName(Tag connection) { return connection_of(connection).name; }
-
 void SetConnectionName(Tag connection, const std::string& name) {
   change(connection, [&](LogicalConnection& edited) { edited.name = name; });
 }

@@ -123,10 +123,6 @@ void SetNames(Tag connector, const std::string& part_name, const std::string& co
 
 std::string AskAssignMethod(Tag connector) { return connector_of(connector).method; }
 
-void SetAssignMethod(Tag connector, const std::string& method) {
-  change(connector, [&](ConnectorDevice& stored) { stored.method = method; });
-}
-
 bool IsPlaced(Tag connector) {
   const ConnectorDevice& stored = connector_of(connector);
   if (!stored.is_splice) return stored.placed;
@@ -136,12 +132,6 @@ bool IsPlaced(Tag connector) {
 
 void SetPlaced(Tag connector, bool placed) {
   change(connector, [&](ConnectorDevice& stored) { stored.placed = placed; });
-}
-
-Tags AskMemberObjects(Tag connector) { return connector_of(connector).members; }
-
-void SetMemberObjects(Tag connector, const Tags& objects) {
-  change(connector, [&](ConnectorDevice& stored) { stored.members = objects; });
 }
 
 Tags AskConnectionDevices(Tag connector) {

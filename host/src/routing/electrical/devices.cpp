@@ -163,6 +163,19 @@ Tags ELEC_ask_root_devices(Tag data_root, ListType list) {
   return devices;
 }
 
+Tags host::electrical::listed_devices(Tag part, ListType list) {
+  const Tag root = ELEC_ask_data_root(part);
+  return root ? ELEC_ask_root_devices(root, list) : Tags{};
+}
+
+Tags host::electrical::listed_devices(Tag part, ListType list, DeviceClass wanted) {
+  Tags devices = listed_devices(part, list);
+  std::erase_if(devices, [wanted](Tag device) {
+    return !KXS::Routing::Electrical::IsDeviceOfClass(device, wanted);
+  });
+  return devices;
+}
+
 std::string ELEC_ask_device_name(Tag device) { return device_of(device).name; }
 
 void ELEC_set_device_name(Tag device, const std::string& name) {

@@ -21,14 +21,6 @@ using electrical::ListType;
 
 namespace {
 
-Tags devices_of(Tag part, ListType list, DeviceClass wanted) {
-  const Tag root = ELEC_ask_data_root(part);
-  Tags devices = root ? ELEC_ask_root_devices(root, list) : Tags{};
-  std::erase_if(devices,
-                [wanted](Tag device) { return !electrical::IsDeviceOfClass(device, wanted); });
-  return devices;
-}
-
 // "J1.2", or empty for an end without a pin.
 std::string pin_text(Tag pin) {
   if (!pin) return "";
@@ -37,7 +29,7 @@ std::string pin_text(Tag pin) {
 }
 
 Tags splices_of(Tag part) {
-  Tags splices = devices_of(part, ListType::kComponents, DeviceClass::kConnector);
+  Tags splices = listed_devices(part, ListType::kComponents, DeviceClass::kConnector);
   std::erase_if(splices, [](Tag connector) { return !electrical::IsSplice(connector); });
   return splices;
 }
@@ -51,12 +43,13 @@ void save(const pugi::xml_document& document, const std::string& file) {
 // The connectors and the connections between their pins, as both XML exports list them.
 void write_connectivity(pugi::xml_node top, Tag part, const char* connector_element,
                         const char* connection_element) {
-  for (const Tag connector : devices_of(part, ListType::kComponents, DeviceClass::kConnector)) {
+  for (const Tag connector : listed_devices(part, ListType::kComponents, DeviceClass::kConnector)) {
     pugi::xml_node node = top.append_child(connector_element);
     node.append_attribute("id") = electrical::AskDeviceId(connector).c_str();
     node.append_attribute("fabrication") = ELEC_ask_fabrication(connector).c_str();
   }
-  for (const Tag device : devices_of(part, ListType::kConnections, DeviceClass::kElectricalStock)) {
+  for (const Tag device :
+       listed_devices(part, ListType::kConnections, DeviceClass::kElectricalStock)) {
     for (const Tag connection : electrical::GetLogicalConnections(device)) {
       pugi::xml_node node = top.append_child(connection_element);
       node.append_attribute("id") = ELEC_ask_device_name(device).c_str();
@@ -76,7 +69,8 @@ bool KXS::Routing::Electrical::DoesPartHaveValidSplicesForExport(Tag part) {
 void ROUTE_export_routing_netlist(Tag part, const std::string& file, bool with_splices) {
   std::ofstream out{file};
   if (!out) ERROR_raise(ErrorCode::kRlistCannotWriteFile, formatted("Cannot write %s", file));
-  for (const Tag device : devices_of(part, ListType::kConnections, DeviceClass::kElectricalStock)) {
+  for (const Tag device :
+       listed_devices(part, ListType::kConnections, DeviceClass::kElectricalStock)) {
     for (const Tag connection : electrical::GetLogicalConnections(device)) {
       out << ELEC_ask_device_name(device) << ": " << pin_text(electrical::AskFromPin(connection))
           << " - " << pin_text(electrical::AskToPin(connection)) << '\n';

@@ -17,6 +17,7 @@
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "host/undo/undo.h"
+#include "routing/electrical/model.h"
 #include "routing/model/route_object.h"
 
 namespace host::electrical {
@@ -61,8 +62,7 @@ struct NameIndex {
   std::unordered_set<std::string> names;
 
   NameIndex(Tag part, ListType list, DeviceClass wanted) {
-    const Tag root = ELEC_ask_data_root(part);
-    for (const Tag device : root ? ELEC_ask_root_devices(root, list) : Tags{}) {
+    for (const Tag device : listed_devices(part, list)) {
       names.insert(ELEC_ask_device_name(device));
       if (electrical::IsDeviceOfClass(device, wanted)) {
         devices.try_emplace(ELEC_ask_device_name(device), device);
@@ -276,9 +276,7 @@ void import_component_rows(const std::vector<ListFileRow>& rows, ImportMode mode
     harnesses.push_back(harness_of(row, file));
   }
   std::unordered_map<std::string, Tag> existing;
-  const Tag root = ELEC_ask_data_root(part);
-  for (const Tag device : root ? ELEC_ask_root_devices(root, ListType::kComponents) : Tags{}) {
-    if (!electrical::IsDeviceOfClass(device, DeviceClass::kConnector)) continue;
+  for (const Tag device : listed_devices(part, ListType::kComponents, DeviceClass::kConnector)) {
     existing.try_emplace(
         component_key(electrical::AskDeviceId(device), electrical::AskConnectorId(device)), device);
   }

@@ -14,6 +14,7 @@
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "routing/electrical/list_file_rows.h"
+#include "routing/electrical/model.h"
 #include "routing/model/route_object.h"
 
 using namespace host::electrical;
@@ -42,14 +43,6 @@ std::vector<std::string> field_names(Tag format) {
   return names;
 }
 
-Tags devices_of_class(Tag part, ListType list, DeviceClass wanted) {
-  const Tag root = ELEC_ask_data_root(part);
-  Tags devices = root ? ELEC_ask_root_devices(root, list) : Tags{};
-  std::erase_if(devices,
-                [wanted](Tag device) { return !electrical::IsDeviceOfClass(device, wanted); });
-  return devices;
-}
-
 // A component list of wires lists the connectors at their ends, each once.
 Tags component_rows(const Tags& devices) {
   Tags rows;
@@ -71,12 +64,11 @@ Tags component_rows(const Tags& devices) {
 
 Tags rows_to_write(ListType list, const Tags& devices) {
   if (list == ListType::kComponents) {
-    return devices.empty()
-               ? devices_of_class(CONTEXT_ask_work_part(), list, DeviceClass::kConnector)
-               : component_rows(devices);
+    return devices.empty() ? listed_devices(CONTEXT_ask_work_part(), list, DeviceClass::kConnector)
+                           : component_rows(devices);
   }
   if (!devices.empty()) return devices;
-  return devices_of_class(CONTEXT_ask_work_part(), list, DeviceClass::kElectricalStock);
+  return listed_devices(CONTEXT_ask_work_part(), list, DeviceClass::kElectricalStock);
 }
 
 std::vector<std::string> values_of(Tag device, const std::vector<std::string>& fields) {

@@ -47,6 +47,11 @@ struct DataRoot : om::Stored<DataRoot, RouteObject> {
 // The part's electrical data, made when first needed.
 Tag ensure_data_root(Tag part);
 
+// The devices of the part's list, oldest first; none in a part without electrical data.
+Tags listed_devices(Tag part, ListType list);
+// Those of them that are of the class.
+Tags listed_devices(Tag part, ListType list, DeviceClass wanted);
+
 struct RouteListFormat : om::Stored<RouteListFormat, RouteObject> {
   std::string name;
   ListType list = ListType::kConnections;
@@ -107,13 +112,11 @@ struct ConnectorDevice : om::Stored<ConnectorDevice, SingleDevice> {
   std::string component_name;
   std::string method;  // "A", "M" or "N"
   bool placed = false;
-  Tags members;  // the objects that make up the connector
   Tag counterpart = kNullTag;
 
   DeviceClass device_class() const override { return DeviceClass::kConnector; }
   void links(om::Links& links) override {
     SingleDevice::links(links);
-    links.uses(members);
     links.uses(counterpart);
   }
 };

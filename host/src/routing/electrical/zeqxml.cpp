@@ -18,6 +18,7 @@
 #include "host/system/objects.h"
 #include "host/system/text.h"
 #include "routing/electrical/list_file_rows.h"
+#include "routing/electrical/model.h"
 #include "system/xml_file.h"
 
 using namespace host::electrical;
@@ -40,14 +41,6 @@ const std::vector<std::string> kConnectionFields = {"unique_id", "fabrication", 
                                                     "to_port",   "multiplier",  "offset"};
 
 bool create_new_ids = false;
-
-Tags devices_of(Tag part, ListType list, DeviceClass wanted) {
-  const Tag root = ELEC_ask_data_root(part);
-  Tags devices = root ? ELEC_ask_root_devices(root, list) : Tags{};
-  std::erase_if(devices,
-                [wanted](Tag device) { return !electrical::IsDeviceOfClass(device, wanted); });
-  return devices;
-}
 
 void write_device(pugi::xml_node parent, const char* element, Tag device,
                   const std::vector<std::string>& fields) {
@@ -104,14 +97,13 @@ ZeqxmlContent read_content(const std::string& file) {
 }  // namespace
 
 bool ROUTE_PartHasDataToExport(Tag part) {
-  return !devices_of(part, ListType::kComponents, DeviceClass::kConnector).empty() ||
-         !devices_of(part, ListType::kConnections, DeviceClass::kElectricalStock).empty();
+  return !listed_devices(part, ListType::kComponents, DeviceClass::kConnector).empty() ||
+         !listed_devices(part, ListType::kConnections, DeviceClass::kElectricalStock).empty();
 }
 
 namespace KXS::Routing::Electrical {
 
 void ROUTE_zeqxml_set_create_new_marlistra_ids(bool create) { create_new_ids = create; }
-bool ROUTE_zeqxml_ask_create_new_marlistra_ids() { return create_new_ids; }
 
 void ROUTE_zeqxml_export_elec_data(Tag part, const std::string& file, const std::string& item,
                                    const std::string& revision) {
@@ -122,15 +114,16 @@ void ROUTE_zeqxml_export_elec_data(Tag part, const std::string& file, const std:
   if (!item.empty()) top.append_attribute("item") = item.c_str();
   if (!revision.empty()) top.append_attribute("revision") = revision.c_str();
   top.append_attribute("new-ids") = create_new_ids;
-  for (const Tag harness : devices_of(source, ListType::kConnections, DeviceClass::kHarness)) {
+  for (const Tag harness : listed_devices(source, ListType::kConnections, DeviceClass::kHarness)) {
     top.append_child(kHarnessElement).append_attribute("name") =
         ELEC_ask_device_name(harness).c_str();
   }
-  for (const Tag connector : devices_of(source, ListType::kComponents, DeviceClass::kConnector)) {
+  for (const Tag connector :
+       listed_devices(source, ListType::kComponents, DeviceClass::kConnector)) {
     write_device(top, kComponentElement, connector, kComponentFields);
   }
   for (const Tag device :
-       devices_of(source, ListType::kConnections, DeviceClass::kElectricalStock)) {
+       listed_devices(source, ListType::kConnections, DeviceClass::kElectricalStock)) {
     write_device(top, kConnectionElement, device, kConnectionFields);
   }
   if (!document.save_file(file.c_str())) {

@@ -38,7 +38,6 @@ inline Tags RLIST_find_formats(Tag part, const std::string& name,
 Tags RLIST_ask_formats(Tag part);
 Tags RLIST_ask_filters(Tag part);
 bool RLIST_is_format(Tag object);
-bool RLIST_is_filter(Tag object);
 // In the order in which the format holds them, which need not be the column order.
 RLIST_fmt_flds RLIST_ask_format_flds(Tag format);
 void RLIST_set_format_flds(Tag format, const RLIST_fmt_flds& fields);

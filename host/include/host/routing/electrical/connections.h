@@ -20,7 +20,6 @@ inline constexpr const char* kRoutedPartially = "PARTIAL";
 /// cable or a shield), both named `name`.
 Tag CreateConnection(Tag part, ConnectionKind kind, const std::string& name);
 bool IsLogicalConnection(Tag object);
-std::string AskConnectionName(Tag connection);
 void SetConnectionName(Tag connection, const std::string& name);
 ConnectionKind AskConnectionKind(Tag connection);
 Tag AskConnectionStockDevice(Tag connection);

@@ -30,14 +30,10 @@ std::string AskPartName(Tag connector);
 std::string AskComponentName(Tag connector);
 void SetNames(Tag connector, const std::string& part_name, const std::string& component_name);
 std::string AskAssignMethod(Tag connector);
-void SetAssignMethod(Tag connector, const std::string& method);
 // Placed: its component, or its splice position, exists in the model. A splice is placed while it
 // is assigned to the object of a splice point.
 bool IsPlaced(Tag connector);
 void SetPlaced(Tag connector, bool placed);
-// The objects that make up the connector (the ports of a port group, for example).
-Tags AskMemberObjects(Tag connector);
-void SetMemberObjects(Tag connector, const Tags& objects);
 // The stock devices whose connections end or pass at its pins, oldest first, each once.
 Tags AskConnectionDevices(Tag connector);
 // The members of the relationships that the connector owns, each once.

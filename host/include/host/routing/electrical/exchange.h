@@ -16,7 +16,6 @@ namespace KXS::Routing::Electrical {
 
 /// Whether ZEQXML exports give the objects new ids of the PDM system; a switch of the session.
 void ROUTE_zeqxml_set_create_new_marlistra_ids(bool create);
-bool ROUTE_zeqxml_ask_create_new_marlistra_ids();
 /// Writes the part's data, or with a null part that of the logical item's revision, to the file.
 void ROUTE_zeqxml_export_elec_data(Tag part, const std::string& file, const std::string& item,
                                    const std::string& revision);
