@@ -43,5 +43,3 @@ std::vector<std::string> ANN_TEXT_ask_text(Tag annotation) {
 void ANN_TEXT_replace_text(Tag annotation, const std::vector<std::string>& lines) {
   om::edit<TextAnnotation>(annotation)->lines = lines;
 }
-
-Vec3 ANN_ask_origin(Tag annotation) { return om::read<TextAnnotation>(annotation).origin; }

@@ -14,8 +14,6 @@ host::Setting<std::string> flags{"debug-flags", ""};
 
 }  // namespace
 
-bool DEBUG_ask_tracing() { return tracing.value; }
-
 bool DEBUG_ask_flag(std::string_view name) {
   if (!tracing.value) return false;
   std::istringstream names{flags.value};

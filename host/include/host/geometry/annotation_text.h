@@ -19,4 +19,3 @@ bool ANN_is_text_annotation(Tag object);
 std::vector<std::string> ANN_TEXT_ask_text(Tag annotation);
 /// In place of all the lines.
 void ANN_TEXT_replace_text(Tag annotation, const std::vector<std::string>& lines);
-Vec3 ANN_ask_origin(Tag annotation);

@@ -3,6 +3,5 @@
 
 #include <string_view>
 
-bool DEBUG_ask_tracing();
 /// Whether the flag is set; flags count only while tracing is on.
 bool DEBUG_ask_flag(std::string_view name);
