@@ -86,11 +86,6 @@ KXS::Routing::Electrical::DeleteResult SingleDevice::Delete(Tag device) const {
   return KXS::Routing::Electrical::DeleteDevice(device);
 }
 
-void SingleDevice::SetSplicePoint(Tag device, Tag splice_point) const {
-  note(host::journal_call("SetSplicePoint", device, splice_point));
-  KXS::Routing::Electrical::LinkSplicePoint(device, splice_point);
-}
-
 int SingleDevice::ReleaseSplicePosition(Tag device) const {
   note(host::journal_call("ReleaseSplicePosition", device));
   return KXS::Routing::Electrical::ReleaseSplicePosition(device);

@@ -97,8 +97,6 @@ class SingleDevice : public KXS::JAM::Interface {
   static constexpr std::string_view kClassName = "VQOpen.Routing.SingleDevice";
   using Interface::Interface;
 
-  // Assigns a splice connector to the object that the splice point marks.
-  void SetSplicePoint(Tag device, Tag splice_point) const;
   // Releases a splice connector from its splice position; see ReleaseSplicePosition.
   int ReleaseSplicePosition(Tag device) const;
   void SetText(Tag device, const std::string& text) const;
