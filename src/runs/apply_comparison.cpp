@@ -7,6 +7,8 @@
 
 namespace {
 
+// The part's runs by id, without regard to case, the first of an id standing for it: read once for
+// all the records, so that applying a comparison grows with the runs and not with their square.
 RunRefIdMap runs_by_id(Tag part) {
   RunRefIdMap runs;
   for (const Tag run : ROUTE_run_ask_runs_in_part(part)) {

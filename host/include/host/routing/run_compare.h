@@ -70,8 +70,6 @@ void ROUTE_run_populate_stub_map(RunRefIdMap& map, Tag part);
 // others, carrying their characteristics. The run is marked missing.
 Tag ROUTE_run_create_missing_run(const run_data_t& record, const RunRefIdMap& ref_ids,
                                  RunRefIdMap& stubs);
-// The part's first run of that id, compared without regard to case; null for none.
-Tag ROUTE_run_ask_run_of_run_id(const std::string& run_id, Tag part);
 // Records the record's missing, extra and differing items on the run and marks it.
 void ROUTE_run_handle_run_discrepancies(const run_data_t& record, Tag run,
                                         const RunRefIdMap& ref_ids, RunRefIdMap& stubs,

@@ -195,13 +195,6 @@ Tag ROUTE_run_create_missing_run(const run_data_t& record, const RunRefIdMap& re
   return run;
 }
 
-Tag ROUTE_run_ask_run_of_run_id(const std::string& run_id, Tag part) {
-  for (const Tag run : ROUTE_run_ask_runs_in_part(part)) {
-    if (equals_ignoring_case(KXS::Routing::GetRunId(run), run_id)) return run;
-  }
-  return kNullTag;
-}
-
 void ROUTE_run_handle_run_discrepancies(const run_data_t& record, Tag run,
                                         const RunRefIdMap& ref_ids, RunRefIdMap& stubs,
                                         Tag /*compare_part*/) {
