@@ -113,10 +113,6 @@ void NAV_rules::InitCreate(const NAV_module_root& root) const {
   om::edit<NAV_rules>(tag())->module_root_ = root.tag();
 }
 
-const NAV_module_root* NAV_rules::AskModuleRoot() const {
-  return om::find<NAV_module_root>(module_root_);
-}
-
 void NAV_record_column_width(const TL_tree_list& tree, const NAV_column& column) {
   if (const auto width = tree.AskColumnData(column.ask_tl_column()).width) {
     if (*width != column.ask_width()) column.set_width(*width);

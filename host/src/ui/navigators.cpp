@@ -123,10 +123,6 @@ void KXTL_tree_list_manager::SetTreeList(const TL_tree_list& tree) const {
   host::change(*this)->tree = tree.tag();
 }
 
-const TL_tree_list* KXTL_tree_list_manager::AskTreeList() const {
-  return om::find<TL_tree_list>(host::stored(*this).tree);
-}
-
 void KXTL_tree_list_manager::ReleaseTreeList() const {
   const auto* tree = om::find<host::TreeList>(host::stored(*this).tree);
   host::change(*this)->tree = kNullTag;
@@ -134,8 +130,6 @@ void KXTL_tree_list_manager::ReleaseTreeList() const {
 }
 
 void KXTL_tree_list_manager::Close() const { om::destroy(tag()); }
-
-std::string KXTL_tree_list_manager::AskTitle() const { return host::stored(*this).title; }
 
 void KXTL_tree_list_manager::SetTitle(std::string_view title) const {
   host::change(*this)->title = title;

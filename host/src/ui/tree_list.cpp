@@ -9,6 +9,7 @@
 
 #include "host/system/errors.h"
 #include "host/system/text.h"
+#include "journal/call_text.h"
 
 namespace {
 
@@ -270,24 +271,10 @@ void TL_tree_list::SetOptions(const TreeListOptions& options) const {
 void TL_tree_list::SetIndent(double characters) const { change(*this)->indent = characters; }
 void TL_tree_list::Show(bool shown) const { change(*this)->shown = shown; }
 
-namespace {
-
-// The window's own bits of each tree, which no undo takes back: display work, as a redraw is.
-std::unordered_map<Tag, unsigned>& window_states() {
-  static std::unordered_map<Tag, unsigned> states;
-  return states;
-}
-
-}  // namespace
-
-unsigned TL_tree_list::AskState(unsigned mask) const {
-  const auto found = window_states().find(tag());
-  return found == window_states().end() ? 0 : found->second & mask;
-}
-
+// The window's own state of a tree is display work, as a redraw is: it is recorded.
 void TL_tree_list::SetState(unsigned mask, unsigned state) const {
-  unsigned& bits = window_states()[tag()];
-  bits = (bits & ~mask) | (state & mask);
+  host::record(host::call_text("TL_tree_list::SetState", tag(), static_cast<int>(mask),
+                               static_cast<int>(state)));
 }
 
 // Rows

@@ -46,14 +46,11 @@ class KXTL_tree_list_manager : public om::Object {
   const TL_tree_list& CreateTreeList() const;
   /// Shows the tree in the window.
   void SetTreeList(const TL_tree_list& tree) const;
-  /// Null while the window shows none.
-  const TL_tree_list* AskTreeList() const;
   /// Deletes the window's tree with its rows.
   void ReleaseTreeList() const;
   /// Deletes the window; its tree must have been released.
   void Close() const;
 
-  std::string AskTitle() const;
   void SetTitle(std::string_view title) const;
   bool IsVisible() const;
   void SetVisibility(bool visible) const;
@@ -79,10 +76,8 @@ class NAV_column : public om::Object {
   void set_sortable(bool sortable) const;
   bool ask_shown() const { return shown_; }
   void set_shown(bool shown) const;
-  bool ask_can_be_first() const { return can_be_first_; }
   void set_can_be_first(bool can_be_first) const;
-  bool ask_attribute() const { return attribute_; }  // whether it shows an attribute
-  void set_attribute(bool attribute) const;
+  void set_attribute(bool attribute) const;  // whether it shows an attribute
   bool ask_user_specified() const { return user_specified_; }
   void set_user_specified(bool user_specified) const;
   int ask_tl_column() const { return tl_column_; }
@@ -158,7 +153,6 @@ class NAV_shared_node : public NAV_node {
 class NAV_rules : public om::Object {
  public:
   void InitCreate(const NAV_module_root& root) const;
-  const NAV_module_root* AskModuleRoot() const;
 
   virtual Tags AskChildEntities(Tag /*object*/, const NAV_shared_node&, int /*location*/) const {
     return {};

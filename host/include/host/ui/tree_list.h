@@ -172,9 +172,8 @@ class TL_tree_list : public om::Object {
   void SetIndent(double characters) const;
   /// A tree starts hidden.
   void Show(bool shown) const;
-  /// The bits of the tree's window under `mask`, all clear at first. What they mean is the
-  /// window's; they change nothing in the model, and no undo takes them back.
-  unsigned AskState(unsigned mask) const;
+  /// Sets the state of the tree's window under `mask`. What it means is the window's; it changes
+  /// nothing in the model, and no undo takes it back.
   void SetState(unsigned mask, unsigned state) const;
 
   /// Hidden columns count too.
