@@ -90,8 +90,17 @@ TEST_F(EditRecord, StoresMultiplierAndOffsetAsTyped) {
 }
 
 TEST_F(EditRecord, LetsAJumperHaveOnlyItsLengthEdited) {
+  for (const char* action :
+       {"path 0 0 0  100 0 0 stock A as trunk", "wire trunk as rw", "display-tag w2 rw"}) {
+    perform(action);
+  }
   EXPECT_EQ(edit(kConnections, ColumnKind::kLength, "Length", "42", "w2"), kChanged);
   EXPECT_EQ(electrical::AskStockLength(tag("w2")), 42.0);
+  // The route wire that shows the jumper keeps the length too, and an undo takes it back.
+  EXPECT_EQ(ROUTE_wire_ask_length(tag("rw")), 42.0);
+  ASSERT_EQ(UNDO_KX_undo_to_mark(UNDO_KX_ask_latest_mark()), ErrorCode::kOk);
+  EXPECT_EQ(ROUTE_wire_ask_length(tag("rw")), 0.0);
+  EXPECT_EQ(edit(kConnections, ColumnKind::kLength, "Length", "42", "w2"), kChanged);
   EXPECT_EQ(edit(kConnections, ColumnKind::kCutLength, "Cut", "50", "w2"), kUnchanged);
   EXPECT_EQ(edit(kConnections, ColumnKind::kLength, "Length", "42", "w1"), kUnchanged);
   EXPECT_EQ(electrical::AskStockLength(tag("w1")), 100.0);

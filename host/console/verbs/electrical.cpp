@@ -324,6 +324,31 @@ void set_stock_length(Words& words) {
   electrical::UpdateCutLength(device);
 }
 
+// Whether the first connection of a wire, cable or shield holds its device where it is.
+void set_pinned(Words& words) {
+  const Tag device = expect_device(words, DeviceClass::kElectricalStock);
+  const Tag connection = host::first_of(electrical::GetLogicalConnections(device));
+  if (!connection) throw Refusal{om::label(device) + " realises no connection"};
+  electrical::SetPinned(connection, words.on_or_off());
+}
+
+void set_shown_in_navigators(Words& words) {
+  const Tag device = expect_device(words, DeviceClass::kSingleDevice);
+  ELEC_set_show_in_navigator(device, words.on_or_off());
+}
+
+void set_device_text(Words& words) {
+  const Tag device = expect_device(words, DeviceClass::kSingleDevice);
+  ELEC_set_device_text(device, words.text());
+}
+
+void set_counterpart(Words& words) {
+  const Tag connector = expect_device(words, DeviceClass::kConnector);
+  const Tag counterpart =
+      words.accept("none") ? kNullTag : expect_device(words, DeviceClass::kConnector);
+  electrical::SetCounterpart(connector, counterpart);
+}
+
 // Prints each electrical callback as it fires, until the host ends.
 void trace_callbacks(Words&) {
   static bool tracing = false;
@@ -390,6 +415,14 @@ const Verb kVerbs[] = {
      set_display_tag},
     {"stock-length", "DEVICE LENGTH", "give a wire, cable or shield a length, as routing would",
      set_stock_length},
+    {"pinned", "DEVICE on|off",
+     "say whether the connection of a wire, cable or shield holds it where it is", set_pinned},
+    {"in-navigators", "DEVICE on|off", "say whether the navigators show a device",
+     set_shown_in_navigators},
+    {"device-text", "DEVICE TEXT", "give a device the text that marks it, such as P for placed",
+     set_device_text},
+    {"counterpart", "CONNECTOR CONNECTOR|none",
+     "give a placed connector the connector that it stands for", set_counterpart},
     {"trace electrical", "", "print the electrical model's callbacks as they fire",
      trace_callbacks},
 };
