@@ -65,10 +65,11 @@ void XmlFile::refuse_element(pugi::xml_node node) const {
                                                  : "unexpected text");
 }
 
+// The file is named as it was given, folder and all: a site's library named beside its view is
+// told apart from another site's file of the same name.
 std::string XmlFile::place_at(std::ptrdiff_t offset) const {
   const auto end = content_.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(content_));
-  return formatted("%s:%d", std::filesystem::path{path_}.filename().string(),
-                   1 + std::count(content_.begin(), end, '\n'));
+  return formatted("%s:%d", path_, 1 + std::count(content_.begin(), end, '\n'));
 }
 
 }  // namespace host

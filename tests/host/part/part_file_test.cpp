@@ -50,7 +50,13 @@ TEST(PartFile, AFaultIsNamedAndLeavesTheModelAsItWas) {
       PART_load((folder / "bad.prt").string());
       ADD_FAILURE() << "loaded " << contents;
     } catch (const KXS::Error::Severe& error) {
-      EXPECT_TRUE(std::string_view{error.what()}.starts_with(expected)) << error.what();
+      // A file is named with the folder it was looked for in.
+      std::string fault = error.what();
+      const std::string prefix = (folder / "").string();
+      for (auto at = fault.find(prefix); at != std::string::npos; at = fault.find(prefix)) {
+        fault.erase(at, prefix.size());
+      }
+      EXPECT_TRUE(fault.starts_with(expected)) << error.what();
     }
     EXPECT_EQ(host::all_objects(), before) << contents;
   }

@@ -20,7 +20,11 @@ std::string fault_of(const std::string& view, const std::string& library) {
   try {
     ROUTE_unload_application_view(ROUTE_load_application_view(folder / "view.xml"));
   } catch (const KXS::Error::Severe& error) {
-    return error.what();
+    // The fault names its file with the folder it was found in.
+    std::string fault = error.what();
+    const std::string prefix = (folder / "").string();
+    if (fault.starts_with(prefix)) return fault.substr(prefix.size());
+    return "outside " + prefix + ": " + fault;
   }
   return "";
 }
