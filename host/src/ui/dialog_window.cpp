@@ -8,6 +8,7 @@
 #include "host/system/text.h"
 #include "system/observation.h"
 #include "system/settings.h"
+#include "ui/prompt_area.h"
 
 using Kind = DialogItem::Kind;
 
@@ -101,6 +102,7 @@ std::string describe_navigation(const NavButtons& buttons) {
 }  // namespace
 
 Response DialogWindow::show(const std::function<void()>& after_start) {
+  prompts_before_ = last_prompt().number;
   announce_opening();
   dialog_.ending.reset();
   return tidy_afterwards(
@@ -115,6 +117,24 @@ Response DialogWindow::show(const std::function<void()>& after_start) {
 }
 
 std::string DialogWindow::title() const { return shown(dialog_.title); }
+
+void DialogWindow::note_why_greyed(NavButton button, std::string reason) {
+  why_greyed_.at(static_cast<std::size_t>(button)) = std::move(reason);
+}
+
+Refusal DialogWindow::greyed(std::string_view button, std::string_view reason) const {
+  std::string text = in_quotes(button) + " is greyed";
+  if (!reason.empty()) text += formatted(": %s", reason);
+  const std::string cue = shown(dialog_.cue);
+  if (!cue.empty()) text += formatted("; the cue says %s", in_quotes(cue));
+  // A dialog may tell what it lacks in the prompt area instead.
+  const PromptLine& prompt = last_prompt();
+  if (prompt.number > prompts_before_ && !prompt.text.empty() &&
+      cue.find(prompt.text) == std::string::npos) {
+    text += formatted("; the prompt says %s", in_quotes(prompt.text));
+  }
+  return Refusal{text};
+}
 
 std::vector<std::string> DialogWindow::describe() const {
   std::vector<std::string> lines;
@@ -144,7 +164,9 @@ std::vector<int> DialogWindow::shown_items() const {
 void DialogWindow::navigate(NavButton button) {
   const NavState state = state_of(dialog_.navigation, button);
   if (state == NavState::kAbsent) return Interaction::navigate(button);
-  if (state == NavState::kInsensitive) throw Refusal{in_quotes(name_of(button)) + " is greyed"};
+  if (state == NavState::kInsensitive) {
+    throw greyed(name_of(button), why_greyed_.at(static_cast<std::size_t>(button)));
+  }
 
   switch (button) {
     case NavButton::kOk:
@@ -334,9 +356,17 @@ void mtEndDialog(Dialog& dialog, Response response) {
   }
 }
 
+void host::note_why_greyed(Dialog& dialog, NavButton button, std::string reason) {
+  for (host::Interaction* open : host::open_interactions()) {
+    auto* window = dynamic_cast<host::DialogWindow*>(open);
+    if (window && &window->dialog() == &dialog) window->note_why_greyed(button, reason);
+  }
+}
+
 void mtChangeNavButtonSensitivity(Dialog& dialog, NavButton button, bool sensitive) {
   NavState& state = host::state_of(dialog.navigation, button);
   if (state != NavState::kAbsent) state = sensitive ? NavState::kSensitive : NavState::kInsensitive;
+  host::note_why_greyed(dialog, button, {});
 }
 
 bool KXUI_is_da2_open() {

@@ -1,6 +1,7 @@
 // A classic dialog while it is on the screen: what the user sees of it and may do to it.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,11 +46,17 @@ class DialogWindow : public Interaction {
   void push_default_action();
 
   const Dialog& dialog() const { return dialog_; }
+  // Why the host's own rule greys a button of the row, told when the user presses it; forgotten
+  // once anything sets that button's sensitivity again.
+  void note_why_greyed(NavButton button, std::string reason);
   // The items that are visible and not on a page in the background.
   std::vector<int> shown_items() const;
 
  protected:
   void leave_if_allowed(std::function<bool()> callback, Response response);
+  // The refusal of a greyed button: the reason where the host knows it, and the cue, which is
+  // where a dialog tells what it still needs.
+  Refusal greyed(std::string_view button, std::string_view reason = {}) const;
 
  private:
   std::string name_of_item(int index) const;
@@ -60,9 +67,14 @@ class DialogWindow : public Interaction {
   void select_lines(int list, const std::vector<std::string>& lines);
 
   Dialog& dialog_;
+  std::array<std::string, 4> why_greyed_;  // by NavButton
+  int prompts_before_ = 0;                 // shown before the dialog opened
 };
 
 DialogWindow& top_dialog();  // a Refusal when something else is on top
+
+// Notes the reason on the dialog's window while it is on the screen.
+void note_why_greyed(Dialog& dialog, NavButton button, std::string reason);
 
 // One line of `show dialog`; empty for an item that shows nothing.
 std::string describe_item(const DialogItem& item, bool is_active_page);

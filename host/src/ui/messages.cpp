@@ -9,12 +9,14 @@
 #include "system/observation.h"
 #include "ui/error_messages.h"
 #include "ui/interaction.h"
+#include "ui/prompt_area.h"
 
 namespace {
 
 constexpr std::string_view kSuppressToggle = "Don't show again";
 
 std::set<std::string, std::less<>> suppressed_messages;
+host::PromptLine prompt;
 
 const char* name_of(MessageType type) {
   constexpr const char* kNames[] = {"error", "warning", "information", "question"};
@@ -143,7 +145,12 @@ Response MT_user_controlled_message(std::string_view id, MessageType type, std::
 void mtStatusArea(std::string_view text) { show_line("status", text); }
 void mtStatusAreaImmediate(std::string_view text) { mtStatusArea(text); }
 void mtClearStatusArea() { mtStatusArea(""); }
-void mtPromptArea(std::string_view text) { show_line("prompt", text); }
+void mtPromptArea(std::string_view text) {
+  prompt = {trimmed(text).empty() ? "" : host::shown(text), prompt.number + 1};
+  show_line("prompt", text);
+}
+
+const host::PromptLine& host::last_prompt() { return prompt; }
 
 void listUIinit() { host::record("start listing"); }
 

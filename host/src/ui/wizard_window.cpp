@@ -74,6 +74,16 @@ std::vector<std::string> WizardWindow::describe() const {
   return lines;
 }
 
+// Where the frame's own rule greys the button; a page that greys one gives no reason.
+std::string WizardWindow::why_greyed(WizardButton button) const {
+  const WizardStep* step = current_step(wizard_);
+  if (button == WizardButton::kBack && wizard_.first_page) return "this is the wizard's first page";
+  if (button == WizardButton::kFinish && step && !step->finish_enabled) {
+    return formatted("the wizard does not finish at its step %s", in_quotes(shown(step->name)));
+  }
+  return "";
+}
+
 bool WizardWindow::is_sensitive(WizardButton button) const {
   switch (button) {
     case WizardButton::kBack:
@@ -102,7 +112,7 @@ void WizardWindow::navigate(NavButton button) {
 void WizardWindow::close_window() { press(WizardButton::kCancel); }
 
 void WizardWindow::press(WizardButton button) {
-  if (!is_sensitive(button)) throw Refusal{in_quotes(name_of(button)) + " is greyed"};
+  if (!is_sensitive(button)) throw greyed(name_of(button), why_greyed(button));
   switch (button) {
     case WizardButton::kBack:
       return leave_if_allowed(dialog().on_back, Response::kBack);

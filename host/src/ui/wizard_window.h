@@ -26,6 +26,7 @@ class WizardWindow : public DialogWindow {
 
  private:
   bool is_sensitive(WizardButton button) const;
+  std::string why_greyed(WizardButton button) const;
 
   WizardDialog& wizard_;
   std::optional<WizardResponse> ending_;

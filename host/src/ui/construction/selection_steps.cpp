@@ -4,6 +4,7 @@
 #include "host/ui/direction_tool.h"
 #include "host/ui/point_tool.h"
 #include "host/undo/undo.h"
+#include "ui/dialog_window.h"
 #include "ui/interaction.h"
 
 namespace {
@@ -203,6 +204,11 @@ void UI_STEPS_control_menu(StepsDialog& steps) {
   const bool is_complete = !steps.is_complete || steps.is_complete();
   mtChangeNavButtonSensitivity(steps.dialog, NavButton::kOk, is_complete);
   mtChangeNavButtonSensitivity(steps.dialog, NavButton::kApply, is_complete);
+  if (!is_complete) {
+    for (const NavButton button : {NavButton::kOk, NavButton::kApply}) {
+      host::note_why_greyed(steps.dialog, button, "the steps do not have all their input yet");
+    }
+  }
   call(steps.on_refresh);
 }
 
