@@ -378,7 +378,9 @@ const Verb kVerbs[] = {
     {"connector",
      "DEVICE_ID [id CONNECTOR_ID] [splice] [in HARNESS]... [on COMPONENT|SPLICE] [pins NAME...] "
      "[as NICKNAME]",
-     "make a connector device with pins", new_connector},
+     "make a connector device with pins; the wizards' \"From Connector\" and \"To Connector\" "
+     "find it by its CONNECTOR_ID",
+     new_connector},
     {"connection",
      "NAME [kind path|jumper|cable|shield] from CONNECTOR PIN to CONNECTOR PIN "
      "[via CONNECTOR PIN]... [in PARENT]... [as NICKNAME]",

@@ -66,6 +66,55 @@ ButtonId button_labelled(std::string_view label) {
   return kNoButton;
 }
 
+// What a word of `show buttons` is looked for in: the id, the label and the name. Nearly every
+// name starts with "KX_ROUTE_", so that part of it counts only for a word that starts alike.
+std::string searched_text(const host::Button& button, std::string_view word) {
+  std::string_view name = button.record.name;
+  if (!lowercased(std::string{word}).starts_with("kx")) {
+    for (const std::string_view prefix : {"KX_ROUTE_", "KX_"}) {
+      if (name.starts_with(prefix)) {
+        name.remove_prefix(prefix.size());
+        break;
+      }
+    }
+  }
+  const host::ButtonLook look = host::look_of(button);
+  return lowercased(formatted("%d %s %s%s", button.record.id, name,
+                              MB_ask_translated_label(button.record.id),
+                              look == host::ButtonLook::kGreyed   ? " greyed"
+                              : look == host::ButtonLook::kHidden ? " hidden"
+                                                                  : ""));
+}
+
+bool is_about(const host::Button& button, const std::vector<std::string>& words) {
+  return words.empty() || std::ranges::any_of(words, [&](const std::string& word) {
+           return searched_text(button, word).find(lowercased(word)) != std::string::npos;
+         });
+}
+
+std::vector<const host::Button*> buttons_about(const std::vector<std::string>& words) {
+  std::vector<const host::Button*> found;
+  for (const auto& [id, button] : host::buttons()) {
+    if (host::is_in_current_application(button) && is_about(button, words)) {
+      found.push_back(&button);
+    }
+  }
+  return found;
+}
+
+// A label that is not quite right is met with the labels that hold it.
+std::string hint_for_button(const std::string& name) {
+  constexpr std::size_t kMostNamed = 8;
+  std::vector<std::string> labels;
+  for (const host::Button* button : buttons_about({name})) {
+    labels.push_back(host::in_quotes(MB_ask_translated_label(button->record.id)));
+  }
+  if (labels.empty() || labels.size() > kMostNamed) {
+    return "try \"enter\" and \"show buttons\"";
+  }
+  return formatted("this application has %s; \"show buttons\" lists all", joined(labels, ", "));
+}
+
 const host::Button& read_button(Words& words) {
   if (words.empty()) throw ArgumentMistake{"a button is missing; \"show buttons\" lists them"};
   const std::string name = words.text();
@@ -74,7 +123,7 @@ const host::Button& read_button(Words& words) {
   const auto found = host::buttons().find(id);
   if (found == host::buttons().end()) {
     throw host::Mistake{
-        formatted("there is no button %s; try \"enter\" and \"show buttons\"", name)};
+        formatted("there is no button %s; %s", host::in_quotes(name), hint_for_button(name))};
   }
   return found->second;
 }
@@ -95,10 +144,8 @@ std::string describe(const host::Button& button) {
 
 void show_buttons(Words& words) {
   std::vector<std::string> lines;
-  for (const auto& [id, button] : host::buttons()) {
-    if (host::is_in_current_application(button)) lines.push_back(describe(button));
-  }
-  print_matching(std::move(lines), words, Case::kAny);
+  for (const host::Button* button : buttons_about(words.rest())) lines.push_back(describe(*button));
+  print_all(lines);
 }
 
 std::string numbers(const auto& values) {

@@ -72,6 +72,11 @@ std::string describe(const GraphicsMenuEntry& entry) {
 // Without a label it shows the menu, with one it chooses that entry.
 void right_click(Words& words) {
   GraphicsSelection& selection = active_selection();
+  if (!selection.menu && !host::top_interaction().trees().empty()) {
+    throw host::Refusal{
+        "the dialog has no menu in the graphics window; its tree's menu is \"tree background\", "
+        "or \"tree menu ROW\" on a row"};
+  }
   if (words.empty()) {
     std::vector<std::string> entries;
     for (const GraphicsMenuEntry& entry : host::right_click_menu(selection)) {

@@ -143,7 +143,9 @@ const Verb kVerbs[] = {
     {"view-option", "NAME VALUE",
      "change an option of the current application view; until allow-navigator-column-edit is "
      "on, which User Preferences' \"Allow Edit of Navigator Column Data\" also sets, \"Create "
-     "Connection\" is hidden, and so are Edit Connection and five others",
+     "Connection\" is hidden, and so are Edit Connection and five others; connection-export-format "
+     "and component-export-format name the display format (\"format\") that the route lists "
+     "export",
      set_view_option},
     {"part-characteristic", "TITLE [required]",
      "have the current application view want a characteristic on the parts that are placed",

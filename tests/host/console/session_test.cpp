@@ -8,6 +8,7 @@
 
 #include "console/verbs.h"
 #include "host/system/errors.h"
+#include "host/ui/menubar.h"
 #include "host/ui/messages.h"
 
 namespace {
@@ -60,6 +61,8 @@ TEST(ConsoleDeathTest, ACheckEndsWithTheLineAndWhatIsWrong) {
       {"> new part p\n> format F components device Id 8\n> format F components device Id 9\n", 2,
        "case:3: the work part has a format \"F\" already"},
       {"> press\n", 2, "case:1: a button is missing; \"show buttons\" lists them; usage: press "},
+      {"> press \"Take Off\"\n", 2,
+       "case:1: there is no button \"Take Off\"; try \"enter\" and \"show buttons\""},
       {"> show object plug\n", 2, "case:1: there is no object \"plug\"; \"help object\""},
       {"> show object segment-at 9 9 9\n", 2, "case:1: \"segment-at 9 9 9\" finds nothing"},
       {"> greet\n> push Maybe\n", 2, "case:2: \"Hello\" has no button \"Maybe\""},
@@ -72,6 +75,27 @@ TEST(ConsoleDeathTest, ACheckEndsWithTheLineAndWhatIsWrong) {
     EXPECT_EXIT(exit_after(console::check, scenario), testing::ExitedWithCode(status), complaint)
         << scenario;
   }
+}
+
+// A label that is nearly right is met with those that hold it; a word that every name holds is
+// not looked for in the names.
+TEST(ConsoleDeathTest, AButtonNearlyNamedIsMetWithTheLabelsThatHoldIt) {
+  const auto press_after_registering = [](const char* scenario) {
+    static const MB_standard_buttons_t kButtons[] = {
+        {.id = ButtonId{90001}, .name = "KX_ROUTE_TRY_AUTO_ROUTE_PIN"},
+        {.id = ButtonId{90002}, .name = "KX_ROUTE_TRY_PARTIAL_AUTO_ROUTE"},
+        {.id = ButtonId{90003}, .name = "KX_ROUTE_TRY_UNROUTE"},
+    };
+    MB_register_standard_buttons(kButtons);
+    exit_after(console::check, scenario);
+  };
+  EXPECT_EXIT(press_after_registering("> press \"Auto Route\"\n"), testing::ExitedWithCode(2),
+              "case:1: there is no button \"Auto Route\"; this application has \"Try Auto Route "
+              "Pin\", \"Try Partial Auto Route\"; \"show buttons\" lists all");
+  EXPECT_EXIT(press_after_registering("> press Route\n"), testing::ExitedWithCode(2),
+              "has \"Try Auto Route Pin\", \"Try Partial Auto Route\", \"Try Unroute\";");
+  EXPECT_EXIT(press_after_registering("> press kx_route\n"), testing::ExitedWithCode(2),
+              "has \"Try Auto Route Pin\", \"Try Partial Auto Route\", \"Try Unroute\";");
 }
 
 TEST(ConsoleDeathTest, AFatalErrorEndsAPlayedScenarioWithAFailure) {
