@@ -10,6 +10,8 @@
 #include "host/system/objects.h"
 #include "journal/call_text.h"
 #include "routing/model/run_handover.h"
+#include "routing/model/stock.h"
+#include "routing/placement/stock_seating.h"
 
 namespace VQOpen::Routing {
 namespace {
@@ -56,9 +58,13 @@ Tag RouteManager::SubstituteComponent(Tag part, Tag component, Tag new_part,
   note(host::journal_call("SubstituteComponent", part, component, new_part,
                           std::string_view{settings.name}, std::string_view{settings.reference_set},
                           settings.layer));
-  ROUTE_lift_part_from_stock(component);
+  // The new component takes the old one's place in the stock before any update runs: an update in
+  // between would join the stock across the gap and cut it again, remaking the stocks beside it
+  // without what was set on them, such as their reference ids and run positions.
+  const Tags interior = host::unplug_from_stock(component);
   host::RunHandover handover;
   const Tag added = host::substitute_component_in_runs(component, new_part, settings, handover);
+  host::set_interior(interior, added);
   ROUTE_set_part_in_stock(added);
   host::tell_of(handover);
   return added;

@@ -15,6 +15,7 @@
 #include "host/routing/part_library.h"
 #include "host/routing/placement.h"
 #include "host/routing/ports.h"
+#include "host/routing/segments.h"
 #include "host/ui/block_commands.h"
 #include "host/ui/messages.h"
 #include "host/ui/selection_dialogs.h"
@@ -22,6 +23,7 @@
 #include "host/undo/undo.h"
 #include "routing/model/port.h"
 #include "routing/model/run_handover.h"
+#include "routing/model/stock.h"
 #include "system/settings.h"
 
 namespace host {
@@ -179,8 +181,12 @@ Response replace_component(const CharxMap& entry, Tag replaced, const CharxMap& 
   const Tag part_occ =
       add_component(entry, name, where, layer == kWorkLayer ? kOriginalLayers : layer);
   const RunHandover handover = hand_over_run_items(replaced, part_occ);
-  // The stock stays cut where the old component sat, for the new one to take its place.
+  // The stock stays cut where the old component sat, and what ran inside it runs inside the new
+  // one before any update: an update in between would join the stock across the gap and cut it
+  // again, remaking the stocks beside it without what was set on them.
+  const Tags interior = ROUTE_ask_part_interior_segs(replaced);
   ASSY_remove_component(replaced);
+  set_interior(interior, part_occ);
   copy_characteristics(part_occ, entry, applied);
   if (routing_placement) routing_placement = place_as_connected(part_occ, connections);
   ROUTE_set_part_in_stock(part_occ);

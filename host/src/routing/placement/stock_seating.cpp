@@ -17,6 +17,7 @@
 #include "routing/model/run.h"
 #include "routing/model/segment.h"
 #include "routing/model/stock.h"
+#include "routing/placement/stock_seating.h"
 #include "system/settings.h"
 
 using host::position_of;
@@ -179,12 +180,17 @@ void ROUTE_set_part_in_stock(Tag part_occ) {
   reconnect_stocks_at(entrances);
 }
 
-void ROUTE_lift_part_from_stock(Tag part_occ) {
+Tags host::unplug_from_stock(Tag part_occ) {
   part_occ = in_work_part(part_occ);
   for (const Tag port : ROUTE_find_port_occs(part_occ)) {
     om::destroy(KXS::Routing::GetPortConnection(port));
   }
-  release_interior(part_occ);
+  return ROUTE_ask_part_interior_segs(part_occ);
+}
+
+void ROUTE_lift_part_from_stock(Tag part_occ) {
+  host::unplug_from_stock(part_occ);
+  release_interior(in_work_part(part_occ));
   UPDATE_do_update();
 }
 
