@@ -106,8 +106,9 @@ const Verb kVerbs[] = {
     {"text-label", "X Y Z LINE... [as NICKNAME]", "make a label with lines of text",
      maker(make_text_annotation<AnnotationKind::kLabel>)},
     {"counter", "TYPE START MAXIMUM INCREMENT LAST",
-     "define a piping counter in the work part; Run numbers runs, and without a counter the "
-     "logical application's Counter button does nothing",
+     "define a piping counter in the work part; Run numbers runs, another TYPE the components "
+     "whose characteristic COUNTER_TYPE names it, and without a counter the logical "
+     "application's Counter button does nothing",
      fixture(add_counter)},
     {"show counters", "", "list the work part's piping counters", show_counters},
     {"show text", "NOTE|LABEL", "list the lines of a note or a label", show_text},
