@@ -49,7 +49,18 @@ void open_navigator(std::string_view identifier) {
   const auto& all = registrations();
   const auto found =
       std::ranges::find(all.rbegin(), all.rend(), identifier, &NavigatorRegistration::identifier);
-  if (found == all.rend()) throw Mistake{"no navigator " + in_quotes(identifier) + " is known"};
+  if (found == all.rend()) {
+    std::vector<std::string> known;
+    for (const NavigatorRegistration& registration : all) {
+      if (std::ranges::count(known, registration.identifier) == 0) {
+        known.push_back(registration.identifier);
+      }
+    }
+    throw Mistake{formatted("no navigator %s is known; %s", in_quotes(identifier),
+                            known.empty()
+                                ? std::string{"none is registered until an application is entered"}
+                                : "there are " + joined(known, ", "))};
+  }
   if (found->is_available && !found->is_available()) {
     throw Refusal{in_quotes(found->title) + " is not available"};
   }

@@ -61,6 +61,9 @@ TEST(ConsoleDeathTest, ACheckEndsWithTheLineAndWhatIsWrong) {
       {"> new part p\n> format F components device Id 8\n> format F components device Id 9\n", 2,
        "case:3: the work part has a format \"F\" already"},
       {"> press\n", 2, "case:1: a button is missing; \"show buttons\" lists them; usage: press "},
+      {"> navigator open NAV\n", 2,
+       "case:1: no navigator \"NAV\" is known; none is registered until an application is "
+       "entered"},
       {"> press \"Take Off\"\n", 2,
        "case:1: there is no button \"Take Off\"; try \"enter\" and \"show buttons\""},
       {"> show object plug\n", 2, "case:1: there is no object \"plug\"; \"help object\""},
