@@ -30,6 +30,10 @@ Tags create_polyline(Tag part, std::span<const Vec3> points, double bend_radius)
 
 std::vector<PathDef> split_into_chains(std::span<const Tag> segments,
                                        const std::function<bool(Tag, Tag)>& may_join) {
+  if (segments.size() == 1) {  // as a stock of one segment is, and so asked after often
+    const SegmentEnds ends = ES_ROUTE_ask_segment_end_objs(segments.front());
+    return {PathDef{{segments.front()}, {ends.start, ends.end}}};
+  }
   std::unordered_set<Tag> unused;
   std::unordered_map<Tag, Tags> meeting_at;
   for (const Tag segment : segments) {
