@@ -1,6 +1,9 @@
 // What the user does in the graphics window, and which object a selection gets for it.
 #include "ui/picking.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "host/display/display_objects.h"
 #include "host/display/labels.h"
 #include "host/geometry/solids.h"
@@ -33,34 +36,49 @@ Tag body_of(const om::Object& solid) {
   return solid.tag();
 }
 
-// Everything that the user could mean by pointing at `object`, the most likely first.
-Tags objects_under_cursor(Tag object) {
-  const om::Object& shown = om::read(as_shown(object));
-  Tags objects = shown.entity_type() == EntityType::kStock ? bodies_as_shown(shown.tag()) : Tags{};
-  objects.push_back(shown.tag());
+// Offers `take` everything that the user could mean by pointing at what shows as `shown`, the most
+// likely first, until it takes one; answers whether it did. Each is worked out only when offered.
+bool take_a_meaning(Tag shown_as, const std::function<bool(Tag)>& take) {
+  const auto offered = [&](Tag object) { return object != kNullTag && take(object); };
+  const om::Object& shown = om::read(shown_as);
+  if (shown.entity_type() == EntityType::kStock) {
+    if (std::ranges::any_of(bodies_as_shown(shown.tag()), offered)) return true;
+  }
+  if (offered(shown.tag())) return true;
   if (shown.entity_type() == EntityType::kSolid) {
     const Tag body = body_of(shown);
-    objects.push_back(body);
-    objects.push_back(beside(body, ROUTE_stock_body_ask_stock(OCC_ask_prototype_of_occ(body))));
+    if (offered(body)) return true;
+    if (offered(beside(body, ROUTE_stock_body_ask_stock(OCC_ask_prototype_of_occ(body))))) {
+      return true;
+    }
   }
   for (Tag component = OCC_ask_part_occurrence(shown.tag());
        component && !OCC_is_root_part_occ(component);
        component = OCC_ask_parent_part_occ(component)) {
-    objects.push_back(component);
+    if (offered(component)) return true;
   }
-  std::erase(objects, kNullTag);
+  return false;
+}
+
+Tags objects_under_cursor(Tag object) {
+  Tags objects;
+  take_a_meaning(as_shown(object), [&](Tag meaning) {
+    objects.push_back(meaning);
+    return false;
+  });
   return objects;
 }
 
 // A group of display objects draws nothing of its own: only its members are on the screen.
-bool is_display_group(Tag object) {
-  return om::read(object).entity_type() == EntityType::kDisplayHandle &&
-         DISP_OBJ_ask_object_attr(object).kind == DisplayKind::kGroup;
+bool is_display_group(const om::Object& object) {
+  return object.entity_type() == EntityType::kDisplayHandle &&
+         DISP_OBJ_ask_object_attr(object.tag()).kind == DisplayKind::kGroup;
 }
 
 bool is_shown(Tag object) {
-  if (is_display_group(object)) return false;
-  const Tag part = om::read(object).part();
+  const om::Object& stored = om::read(object);
+  if (is_display_group(stored)) return false;
+  const Tag part = stored.part();
   const bool is_displayed =
       !part || part == CONTEXT_ask_root_part() || part == CONTEXT_ask_work_part();
   return is_displayed && !OCC_is_root_part_occ(object) && RM_is_entity_selectable(object);
@@ -74,10 +92,15 @@ bool is_in_scope(Tag object) {
   return OCC_is_part_occurrence(in_work) && OCC_is_root_part_occ(OCC_ask_parent_part_occ(in_work));
 }
 
-SelectionCandidate candidate_for(Tag object, const Pointing& at, Reason reason) {
-  SelectionCandidate candidate{SEL_initialize_selected_object(object), reason};
-  candidate.pick.position = at.position ? *at.position : DSS_ask_label_position(object);
+SelectionCandidate candidate_for(const SEL_selected_object_s& entry, const Pointing& at,
+                                 Reason reason) {
+  SelectionCandidate candidate{entry, reason};
+  candidate.pick.position = at.position ? *at.position : DSS_ask_label_position(entry.object);
   return candidate;
+}
+
+SelectionCandidate candidate_for(Tag object, const Pointing& at, Reason reason) {
+  return candidate_for(SEL_initialize_selected_object(object), at, reason);
 }
 
 // The filter is a copy, since a command may set its selection up anew from inside it.
@@ -92,16 +115,23 @@ bool passes(SelectionFilter filter, SelectionCandidate& candidate) {
   return true;
 }
 
+// `admitted`, when given, is the entry of the object pointed at, which the mask admits.
 std::optional<SelectionCandidate> offer(const GraphicsSelection& selection, const Pointing& at,
-                                        Reason reason, const SelectionFilter& filter) {
-  if (!is_shown(as_shown(at.object))) return std::nullopt;
-  for (const Tag object : objects_under_cursor(at.object)) {
-    if (!admits(selection.mask, SEL_initialize_selected_object(object))) continue;
-    if (!is_in_scope(object)) continue;
-    SelectionCandidate candidate = candidate_for(object, at, reason);
-    return passes(filter, candidate) ? std::optional{candidate} : std::nullopt;
-  }
-  return std::nullopt;
+                                        Reason reason, const SelectionFilter& filter,
+                                        const SEL_selected_object_s* admitted = nullptr) {
+  const Tag shown = as_shown(at.object);
+  if (!is_shown(shown)) return std::nullopt;
+  std::optional<SelectionCandidate> offered;
+  take_a_meaning(shown, [&](Tag object) {
+    const bool is_admitted = admitted && admitted->object == object;
+    const SEL_selected_object_s entry =
+        is_admitted ? *admitted : SEL_initialize_selected_object(object);
+    if ((!is_admitted && !admits(selection.mask, entry)) || !is_in_scope(object)) return false;
+    SelectionCandidate candidate = candidate_for(entry, at, reason);
+    if (passes(filter, candidate)) offered = candidate;
+    return true;
+  });
+  return offered;
 }
 
 std::optional<SelectionCandidate> offer(const GraphicsSelection& selection, const Pointing& at,
@@ -141,11 +171,15 @@ void drop(GraphicsSelection& selection, SEL_selected_object_s entry, SelectionEv
 // A rectangle points at each object's middle; select-all points nowhere.
 enum class Pointed { kAtMiddles, kNowhere };
 
-void take_many(GraphicsSelection& selection, const Tags& objects, Pointed pointed) {
+// `admitted`, when given, holds the entry of each object, which the mask admits.
+void take_many(GraphicsSelection& selection, const Tags& objects, Pointed pointed,
+               std::span<const SEL_selected_object_s> admitted = {}) {
   SelectionEvent event{{}, Reason::kManySelected};
-  for (const Tag object : objects) {
-    const Pointing at{object, pointed == Pointed::kNowhere ? std::optional{Vec3{}} : std::nullopt};
-    const auto candidate = offer(selection, at, event.reason);
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const Pointing at{objects[i],
+                      pointed == Pointed::kNowhere ? std::optional{Vec3{}} : std::nullopt};
+    const auto candidate = offer(selection, at, event.reason, selection.filter,
+                                 admitted.empty() ? nullptr : &admitted[i]);
     if (candidate && !SEL_find_in_list(selection.list, candidate->object)) {
       take(selection, *candidate, event);
     }
@@ -214,12 +248,15 @@ void pick_all(GraphicsSelection& selection) {
   for (const EntityType type : {EntityType::kComponent, EntityType::kPort}) {
     RM_start_type_cycle_in_part(CONTEXT_ask_work_part(), type);
   }
-  Tags objects = om::objects_in(CONTEXT_ask_work_part());
-  std::erase_if(objects, [&](Tag object) {
+  Tags objects;
+  std::vector<SEL_selected_object_s> admitted;
+  for (const Tag object : om::objects_in(CONTEXT_ask_work_part())) {
     const SEL_selected_object_s entry = SEL_initialize_selected_object(object);
-    return entry.type == EntityType::kNone || !admits(selection.mask, entry);
-  });
-  take_many(selection, objects, Pointed::kNowhere);
+    if (entry.type == EntityType::kNone || !admits(selection.mask, entry)) continue;
+    objects.push_back(object);
+    admitted.push_back(entry);
+  }
+  take_many(selection, objects, Pointed::kNowhere, admitted);
 }
 
 void unpick_all(GraphicsSelection& selection) {

@@ -6,6 +6,7 @@
 
 #include "host/geometry/solids.h"
 #include "host/part/occurrences.h"
+#include "host/routing/route_objects.h"
 #include "host/routing/segments.h"
 #include "host/routing/stock.h"
 #include "host/system/errors.h"
@@ -25,7 +26,6 @@ bool is_edge_of_class(const SEL_selected_object_s& entry, KernelClass shape) {
 }
 
 bool has_detail(const SEL_selected_object_s& entry, MaskDetail detail) {
-  const Tag prototype = OCC_ask_prototype_of_occ(entry.object);
   switch (detail) {
     case MaskDetail::kAny:
     case MaskDetail::kAnyFace:
@@ -35,21 +35,36 @@ bool has_detail(const SEL_selected_object_s& entry, MaskDetail detail) {
     case MaskDetail::kCircularEdge:
       return is_edge_of_class(entry, KernelClass::kCircle);
     case MaskDetail::kStockBody:
-      return entry.type == kStock || ROUTE_stock_body_ask_stock(prototype) != kNullTag;
+      return entry.type == kStock ||
+             ROUTE_stock_body_ask_stock(OCC_ask_prototype_of_occ(entry.object)) != kNullTag;
     case MaskDetail::kRoutingSegment:
-      return KXS::Routing::IsSegment(prototype);
+      // Only a curve can be one, and whether it is asks after its prototype.
+      return route_kind_of(entry.type) == RouteKinds::kSegments &&
+             KXS::Routing::IsSegment(entry.object);
   }
   return false;
 }
 
+bool looks_at_model(MaskDetail detail) {
+  return detail != MaskDetail::kAny && detail != MaskDetail::kAnyFace;
+}
+
+bool has_type(const SEL_selected_object_s& entry, const MaskTriple& triple) {
+  return (triple.type == kNone || triple.type == entry.type) &&
+         (triple.subtype == MaskTriple::kAnySubtype || triple.subtype == entry.subtype);
+}
+
 }  // namespace
 
+// The triples that need no look at the model go first: they are the same question, cheaper.
 bool host::admits(const SelectionMask& mask, const SEL_selected_object_s& entry) {
-  return std::ranges::any_of(mask.triples, [&](const MaskTriple& triple) {
-    return (triple.type == kNone || triple.type == entry.type) &&
-           (triple.subtype == MaskTriple::kAnySubtype || triple.subtype == entry.subtype) &&
-           has_detail(entry, triple.detail);
-  });
+  const auto described = [&](bool by_detail) {
+    return std::ranges::any_of(mask.triples, [&](const MaskTriple& triple) {
+      return looks_at_model(triple.detail) == by_detail && has_type(entry, triple) &&
+             has_detail(entry, triple.detail);
+    });
+  };
+  return described(false) || described(true);
 }
 
 void SEL_enable_triples(SelectionMask& mask, std::initializer_list<MaskTriple> triples) {

@@ -34,11 +34,14 @@ void report_path(const Tags& selected, const std::optional<Tags>& ordered, Repor
                                      item_lines_in(mode)));
 }
 
-// In the order of the objects, each once.
-Tags wanted_stocks_of(const Tags& objects, const ROUTE_sel_opt_s& options) {
+// The stock that a report lists of `objects`, in their order and each once: a selected stock, and
+// the stock of a selected segment that is not interior to it; only the wanted. With
+// `on_segments`, also all stock of the segments, each once.
+Tags listed_stocks_of(const Tags& objects, const ROUTE_sel_opt_s& options,
+                      Tags* on_segments = nullptr) {
   const WantedStock wanted{options};
   Tags stocks;
-  std::unordered_set<Tag> seen;
+  std::unordered_set<Tag> seen, seen_on_segments;
   const auto consider = [&](Tag stock) {
     if (seen.insert(stock).second && wanted.contains(stock)) stocks.push_back(stock);
   };
@@ -47,26 +50,32 @@ Tags wanted_stocks_of(const Tags& objects, const ROUTE_sel_opt_s& options) {
     if (!IsSegment(object)) continue;
     for (const Tag stock : ES_ROUTE_ask_segment_stock(object)) {
       if (!ROUTE_is_stock_interior(stock, object)) consider(stock);
+      if (on_segments && seen_on_segments.insert(stock).second) on_segments->push_back(stock);
     }
   }
   return stocks;
 }
 
-void report_stock(const Tags& selected, const std::optional<Tags>& ordered,
+// Answers the stock of the selected segments.
+Tags report_stock(const Tags& selected, const std::optional<Tags>& ordered,
                   const ROUTE_sel_opt_s& options, ReportMode mode) {
   const bool in_order =
       ordered && !ordered->empty() &&
       std::ranges::count_if(*ordered, IsSegment) == std::ranges::count_if(selected, IsSegment);
-  const Tags stocks = wanted_stocks_of(in_order ? *ordered : selected, options);
-  if (stocks.empty()) return;
-  write("Stock Length Report",
-        UI_ROUTE_report_stock_lengths(stocks, in_order, item_lines_in(mode)));
+  Tags on_segments;
+  const Tags of_selected = listed_stocks_of(selected, options, &on_segments);
+  const Tags stocks = in_order ? listed_stocks_of(*ordered, options) : of_selected;
+  if (!stocks.empty()) {
+    write("Stock Length Report",
+          UI_ROUTE_report_stock_lengths(stocks, in_order, item_lines_in(mode)));
+  }
+  return on_segments;
 }
 
 }  // namespace
 
 void write_length_report(TrackedSelection& selection, Scope scope, const ROUTE_sel_opt_s& options,
-                         ReportMode mode, const std::optional<PathEnds>& ends, AfterReport after) {
+                         ReportMode mode, const std::optional<PathEnds>& ends) {
   DSS_refresh_display();
   Tags objects = selection.collect(scope);
   for (Tag& object : objects) {
@@ -80,10 +89,12 @@ void write_length_report(TrackedSelection& selection, Scope scope, const ROUTE_s
     ordered = ROUTE_order_path(objects, ROUTE_ask_object_in_work(ends->start),
                                ROUTE_ask_object_in_work(ends->end));
   }
+  Tags stock;
   if (options.operation == SelectionOperation::kPathLength) {
     report_path(objects, ordered, mode);
+    stock = stock_on_segments(objects);
   } else {
-    report_stock(objects, ordered, options, mode);
+    stock = report_stock(objects, ordered, options, mode);
   }
-  if (after == AfterReport::kKeep) unhighlight_as_shown(stock_on_segments(objects));
+  unhighlight_as_shown(stock);
 }

@@ -20,10 +20,7 @@ constexpr bool is_length_report(SelectionOperation operation) {
          operation == SelectionOperation::kStockLength;
 }
 
-// What becomes of the selection after a report: kept for the next, or emptied, which takes the
-// highlight off the stock of its segments anyway.
-enum class AfterReport { kKeep, kEmpty };
-
-// With `ends`, the selection is one path and is reported from its start to its end.
+// With `ends`, the selection is one path and is reported from its start to its end. Takes the
+// highlight off the stock of the selected segments.
 void write_length_report(TrackedSelection& selection, Scope scope, const ROUTE_sel_opt_s& options,
-                         ReportMode mode, const std::optional<PathEnds>& ends, AfterReport after);
+                         ReportMode mode, const std::optional<PathEnds>& ends = {});

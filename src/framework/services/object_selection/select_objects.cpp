@@ -89,8 +89,7 @@ Response UI_ROUTE_select_objects(const ObjectRequest& request, RouteMethod& meth
   TrackedSelection selection{preselected};
   if (is_length_report(options.operation)) {
     objects.clear();
-    write_length_report(selection, request.scope, options, ReportMode::kSummary, {},
-                        AfterReport::kKeep);
+    write_length_report(selection, request.scope, options, ReportMode::kSummary);
   } else {
     objects = selection.collect(request.scope);
     highlight_as_shown(objects);

@@ -124,10 +124,10 @@ class ObjectSelectionDialog {
     if (!is_report) return;
 
     dialog_.navigation.apply = NavState::kSensitive;
-    dialog_.on_apply = [this] { report(AfterReport::kKeep); };
+    dialog_.on_apply = [this] { report(); };
     dialog_.on_ok = [this] {
-      report(AfterReport::kEmpty);
-      reselect();
+      report();
+      reselect(StockHighlight::kOff);  // the report took it off
       return true;
     };
   }
@@ -200,8 +200,8 @@ class ObjectSelectionDialog {
     return response;
   }
 
-  void report(AfterReport after) {
-    write_length_report(selection_, request_.scope, options_, mode_, history_.only_path, after);
+  void report() {
+    write_length_report(selection_, request_.scope, options_, mode_, history_.only_path);
   }
 
   // Methods and picks
@@ -383,16 +383,16 @@ class ObjectSelectionDialog {
     show_last_action();
   }
 
-  void start_afresh() {
-    selection_.clear();
+  void start_afresh(StockHighlight stock = StockHighlight::kOn) {
+    selection_.clear(stock);
     pick_ = {};
     history_ = {};
     can_take_back_ = false;
     mtClearStatusArea();
   }
 
-  void reselect() {
-    start_afresh();
+  void reselect(StockHighlight stock = StockHighlight::kOn) {
+    start_afresh(stock);
     show_last_action();
     show_prompt();
   }

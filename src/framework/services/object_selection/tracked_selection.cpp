@@ -58,8 +58,8 @@ void TrackedSelection::note(const SelectionEvent& event) {
   for (const Tag object : event.deselected) note_move(object, current_.removed, current_.added);
 }
 
-void TrackedSelection::clear() {
-  unhighlight_as_shown(stock_on_segments(list_.tags()));
+void TrackedSelection::clear(StockHighlight stock) {
+  if (stock == StockHighlight::kOn) unhighlight_as_shown(stock_on_segments(list_.tags()));
   SEL_free_list(list_);
   current_ = last_ = {};
 }

@@ -6,6 +6,9 @@
 #include "host/part/scope.h"
 #include "host/ui/selection.h"
 
+// Whether the stock of selected segments may still show the highlight.
+enum class StockHighlight { kOn, kOff };
+
 // The stock on those of `objects` that are segments, each once.
 Tags stock_on_segments(std::span<const Tag> objects);
 
@@ -36,8 +39,9 @@ class TrackedSelection {
   void remove(std::span<const Tag> objects);
   // Takes note of what the host has done to the list.
   void note(const SelectionEvent& event);
-  // Forgets the last action too.
-  void clear();
+  // Forgets the last action too. The stock of the selected segments loses its highlight unless
+  // it has lost it already.
+  void clear(StockHighlight stock = StockHighlight::kOn);
 
   // Makes all changes since the previous call the last action.
   void end_action() { last_ = std::exchange(current_, {}); }
