@@ -182,6 +182,7 @@ class Store {
   std::vector<std::shared_ptr<Object>> graveyard;
   std::size_t changes = 0;
   std::size_t failing_change = 0;
+  int whole_operations = 0;
 
  private:
   struct Placement {
@@ -213,10 +214,11 @@ class Store {
     live_.push_back(nullptr);
   }
 
+  // An injected fault that falls inside a whole operation comes with the first change after it.
   void admit_change() {
-    if (++changes == failing_change && std::uncaught_exceptions() == 0) {
-      ERROR_raise(ErrorCode::kInjectedFault);
-    }
+    if (++changes < failing_change || failing_change == 0 || whole_operations > 0) return;
+    failing_change = 0;
+    if (std::uncaught_exceptions() == 0) ERROR_raise(ErrorCode::kInjectedFault);
   }
 
   // From 1, since 0 is the class id of an object that is not stored.
@@ -449,6 +451,9 @@ std::vector<std::string> find_dangling_references() {
 }
 
 void collect_garbage() { Store::instance().graveyard.clear(); }
+
+WholeOperation::WholeOperation() { ++Store::instance().whole_operations; }
+WholeOperation::~WholeOperation() { --Store::instance().whole_operations; }
 
 void fail_nth_change(std::size_t n) {
   Store::instance().failing_change = n == 0 ? 0 : count_changes() + n;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/system/callbacks.h"
+#include "host/system/guard.h"
 #include "host/system/objects.h"
 
 namespace host {
@@ -34,5 +35,13 @@ Tag find_nicknamed(std::string_view nickname);  // null when there is none, or i
 // Makes the `n`th change from now raise ErrorCode::kInjectedFault; 0 calls that off.
 void fail_nth_change(std::size_t n);
 std::size_t count_changes();
+
+// A host operation whose changes make sense only together, as relinking a tree's rows: no injected
+// fault splits it, and one that falls inside it comes with the first change after it.
+class [[nodiscard]] WholeOperation : Guard {
+ public:
+  WholeOperation();
+  ~WholeOperation();
+};
 
 }  // namespace host

@@ -10,10 +10,12 @@
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "journal/call_text.h"
+#include "system/store.h"
 
 namespace {
 
 using host::TreeList;
+using host::WholeOperation;
 using host::tree_detail::change;
 using host::tree_detail::is_alive;
 using host::tree_detail::stored;
@@ -33,14 +35,18 @@ void join(TreeItem parent, TreeItem first, TreeItem second) {
   (second ? change(second)->previous : change(parent)->last_child) = first;
 }
 
-// `successor` is null for the end of the list.
+// `successor` is null for the end of the list. The lists of rows change as a whole, or not at all.
 void link(TreeItem row, TreeItem parent, TreeItem successor) {
+  const WholeOperation whole;
   change(row)->parent = parent;
   join(parent, successor ? successor->previous : parent->last_child, row);
   join(parent, row, successor);
 }
 
-void unlink(TreeItem row) { join(row->parent, row->previous, row->next); }
+void unlink(TreeItem row) {
+  const WholeOperation whole;
+  join(row->parent, row->previous, row->next);
+}
 
 // The selected rows, oldest row first.
 void join_selected(const TL_tree_list& tree, TreeItem first, TreeItem second) {
@@ -84,6 +90,7 @@ class SelectionIndex {
 };
 
 void add_to_selection(const TL_tree_list& tree, TreeItem row) {
+  const WholeOperation whole;
   const TreeItem before = SelectionIndex::predecessor_of(tree, row);
   const TreeItem after = before ? before->next_selected : stored(tree).first_selected;
   change(row)->selected = true;
@@ -93,6 +100,7 @@ void add_to_selection(const TL_tree_list& tree, TreeItem row) {
 }
 
 void remove_from_selection(const TL_tree_list& tree, TreeItem row) {
+  const WholeOperation whole;
   SelectionIndex::removed(tree, row);
   join_selected(tree, row->previous_selected, row->next_selected);
   const auto changed = change(row);
@@ -205,6 +213,7 @@ void forget_orders(TreeItem parent) {
 
 void move_before(TreeItem row, TreeItem successor) {
   if (!successor || !is_alive(row)) return;
+  const WholeOperation whole;
   unlink(row);
   link(row, row->parent, successor);
 }
@@ -230,6 +239,7 @@ void remove_leaf(const TL_tree_list& tree, TreeItem row) {
     node->OnRemoveFromTree(tree, row);
   }
   if (!is_alive(row)) return;
+  const WholeOperation whole;
   const auto& edited = stored(tree).edited_cell;
   if (edited && edited->item == row) change(tree)->edited_cell.reset();
   if (row->selected) remove_from_selection(tree, row);
@@ -284,8 +294,12 @@ TreeItem TL_tree_list::InsertItem(TreeItem parent, TreePosition position,
   if (!parent) parent = stored(*this).root;
   if (position == TreePosition::kFirst) return InsertItemAfter(parent, nullptr, node);
 
-  const TreeItem row = create_row(node.tag());
-  link(row, parent, nullptr);
+  const TreeItem row = [&] {
+    const WholeOperation whole;
+    const TreeItem created = create_row(node.tag());
+    link(created, parent, nullptr);
+    return created;
+  }();
   node.OnInsertIntoTree(*this, row);
   if (is_alive(row) && node.ItemHasChildren(*this, row)) SetItemHasChildren(row, true);
   if (position == TreePosition::kLast) {
@@ -299,8 +313,12 @@ TreeItem TL_tree_list::InsertItem(TreeItem parent, TreePosition position,
 TreeItem TL_tree_list::InsertItemAfter(TreeItem parent, TreeItem predecessor,
                                        const TL_tree_list_item& node) const {
   if (!parent) parent = stored(*this).root;
-  const TreeItem row = create_row(node.tag());
-  link(row, parent, predecessor ? predecessor->next : parent->first_child);
+  const TreeItem row = [&] {
+    const WholeOperation whole;
+    const TreeItem created = create_row(node.tag());
+    link(created, parent, predecessor ? predecessor->next : parent->first_child);
+    return created;
+  }();
   forget_orders(parent);
   node.OnInsertIntoTree(*this, row);
   if (is_alive(row) && node.ItemHasChildren(*this, row)) SetItemHasChildren(row, true);

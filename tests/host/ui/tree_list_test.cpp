@@ -1,10 +1,13 @@
-// The tree list's sorting and the arithmetic of its rows' states.
+// The tree list's sorting, the arithmetic of its rows' states, and its rows under failing changes.
 #include "host/ui/tree_list.h"
 
 #include <gtest/gtest.h>
 
+#include "host/system/errors.h"
 #include "host/undo/undo.h"
+#include "system/store.h"
 #include "ui/merge_sort.h"
+#include "ui/tree_list.h"
 
 namespace {
 
@@ -157,6 +160,54 @@ TEST_F(RowState, RowsSelectedInAnyOrderAreWalkedInTheirOrderAlsoAfterAnUndo) {
   select({5}, false);
   EXPECT_EQ(tree_.AskSelectedItems(), selected({0, 1, 2, 3}));
   UNDO_KX_delete_mark(mark);
+}
+
+// A node that goes when its row does, as the navigators' nodes do.
+struct PassingNode : om::Stored<PassingNode, KXS::TL_tree_list_item> {
+  void OnRemoveFromTree(const KXS::TL_tree_list&, TreeItem) const override { om::destroy(tag()); }
+};
+
+// Whether every row that the tree reaches, through its children or its selection, has its node,
+// and each row's neighbours point back at it.
+bool is_whole(const KXS::TL_tree_list& tree) {
+  TreeItem previous = nullptr;
+  for (TreeItem row = tree.AskFirstChild(nullptr); row; row = tree.AskNextSibling(row)) {
+    if (!tree.IsItemAlive(row) || row->previous != previous || !om::is_alive(row->node)) {
+      return false;
+    }
+    previous = row;
+  }
+  const std::vector<TreeItem> selected = tree.AskSelectedItems();
+  return std::ranges::all_of(selected, [&](TreeItem row) {
+    return tree.IsItemAlive(row) && tree.AskItemState(row, kItemSelected) != 0;
+  });
+}
+
+TEST(RowsUnderFaults, AFailingChangeLeavesTheTreeWholeWhereverItFalls) {
+  constexpr std::size_t kChangesTried = 24;
+  for (std::size_t n = 1; n <= kChangesTried; ++n) {
+    Tag control = kNullTag;
+    const KXS::TL_tree_list& tree = MT_recreate_tree_control(control);
+    tree.InsertColumn(-1, "Name", 10);
+    std::vector<TreeItem> rows;
+    for (int i = 0; i < 3; ++i) {
+      rows.push_back(tree.InsertItem(nullptr, TreePosition::kLast,
+                                     om::read<PassingNode>(om::create(kNullTag, PassingNode{}))));
+      tree.Select(rows.back(), true);
+    }
+
+    host::fail_nth_change(n);
+    try {
+      tree.DeleteItem(rows[1]);
+      tree.InsertItem(nullptr, TreePosition::kFirst,
+                      om::read<PassingNode>(om::create(kNullTag, PassingNode{})));
+      tree.Select(rows[2], false);
+    } catch (const KXS::Error::Severe&) {
+    }
+    host::fail_nth_change(0);
+    EXPECT_TRUE(is_whole(tree)) << "with change " << n << " failing";
+    MT_delete_tree_control(control);
+  }
 }
 
 }  // namespace
