@@ -10,7 +10,7 @@ namespace {
 void open(Words& words) {
   const std::string identifier = words.text();
   words.expect_end();
-  host::open_navigator(identifier);
+  run_audited([&] { host::open_navigator(identifier); });
 }
 
 // The navigators' windows, oldest first, and whether each is shown.

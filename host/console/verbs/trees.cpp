@@ -264,30 +264,40 @@ void show_columns(Words&) {
   }
 }
 
+// A gesture on a navigator's rows outside any dialog runs the library as a button does, and is
+// audited as one; inside a dialog it is a step of the command that the button's audit covers.
+std::function<void(Words&)> audited(void (*gesture)(Words&)) {
+  return [gesture](Words& words) {
+    if (!host::open_interactions().empty()) return gesture(words);
+    run_audited([&] { gesture(words); });
+  };
+}
+
 const Verb kVerbs[] = {
     {"tree select", "ROW...",
      "select these rows alone; ROW is a text, Parent/Child, or @ and a place",
-     [](Words& words) { select_only(take_rows(words)); }},
+     audited([](Words& words) { select_only(take_rows(words)); })},
     {"tree add", "ROW...", "add rows to the selection",
-     [](Words& words) { set_selected(take_rows(words), true); }},
+     audited([](Words& words) { set_selected(take_rows(words), true); })},
     {"tree deselect", "ROW...", "take rows out of the selection",
-     [](Words& words) { set_selected(take_rows(words), false); }},
-    {"tree open", "ROW", "double-click a row", double_click},
-    {"tree check", "ROW", "click a row's check box", click_state_image},
-    {"tree expand", "ROW", "show the rows below a row", expand<true>},
-    {"tree collapse", "ROW", "hide the rows below a row", expand<false>},
+     audited([](Words& words) { set_selected(take_rows(words), false); })},
+    {"tree open", "ROW", "double-click a row", audited(double_click)},
+    {"tree check", "ROW", "click a row's check box", audited(click_state_image)},
+    {"tree expand", "ROW", "show the rows below a row", audited(expand<true>)},
+    {"tree collapse", "ROW", "hide the rows below a row", audited(expand<false>)},
     {"tree hover", "[ROW [in COLUMN]]",
      "move the cursor onto a row's cell and show its tooltip, or off the rows", hover},
-    {"tree sort", "[NAVIGATOR] COLUMN", "click a column's title", sort},
-    {"tree drag", "ROW onto ROW", "drag a row and drop it onto another", drag},
-    {"tree edit", "ROW [in COLUMN] TEXT", "edit a cell in place", edit},
-    {"tree type", "TEXT", "type into the cell that the dialog has opened for editing", type_text},
+    {"tree sort", "[NAVIGATOR] COLUMN", "click a column's title", audited(sort)},
+    {"tree drag", "ROW onto ROW", "drag a row and drop it onto another", audited(drag)},
+    {"tree edit", "ROW [in COLUMN] TEXT", "edit a cell in place", audited(edit)},
+    {"tree type", "TEXT", "type into the cell that the dialog has opened for editing",
+     audited(type_text)},
     {"tree menu", "ROW [in COLUMN] [ENTRY...]",
      "show a row's context menu, as MB3 (the right button) on the row does, or choose from it",
-     row_menu},
+     audited(row_menu)},
     {"tree background", "[NAVIGATOR] [ENTRY...]",
      "show the context menu of MB3 (the right button) outside the rows, or choose from it",
-     background_menu},
+     audited(background_menu)},
     {"show tree", "",
      "list the visible rows of the dialog's and the navigators' trees; + marks a collapsed one",
      show_trees},
