@@ -11,6 +11,7 @@
 #include "stress/trial.h"
 #include "system/store.h"
 #include "ui/interaction.h"
+#include "ui/navigators.h"
 
 namespace stress {
 namespace {
@@ -99,10 +100,22 @@ class FaultyReplay {
     if (!host::open_interactions().empty()) {
       fail("the command left " + host::top_interaction().title() + " open");
     }
+    expect_working_navigators("show tree");
     user_.attempt_at_top("undo");
     if (presses_a_button(command) &&
         user_.attempt_at_top(command) == WatchedUser::Result::kRefused) {
       fail("the console refuses the next button: " + user_.last_words());
+    }
+    // A row's selection reaches the navigators' callbacks and selection clients.
+    expect_working_navigators("tree select @0");
+  }
+
+  // The navigators' windows, as the failure or the undo left them, still show their rows and take
+  // the user's next action.
+  void expect_working_navigators(const std::string& action) {
+    if (host::shown_navigators().empty()) return;
+    if (user_.attempt_at_top(action) == WatchedUser::Result::kFailed) {
+      fail("the navigators fail at " + action + ": " + user_.last_words());
     }
   }
 

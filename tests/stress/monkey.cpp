@@ -59,7 +59,8 @@ const Texts kHarness = {
     "connection W3 from j3 1 to j3 2 in h2",
     "association A1 trunk.1 trunk"};
 
-// Runs of a plant, some in a routing, for the run navigator, in the logical application.
+// Runs of a plant, some in a routing, for the run navigator, and a logical association that hides
+// a pipe while another is routed, in the logical application.
 const Texts kPlant = {"component flange.prt at 0 0 0 z 1 0 0 as A",
                       "path 40 0 0  100 0 0 stock P25 as S1",
                       "component gate_valve.prt at 100 0 0 z 1 0 0 as V",
@@ -75,7 +76,8 @@ const Texts kPlant = {"component flange.prt at 0 0 0 z 1 0 0 as A",
                       "counter Tag 1 9999 1 0099",
                       "charx A COUNTER_TYPE Tag",
                       "charx B COUNTER_TYPE Tag",
-                      "attribute S1 REFERENCE_ID L-101"};
+                      "attribute S1 REFERENCE_ID L-101",
+                      "association LA1 S2.1 S3"};
 
 // Where the random user starts: the application it enters, what it opens first, and the
 // navigators that it opens in the application.
@@ -188,6 +190,7 @@ class Monkey {
     // that a seed plays the same actions however the transcript is framed.
     user_.attempt_at_top("show model");
     const std::string first_model = model_state();
+    const std::string first_rows = shown_rows();
 
     while (actions_left_ > 0) {
       if (chance(10)) act_at_top(formatted("setting solver %s", chance(30) ? "on" : "off"));
@@ -201,6 +204,10 @@ class Monkey {
     if (const std::string last_model = model_state(); last_model != first_model) {
       fail("undoing everything does not give the first model: " +
            first_difference(first_model, last_model));
+    }
+    if (const std::string last_rows = shown_rows(); last_rows != first_rows) {
+      fail("undoing everything does not give the first rows: " +
+           first_difference(first_rows, last_rows));
     }
   }
 
@@ -361,8 +368,10 @@ class Monkey {
     const std::string item = as_word(line.substr(0, line.find(has_index ? ' ' : ':')));
     const std::string kind = has_index ? split(line, ' ')[1] : "";
 
-    if (line.starts_with('[') || kind == "buttons") {
-      act("push " + as_word(one_of(entries)));
+    if (line.starts_with("steps [")) {
+      act("step " + as_word(one_of(entries)));
+    } else if (line.starts_with('[') || kind == "buttons") {
+      push_button(one_of(entries));
     } else if (kind == "button" || kind == "page") {
       act("push " + item);
     } else if (kind == "toggle") {
@@ -376,6 +385,17 @@ class Monkey {
     } else if (act("set " + item + ' ' + any_value()) == Result::kMistaken) {
       follow_hint(item);
     }
+  }
+
+  // A wizard's buttons have verbs of their own; a greyed one, in brackets, is tried all the same.
+  void push_button(std::string_view button) {
+    if (button.starts_with('(') && button.ends_with(')')) {
+      button = button.substr(1, button.size() - 2);
+    }
+    for (const std::string_view verb : {"back", "next", "finish", "cancel"}) {
+      if (equals_ignoring_case(button, verb)) return static_cast<void>(act(std::string{verb}));
+    }
+    act("push " + as_word(button));
   }
 
   void follow_hint(const std::string& item) {

@@ -18,6 +18,8 @@
 #include "host/system/text.h"
 #include "system/observation.h"
 #include "system/store.h"
+#include "ui/navigators.h"
+#include "ui/tree_list.h"
 
 namespace stress {
 namespace {
@@ -60,6 +62,9 @@ bool is_harm(std::string_view line) {
   if (equals_ignoring_case(line, "assertion failed: false")) return false;
   // How Create Connection remarks on more than one selected row, of which it takes the first.
   if (line == "assertion failed: numSingleDevices < 2") return false;
+  // How the run navigator remarks on a row whose object shows nothing, such as a run whose path
+  // was deleted, when Find or a selection would highlight it.
+  if (line == "assertion failed: No displayable objects associated with the node") return false;
   return line.starts_with("fatal:") || line.starts_with("assertion failed:") ||
          line.starts_with("unbalanced:") || line.starts_with("dangling:");
 }
@@ -135,6 +140,17 @@ std::string model_state() {
   return state;
 }
 
+std::string shown_rows() {
+  std::string rows;
+  for (const host::TreeListManager* window : host::shown_navigators()) {
+    rows += "window " + host::in_quotes(window->title) + '\n';
+    for (const std::string& row : host::describe_tree(om::read<host::TreeList>(window->tree))) {
+      rows += row + '\n';
+    }
+  }
+  return rows;
+}
+
 std::string first_difference(const std::string& was, const std::string& is) {
   const std::vector<std::string> before = split(was, '\n');
   const std::vector<std::string> after = split(is, '\n');
@@ -172,12 +188,14 @@ WatchedUser::Result WatchedUser::attempt_at_top(const std::string& action) {
   steps_backing_out_ = 0;
   const bool is_command = presses_a_button(action) || acts_on_rows(action);
   state_at_press_ = is_command ? std::optional{model_state()} : std::nullopt;
+  rows_at_press_ = is_command ? shown_rows() : std::string{};
   Result result = Result::kDone;
   try {
     result = attempt(action);
   } catch (const std::exception& error) {
     last_words_ = error.what();
     tell_parent("error: " + host::on_one_line(last_words_));
+    result = Result::kFailed;
   }
   host::collect_garbage();
   return result;
@@ -204,6 +222,10 @@ void WatchedUser::on_notice(std::string_view line) {
   if (const std::string state = model_state(); state != *state_at_press_) {
     fail("the model is not as it was before the press: " +
          first_difference(*state_at_press_, state));
+  }
+  if (const std::string rows = shown_rows(); rows != rows_at_press_) {
+    fail("the navigators' rows are not as they were before the press: " +
+         first_difference(rows_at_press_, rows));
   }
 }
 

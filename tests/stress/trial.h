@@ -30,18 +30,21 @@ bool acts_on_rows(const std::string& action);
 
 // Every object with its revision, its description and its links.
 std::string model_state();
+// The rows of the shown navigators' windows, as `show tree` prints them.
+std::string shown_rows();
 // The first line in which two model states differ, as it was and as it is.
 std::string first_difference(const std::string& was, const std::string& is);
 
 // Plays the user of a trial, and fails the trial at the first sign of harm: a fatal error, a failed
-// assertion, an unbalanced pair, a dangling reference, or a model that the executor left changed
-// after it reported a failure.
+// assertion, an unbalanced pair, a dangling reference, or a model or navigators' rows that the
+// executor left changed after it reported a failure.
 class WatchedUser {
  public:
   // `in_dialog` takes the next action whenever a dialog waits for one.
   explicit WatchedUser(std::function<void()> in_dialog);
 
-  enum class Result { kDone, kRefused, kMistaken };
+  // kFailed: an error reached the host, which showed it and went on.
+  enum class Result { kDone, kRefused, kMistaken, kFailed };
   Result attempt(const std::string& action);
   // The same while no dialog is open; an error that reaches the host is shown and survived.
   Result attempt_at_top(const std::string& action);
@@ -60,6 +63,7 @@ class WatchedUser {
   std::string last_words_;
   std::function<void(std::string_view)> listener_;
   std::optional<std::string> state_at_press_;
+  std::string rows_at_press_;
   int steps_backing_out_ = 0;
 };
 
