@@ -256,6 +256,7 @@ void try_damaged_copy(const Reader& reader, unsigned seed) {
   write_copy(reader, damaged.bytes);
 
   const std::string before = without_classes(stress::model_state(), reader.rebuilt_classes);
+  const std::string rows_before = stress::shown_rows();
   RefusalWatch watch{reader};
   player.user().listen([&watch](std::string_view line) { watch.hear(line); });
   player.play(reader.reading);
@@ -265,6 +266,12 @@ void try_damaged_copy(const Reader& reader, unsigned seed) {
   const std::string after = without_classes(stress::model_state(), reader.rebuilt_classes);
   if (watch.refused() && after != before) {
     stress::fail("a refused file changed the model: " + stress::first_difference(before, after));
+  }
+  // The navigators' own objects may be made again, but what their rows show may not change.
+  if (const std::string rows = stress::shown_rows();
+      watch.refused() && !rows_before.empty() && rows != rows_before) {
+    stress::fail("a refused file changed the navigators' rows: " +
+                 stress::first_difference(rows_before, rows));
   }
   if (is_cut_in_a_record(reader, damaged) && !watch.refused()) {
     stress::fail("a file cut short was read as whole");

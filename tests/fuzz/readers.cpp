@@ -103,7 +103,8 @@ const std::vector<std::string_view> kRouteListRefusals = {"warning \"Route List 
                                                           "error \"Import Route List File\""};
 
 // A harness with two display formats of the connection list and two filters, written to
-// formats.fmt and filters.flt from List Properties, as a user exchanges them.
+// formats.fmt and filters.flt from List Properties, as a user exchanges them, with the wire's row
+// shown in the navigator.
 const Actions kFormatsAndFilters = {
     "new part loom",
     "enter electrical",
@@ -116,6 +117,7 @@ const Actions kFormatsAndFilters = {
     "filter Pins \"( from_port == 1 ) || ( to_port == \\\"2\\\" )\"",
     "filter Named \"!( unique_id != \\\"W1\\\" ) && ( length != 0 )\"",
     "navigator open ELECCONNNAV",
+    "tree expand H1",
     "press KX_ROUTE_ELEC_CONN_PROPS",
     "push \"Edit Display Format\"",
     "push Export",
