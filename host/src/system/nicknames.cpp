@@ -26,6 +26,8 @@ Tag host::find_nicknamed(std::string_view nickname) {
                                                                            : kNullTag;
 }
 
+const std::map<std::string, Tag, std::less<>>& host::all_nicknames() { return objects_by_nickname; }
+
 std::string KXS::OM::label(Tag object) {
   if (object == kNullTag) return "none";
   if (const auto named = nicknames.find(object); named != nicknames.end()) return named->second;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ void collect_garbage();
 // The names by which the console's user knows objects. A name follows its latest object.
 void set_nickname(Tag object, std::string_view nickname);
 Tag find_nicknamed(std::string_view nickname);  // null when there is none, or it is dead
+// Every name and the object that it names now, dead or alive; by name.
+const std::map<std::string, Tag, std::less<>>& all_nicknames();
 
 // Makes the `n`th change from now raise ErrorCode::kInjectedFault; 0 calls that off.
 void fail_nth_change(std::size_t n);
