@@ -11,9 +11,11 @@
 #include "host/part/entity_types.h"
 #include "host/routing/electrical/connectors.h"
 #include "host/routing/electrical/devices.h"
+#include "host/routing/electrical/routing.h"
 #include "host/system/text.h"
 #include "models.h"
 #include "player.h"
+#include "system/store.h"
 
 namespace bench {
 namespace {
@@ -51,8 +53,15 @@ void build_routed_wires(int wires) {
                       wires, pin, harness, k, wires));
   }
   perform("update");
-  play({"navigator open ELECCONNNAV", "tree expand H1",
-        "tree background ELECCONNNAV \"Select All\"", "press KX_ROUTE_ELEC_AUTO_ROUTE_COMP"});
+  // Auto Route would open the navigator, which would stay open for every case after; the model
+  // is what it leaves, the wires routed at component level along the one segment.
+  const Tags trunk{host::find_nicknamed(formatted("trunk_%d.1", wires))};
+  for (int k = 1; k <= wires; ++k) {
+    electrical::RouteAlongSegments(host::find_nicknamed(formatted("w%d_%d", k, wires)),
+                                   electrical::RouteLevel::kComponent, trunk,
+                                   electrical::kRoutedAutomatically);
+  }
+  perform("update");
 }
 
 // A harness of `size` connectors, each on a component of its own.
@@ -93,7 +102,7 @@ Steps assign_stock_to_a_share(int wires) {
 void select_wires_to_assign(int wires) {
   std::string names;
   for (int k = 1; k <= assigned_wires(wires); ++k) names += formatted(" W%d", k);
-  play({"navigator open ELECCONNNAV", "tree select" + names});
+  play({"navigator open ELECCONNNAV", "tree expand H1", "tree select" + names});
 }
 
 void assign_stock(benchmark::State& state) {

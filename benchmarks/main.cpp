@@ -5,12 +5,13 @@
 // Building a model is not timed.
 //
 // These machines are noisy, so the sizes and the floors of all cases run interleaved, in random
-// order, three times, and each limit is judged on the median of the three runs' ratios.
+// order, three times, and each limit is judged on the median of the three runs' ratios. Each run of
+// a case starts alike whatever ran before it, and leaves nothing behind (case_start.h).
 //
 //   lumvar-bench [--tiny] [google benchmark flags]
 //
-// --tiny runs every case on models a hundred times smaller, to show that the cases still work; the
-// ratios are then printed but not judged.
+// --tiny runs every case on models a hundred times smaller, interleaved too, to show that the cases
+// still work in any order; the ratios are then printed but not judged.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "case_start.h"
 #include "cases.h"
 #include "console/session.h"
 #include "enav_models.h"
@@ -120,9 +122,15 @@ void interleave_unless_told(std::vector<char*>& arguments) {
   if (!told) arguments.insert(std::next(arguments.begin()), interleaved.data());
 }
 
+// Each run of a case starts as the first did, and leaves nothing behind for the next.
 void register_runs(const std::string& name, const std::function<void(benchmark::State&)>& run,
                    const std::vector<int>& sizes) {
-  benchmark::internal::Benchmark* registered = benchmark::RegisterBenchmark(name.c_str(), run);
+  const auto alone = [name, run](benchmark::State& state) {
+    bench::begin_case(formatted("%s/%d", name, state.range(0)));
+    run(state);
+    bench::end_case();
+  };
+  benchmark::internal::Benchmark* registered = benchmark::RegisterBenchmark(name.c_str(), alone);
   for (const int size : sizes) registered->Arg(size);
   registered->Repetitions(kRuns)->Unit(benchmark::kMicrosecond)->MinTime(kMinimumSeconds);
 }
@@ -158,14 +166,19 @@ int main(int argc, char** argv) {
   bench::perform("scratch-folder");
   // The mechanical application offers Assemble only when the switch is on as it starts.
   bench::perform("setting switch.assemble-command on");
+  bench::remember_the_start();
 
   // First, while nothing else is loaded: the memory that a large model takes.
+  bench::begin_case("the memory of a large model");
   bench::use_model("plant", memory_model, bench::build_plant);
   const double megabytes = peak_megabytes();
+  bench::end_case();
   const int memory_wires = tiny ? kMemoryModelWires / kTinyScale : kMemoryModelWires;
+  bench::begin_case("the memory of wires with their navigators open");
   bench::open_navigators_on_wires(memory_wires);
   const double with_wires = peak_megabytes();
   bench::close_navigators_on_wires();
+  bench::end_case();
 
   const std::vector<bench::Case> cases = bench::all_cases();
   for (const bench::Case& each : cases) {
@@ -173,9 +186,7 @@ int main(int argc, char** argv) {
     register_runs(each.name, each.run, {sizes.small, sizes.large});
     if (each.floor) register_runs(each.name + kFloorSuffix, each.floor, {sizes.large});
   }
-  // A tiny run judges nothing, so its cases run in order, each after the one before it; the sizes
-  // of a judged run are interleaved.
-  if (judged) interleave_unless_told(arguments);
+  interleave_unless_told(arguments);
   int count = static_cast<int>(arguments.size());
   benchmark::Initialize(&count, arguments.data());
   RunCollector collector;

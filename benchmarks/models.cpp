@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "case_start.h"
 #include "host/system/text.h"
 #include "player.h"
 
@@ -19,14 +20,23 @@ void use_model(const std::string& name, int size, const Builder& build,
                const std::string& application) {
   static std::set<std::string> built;
   const std::string part = formatted("%s_%d", name, size);
-  if (built.insert(part).second) {
-    perform("new part " + part);
-    perform("enter " + application);
+  const bool building = built.insert(part).second;
+  restore_as_built(part);
+  perform((building ? "new part " : "open ") + part);
+  perform("enter " + application);
+  remember_the_view();
+  if (building) {
+    before_building();
     build(size);
-  } else {
-    perform("open " + part);
+    after_building(part);
+    // Entered again, since some options take effect only then: the first case on a model starts
+    // as the next.
+    restore_as_built(part);
     perform("enter " + application);
   }
+  // The graphics window's selection is the session's, and a case before may have left one.
+  perform("deselect");
+  mark_the_case();
 }
 
 void build_plant(int segments) {

@@ -10,7 +10,8 @@ namespace bench {
 using Builder = std::function<void(int size)>;
 
 // Displays the part of the model that `build` makes for `size`, building it the first time, in
-// the application named: cases of different applications run in any order.
+// the application named, with nothing selected, and sets the case's mark: a case calls it once,
+// first, and then runs alike whatever ran before it.
 void use_model(const std::string& name, int size, const Builder& build,
                const std::string& application = "mechanical");
 

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <deque>
 
+#include "case_start.h"
 #include "console/verbs.h"
+#include "host/system/errors.h"
 #include "host/system/text.h"
 #include "system/observation.h"
 #include "system/store.h"
@@ -15,13 +17,6 @@ namespace {
 
 std::deque<Step> queue;
 std::vector<std::string> printed;
-
-// A benchmark that goes wrong measures nothing: it ends the run, from however deep in the dialogs.
-[[noreturn]] void stop(std::string_view why) {
-  std::fflush(stdout);
-  std::fprintf(stderr, "lumvar-bench: %.*s\n", static_cast<int>(why.size()), why.data());
-  std::_Exit(EXIT_FAILURE);
-}
 
 bool is_finding(std::string_view line) {
   return line.starts_with("fatal:") || line.starts_with("assertion failed:") ||
@@ -37,6 +32,8 @@ void take(const Step& step) {
       stop(formatted("%s: refused: %s", *action, refusal.reason));
     } catch (const host::Mistake& mistake) {
       stop(formatted("%s: %s", *action, mistake.what));
+    } catch (const KXS::Error::Exception& error) {
+      stop(formatted("%s: %s", *action, error.what()));
     }
   } else {
     std::get<std::function<void()>>(step)();
@@ -63,6 +60,15 @@ struct Listening {
 };
 
 }  // namespace
+
+// A benchmark that goes wrong measures nothing: it ends the run, from however deep in the dialogs.
+void stop(std::string_view why) {
+  std::fflush(stdout);
+  const std::string& running = running_case();
+  std::fprintf(stderr, "lumvar-bench: %s%s%.*s\n", running.c_str(), running.empty() ? "" : ": ",
+               static_cast<int>(why.size()), why.data());
+  std::_Exit(EXIT_FAILURE);
+}
 
 void play(std::vector<Step> steps) {
   static const Listening listening;

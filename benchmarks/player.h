@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -18,6 +19,9 @@ void play(std::vector<Step> steps);
 
 // The same for actions that open nothing, such as those that build a model.
 void perform(const std::string& action);
+
+// Ends the whole run with its reason, naming the case that was running.
+[[noreturn]] void stop(std::string_view why);
 
 // The lines that the console printed during the last play().
 std::vector<std::string> take_printed();

@@ -84,6 +84,12 @@ void build_connectors_and_list(int rows) {
          << row.to_pin << '\n';
   }
   file << "End of List = " << rows << '\n';
+}
+
+// The import, and its floor, run beside the open connection navigator, which the end of the case
+// closes again.
+void use_list_model(int rows) {
+  use_model("lists", rows, build_connectors_and_list, "electrical");
   perform("navigator open ELECCONNNAV");
 }
 
@@ -144,11 +150,16 @@ std::vector<Case> rlist_exchange_cases() {
       {"Import, then merge, a connection list", 2'000, 20'000, kLimit,
        [](benchmark::State& state) {
          const int rows = static_cast<int>(state.range(0));
-         use_model("lists", rows, build_connectors_and_list, "electrical");
+         use_list_model(rows);
          const Steps once = import_then_merge(rows);
          for (auto _ : state) play(once);
        },
-       timed_floor("lists", build_connectors_and_list, wires_made_then_found, "electrical")},
+       [](benchmark::State& state) {
+         const int rows = static_cast<int>(state.range(0));
+         use_list_model(rows);
+         const Work work = wires_made_then_found(rows);
+         for (auto _ : state) work();
+       }},
   };
 }
 

@@ -121,11 +121,9 @@ void write_filter_file(int filters) {
 void build_harness(int) { perform("harness H as h_filters"); }
 
 // A fixture's devices show in an open navigator once another part has been displayed and then
-// theirs again.
+// theirs again. The other part is made anew each time, since the end of the case undoes it.
 void show_rows_of(const std::string& model, int size) {
-  static bool made = false;
-  perform(made ? "open rlist_elsewhere" : "new part rlist_elsewhere");
-  made = true;
+  perform("new part rlist_elsewhere");
   perform(formatted("open %s_%d", model, size));
   perform("enter electrical");
 }
