@@ -1,9 +1,13 @@
 #include "enav_floors.h"
 
 #include <cstdio>
+#include <unordered_set>
 
+#include "host/journal/journal.h"
+#include "host/journal/update.h"
 #include "host/part/entity_types.h"
 #include "host/routing/characteristic_map.h"
+#include "host/routing/electrical/assignment.h"
 #include "host/routing/electrical/configuration.h"
 #include "host/routing/electrical/devices.h"
 #include "host/routing/electrical/routing.h"
@@ -57,6 +61,22 @@ struct Rows {
   }
 };
 
+// A row for the work part and one for each device of the list below it, with the texts of the
+// display format's columns, in a tree that is deleted again.
+void rows_of(ListType list) {
+  const RLIST_fmt_flds fields = ELEC_get_list_display_orders(list);
+  Tag control = kNullTag;
+  const KXS::TL_tree_list& tree = MT_recreate_tree_control(control);
+  for (const RLIST_fmt_fld& field : fields) {
+    tree.InsertColumn(tree.AskColumnCount() - 1, field.title, field.width);
+  }
+  const Rows rows{tree, fields, list};
+  const TreeItem top = rows.add(nullptr);
+  const Tag root = ELEC_get_data_root_p(RM_ask_current_part());
+  for (const Tag device : ELEC_ask_root_devices(root, list)) rows.add_device(top, device);
+  MT_delete_tree_control(control);
+}
+
 }  // namespace
 
 Work shortest_routes_routed(int) {
@@ -76,21 +96,27 @@ Work shortest_routes_routed(int) {
   };
 }
 
-Work connection_rows(int) {
+Work connectors_auto_assigned(int) {
   return [] {
-    const ListType list = ListType::kConnections;
-    const RLIST_fmt_flds fields = ELEC_get_list_display_orders(list);
-    Tag control = kNullTag;
-    const KXS::TL_tree_list& tree = MT_recreate_tree_control(control);
-    for (const RLIST_fmt_fld& field : fields) {
-      tree.InsertColumn(tree.AskColumnCount() - 1, field.title, field.width);
+    rows_of(ListType::kComponents);
+    const MarkId mark = UNDO_KX_set_mark(MarkVisibility::kHidden, kFloorMark);
+    Tags connectors;
+    std::unordered_set<Tag> seen;  // a connector shows under each harness that holds it
+    for (const Tag device : ELEC_get_display_handles(ListType::kComponents)) {
+      if (electrical::IsDeviceOfClass(device, electrical::DeviceClass::kConnector) &&
+          seen.insert(device).second) {
+        connectors.push_back(device);
+      }
     }
-    const Rows rows{tree, fields, list};
-    const TreeItem top = rows.add(nullptr);
-    const Tag root = ELEC_get_data_root_p(RM_ask_current_part());
-    for (const Tag device : ELEC_ask_root_devices(root, list)) rows.add_device(top, device);
-    MT_delete_tree_control(control);
+    ELEC_auto_assign_connectors(connectors);
+    static_cast<void>(unjournaled<VQOpen::Update>().DoUpdate(mark));
+    UNDO_KX_undo_to_mark_no_status(mark);
+    UNDO_KX_delete_mark(mark);
   };
+}
+
+Work connection_rows(int) {
+  return [] { rows_of(ListType::kConnections); };
 }
 
 }  // namespace bench

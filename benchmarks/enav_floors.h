@@ -10,6 +10,10 @@ namespace bench {
 // it, with the texts of the display format's columns.
 Work connection_rows(int wires);
 
+// Auto-assign of every connector of the work part: the component navigator's rows, as Expand All
+// makes them, the host's own assignment of all connectors, and the update; taken back.
+Work connectors_auto_assigned(int connectors);
+
 // Auto Route of the whole part at component level: the shortest way of each connection that can be
 // routed, and the route along it where there is one; taken back.
 Work shortest_routes_routed(int wires);

@@ -122,16 +122,6 @@ Tags chain_of_lines(Tag first) {
   return chain;
 }
 
-// A row of a tree that shows only its text.
-class TextRow : public om::Stored<TextRow, KXS::KXTL_node> {};
-
-TreeItem add_row(const KXS::TL_tree_list& tree, TreeItem parent, const std::string& text) {
-  const TreeItem row = tree.InsertItem(parent, TreePosition::kLast,
-                                       om::read<TextRow>(om::create(kNullTag, TextRow{})));
-  tree.SetText({row, 0}, text);
-  return row;
-}
-
 // The rows that the Logical Association dialog shows of an association: its name, its control
 // and its targets under their headings.
 TreeItem add_association_rows(const KXS::TL_tree_list& tree, Tag association) {
@@ -148,7 +138,17 @@ TreeItem add_association_rows(const KXS::TL_tree_list& tree, Tag association) {
   return top;
 }
 
+// A row of a tree that shows only its text.
+class TextRow : public om::Stored<TextRow, KXS::KXTL_node> {};
+
 }  // namespace
+
+TreeItem add_row(const KXS::TL_tree_list& tree, TreeItem parent, const std::string& text) {
+  const TreeItem row = tree.InsertItem(parent, TreePosition::kLast,
+                                       om::read<TextRow>(om::create(kNullTag, TextRow{})));
+  tree.SetText({row, 0}, text);
+  return row;
+}
 
 Work undone(Work work) {
   return [work] {

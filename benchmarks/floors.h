@@ -8,11 +8,15 @@
 #include <functional>
 #include <string>
 
+#include "host/ui/tree_list.h"
 #include "models.h"
 
 namespace bench {
 
 using Work = std::function<void()>;
+
+// Adds a row that shows only its text: what a floor's tree needs of a navigator's row.
+TreeItem add_row(const KXS::TL_tree_list& tree, TreeItem parent, const std::string& text);
 
 // Does the work and takes back what it changed, as each case's steps do with the undo button.
 Work undone(Work work);

@@ -16,7 +16,10 @@
 #include "host/routing/run_compare.h"
 #include "host/routing/runs.h"
 #include "host/system/file_names.h"
+#include "host/system/objects.h"
+#include "host/system/regular_expressions.h"
 #include "host/system/text.h"
+#include "host/ui/tree_list.h"
 #include "models.h"
 #include "player.h"
 
@@ -228,6 +231,28 @@ Work runs_imported(int runs) {
   });
 }
 
+// Open the navigator and Find Item: a row for each run of the work part and one below it for each
+// member, with the text of its Item cell, and the members' rows whose text is the one looked for.
+Work run_rows_searched(int runs) {
+  const std::string searched = formatted("m%dx%d_%d", runs - 1, kMembersPerRun - 1, runs);
+  return [searched] {
+    Tag control = kNullTag;
+    const KXS::TL_tree_list& tree = MT_recreate_tree_control(control);
+    const auto pattern = REXP_compile(to_upper(searched), true);
+    int found = 0;
+    for (const Tag run : ROUTE_run_ask_runs_in_part(CONTEXT_ask_work_part())) {
+      const TreeItem run_row = add_row(tree, nullptr, KXS::Routing::GetRunId(run));
+      for (const Tag member : ROUTE_run_ask_member_items(run)) {
+        const std::string text = ROUTE_run_ask_item_ref_id(member).value_or(om::label(member));
+        add_row(tree, run_row, text);
+        found += REXP_match_i(*pattern, to_upper(text)) ? 1 : 0;
+      }
+    }
+    benchmark::DoNotOptimize(found);
+    MT_delete_tree_control(control);
+  };
+}
+
 std::unordered_set<std::string> member_ref_ids(Tag run) {
   std::unordered_set<std::string> ids;
   for (const Tag member : ROUTE_run_ask_member_items(run)) {
@@ -264,7 +289,8 @@ Work compared_by_reference_ids(int size) {
 std::vector<Case> run_cases() {
   return {
       {"Run navigator: open it and Find Item over runs of 50 members", 200, 2'000, kLimit,
-       timed_steps("runs", build_runs, nothing_before, open_and_find_the_last_member)},
+       timed_steps("runs", build_runs, nothing_before, open_and_find_the_last_member),
+       timed_floor("runs", build_runs, run_rows_searched)},
       {"Run Positions on one expanded run", 500, 5'000, kLimit,
        timed_steps("flanged_run", build_flanged_run, open_and_expand_run, number_the_run)},
       {"Detect Spools, then Remove Spools, on one expanded run", 500, 5'000, kLimit,
