@@ -51,22 +51,16 @@ std::string text_attribute(Tag object, std::string_view title) {
 }
 
 // The component's reference id in its run; under an item set, a component without one shows its
-// "run_id", and the stand-in's nickname names a component that has neither.
+// "run_id".
 std::string component_item_cell(const RUN_NAV_node& node) {
   const Tag component = node.AskObject();
   const auto reference = ROUTE_run_ask_item_ref_id(component);
   if (reference && !reference->empty()) return *reference;
   const RUN_NAV_node* parent = node.ask_parent_node();
-  const bool under_item_set = dynamic_cast<const RUN_NAV_item_set_node*>(parent) != nullptr;
-  if (under_item_set) {
-    if (std::string run_id = text_attribute(component, kRunId); !run_id.empty()) return run_id;
+  if (dynamic_cast<const RUN_NAV_item_set_node*>(parent) != nullptr) {
+    return text_attribute(component, kRunId);
   }
-  if (reference) return *reference;
-  if (std::string placed_for = text_attribute(component, charx_title::kReferenceId);
-      !placed_for.empty()) {
-    return placed_for;
-  }
-  return om::label(component);
+  return reference.value_or("");
 }
 
 // What a "Run Position" column reads under a run without an id: a component the title as it
@@ -373,7 +367,7 @@ std::string RUN_NAV_comp_item_node::ask_label(const NAV_column& column) const {
 std::string RUN_NAV_stock_item_node::ask_label(const NAV_column& column) const {
   switch (column.ask_type()) {
     case kItemColumn:
-      return ROUTE_run_ask_item_ref_id(AskObject()).value_or(om::label(AskObject()));
+      return ROUTE_run_ask_item_ref_id(AskObject()).value_or("");
     case kPartNameColumn:
       return part_name_cell(Routing::GetSlaveComponent(AskObject()));
     case kComponentNameColumn:

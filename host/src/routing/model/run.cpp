@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "host/geometry/update.h"
+#include "host/routing/characteristic_map.h"
+#include "host/routing/characteristics.h"
 #include "host/routing/route_objects.h"
 #include "host/routing/segments.h"
 #include "host/routing/stock.h"
@@ -295,9 +297,15 @@ void KXS::Routing::LogStubForDelete(Tag stub) { UPDATE_log_entity_to_delete(stub
 
 bool KXS::Routing::IsRun(Tag object) { return om::is_a<host::Run>(object); }
 
+// As the comparison reads an item: its own reference id, else the REFERENCE_ID of the object.
 std::optional<std::string> ROUTE_run_ask_item_ref_id(Tag member) {
   const auto* item = om::find<RunItem>(host::first_of(host::items_of(member)));
-  return item ? item->reference_id : std::nullopt;
+  const std::optional<std::string> own = item ? item->reference_id : std::nullopt;
+  if (own && !own->empty()) return own;
+  if (const auto id = ROUTE_FindCharxByTitle(member, charx_title::kReferenceId)) {
+    return id->GetString();
+  }
+  return own;
 }
 
 bool ROUTE_run_is_active(Tag run) { return host::has_flag<host::Run>(run, host::Flag::kActive); }
