@@ -26,6 +26,10 @@ constexpr LabelEditResult kChanged = LabelEditResult::kAccepted;
 constexpr LabelEditResult kUnchanged = LabelEditResult::kRefused;
 constexpr const char* kMark = "Edit Electrical Record";
 
+constexpr const char* kConnectionFormat =
+    "format C connections unique_id Name 10 length Length 8 cut_length Cut 8 "
+    "multiplier Mult 4 offset Offset 4 colour Colour 8 as cf";
+
 // H1 holds J1 on a component and J2, with wire W1 (length 100, multiplier "1") and jumper W2;
 // both lists show a Colour column beside their own.
 class EditRecord : public ConsoleModel<> {
@@ -34,9 +38,7 @@ class EditRecord : public ConsoleModel<> {
     build({"component tests/host/routing/parts/coupling.prt at 0 0 0 as plug", "harness H1 as h1",
            "connector J1 in h1 on plug pins 1 2 as j1", "connector J2 in h1 pins 1 as j2",
            "connection W1 from j1 1 to j2 1 in h1 as w1",
-           "connection W2 kind jumper from j1 1 to j1 2 in h1 as w2",
-           "format C connections unique_id Name 10 length Length 8 cut_length Cut 8 "
-           "multiplier Mult 4 offset Offset 4 colour Colour 8 as cf",
+           "connection W2 kind jumper from j1 1 to j1 2 in h1 as w2", kConnectionFormat,
            "format P components unique_id Device 10 colour Colour 8 as pf",
            "display connections format cf", "display components format pf"});
     const KXS::ENAV_module_root* root = ENAV_ask_module_root();
