@@ -6,7 +6,6 @@
 
 #include "host/geometry/update.h"
 #include "host/routing/stock.h"
-#include "host/ui/messages.h"
 #include "routing/model/run.h"
 #include "routing/model/stock.h"
 #include "system/observation.h"
@@ -56,20 +55,6 @@ void ROUTE_delete_routing(Tag routing) {
 void ROUTE_delete_routing_and_runs(Tag routing) {
   for (const Tag run : ROUTE_ask_routing_runs(routing)) ROUTE_delete_run(run);
   ROUTE_delete_routing(routing);
-}
-
-void ROUTE_run_list_run_info(Tag run) {
-  listUIfprintf("Run %s", KXS::Routing::GetRunId(run));
-  listUIfprintf("  From: %s", host::labels_of(ROUTE_run_ask_from_items(run)));
-  listUIfprintf("  Members: %s", host::labels_of(ROUTE_run_ask_member_items(run)));
-  listUIfprintf("  To: %s", host::labels_of(ROUTE_run_ask_to_items(run)));
-}
-
-void ROUTE_run_list_routing_info(Tag routing) {
-  listUIfprintf("Routing %s", ROUTE_ask_routing_name(routing));
-  for (const Tag run : ROUTE_ask_routing_runs(routing)) {
-    listUIfprintf("  Run %s", KXS::Routing::GetRunId(run));
-  }
 }
 
 void ROUTE_show_run_line(std::span<const Tag> runs) {
