@@ -1,6 +1,9 @@
 // The work part's routing as a graph.
 #include "routing/search/route_graph.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "host/geometry/curves.h"
 #include "host/part/context.h"
 #include "host/part/entity_types.h"
@@ -24,6 +27,34 @@ Tag control_point_at(Tag port) {
 }
 
 }  // namespace
+
+RouteGraph::Vertex& RouteGraph::Vertices::operator[](Tag tag) {
+  if (!std::exchange(has_first_, true)) first_ = tag - std::min(tag, kSlack);
+  std::uint32_t* place = nullptr;
+  if (is_indexed(tag)) {
+    const std::size_t at = tag - first_;
+    if (at >= indexed_.size()) indexed_.resize(std::max(at + 1, 2 * indexed_.size()));
+    place = &indexed_[at];
+  } else {
+    place = &hashed_[tag];
+  }
+  if (*place == 0) {
+    records_.emplace_back();
+    *place = static_cast<std::uint32_t>(records_.size());
+  }
+  return records_[*place - 1];
+}
+
+const RouteGraph::Vertex* RouteGraph::Vertices::find(Tag tag) const {
+  std::uint32_t place = 0;
+  if (is_indexed(tag)) {
+    const std::size_t at = tag - first_;
+    place = at < indexed_.size() ? indexed_[at] : 0;
+  } else if (const auto found = hashed_.find(tag); found != hashed_.end()) {
+    place = found->second;
+  }
+  return place == 0 ? nullptr : &records_[place - 1];
+}
 
 RouteGraph::RouteGraph() {
   const Tag work_part = CONTEXT_ask_work_part();
@@ -72,14 +103,17 @@ const RouteGraph::Vertex& RouteGraph::explore(Tag vertex) {
     case Kind::kSegment: {
       const SegmentEnds ends = ES_ROUTE_ask_segment_end_objs(vertex);
       known.neighbours = {ends.start, ends.end};
-      known.length = EVC_initialize(vertex).length();
       break;
     }
-    case Kind::kControlPoint:
-      for (const Tag segment : ES_ROUTE_ask_rcp_segments(vertex)) {
-        known.neighbours.push_back(segment);
+    case Kind::kControlPoint: {
+      Tags segments = ES_ROUTE_ask_rcp_segments(vertex);
+      if (known.neighbours.empty()) {
+        known.neighbours = std::move(segments);
+      } else {
+        known.neighbours.insert(known.neighbours.end(), segments.begin(), segments.end());
       }
       break;
+    }
     case Kind::kUnknown:
     case Kind::kOther:
       break;
@@ -88,10 +122,16 @@ const RouteGraph::Vertex& RouteGraph::explore(Tag vertex) {
 }
 
 const Tags& RouteGraph::neighbours(Tag vertex) { return explore(vertex).neighbours; }
-double RouteGraph::length(Tag vertex) { return explore(vertex).length; }
+double RouteGraph::length(Tag vertex) {
+  Vertex& known = vertices_[vertex];
+  if (!known.length) {
+    known.length = kind_of(vertex, known) == Kind::kSegment ? EVC_initialize(vertex).length() : 0.0;
+  }
+  return *known.length;
+}
 RouteKinds RouteGraph::route_kind(Tag object) const {
-  const auto known = vertices_.find(object);
-  const Kind kind = known == vertices_.end() ? Kind::kUnknown : known->second.kind;
+  const Vertex* known = vertices_.find(object);
+  const Kind kind = known ? known->kind : Kind::kUnknown;
   if (kind == Kind::kSegment) return RouteKinds::kSegments;
   if (kind == Kind::kControlPoint) return RouteKinds::kControlPoints;
   return route_kind_of(RM_ask_entity_type(object));
@@ -111,7 +151,7 @@ Tags RouteGraph::vertices_of(Tag object) const {
   if (OCC_is_instance(object)) object = OCC_ask_part_occ_of_instance(object);
   if (IsSegment(object) || KXS::Routing::IsControlPoint(object)) return {object};
   if (KXS::Routing::IsPort(object)) {
-    const Tag vertex = vertices_.contains(object) ? object : control_point_at(object);
+    const Tag vertex = vertices_.find(object) ? object : control_point_at(object);
     return vertex ? Tags{vertex} : Tags{};
   }
   if (const Tag stock = ROUTE_ask_object_stock(object)) return ROUTE_stock_ask_segments(stock);

@@ -4,7 +4,12 @@
 // The way through a fitting that has interior segments is along those, so that it is one way only.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "host/routing/route_objects.h"
 #include "host/system/tag.h"
@@ -34,9 +39,32 @@ class RouteGraph {
 
   struct Vertex {
     Tags neighbours;
-    double length = 0.0;
+    std::optional<double> length;  // measured when first asked for
     Kind kind = Kind::kUnknown;
     bool explored = false;
+  };
+
+  // The vertices met so far. A model's tags lie near each other, so most of them index a table
+  // and the rest are hashed. A record never moves: a walk holds on to the neighbours of one while
+  // others are made.
+  class Vertices {
+   public:
+    Vertex& operator[](Tag tag);
+    const Vertex* find(Tag tag) const;
+
+   private:
+    static constexpr std::size_t kMostIndexed = std::size_t{1} << 22;
+    static constexpr Tag kSlack = 4096;  // for the tags of the first vertex's neighbours
+
+    bool is_indexed(Tag tag) const {
+      return has_first_ && tag >= first_ && tag - first_ < kMostIndexed;
+    }
+
+    std::deque<Vertex> records_;
+    std::vector<std::uint32_t> indexed_;  // a record's place plus one, by tag from first_
+    Tag first_ = kNullTag;
+    bool has_first_ = false;
+    std::unordered_map<Tag, std::uint32_t> hashed_;
   };
 
   void add_component(Tag component);
@@ -44,7 +72,7 @@ class RouteGraph {
   const Vertex& explore(Tag vertex);
   Kind kind_of(Tag vertex, Vertex& known);
 
-  std::unordered_map<Tag, Vertex> vertices_;
+  Vertices vertices_;
   std::unordered_map<Tag, Tag> fittings_;
 };
 

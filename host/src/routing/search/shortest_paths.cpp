@@ -191,6 +191,7 @@ class WaySearch {
     for (const Way& other : found_) alike.push_back(&other);
     Vertices passed;
     double length = 0.0;
+    Tags taken_steps;  // kept from vertex to vertex, since most have no detour
     for (std::size_t i = 0; way.vertices[i] != kSink; ++i) {
       const Tag vertex = way.vertices[i];
       std::erase_if(alike, [&](const Way* other) { return other->vertices[i] != vertex; });
@@ -198,12 +199,10 @@ class WaySearch {
       length += length_of(vertex);
       if (i < way.fork) continue;
 
-      Tags taken_steps;
+      taken_steps.clear();
       for (const Way* other : alike) taken_steps.push_back(other->vertices[i + 1]);
       const double onward = best_step(vertex, passed, taken_steps).first;
-      if (onward < kNoWay) {
-        detours_.push({length + onward, length, index, i, std::move(taken_steps)});
-      }
+      if (onward < kNoWay) detours_.push({length + onward, length, index, i, taken_steps});
     }
   }
 
