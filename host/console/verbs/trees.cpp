@@ -77,7 +77,9 @@ Row take_row(Words& words) {
     });
     if (found) return {*tree, found};
   }
-  throw Refusal{"no row " + in_quotes(name) + " is shown"};
+  throw Refusal{"no row " + in_quotes(name) +
+                " is shown; \"show tree\" lists the rows by their first cell, and @N names the "
+                "Nth, counted from 0, whatever its first cell holds"};
 }
 
 std::vector<Row> take_rows(Words& words) {
@@ -275,7 +277,8 @@ std::function<void(Words&)> audited(void (*gesture)(Words&)) {
 
 const Verb kVerbs[] = {
     {"tree select", "ROW...",
-     "select these rows alone; ROW is a text, Parent/Child, or @ and a place",
+     "select these rows alone; ROW is the text of its first cell, Parent/Child, or @N, its place "
+     "from 0 among the rows that show tree prints",
      audited([](Words& words) { select_only(take_rows(words)); })},
     {"tree add", "ROW...", "add rows to the selection",
      audited([](Words& words) { set_selected(take_rows(words), true); })},
