@@ -58,13 +58,9 @@ void EPLIB_register_status_func(std::function<void(const std::string&)> show_sta
   show_loader_status = std::move(show_status);
 }
 
+// A fault is in the system log already: the error that tells it logs it.
 AppView* ROUTE_load_application_view(const std::string& file) {
-  try {
-    loaded_views.push_back(host::read_application_view(file));
-  } catch (const KXS::Error::Exception& error) {
-    ERROR_lprintf(formatted("%s\n", error.what()));
-    throw;
-  }
+  loaded_views.push_back(host::read_application_view(file));
   AppView* view = loaded_views.back().get();
   if (const int failed = ROUTE_ask_app_view_failed_expressions(view);
       failed && show_loader_status) {
