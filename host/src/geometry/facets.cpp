@@ -52,8 +52,9 @@ bool EVC_is_curve(Tag object) { return om::is_a<host::Curved>(host::resolve(obje
 
 Curve EVC_initialize(Tag curve) {
   const auto [prototype, placement] = host::resolve(curve);
-  const Curve shape = om::read<host::Curved>(prototype).curve();
-  return prototype == curve ? shape : shape.transformed(placement);
+  Curve shape = om::read<host::Curved>(prototype).curve();
+  if (prototype != curve) return shape.transformed(placement);
+  return shape;
 }
 
 void BOX_add_object(Box& box, Tag object, const Transform& placement) {

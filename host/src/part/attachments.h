@@ -14,13 +14,9 @@ struct Attachment : om::Stored<Self> {
 
   void links(om::Links& links) override { links.needs(object); }
 
-  /// Null when `object` has none.
-  static const Self* of(Tag object) {
-    for (const Tag found : om::referrers<Self>(object)) {
-      if (om::read<Self>(found).object == object) return &om::read<Self>(found);
-    }
-    return nullptr;
-  }
+  /// Null when `object` has none. An attachment names only its object, so the first that refers
+  /// to the object is the object's.
+  static const Self* of(Tag object) { return om::find<Self>(om::first_referrer<Self>(object)); }
 
   /// Gives `object` one first, if it has none.
   static om::Edit<Self> edit(Tag object) {

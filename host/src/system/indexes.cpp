@@ -37,17 +37,20 @@ void GroupIndex::insert(Tag key, ClassId group, Tag member) {
 
 void GroupIndex::erase(Tag key, ClassId group) { group_of(key, group).current = false; }
 
-const Tags& GroupIndex::tidied(Tag key, Group& group) {
+const GroupIndex::Members& GroupIndex::tidied(Tag key, Group& group) {
+  Members& members = group.members;
   if (!group.current) {
-    std::erase_if(group.members, [&](Tag member) { return !is_filed_(key, group.id, member); });
+    members.erase(std::remove_if(members.begin(), members.end(),
+                                 [&](Tag member) { return !is_filed_(key, group.id, member); }),
+                  members.end());
     group.current = true;
   }
   if (!group.sorted) {
-    std::ranges::sort(group.members);
-    group.members.erase(std::ranges::unique(group.members).begin(), group.members.end());
+    std::ranges::sort(members);
+    members.erase(std::ranges::unique(members).begin(), members.end());
     group.sorted = true;
   }
-  return group.members;
+  return members;
 }
 
 Tag GroupIndex::any_member(Tag key, Group& group) {
@@ -55,19 +58,19 @@ Tag GroupIndex::any_member(Tag key, Group& group) {
   if (!group.members.empty() && is_filed_(key, group.id, group.members.front())) {
     return group.members.front();
   }
-  const Tags& members = tidied(key, group);
+  const Members& members = tidied(key, group);
   return members.empty() ? kNullTag : members.front();
 }
 
-Tags GroupIndex::members(Tag key, const std::function<bool(Tag)>& wanted) {
+Tags GroupIndex::members(Tag key, const Wanted& wanted) {
   Groups* const groups = find_groups(key);
   if (groups == nullptr) return {};
   Tags members;
   int groups_taken = 0;
   for (Group& group : *groups) {
     const Tag member = any_member(key, group);
-    if (member == kNullTag || !wanted(member)) continue;
-    const Tags& listed = tidied(key, group);
+    if (member == kNullTag || !wanted(group.id, member)) continue;
+    const Members& listed = tidied(key, group);
     members.insert(members.end(), listed.begin(), listed.end());
     ++groups_taken;
   }
@@ -75,11 +78,26 @@ Tags GroupIndex::members(Tag key, const std::function<bool(Tag)>& wanted) {
   return members;
 }
 
+Tag GroupIndex::first_member(Tag key, const Wanted& wanted) {
+  Groups* const groups = find_groups(key);
+  if (groups == nullptr) return kNullTag;
+  Tag first = kNullTag;
+  for (Group& group : *groups) {
+    const Tag member = any_member(key, group);
+    if (member == kNullTag || !wanted(group.id, member)) continue;
+    const Tag least = tidied(key, group).front();
+    if (first == kNullTag || least < first) first = least;
+  }
+  return first;
+}
+
 Tags GroupIndex::members_of(Tag key, ClassId group) {
   Groups* const groups = find_groups(key);
   if (groups == nullptr) return {};
   const auto listed = std::ranges::find(*groups, group, &Group::id);
-  return listed == groups->end() ? Tags{} : tidied(key, *listed);
+  if (listed == groups->end()) return {};
+  const Members& members = tidied(key, *listed);
+  return {members.begin(), members.end()};
 }
 
 std::size_t SpatialIndex::CellHash::operator()(const Cell& cell) const {

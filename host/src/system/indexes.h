@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/system/objects.h"
+#include "system/small_vector.h"
 
 namespace host {
 
@@ -17,10 +18,13 @@ using ClassId = std::uint32_t;
 // Members filed under a key in groups, such as their classes, so that a query skips whole groups.
 // Each group is a list in the order of the tags. A member leaves its list only when the list is
 // next asked for, so that filing and unfiling cost an append or nothing; `is_filed` tells who is
-// still there.
+// still there. A key's first group and a group's first members are kept in place, since most keys
+// have one group of a few members: a query of them reads one stretch of memory.
 class GroupIndex {
  public:
   using IsFiled = std::function<bool(Tag key, ClassId group, Tag member)>;
+  // Whether the query wants a group, told by its id and one of its members.
+  using Wanted = std::function<bool(ClassId group, Tag member)>;
   // Keys as many as the tags, such as the targets of references, are looked up in a table by tag;
   // fewer, such as parts, in a hash map.
   enum class Keys { kFew, kAsManyAsTags };
@@ -29,24 +33,27 @@ class GroupIndex {
       : is_filed_{std::move(is_filed)}, keys_{keys} {}
   void insert(Tag key, ClassId group, Tag member);
   void erase(Tag key, ClassId group);
-  // `wanted` is asked about one member of each group. Ascending.
-  Tags members(Tag key, const std::function<bool(Tag)>& wanted);
+  // Ascending.
+  Tags members(Tag key, const Wanted& wanted);
+  // The least of them, or null.
+  Tag first_member(Tag key, const Wanted& wanted);
   // Those of one group, ascending.
   Tags members_of(Tag key, ClassId group);
 
  private:
+  using Members = SmallVector<Tag, 2>;
   struct Group {
     ClassId id = 0;
-    Tags members;
     bool sorted = true;   // ascending, each once
     bool current = true;  // each still filed
+    Members members;
   };
-  using Groups = std::vector<Group>;
+  using Groups = SmallVector<Group, 1>;
 
   Groups& groups_at(Tag key);
   Groups* find_groups(Tag key);
   Group& group_of(Tag key, ClassId id);
-  const Tags& tidied(Tag key, Group& group);
+  const Members& tidied(Tag key, Group& group);
   // A member that is still filed, or null for an empty group; tidies only where it must.
   Tag any_member(Tag key, Group& group);
 

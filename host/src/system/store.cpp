@@ -6,12 +6,20 @@
 
 #include <cxxabi.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#else
+#define ASAN_POISON_MEMORY_REGION(address, size) ((void)(address), (void)(size))
+#define ASAN_UNPOISON_MEMORY_REGION(address, size) ((void)(address), (void)(size))
+#endif
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <deque>
 #include <exception>
 #include <iterator>
+#include <new>
 #include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
@@ -93,7 +101,12 @@ class Store {
     return store;
   }
 
-  Object* find(Tag tag) const { return tag < live_.size() ? live_[tag] : nullptr; }
+  Object* find(Tag tag) const {
+    return tag < live_.size() ? const_cast<Object*>(live_[tag].object) : nullptr;
+  }
+  detail::Entry find_entry(Tag tag) const {
+    return tag < live_.size() ? live_[tag] : detail::Entry{};
+  }
   Tag end_tag() const { return static_cast<Tag>(slots_.size()); }
 
   Tag insert(Tag part, const std::shared_ptr<Object>& object) {
@@ -105,7 +118,7 @@ class Store {
     object->class_id_ = class_id_of(*object);
     slots_.push_back(
         {.part = part, .class_id = object->class_id_, .epoch = host::change_log::epoch()});
-    live_.push_back(nullptr);
+    live_.emplace_back();
     bring_to_life(object);
     host::change_log::append([this, tag] { bury(tag); });
     created.fire(tag);
@@ -137,7 +150,7 @@ class Store {
   }
 
   Tags objects_in(Tag part, detail::ClassTest test) {
-    return by_part_.members(part, [&](Tag tag) { return test(*find(tag)); });
+    return by_part_.members(part, [&](host::ClassId id, Tag tag) { return test(id, *find(tag)); });
   }
 
   Tags objects_of_type(Tag part, EntityType type) {
@@ -147,20 +160,27 @@ class Store {
 
   Tags referrers(Tag target, detail::ClassTest test) {
     refresh_indexes();
-    return by_target_.members(target, [&](Tag tag) { return test(*find(tag)); });
+    return by_target_.members(target,
+                              [&](host::ClassId id, Tag tag) { return test(id, *find(tag)); });
+  }
+
+  Tag first_referrer(Tag target, detail::ClassTest test) {
+    refresh_indexes();
+    return by_target_.first_member(target,
+                                   [&](host::ClassId id, Tag tag) { return test(id, *find(tag)); });
   }
 
   Tags objects_near(Tag part, const Position& position, double radius, detail::ClassTest test) {
     refresh_indexes();
     Tags found = by_position_.within(part, position, radius);
-    std::erase_if(found, [&](Tag tag) { return !test(*find(tag)); });
+    std::erase_if(found, [&](Tag tag) { return !passes(test, tag); });
     return found;
   }
 
   Tags objects_crossing(Tag part, const Position& position, double radius, detail::ClassTest test) {
     refresh_indexes();
     Tags found = by_extent_.crossing(part, position, radius);
-    std::erase_if(found, [&](Tag tag) { return !test(*find(tag)); });
+    std::erase_if(found, [&](Tag tag) { return !passes(test, tag); });
     return found;
   }
 
@@ -211,7 +231,11 @@ class Store {
 
   Store() {  // with the null tag's slot
     slots_.emplace_back();
-    live_.push_back(nullptr);
+    live_.emplace_back();
+  }
+
+  bool passes(detail::ClassTest test, Tag tag) const {
+    return test(live_[tag].class_id, *live_[tag].object);
   }
 
   // An injected fault that falls inside a whole operation comes with the first change after it.
@@ -230,7 +254,7 @@ class Store {
   void bring_to_life(const std::shared_ptr<Object>& object) {
     Slot& slot = slots_[object->tag()];
     slot.object = object;
-    live_[object->tag()] = object.get();
+    live_[object->tag()] = {.object = object.get(), .class_id = slot.class_id};
     by_part_.insert(object->part(), slot.class_id, object->tag());
     mark_stale(object->tag());
   }
@@ -239,7 +263,7 @@ class Store {
     Slot& slot = slots_[tag];
     by_part_.erase(slot.object->part(), slot.class_id);
     graveyard.push_back(std::move(slot.object));
-    live_[tag] = nullptr;
+    live_[tag] = {};
     possibly_missed_.push_back(tag);
     mark_stale(tag);
   }
@@ -361,8 +385,8 @@ class Store {
     }
   }
 
-  std::deque<Slot> slots_;     // by tag
-  std::vector<Object*> live_;  // by tag, null for the dead: what find() reads
+  std::deque<Slot> slots_;           // by tag
+  std::vector<detail::Entry> live_;  // by tag, null for the dead: what find() reads
   std::unordered_map<std::type_index, host::ClassId> class_ids_;
   // Each knows its members from the slots: these must be filed before a query of them.
   host::GroupIndex by_part_{[this](Tag, host::ClassId, Tag member) { return find(member); }};
@@ -388,10 +412,51 @@ void on_undo(std::function<void()> inverse) { host::change_log::append(std::move
 
 namespace detail {
 
-const Object* find(Tag tag) { return Store::instance().find(tag); }
+namespace {
 
-Tag insert(Tag part, Object* adopted) {
-  return Store::instance().insert(part, std::shared_ptr<Object>{adopted});
+// A pool's first chunk holds a few blocks, and each next one twice as many, up to about a megabyte.
+constexpr std::size_t kFirstChunkBlocks = 8;
+constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+
+}  // namespace
+
+void* ObjectPool::take() {
+  if (free_ != nullptr) {
+    void* const block = free_;
+    free_ = *static_cast<void**>(block);
+    return block;
+  }
+  if (next_ == end_) {
+    chunk_blocks_ = chunk_blocks_ == 0 ? kFirstChunkBlocks : chunk_blocks_ * 2;
+    chunk_blocks_ = std::max<std::size_t>(1, std::min(chunk_blocks_, kChunkBytes / size_));
+    const std::size_t bytes = chunk_blocks_ * size_;
+    chunks_.reserve(chunks_.size() + 1);
+    chunks_.push_back(::operator new (bytes, std::align_val_t{alignment_}));
+    next_ = static_cast<std::byte*>(chunks_.back());
+    end_ = next_ + bytes;
+    ASAN_POISON_MEMORY_REGION(next_, bytes);
+  }
+  void* const block = std::exchange(next_, next_ + size_);
+  ASAN_UNPOISON_MEMORY_REGION(block, size_);
+  return block;
+}
+
+// A freed block holds the next one of the list. With the address sanitizer it is never used
+// again, and stays poisoned, so that every use of a freed object is caught.
+void ObjectPool::give(void* block) noexcept {
+#if defined(__SANITIZE_ADDRESS__)
+  ASAN_POISON_MEMORY_REGION(block, size_);
+#else
+  *static_cast<void**>(block) = free_;
+  free_ = block;
+#endif
+}
+
+const Object* find(Tag tag) { return Store::instance().find(tag); }
+Entry find_entry(Tag tag) { return Store::instance().find_entry(tag); }
+
+Tag insert(Tag part, std::shared_ptr<Object> object) {
+  return Store::instance().insert(part, object);
 }
 
 void begin_edit(Tag tag) { Store::instance().begin_edit(tag); }
@@ -413,6 +478,9 @@ Tags objects_of_type(Tag part, EntityType type) {
   return Store::instance().objects_of_type(part, type);
 }
 Tags referrers(Tag target, ClassTest test) { return Store::instance().referrers(target, test); }
+Tag first_referrer(Tag target, ClassTest test) {
+  return Store::instance().first_referrer(target, test);
+}
 
 Tags objects_near(Tag part, const Position& position, double radius, ClassTest test) {
   return Store::instance().objects_near(part, position, radius, test);

@@ -175,6 +175,44 @@ TEST_F(StoreTest, MisuseIsReported) {
   EXPECT_TRUE(om::is_alive(b));
 }
 
+// A class of its own, made only here; a Loop is a Strand too.
+struct Strand : om::Stored<Strand> {
+  explicit Strand(Tag to) : to{to} {}
+  void links(om::Links& links) override { links.uses(to); }
+  Tag to;
+};
+struct Loop : om::Stored<Loop, Strand> {
+  using Stored::Stored;
+};
+
+// More referrers than a list keeps in place, of several classes, some of them derived.
+TEST_F(StoreTest, ReferrersOfSeveralClassesFollowDeletionAndUndo) {
+  Tags strands;
+  for (int i = 0; i < 5; ++i) strands.push_back(om::create(part, Strand{a}));
+  const Tag loop = om::create(part, Loop{a});
+  const Tags ropes = om::referrers<Rope>(a);
+  EXPECT_LT(om::find(strands[0]), om::find(strands[1]));  // made one after another, side by side
+
+  Tags all = strands;
+  all.push_back(loop);
+  EXPECT_EQ(om::referrers<Strand>(a), all);
+  EXPECT_EQ(om::referrers<Loop>(a), Tags{loop});
+  all.insert(all.begin(), ropes.begin(), ropes.end());
+  EXPECT_EQ(om::referrers(a), all);
+
+  const MarkId mark = set_mark();
+  om::destroy({strands[1], strands[3], loop});
+  EXPECT_EQ(om::referrers<Strand>(a), (Tags{strands[0], strands[2], strands[4]}));
+  EXPECT_EQ(om::referrers<Loop>(a), Tags{});
+  host::collect_garbage();
+  const Tag more = om::create(part, Strand{a});
+  EXPECT_EQ(om::referrers<Strand>(a), (Tags{strands[0], strands[2], strands[4], more}));
+
+  ASSERT_EQ(UNDO_KX_undo_to_mark(mark), ErrorCode::kOk);
+  EXPECT_EQ(om::referrers(a), all);
+  EXPECT_EQ(om::read<Strand>(strands[3]).to, a);
+}
+
 TEST_F(StoreTest, AnExtentIsFoundWhereverItReachesAndFollowsEditsAndUndo) {
   const Tag beam = om::create(part, Beam{{0, 0, 0}, {5000, 0, 0}});
   const Tag span = om::create(part, Beam{{-1e7, 0, 0}, {1e7, 0, 0}});  // too long for cells

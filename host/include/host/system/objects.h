@@ -3,6 +3,7 @@
 // keeps the indexes true.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -86,6 +87,66 @@ class Object {
   std::uint32_t class_id_ = 0;
 };
 
+namespace detail {
+
+// Memory for stored objects, one pool for each class. The objects of a class lie side by side in
+// the order in which they were made, so that a walk over objects made one after another, such as
+// the segments of a path, reads memory in order; freed memory goes to the class's next object.
+class ObjectPool {
+ public:
+  ObjectPool(std::size_t size, std::size_t alignment)
+      : size_{std::max(size, sizeof(void*))}, alignment_{alignment} {}
+  void* take();
+  void give(void* block) noexcept;
+
+ private:
+  std::size_t size_;
+  std::size_t alignment_;
+  std::byte* next_ = nullptr;
+  std::byte* end_ = nullptr;
+  std::size_t chunk_blocks_ = 0;
+  void* free_ = nullptr;       // a list through the freed blocks
+  std::vector<void*> chunks_;  // kept, as the pools are, and so never lost
+};
+
+// Gives a shared object, with its count, a block of its class's pool.
+template <class T>
+struct ObjectAllocator {
+  using value_type = T;
+
+  ObjectAllocator() = default;
+  template <class U>
+  // NOLINTNEXTLINE(google-explicit-constructor): allocators convert to their rebound kinds.
+  ObjectAllocator(const ObjectAllocator<U>&) noexcept {}
+
+  T* allocate(std::size_t n) {
+    if (n != 1) return std::allocator<T>{}.allocate(n);
+    return static_cast<T*>(pool().take());
+  }
+  void deallocate(T* block, std::size_t n) noexcept {
+    if (n != 1) return std::allocator<T>{}.deallocate(block, n);
+    pool().give(block);
+  }
+  template <class U>
+  bool operator==(const ObjectAllocator<U>&) const noexcept {
+    return true;
+  }
+
+ private:
+  // Never destroyed: objects may be freed while the program ends.
+  static ObjectPool& pool() {
+    static ObjectPool& instance = *new ObjectPool{sizeof(T), alignof(T)};
+    return instance;
+  }
+};
+
+template <class T, class... Args>
+std::shared_ptr<Object> make_object(Args&&... args) {
+  return std::allocate_shared<T>(ObjectAllocator<T>{}, std::forward<Args>(args)...);
+}
+
+}  // namespace detail
+
 // Gives `Self` its before-images: struct Port : om::Stored<Port> { ... };
 template <class Self, class Base = Object>
 // NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): Attachment derives on Self's behalf.
@@ -95,7 +156,7 @@ class Stored : public Base {
 
  private:
   std::shared_ptr<Object> clone() const override {
-    return std::shared_ptr<Object>{static_cast<Object*>(new Self(static_cast<const Self&>(*this)))};
+    return detail::make_object<Self>(static_cast<const Self&>(*this));
   }
   void restore(const Object& image) override {
     static_cast<Self&>(*this) = static_cast<const Self&>(image);
@@ -104,44 +165,64 @@ class Stored : public Base {
 
 namespace detail {
 
-using ClassTest = bool (*)(const Object&);
+// Whether the objects of one class, of which `sample` is one, are Ts.
+using ClassTest = bool (*)(std::uint32_t class_id, const Object& sample);
 
-// The object as a T, or null. Whether a class derives from T, and where T lies within it, is the
-// same for all its objects: a dynamic_cast is made once for each class, and remembered.
+// Where T lies within the objects of a class, or kNotOfClass. Whether a class derives from T, and
+// where, is the same for all its objects: a dynamic_cast is made on the first that is asked about,
+// and remembered, so that later tests read neither the type's name nor the object itself.
+inline constexpr std::ptrdiff_t kNotOfClass = std::numeric_limits<std::ptrdiff_t>::min();
+
 template <class T>
-const T* cast(const Object& object) {
+std::ptrdiff_t offset_in_class(std::uint32_t class_id, const Object& sample) {
+  constexpr std::ptrdiff_t kUnknown = kNotOfClass + 1;
+  static std::vector<std::ptrdiff_t> offsets;  // by class id
+  if (class_id >= offsets.size()) offsets.resize(class_id + 1, kUnknown);
+  std::ptrdiff_t& offset = offsets[class_id];
+  if (offset == kUnknown) {
+    const T* found = dynamic_cast<const T*>(&sample);
+    offset = found ? reinterpret_cast<const char*>(found) - reinterpret_cast<const char*>(&sample)
+                   : kNotOfClass;
+  }
+  return offset;
+}
+
+// The object, of the class numbered `class_id`, as a T, or null; the object is read only when
+// nothing is known of its class.
+template <class T>
+const T* cast(const Object& object, std::uint32_t class_id) {
   if constexpr (std::is_same_v<T, Object>) {
     return &object;
   } else {
-    constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::min();
-    constexpr std::ptrdiff_t kNotOfClass = kUnknown + 1;
-    const std::uint32_t class_id = object.class_id();
     if (class_id == 0) return dynamic_cast<const T*>(&object);
-    static std::vector<std::ptrdiff_t> offsets;  // by class id
-    if (class_id >= offsets.size()) offsets.resize(class_id + 1, kUnknown);
-    std::ptrdiff_t& offset = offsets[class_id];
-    const auto* start = reinterpret_cast<const char*>(&object);
-    if (offset == kUnknown) {
-      const T* found = dynamic_cast<const T*>(&object);
-      offset = found ? reinterpret_cast<const char*>(found) - start : kNotOfClass;
-    }
-    return offset == kNotOfClass ? nullptr : reinterpret_cast<const T*>(start + offset);
+    const std::ptrdiff_t offset = offset_in_class<T>(class_id, object);
+    if (offset == kNotOfClass) return nullptr;
+    return reinterpret_cast<const T*>(reinterpret_cast<const char*>(&object) + offset);
   }
 }
 
 template <class T>
-bool is_of_class(const Object& object) {
-  return cast<T>(object) != nullptr;
+bool is_of_class(std::uint32_t class_id, const Object& sample) {
+  return cast<T>(sample, class_id) != nullptr;
 }
 
+// A live object with the number of its class, which the store keeps beside it; null for a null or
+// dead tag.
+struct Entry {
+  const Object* object = nullptr;
+  std::uint32_t class_id = 0;
+};
+
+Entry find_entry(Tag tag);
 const Object* find(Tag tag);
-Tag insert(Tag part, Object* adopted);
+Tag insert(Tag part, std::shared_ptr<Object> object);
 void begin_edit(Tag tag);
 void end_edit(Tag tag) noexcept;
 [[noreturn]] void raise_unreadable(Tag tag, const std::type_info& wanted);
 Tags objects_in(Tag part, ClassTest test);
 Tags objects_of_type(Tag part, EntityType type);
 Tags referrers(Tag target, ClassTest test);
+Tag first_referrer(Tag target, ClassTest test);
 Tags objects_near(Tag part, const Position& position, double radius, ClassTest test);
 Tags objects_crossing(Tag part, const Position& position, double radius, ClassTest test);
 
@@ -150,8 +231,8 @@ Tags objects_crossing(Tag part, const Position& position, double radius, ClassTe
 // Null for the null tag, a dead tag or an object of another class.
 template <class T = Object>
 const T* find(Tag tag) {
-  const Object* object = detail::find(tag);
-  return object ? detail::cast<T>(*object) : nullptr;
+  const detail::Entry entry = detail::find_entry(tag);
+  return entry.object ? detail::cast<T>(*entry.object, entry.class_id) : nullptr;
 }
 
 template <class T>
@@ -194,7 +275,7 @@ Edit<T> edit(Tag tag) {
 // Stores `object` in `part`, with which it will die.
 template <class T>
 Tag create(Tag part, T object) {
-  return detail::insert(part, new T(std::move(object)));
+  return detail::insert(part, detail::make_object<T>(std::move(object)));
 }
 
 // Deletes objects and whatever must die with them; null and dead tags are passed over. Their
@@ -218,6 +299,12 @@ inline Tags objects_of_type(Tag part, EntityType type) {
 template <class T = Object>
 Tags referrers(Tag target) {
   return detail::referrers(target, detail::is_of_class<T>);
+}
+
+// The first of them, or null: a lookup that copies nothing.
+template <class T = Object>
+Tag first_referrer(Tag target) {
+  return detail::first_referrer(target, detail::is_of_class<T>);
 }
 
 template <class T = Object>
