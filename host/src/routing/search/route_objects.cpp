@@ -35,11 +35,6 @@ bool is_routing_component(Tag part_occ) {
   return part && (KXS::Routing::GetPartManager(part) || !ROUTE_find_port_occs(part_occ).empty());
 }
 
-Tags measured_segments(Tag object) {
-  if (IsSegment(object)) return {object};
-  return OCC_is_part_occurrence(object) ? ROUTE_ask_part_interior_segs(object) : Tags{};
-}
-
 }  // namespace
 
 RouteKinds route_kind_of(EntityType type) {
@@ -82,13 +77,21 @@ bool ROUTE_is_route_object(Tag object) {
 
 PathLength ROUTE_compute_path_length(std::span<const Tag> objects) {
   PathLength path;
+  path.lengths.reserve(objects.size());
+  // Only several objects can share a segment: those of one object are all different.
+  const bool may_count_twice = objects.size() > 1;
   TagSet counted;
   for (const Tag object : objects) {
     double& length = path.lengths.emplace_back();
-    for (const Tag segment : measured_segments(object)) {
+    const auto measure = [&](Tag segment) {
       const double stretch = EVC_initialize(segment).length();
       length += stretch;
-      if (counted.insert(segment).second) path.total += stretch;
+      if (!may_count_twice || counted.insert(segment).second) path.total += stretch;
+    };
+    if (IsSegment(object)) {
+      measure(object);
+    } else if (OCC_is_part_occurrence(object)) {
+      std::ranges::for_each(ROUTE_ask_part_interior_segs(object), measure);
     }
   }
   return path;
