@@ -5,6 +5,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "geometry/facets.h"
@@ -51,6 +52,20 @@ struct JournalCall {
 template <class... Arguments>
 JournalCall<Arguments...> journal_call(std::string_view operation, const Arguments&... arguments) {
   return {operation, std::tuple<const Arguments&...>{arguments...}};
+}
+
+// A call whose line `spell` makes in a form of its own, only when the journal keeps it.
+template <class Spell>
+struct SpeltCall {
+  std::string_view operation;
+  Spell spell;
+
+  std::string text() const { return spell(); }
+};
+
+template <class Spell>
+SpeltCall<Spell> spelt_call(std::string_view operation, Spell spell) {
+  return {operation, std::move(spell)};
 }
 
 }  // namespace host

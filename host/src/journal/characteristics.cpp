@@ -2,6 +2,7 @@
 
 #include "host/routing/characteristics.h"
 #include "host/system/objects.h"
+#include "journal/call_text.h"
 #include "journal/characteristics.h"
 #include "system/observation.h"
 
@@ -58,17 +59,24 @@ CharacteristicList ICharacteristic::GetCharacteristics(Tag object) const {
 
 void ICharacteristic::SetCharacteristic(Tag object, const std::string& title,
                                         const CharxValue& value) const {
-  note(formatted("SetCharacteristic(%s, %s, %s)", om::label(object), title, host::text_of(value)));
+  note(host::spelt_call("SetCharacteristic", [&] {
+    return formatted("SetCharacteristic(%s, %s, %s)", om::label(object), title,
+                     host::text_of(value));
+  }));
   AttributesManager::SetAttribute(object, title, value);
 }
 
 void ICharacteristic::SetCharacteristics(Tag object, const CharacteristicList& list) const {
-  note(formatted("SetCharacteristics(%s, %s)", om::label(object), host::text_of(list)));
+  note(host::spelt_call("SetCharacteristics", [&] {
+    return formatted("SetCharacteristics(%s, %s)", om::label(object), host::text_of(list));
+  }));
   AttributesManager::SetAttribute(object, list.GetCharacteristics());
 }
 
 void ICharacteristic::DeleteCharacteristics(Tag object, const CharacteristicList& list) const {
-  note(formatted("DeleteCharacteristics(%s, %s)", om::label(object), host::text_of(list)));
+  note(host::spelt_call("DeleteCharacteristics", [&] {
+    return formatted("DeleteCharacteristics(%s, %s)", om::label(object), host::text_of(list));
+  }));
   for (const auto& [title, value] : list.GetCharacteristics()) {
     AttributesManager::RemoveAttribute(object, title);
   }

@@ -143,8 +143,10 @@ void Port::SetClockingAngle(Tag port, DrivenValue number) const {
 void Port::SetReferenceCharacteristic(Tag object, const std::string& title,
                                       const std::string& value_title) const {
   const CharxValue value = CharxValue::Reference{value_title};
-  note(formatted("SetReferenceCharacteristic(%s, %s, %s)", om::label(object), title,
-                 host::text_of(value)));
+  note(host::spelt_call("SetReferenceCharacteristic", [&] {
+    return formatted("SetReferenceCharacteristic(%s, %s, %s)", om::label(object), title,
+                     host::text_of(value));
+  }));
   KXS::Routing::AttributesManager::SetAttribute(object, title, value);
 }
 

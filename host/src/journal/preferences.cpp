@@ -45,7 +45,9 @@ void RoutingApplicationView::SetCurrentSpecification(const std::string& specific
 void RoutingPath::SetChainableCurveTypes(std::span<const CurveType> types) const {
   std::vector<std::string> codes;
   for (const CurveType type : types) codes.push_back(formatted("%d", type));
-  note(formatted("SetChainableCurveTypes([%s])", joined(codes, ", ")));
+  note(host::spelt_call("SetChainableCurveTypes", [&] {
+    return formatted("SetChainableCurveTypes([%s])", joined(codes, ", "));
+  }));
 
   ROUTE_chain_input_s& chaining = view().chaining;
   chaining.allow_lines = std::ranges::count(types, CurveType::kLine) > 0;

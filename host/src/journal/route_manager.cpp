@@ -40,8 +40,10 @@ void RouteManager::AddObjectsToCheck(const Tags& objects) const {
 DesignRuleCheckResult RouteManager::RunDesignRuleCheck(
     Tag part, DesignRuleCheckMode mode, JA_ROUTE_CM_design_rule_reason reason) const {
   const bool is_concurrent = mode == DesignRuleCheckMode::kConcurrent;
-  note(formatted("RunDesignRuleCheck(%s, %d)", is_concurrent ? "concurrent" : "interactive",
-                 reason));
+  note(host::spelt_call("RunDesignRuleCheck", [&] {
+    return formatted("RunDesignRuleCheck(%s, %d)", is_concurrent ? "concurrent" : "interactive",
+                     reason);
+  }));
   return host::check_design_rules(part, mode);
 }
 
@@ -61,7 +63,9 @@ SplineConversionReport RouteManager::ConvertSplines(Tag part) const {
 }
 
 void RouteManager::SetRoutePartType(Tag part, RoutePartType type) const {
-  note(formatted("SetRoutePartType(%s)", host::word_for(host::part_type_spellings(), type)));
+  note(host::spelt_call("SetRoutePartType", [&] {
+    return formatted("SetRoutePartType(%s)", host::word_for(host::part_type_spellings(), type));
+  }));
   host::set_route_part_type(part, type);
 }
 
