@@ -30,8 +30,7 @@ std::set<std::size_t> sample_of(std::size_t count) {
 // From here on the scenario harms the host on purpose.
 bool expects_harm(const console::Step& step) {
   return std::ranges::any_of(step.output, [](const std::string& line) {
-    return line.starts_with("fatal:") || line.starts_with("assertion failed:") ||
-           line.starts_with("unbalanced:") || line.starts_with("error:");
+    return is_harm(line) || line.starts_with("error:");
   });
 }
 

@@ -56,19 +56,6 @@ std::string without_withdrawn_lines(const std::string& report) {
   return joined(lines, "\n");
 }
 
-bool is_harm(std::string_view line) {
-  // How the anchor and Characteristics dialogs of Qualify Part remark on a response that they have
-  // no use for, such as Apply or Back, before they show again.
-  if (equals_ignoring_case(line, "assertion failed: false")) return false;
-  // How Create Connection remarks on more than one selected row, of which it takes the first.
-  if (line == "assertion failed: numSingleDevices < 2") return false;
-  // How the run navigator remarks on a row whose object shows nothing, such as a run whose path
-  // was deleted, when Find or a selection would highlight it.
-  if (line == "assertion failed: No displayable objects associated with the node") return false;
-  return line.starts_with("fatal:") || line.starts_with("assertion failed:") ||
-         line.starts_with("unbalanced:") || line.starts_with("dangling:");
-}
-
 }  // namespace
 
 Outcome in_child(const std::function<void()>& trial) {
@@ -113,6 +100,19 @@ void tell_parent(std::string_view line) {
 void fail(std::string_view why) {
   tell_parent(formatted("# %s", why));
   std::_Exit(EXIT_FAILURE);
+}
+
+bool is_harm(std::string_view line) {
+  // How the anchor and Characteristics dialogs of Qualify Part remark on a response that they have
+  // no use for, such as Apply or Back, before they show again.
+  if (equals_ignoring_case(line, "assertion failed: false")) return false;
+  // How Create Connection remarks on more than one selected row, of which it takes the first.
+  if (line == "assertion failed: numSingleDevices < 2") return false;
+  // How the run navigator remarks on a row whose object shows nothing, such as a run whose path
+  // was deleted, when Find or a selection would highlight it.
+  if (line == "assertion failed: No displayable objects associated with the node") return false;
+  return line.starts_with("fatal:") || line.starts_with("assertion failed:") ||
+         line.starts_with("unbalanced:") || line.starts_with("dangling:");
 }
 
 bool presses_a_button(const std::string& action) {

@@ -22,6 +22,10 @@ void tell_parent(std::string_view line);
 // Ends the trial as a failure.
 [[noreturn]] void fail(std::string_view why);
 
+// Whether the console's line tells of harm: a fatal error, a failed assertion other than the
+// remarks that some commands make on purpose, an unbalanced pair or a dangling reference.
+bool is_harm(std::string_view line);
+
 // Whether `action` presses a button, from a toolbar or a context menu.
 bool presses_a_button(const std::string& action);
 // Whether `action` is a navigator's gesture that may change the model: a row's menu entry, a
