@@ -250,12 +250,18 @@ class FormatSettingsDialog {
     mtStatusArea("Previewed 1 format");
   }
 
+  // An undo while the dialog is open may take the working copy back; the edited format then
+  // stays as it was, and is what the dialog leaves.
+  bool lost_copy() const { return !RLIST_is_format(copy_); }
+  Tag edited_as_it_was() const { return RLIST_is_format(edited_) ? edited_ : kNullTag; }
+
   void put_copy_on_the_list() {
     const ListType list = list_of(list_type_);
     if (ELEC_ask_list_display_format(list) == edited_) ELEC_set_list_display_format(list, copy_);
   }
 
   Tag finish_with_ok() {
+    if (lost_copy()) return edited_as_it_was();
     if (is_editing()) {
       put_copy_on_the_list();
       if (RLIST_is_format(edited_)) RLIST_set_format_name(edited_, kDiscardedName);
@@ -270,6 +276,7 @@ class FormatSettingsDialog {
       delete_if_format(copy_);
       return kNullTag;
     }
+    if (lost_copy()) return edited_as_it_was();
     put_copy_on_the_list();
     delete_if_format(edited_);
     return copy_;
