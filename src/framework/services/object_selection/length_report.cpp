@@ -46,8 +46,10 @@ Tags listed_stocks_of(const Tags& objects, const ROUTE_sel_opt_s& options,
     if (seen.insert(stock).second && wanted.contains(stock)) stocks.push_back(stock);
   };
   for (const Tag object : objects) {
-    if (RM_ask_entity_type(object) == EntityType::kStock) consider(object);
-    if (!IsSegment(object)) continue;
+    if (!IsSegment(object)) {
+      if (RM_ask_entity_type(object) == EntityType::kStock) consider(object);
+      continue;
+    }
     for (const Tag stock : ES_ROUTE_ask_segment_stock(object)) {
       if (!ROUTE_is_stock_interior(stock, object)) consider(stock);
       if (on_segments && seen_on_segments.insert(stock).second) on_segments->push_back(stock);

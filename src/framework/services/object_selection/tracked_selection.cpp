@@ -1,6 +1,7 @@
 // The objects selected in the routing object selection dialog, with the last action on them.
 #include "framework/services/object_selection/tracked_selection.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "framework/services/highlighting.h"
@@ -74,7 +75,7 @@ void TrackedSelection::take_back_last_action() {
 }
 
 Tags TrackedSelection::collect(Scope scope) {
-  TagSet objects;
+  Tags objects;
   Tags out_of_scope;
   for (const SEL_selected_object_s& entry : list_) {
     const Tag object = ROUTE_scope_object(entry.object, scope);
@@ -84,11 +85,14 @@ Tags TrackedSelection::collect(Scope scope) {
     }
     const EntityType type = RM_ask_entity_type(object);
     const bool stands_for_stock = type == EntityType::kSolid || type == EntityType::kFeature;
-    objects.insert(stands_for_stock ? ROUTE_ask_object_stock(object) : object);
+    objects.push_back(stands_for_stock ? ROUTE_ask_object_stock(object) : object);
   }
-  objects.erase(kNullTag);
+  std::erase(objects, kNullTag);
+  std::ranges::sort(objects);
+  const auto repeated = std::ranges::unique(objects);
+  objects.erase(repeated.begin(), repeated.end());
   remove(out_of_scope);
-  return {objects.begin(), objects.end()};
+  return objects;
 }
 
 void TrackedSelection::restore(Snapshot snapshot) {
