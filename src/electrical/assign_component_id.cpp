@@ -3,6 +3,7 @@
 // is reused, or its connectors are unassigned, as the user says.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "electrical/component_assignment.h"
 #include "host/journal/electrical.h"
@@ -51,13 +52,8 @@ class AssignComponentIdDialog {
       : connector_{connector}, candidates_{candidates_for(connector)} {
     dialog_.title = "Assign Component ID";
     dialog_.cue = "Select component for ID assignment";
-    SEL_set_defaults(
-        selection_, Gestures::kSingle,
-        [](SelectionCandidate& candidate) {
-          return UI_ELEC_is_component_in_work(candidate.object);
-        },
-        [this](const SelectionEvent& event) { on_pick(event); });
-    SEL_enable_rm_types(selection_.mask, {EntityType::kComponent});
+    UI_ELEC_select_component_in_work(selection_,
+                                     [this](const SelectionEvent& event) { on_pick(event); });
     dialog_.items = {
         item::label(label_for(connector)),
         item::button_row({"Previous Part", "Next Part"}, [this](int button) { step(button); }),
@@ -146,6 +142,14 @@ bool UI_ELEC_is_component_in_work(Tag object) {
   if (OCC_is_root_part_occ(object)) return false;
   if (const Tag in_work = ROUTE_ask_object_in_work(object)) return OCC_is_part_occurrence(in_work);
   return !ROUTE_get_all_zola_ports_in_work(object).empty();
+}
+
+void UI_ELEC_select_component_in_work(GraphicsSelection& selection, SelectionCallback on_pick) {
+  SEL_set_defaults(
+      selection, Gestures::kSingle,
+      [](SelectionCandidate& candidate) { return UI_ELEC_is_component_in_work(candidate.object); },
+      std::move(on_pick));
+  SEL_enable_rm_types(selection.mask, {EntityType::kComponent});
 }
 
 ReuseAnswer UI_ELEC_ask_reuse_component(Tag component) {

@@ -4,6 +4,7 @@
 
 #include "host/system/tag.h"
 #include "host/ui/response.h"
+#include "host/ui/selection.h"
 
 /// Assign Proxy, under the mark "Route List: Assign Proxy": the proxy block command for each
 /// connector device.
@@ -24,6 +25,8 @@ Response UI_ELEC_assign_component_id_dialog(Tag connector, Tag& component);
 /// Whether an object can serve as a component in the work part: it is no root occurrence, and
 /// its occurrence in the work part is a part occurrence, or the work part links ports of it.
 bool UI_ELEC_is_component_in_work(Tag object);
+/// Sets the selection to take one such component with a single pick, handed to `on_pick`.
+void UI_ELEC_select_component_in_work(GraphicsSelection& selection, SelectionCallback on_pick);
 /// Asks whether a component that has connectors already may take another.
 enum class ReuseAnswer { kReuse = -2, kOthersUnassigned = -1, kCancel = -3 };
 ReuseAnswer UI_ELEC_ask_reuse_component(Tag component);

@@ -270,13 +270,8 @@ class ComponentPage {
   };
 
   void build() {
-    SEL_set_defaults(
-        selection_, Gestures::kSingle,
-        [](SelectionCandidate& candidate) {
-          return UI_ELEC_is_component_in_work(candidate.object);
-        },
-        [this](const SelectionEvent& event) { on_pick(event); });
-    SEL_enable_rm_types(selection_.mask, {EntityType::kComponent});
+    UI_ELEC_select_component_in_work(selection_,
+                                     [this](const SelectionEvent& event) { on_pick(event); });
     const ComponentNameLists& names = route_conn_wiz_name_lists();
     const bool editing_component = !is_connection_mode(mode_) && record_.edit;
     page_.items = {
