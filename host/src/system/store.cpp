@@ -64,9 +64,11 @@ class LinkCutter final : public Links {
 };
 
 // Sorted, each once. A long list of links tends to be in the order of its tags already, as its
-// objects were made, and is then not sorted again.
-Tags targets_of(const Object& object, std::optional<Links::Kind> only = std::nullopt) {
+// objects were made, and is then not sorted again. `expected` is room for as many as that.
+Tags targets_of(const Object& object, std::optional<Links::Kind> only = std::nullopt,
+                std::size_t expected = 0) {
   LinkReader reader{only};
+  reader.targets.reserve(expected);
   const_cast<Object&>(object).links(reader);
   if (!std::ranges::is_sorted(reader.targets)) std::ranges::sort(reader.targets);
   reader.targets.erase(std::ranges::unique(reader.targets).begin(), reader.targets.end());
@@ -190,7 +192,7 @@ class Store {
     refresh_indexes();
     std::vector<std::string> lines;
     for (const Tag target : std::exchange(possibly_missed_, {})) {
-      if (find(target)) continue;
+      if (find(target) || !first_referrer(target, detail::is_of_class<Object>)) continue;
       for (const Tag source : referrers(target, detail::is_of_class<Object>)) {
         lines.push_back(label(source) + " refers to a dead object");
       }
@@ -332,7 +334,8 @@ class Store {
   // An object whose links only grew at the end, as a list that is appended to, files just the new
   // ones: a harness that gains a wire at a time costs a comparison, not two set differences.
   void refile_links(Tag tag, Slot& slot) {
-    Tags targets = slot.object ? targets_of(*slot.object) : Tags{};
+    Tags targets =
+        slot.object ? targets_of(*slot.object, std::nullopt, slot.filed_targets.size()) : Tags{};
     const Tags& filed = slot.filed_targets;
     const bool only_grew =
         targets.size() >= filed.size() && std::equal(filed.begin(), filed.end(), targets.begin());
