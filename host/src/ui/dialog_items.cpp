@@ -217,7 +217,11 @@ void MT_set_default_action(Dialog& dialog, std::optional<int> item) {
 
 ListQuery mtQueryList(const Dialog& dialog, int item) {
   ListQuery query;
-  for (const DialogItem::Entry& entry : item_at(dialog, item).entries) {
+  const auto& entries = item_at(dialog, item).entries;
+  query.lines.reserve(entries.size());
+  query.selected_lines.reserve(entries.size());
+  query.selected_positions.reserve(entries.size());
+  for (const DialogItem::Entry& entry : entries) {
     if (entry.selected) {
       query.selected_positions.push_back(static_cast<int>(query.lines.size()));
       query.selected_lines.push_back(entry.label);
