@@ -1,5 +1,7 @@
 // The cable page, in cable or in shield mode: the cable or shield that carries a connection,
 // typed or chosen from the part library, whose cable part then gives the rest.
+#include <limits>
+
 #include "electrical/connection_wizard_pages.h"
 #include "electrical/stock_pages/cable_import.h"
 #include "electrical/stock_pages/stock_fields.h"
@@ -194,7 +196,9 @@ class CablePage {
     store_checked(height_, cable_.height);
     store_checked(cover_thickness_, cable_.cover_thickness);
     store_checked(wire_spacing_, cable_.wire_spacing);
-    if (const auto location = route_conn_wiz_check_length_text(location_)) {
+    // A location that no whole number holds is not taken, as one that the check refuses is not.
+    if (const auto location = route_conn_wiz_check_length_text(location_);
+        location && *location < static_cast<double>(std::numeric_limits<int>::max())) {
       cable_.location = static_cast<int>(*location);
     }
     store_checked_text(multiplier_, cable_.multiplier);
