@@ -53,12 +53,15 @@ const GroupIndex::Members& GroupIndex::tidied(Tag key, Group& group) {
   return members;
 }
 
+// Passes over the members that left at the front once: deleting a class's oldest one at a time
+// would otherwise tidy the whole group at each deletion.
 Tag GroupIndex::any_member(Tag key, Group& group) {
   if (group.current) return group.members.empty() ? kNullTag : group.members.front();
-  if (!group.members.empty() && is_filed_(key, group.id, group.members.front())) {
-    return group.members.front();
-  }
-  const Members& members = tidied(key, group);
+  Members& members = group.members;
+  auto live = members.begin();
+  while (live != members.end() && !is_filed_(key, group.id, *live)) ++live;
+  members.erase(members.begin(), live);
+  if (members.empty()) group.current = true;
   return members.empty() ? kNullTag : members.front();
 }
 

@@ -113,6 +113,27 @@ TEST_F(StoreTest, EntitiesOfATypeFollowEditsDeletionAndUndo) {
   EXPECT_EQ(om::objects_in<Sign>(part), (Tags{first, line, second, second + 1}));
 }
 
+// Deleting the oldest of a class one at a time, while another class of the same folder is asked
+// after, leaves each class's list right, and an undo files the deleted back.
+TEST_F(StoreTest, ClassesStayListedWhileTheOldestOfOneGoOneByOne) {
+  Tags signs;
+  for (int i = 0; i < 6; ++i) signs.push_back(om::create(part, Sign{EntityType::kPoint}));
+  const Tags knots = om::objects_in<Knot>(part);
+  const MarkId mark = set_mark();
+  for (std::size_t i = 0; i + 1 < signs.size(); ++i) {
+    om::destroy(signs[i]);
+    EXPECT_EQ(om::objects_in<Knot>(part), knots);
+    EXPECT_EQ(om::objects_in<Sign>(part), Tags(signs.begin() + i + 1, signs.end()));
+  }
+  om::destroy(signs.back());
+  EXPECT_EQ(om::objects_in<Sign>(part), Tags{});
+  EXPECT_EQ(om::objects_in<Knot>(part), knots);
+
+  ASSERT_EQ(UNDO_KX_undo_to_mark(mark), ErrorCode::kOk);
+  EXPECT_EQ(om::objects_in<Sign>(part), signs);
+  EXPECT_EQ(om::objects_in<Knot>(part), knots);
+}
+
 // The revision tells an edit that was undone from one that stays.
 TEST_F(StoreTest, AMarkCanBeUndoneToAgainAndDroppingOneKeepsItsChanges) {
   const std::uint64_t revision = host::revision_of(a);
