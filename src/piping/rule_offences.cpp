@@ -41,13 +41,13 @@ enum Action { kZoom, kCenter, kShow, kRemove };
 
 constexpr int kNoError = -1;
 
-bool is_marker_of(Tag object, std::string_view prefix) {
+// `name` is that of the category's markers.
+bool is_marker_named(Tag object, std::string_view name) {
   if (!ANN_is_text_annotation(object) ||
       RM_ask_entity_subtype(object) != static_cast<int>(AnnotationKind::kLabel)) {
     return false;
   }
-  return equals_ignoring_case(KXS::OM::UserObjectName(object),
-                              std::string{kConflictMarkerName} + std::string{prefix});
+  return equals_ignoring_case(KXS::OM::UserObjectName(object), name);
 }
 
 }  // namespace
@@ -55,9 +55,10 @@ bool is_marker_of(Tag object, std::string_view prefix) {
 MarkerList piping_offences_find_markers(std::string_view prefix) {
   MarkerList found;
   if (prefix.empty()) return found;
+  const std::string name = std::string{kConflictMarkerName} + std::string{prefix};
   for (const Tag object :
        ES_cycle_entities_by_type(RM_ask_current_part(), EntityType::kDraftingEntity)) {
-    if (!is_marker_of(object, prefix)) continue;
+    if (!is_marker_named(object, name)) continue;
     const std::vector<std::string> lines = ANN_TEXT_ask_text(object);
     if (lines.empty()) continue;
     const std::string& first = lines.front();

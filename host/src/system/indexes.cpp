@@ -40,6 +40,8 @@ void GroupIndex::erase(Tag key, ClassId group) { group_of(key, group).current = 
 const GroupIndex::Members& GroupIndex::tidied(Tag key, Group& group) {
   Members& members = group.members;
   if (!group.current) {
+    members.erase(members.begin(), members.begin() + group.passed);
+    group.passed = 0;
     members.erase(std::remove_if(members.begin(), members.end(),
                                  [&](Tag member) { return !is_filed_(key, group.id, member); }),
                   members.end());
@@ -53,22 +55,35 @@ const GroupIndex::Members& GroupIndex::tidied(Tag key, Group& group) {
   return members;
 }
 
-// Passes over the members that left at the front once: deleting a class's oldest one at a time
-// would otherwise tidy the whole group at each deletion.
+// Passes over the members that left at the front once, without moving those behind them:
+// deleting a class's oldest one at a time would otherwise tidy or shift the whole group at each
+// deletion.
 Tag GroupIndex::any_member(Tag key, Group& group) {
-  if (group.current) return group.members.empty() ? kNullTag : group.members.front();
   Members& members = group.members;
-  auto live = members.begin();
-  while (live != members.end() && !is_filed_(key, group.id, *live)) ++live;
-  members.erase(members.begin(), live);
-  if (members.empty()) group.current = true;
-  return members.empty() ? kNullTag : members.front();
+  if (group.current) return members.empty() ? kNullTag : members.front();
+  std::size_t live = group.passed;
+  while (live < members.size() && !is_filed_(key, group.id, members.begin()[live])) ++live;
+  if (live == members.size()) {
+    members.clear();
+    group.passed = 0;
+    group.sorted = true;
+    group.current = true;
+    return kNullTag;
+  }
+  group.passed = static_cast<std::uint32_t>(live);
+  return members.begin()[live];
 }
 
 Tags GroupIndex::members(Tag key, const Wanted& wanted) {
-  Groups* const groups = find_groups(key);
-  if (groups == nullptr) return {};
   Tags members;
+  this->members(key, wanted, members);
+  return members;
+}
+
+void GroupIndex::members(Tag key, const Wanted& wanted, Tags& members) {
+  members.clear();
+  Groups* const groups = find_groups(key);
+  if (groups == nullptr) return;
   int groups_taken = 0;
   for (Group& group : *groups) {
     const Tag member = any_member(key, group);
@@ -78,7 +93,6 @@ Tags GroupIndex::members(Tag key, const Wanted& wanted) {
     ++groups_taken;
   }
   if (groups_taken > 1) std::ranges::sort(members);
-  return members;
 }
 
 Tag GroupIndex::first_member(Tag key, const Wanted& wanted) {

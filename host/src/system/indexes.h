@@ -35,6 +35,8 @@ class GroupIndex {
   void erase(Tag key, ClassId group);
   // Ascending.
   Tags members(Tag key, const Wanted& wanted);
+  // The same, in place of what `members` held, so that a caller who asks often reuses its room.
+  void members(Tag key, const Wanted& wanted, Tags& members);
   // The least of them, or null.
   Tag first_member(Tag key, const Wanted& wanted);
   // Those of one group, ascending.
@@ -44,8 +46,11 @@ class GroupIndex {
   using Members = SmallVector<Tag, 2>;
   struct Group {
     ClassId id = 0;
-    bool sorted = true;   // ascending, each once
-    bool current = true;  // each still filed
+    // The members before it left and were passed over; those that came back were filed again
+    // at the end. Bits, so that a group stays as small as a tag's first group must be.
+    std::uint32_t passed : 30 = 0;
+    std::uint32_t sorted : 1 = 1;   // ascending, each once
+    std::uint32_t current : 1 = 1;  // each still filed, and none passed over
     Members members;
   };
   using Groups = SmallVector<Group, 1>;

@@ -20,9 +20,9 @@
 #include <exception>
 #include <iterator>
 #include <new>
+#include <ranges>
 #include <typeindex>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "host/system/errors.h"
 #include "host/system/text.h"
@@ -32,7 +32,7 @@
 namespace KXS::OM {
 namespace {
 
-using Doomed = std::unordered_set<Tag>;
+using Doomed = Tags;  // sorted
 
 class LinkReader final : public Links {
  public:
@@ -55,13 +55,36 @@ class LinkCutter final : public Links {
 
  private:
   void visit(Kind, Tag& target) override {
-    if (doomed_.contains(target)) target = kNullTag;
+    if (is_doomed(target)) target = kNullTag;
   }
   void visit(Kind, Tags& list) override {
-    std::erase_if(list, [&](Tag target) { return doomed_.contains(target); });
+    std::erase_if(list, [&](Tag target) { return is_doomed(target); });
   }
+  bool is_doomed(Tag target) const { return std::ranges::binary_search(doomed_, target); }
   const Doomed& doomed_;
 };
+
+// Whether an object needs one target, found without copying its links.
+class NeedFinder final : public Links {
+ public:
+  explicit NeedFinder(Tag target) : target_{target} {}
+  bool found = false;
+
+ private:
+  void visit(Kind kind, Tag& target) override {
+    if (kind == Kind::kNeeds && target == target_) found = true;
+  }
+  void visit(Kind kind, Tags& list) override {
+    if (kind == Kind::kNeeds && !found) found = std::ranges::find(list, target_) != list.end();
+  }
+  Tag target_;
+};
+
+bool needs_target(const Object& object, Tag target) {
+  NeedFinder finder{target};
+  const_cast<Object&>(object).links(finder);
+  return finder.found;
+}
 
 // Sorted, each once. A long list of links tends to be in the order of its tags already, as its
 // objects were made, and is then not sorted again. `expected` is room for as many as that.
@@ -121,6 +144,7 @@ class Store {
     slots_.push_back(
         {.part = part, .class_id = object->class_id_, .epoch = host::change_log::epoch()});
     live_.emplace_back();
+    gathering_.emplace_back();
     bring_to_life(object);
     host::change_log::append([this, tag] { bury(tag); });
     created.fire(tag);
@@ -234,6 +258,7 @@ class Store {
   Store() {  // with the null tag's slot
     slots_.emplace_back();
     live_.emplace_back();
+    gathering_.emplace_back();
   }
 
   bool passes(detail::ClassTest test, Tag tag) const {
@@ -272,23 +297,21 @@ class Store {
 
   // Gives the survivors that turn out not to be viable.
   Tags destroy_with_dependants(const Tags& objects) {
-    Doomed doomed;
-    TagSet bereaved;
-    const Tags dying = gather_dying(objects, doomed, bereaved);
+    Tags bereaved;
+    const Tags dying = gather_dying(objects, bereaved);
     if (dying.empty()) return {};
+    Doomed doomed = dying;
+    std::ranges::sort(doomed);
 
     admit_change();
     for (const Tag tag : dying) {
       if (find(tag)) deleting.fire(tag);
     }
-    std::erase_if(bereaved, [&](Tag tag) { return doomed.contains(tag) || !find(tag); });
+    std::erase_if(bereaved,
+                  [&](Tag tag) { return std::ranges::binary_search(doomed, tag) || !find(tag); });
     LinkCutter cutter{doomed};
     for (const Tag tag : bereaved) edit<Object>(tag)->links(cutter);
-    for (const Tag tag : dying) {
-      if (!find(tag)) continue;
-      host::change_log::append([this, object = slots_[tag].object] { bring_to_life(object); });
-      bury(tag);
-    }
+    bury_all(dying);
 
     Tags not_viable;
     std::ranges::copy_if(bereaved, std::back_inserter(not_viable),
@@ -296,24 +319,60 @@ class Store {
     return not_viable;
   }
 
-  Tags gather_dying(const Tags& objects, Doomed& doomed, TagSet& bereaved) {
+  // One inverse for them all, which brings them back in the reverse order.
+  void bury_all(const Tags& dying) {
+    std::vector<std::shared_ptr<Object>> buried;
+    buried.reserve(dying.size());
+    for (const Tag tag : dying) {
+      if (!find(tag)) continue;
+      buried.push_back(slots_[tag].object);
+      bury(tag);
+    }
+    if (buried.empty()) return;
+    host::change_log::append([this, buried = std::move(buried)] {
+      std::ranges::for_each(buried | std::views::reverse,
+                            [this](const auto& object) { bring_to_life(object); });
+    });
+  }
+
+  // The objects that die with `objects`, in the order they were found, and the survivors that
+  // refer to them, ascending. A survivor's needs are read once, however many of the dying it
+  // refers to; those of a referrer that dies are not kept.
+  Tags gather_dying(const Tags& objects, Tags& bereaved) {
     Tags dying;
+    const ScopeExit unmark{[&] {
+      for (const Tag tag : dying) gathering_[tag].doomed = false;
+      for (const Tag tag : bereaved) gathering_[tag].bereaved = false;
+    }};
     const auto doom = [&](Tag tag) {
-      if (find(tag) && doomed.insert(tag).second) dying.push_back(tag);
+      if (find(tag) && !std::exchange(gathering_[tag].doomed, true)) dying.push_back(tag);
     };
-    std::unordered_map<Tag, Tags> needs;  // of each referrer met so far
+    std::unordered_map<Tag, Tags> needs;  // of each survivor met so far
+    Tags referring;                       // to the one looked at, in room that is kept
+    const host::GroupIndex::Wanted any_class = [](host::ClassId, Tag) { return true; };
     std::ranges::for_each(objects, doom);
+    refresh_indexes();
     for (std::size_t i = 0; i < dying.size(); ++i) {
       const Tag tag = dying[i];
       std::ranges::for_each(targets_of(*find(tag), Links::Kind::kOwns), doom);
       std::ranges::for_each(objects_in(tag, detail::is_of_class<Object>), doom);
-      for (const Tag referrer : referrers(tag, detail::is_of_class<Object>)) {
-        if (bereaved.insert(referrer).second) {
-          needs[referrer] = targets_of(*find(referrer), Links::Kind::kNeeds);
+      by_target_.members(tag, any_class, referring);
+      for (const Tag referrer : referring) {
+        Gathering& marks = gathering_[referrer];
+        if (marks.doomed) continue;
+        if (!std::exchange(marks.bereaved, true)) {
+          bereaved.push_back(referrer);
+          if (needs_target(*find(referrer), tag)) {
+            doom(referrer);
+          } else {
+            needs.emplace(referrer, targets_of(*find(referrer), Links::Kind::kNeeds));
+          }
+        } else if (std::ranges::binary_search(needs.at(referrer), tag)) {
+          doom(referrer);
         }
-        if (std::ranges::binary_search(needs[referrer], tag)) doom(referrer);
       }
     }
+    std::ranges::sort(bereaved);
     return dying;
   }
 
@@ -332,24 +391,34 @@ class Store {
   }
 
   // An object whose links only grew at the end, as a list that is appended to, files just the new
-  // ones: a harness that gains a wire at a time costs a comparison, not two set differences.
+  // ones: a harness that gains a wire at a time costs a comparison, not a walk of both lists.
   void refile_links(Tag tag, Slot& slot) {
     Tags targets =
         slot.object ? targets_of(*slot.object, std::nullopt, slot.filed_targets.size()) : Tags{};
     const Tags& filed = slot.filed_targets;
-    const bool only_grew =
-        targets.size() >= filed.size() && std::equal(filed.begin(), filed.end(), targets.begin());
-    Tags lost, gained;
-    if (only_grew) {
-      gained.assign(targets.begin() + static_cast<std::ptrdiff_t>(filed.size()), targets.end());
-    } else {
-      std::ranges::set_difference(filed, targets, std::back_inserter(lost));
-      std::ranges::set_difference(targets, filed, std::back_inserter(gained));
-    }
-    for (const Tag target : lost) by_target_.erase(target, slot.class_id);
-    for (const Tag target : gained) {
+    const auto gain = [&](Tag target) {
       by_target_.insert(target, slot.class_id, tag);
       if (!find(target)) possibly_missed_.push_back(target);
+    };
+    const bool only_grew =
+        targets.size() >= filed.size() && std::equal(filed.begin(), filed.end(), targets.begin());
+    if (only_grew) {
+      std::for_each(targets.begin() + static_cast<std::ptrdiff_t>(filed.size()), targets.end(),
+                    gain);
+    } else {
+      // Both are sorted: one walk finds the lost and the gained.
+      auto old = filed.begin();
+      auto now = targets.begin();
+      while (old != filed.end() || now != targets.end()) {
+        if (now == targets.end() || (old != filed.end() && *old < *now)) {
+          by_target_.erase(*old++, slot.class_id);
+        } else if (old == filed.end() || *now < *old) {
+          gain(*now++);
+        } else {
+          ++old;
+          ++now;
+        }
+      }
     }
     slot.filed_targets = std::move(targets);
   }
@@ -388,8 +457,16 @@ class Store {
     }
   }
 
-  std::deque<Slot> slots_;           // by tag
-  std::vector<detail::Entry> live_;  // by tag, null for the dead: what find() reads
+  // What a deletion has found of each object while it gathers the dying; by tag, a byte or two
+  // each, so that a large deletion reads little memory.
+  struct Gathering {
+    bool doomed = false;
+    bool bereaved = false;
+  };
+
+  std::deque<Slot> slots_;            // by tag
+  std::vector<Gathering> gathering_;  // by tag
+  std::vector<detail::Entry> live_;   // by tag, null for the dead: what find() reads
   std::unordered_map<std::type_index, host::ClassId> class_ids_;
   // Each knows its members from the slots: these must be filed before a query of them.
   host::GroupIndex by_part_{[this](Tag, host::ClassId, Tag member) { return find(member); }};

@@ -134,6 +134,27 @@ TEST_F(StoreTest, ClassesStayListedWhileTheOldestOfOneGoOneByOne) {
   EXPECT_EQ(om::objects_in<Knot>(part), knots);
 }
 
+// Those passed over while another class was asked after come back with an undo to a mark between
+// the deletions, each once and in order.
+TEST_F(StoreTest, TheOldestOfAClassPassedOverComeBackWithAnUndo) {
+  Tags signs;
+  for (int i = 0; i < 5; ++i) signs.push_back(om::create(part, Sign{EntityType::kPoint}));
+  const Tags knots = om::objects_in<Knot>(part);
+  om::destroy(signs[0]);
+  EXPECT_EQ(om::objects_in<Knot>(part), knots);
+  const MarkId mark = set_mark();
+  for (std::size_t i = 1; i < 4; ++i) {
+    om::destroy(signs[i]);
+    EXPECT_EQ(om::objects_in<Knot>(part), knots);
+  }
+
+  ASSERT_EQ(UNDO_KX_undo_to_mark(mark), ErrorCode::kOk);
+  EXPECT_EQ(om::objects_in<Knot>(part), knots);
+  EXPECT_EQ(om::objects_in<Sign>(part), Tags(signs.begin() + 1, signs.end()));
+  om::destroy(signs.back());
+  EXPECT_EQ(om::objects_in<Sign>(part), Tags(signs.begin() + 1, signs.end() - 1));
+}
+
 // The revision tells an edit that was undone from one that stays.
 TEST_F(StoreTest, AMarkCanBeUndoneToAgainAndDroppingOneKeepsItsChanges) {
   const std::uint64_t revision = host::revision_of(a);
