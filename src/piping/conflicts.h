@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "host/routing/piping.h"
+#include "host/ui/piping_messages.h"
 
 // The part occurrences at the From and To ends of the runs, each once, in order of appearance.
 Tags piping_runs_end_parts(const Tags& runs);

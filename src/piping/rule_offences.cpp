@@ -11,6 +11,7 @@
 #include "host/routing/piping.h"
 #include "host/system/help.h"
 #include "host/ui/dialog.h"
+#include "host/ui/messages.h"
 #include "lumvar/view.h"
 #include "piping/piping_offences.h"
 

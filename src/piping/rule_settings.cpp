@@ -2,8 +2,8 @@
 // nominal sizes are named, and the titles of the rules' messages and markers.
 #include "piping/rule_settings.h"
 
-#include "host/routing/piping.h"
 #include "host/system/text.h"
+#include "host/ui/piping_messages.h"
 
 namespace {
 

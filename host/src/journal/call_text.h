@@ -1,71 +1,19 @@
-// How the journal spells a call: Operation(argument, argument).
+// How the journal spells a call: Operation(argument, argument), with the geometry's values too.
 #pragma once
 
 #include <string>
-#include <string_view>
-#include <tuple>
-#include <type_traits>
-#include <utility>
-#include <vector>
 
 #include "geometry/facets.h"
-#include "host/system/text.h"
-#include "system/observation.h"
+#include "system/call_text.h"
+
+// A position or direction as (1, 0, 2.5). It lies beside Vec3, where a call's spelling looks for
+// it.
+inline std::string argument_text(const Vec3& v) { return host::text_of(v); }
 
 namespace host {
 
-inline std::string argument_text(Tag object) { return om::label(object); }
-inline std::string argument_text(const Tags& objects) { return labels_of(objects); }
-inline std::string argument_text(const Vec3& v) { return text_of(v); }
-inline std::string argument_text(int number) { return std::to_string(number); }
-inline std::string argument_text(double number) { return text_of(number); }
-inline std::string argument_text(bool flag) { return flag ? "true" : "false"; }
-inline std::string argument_text(std::string_view text) { return in_quotes(text); }
 inline std::string argument_text(Sense sense) {
   return sense == Sense::kForward ? "forward" : "reversed";
-}
-
-template <class Enum>
-requires std::is_enum_v<Enum> std::string argument_text(Enum value) {
-  return formatted("%d", value);
-}
-
-template <class... Arguments>
-std::string call_text(std::string_view operation, const Arguments&... arguments) {
-  const std::vector<std::string> texts{argument_text(arguments)...};
-  return formatted("%s(%s)", operation, joined(texts, ", "));
-}
-
-// A call as the journal notes it, spelt out only when the journal keeps it. It refers to the
-// arguments, so it lives no longer than the statement that makes it.
-template <class... Arguments>
-struct JournalCall {
-  std::string_view operation;
-  std::tuple<const Arguments&...> arguments;
-
-  std::string text() const {
-    return std::apply([&](const auto&... each) { return call_text(operation, each...); },
-                      arguments);
-  }
-};
-
-template <class... Arguments>
-JournalCall<Arguments...> journal_call(std::string_view operation, const Arguments&... arguments) {
-  return {operation, std::tuple<const Arguments&...>{arguments...}};
-}
-
-// A call whose line `spell` makes in a form of its own, only when the journal keeps it.
-template <class Spell>
-struct SpeltCall {
-  std::string_view operation;
-  Spell spell;
-
-  std::string text() const { return spell(); }
-};
-
-template <class Spell>
-SpeltCall<Spell> spelt_call(std::string_view operation, Spell spell) {
-  return {operation, std::move(spell)};
 }
 
 }  // namespace host

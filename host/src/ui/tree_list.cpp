@@ -9,7 +9,7 @@
 
 #include "host/system/errors.h"
 #include "host/system/text.h"
-#include "journal/call_text.h"
+#include "system/call_text.h"
 #include "system/store.h"
 
 namespace {

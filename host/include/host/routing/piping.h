@@ -1,5 +1,5 @@
 // The routing model's piping services: the routing preferences of the piping tools, the conflict
-// markers and dialogs of the piping rules, and what the rules ask of connected objects.
+// markers of the piping rules, and what the rules ask of connected objects.
 #pragma once
 
 #include <optional>
@@ -10,12 +10,9 @@
 #include "host/geometry/math.h"
 #include "host/routing/characteristic_map.h"
 #include "host/system/tag.h"
-#include "host/ui/messages.h"
 
 /// A routing preference as a list of texts; empty when the site has none of that name.
 std::vector<std::string> ROUTE_ask_user_preferences(std::string_view name);
-/// Tells the user that a routing preference that a piping tool needs is missing or empty.
-void DisplayPreferenceNotFoundMessage(std::string_view name);
 
 /// What the piping tools name their markers with, before the rule's own prefix.
 inline constexpr std::string_view kConflictMarkerName = "PRV_";
@@ -25,11 +22,8 @@ Tag PIP_UTL_create_conflict_marker(std::string_view prefix, const Vec3& position
                                    std::string_view label, std::string_view title,
                                    const std::vector<std::string>& lines);
 
-/// How a user answers a conflict dialog.
+/// How a user answers a conflict dialog; its buttons are in host/ui/piping_messages.h.
 enum class ConflictAnswer { kNone = 0, kGoOn = 1, kNoMoreDialogs = 2, kStop = 3 };
-/// The buttons of a conflict dialog, which answer as ConflictAnswer does.
-MessageButtons PIP_UTL_get_conflict_dialog_buttons();
-ConflictAnswer conflict_answer_of(Response response);
 
 /// How a port's object meets the object at the port's other side.
 enum class ConnectionKind {

@@ -28,8 +28,8 @@
 #include "host/system/errors.h"
 #include "host/system/file_names.h"
 #include "host/system/objects.h"
-#include "journal/call_text.h"
 #include "routing/electrical/model.h"
+#include "system/call_text.h"
 #include "system/observation.h"
 
 namespace electrical = KXS::Routing::Electrical;

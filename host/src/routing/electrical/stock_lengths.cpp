@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "host/routing/electrical/connections.h"
-#include "journal/call_text.h"
 #include "routing/electrical/model.h"
 #include "routing/model/wire.h"
+#include "system/call_text.h"
 
 using namespace host::electrical;
 namespace electrical = KXS::Routing::Electrical;

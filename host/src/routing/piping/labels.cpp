@@ -13,6 +13,7 @@
 #include "host/routing/ports.h"
 #include "host/routing/segments.h"
 #include "host/routing/stock.h"
+#include "routing/piping/user_preferences.h"
 #include "system/settings.h"
 
 namespace {
@@ -73,7 +74,7 @@ bool ROUTE_piping_pass_init_settings() {
        {"PIPING_PASS_COMPONENT_ATTRIBUTE", "PIPING_PASS_NS_ATTRIBUTE_PREFIX",
         "PIPING_PASS_PORT_NAME_PREFIX"}) {
     if (first_of(preference).empty()) {
-      DisplayPreferenceNotFoundMessage(preference);
+      host::warn_of_missing_preference(preference);
       complete = false;
     }
   }

@@ -1,4 +1,5 @@
-// The routing preferences of the piping tools, and the markers and dialogs of the piping rules.
+// The routing preferences of the piping tools, and the markers of the piping rules.
+#include <functional>
 #include <map>
 
 #include "host/geometry/annotation_text.h"
@@ -18,6 +19,11 @@ std::map<std::string, std::vector<std::string>, LessIgnoringCase>& preferences()
   return stored;
 }
 
+std::function<void(std::string_view)>& missing_preference_warning() {
+  static std::function<void(std::string_view)> warn;
+  return warn;
+}
+
 // The width of the numbers that order a marker's lines after its title.
 constexpr int kLineNumberWidth = 4;
 constexpr char kLineTitleFormat[] = "PRV_LINE_%04d";
@@ -35,16 +41,19 @@ void set_user_preference(std::string_view name, std::vector<std::string> values)
   }
 }
 
+void set_missing_preference_warning(std::function<void(std::string_view)> warn) {
+  missing_preference_warning() = std::move(warn);
+}
+
+void warn_of_missing_preference(std::string_view name) {
+  if (missing_preference_warning()) missing_preference_warning()(name);
+}
+
 }  // namespace host
 
 std::vector<std::string> ROUTE_ask_user_preferences(std::string_view name) {
   const auto found = preferences().find(name);
   return found == preferences().end() ? std::vector<std::string>{} : found->second;
-}
-
-void DisplayPreferenceNotFoundMessage(std::string_view name) {
-  mtWarningDialog("Routing Preferences",
-                  {"The routing preference is missing or empty:", std::string{name}});
 }
 
 Tag PIP_UTL_create_conflict_marker(std::string_view prefix, const Vec3& position,
@@ -59,19 +68,6 @@ Tag PIP_UTL_create_conflict_marker(std::string_view prefix, const Vec3& position
     SetAttribute(marker, formatted(kLineTitleFormat, line + 1), lines[line]);
   }
   return marker;
-}
-
-MessageButtons PIP_UTL_get_conflict_dialog_buttons() {
-  return {{"Continue", response_of(static_cast<int>(ConflictAnswer::kGoOn))},
-          {"No More Messages", response_of(static_cast<int>(ConflictAnswer::kNoMoreDialogs))},
-          {"Stop", response_of(static_cast<int>(ConflictAnswer::kStop))}};
-}
-
-ConflictAnswer conflict_answer_of(Response response) {
-  const int answer = static_cast<int>(response);
-  const bool is_button = answer >= static_cast<int>(ConflictAnswer::kGoOn) &&
-                         answer <= static_cast<int>(ConflictAnswer::kStop);
-  return is_button ? ConflictAnswer{answer} : ConflictAnswer::kStop;
 }
 
 Vec3 PIP_UTL_marker_position(Tag object) {

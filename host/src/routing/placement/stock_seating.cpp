@@ -10,7 +10,6 @@
 #include "host/routing/runs.h"
 #include "host/routing/tolerance.h"
 #include "host/system/errors.h"
-#include "journal/call_text.h"
 #include "routing/model/control_point.h"
 #include "routing/model/corner.h"
 #include "routing/model/port.h"
@@ -18,6 +17,7 @@
 #include "routing/model/segment.h"
 #include "routing/model/stock.h"
 #include "routing/placement/stock_seating.h"
+#include "system/call_text.h"
 #include "system/settings.h"
 
 using host::position_of;
