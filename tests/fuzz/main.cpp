@@ -292,7 +292,8 @@ int fuzz_reader(const Reader& reader, unsigned first_seed, unsigned seeds) {
     if (outcome.report.find(kRefused) != std::string::npos) ++refused;
     if (outcome.survived) continue;
     ++findings;
-    std::cout << formatted("# seed %d of %s\n%s", seed, reader.name, outcome.report);
+    std::cout << formatted("# seed %d of %s\n%s", seed, reader.name, outcome.report)
+              << stress::sanitizer_remark(outcome);
   }
   std::cout << formatted("# %s: %d of %d damaged files refused, the others read whole\n",
                          reader.name, refused, static_cast<int>(seeds));

@@ -51,7 +51,8 @@ class FaultyReplay {
     });
     const auto lines = split(outcome.report, '\n');
     if (!outcome.survived)
-      std::cout << formatted("%s: fails without faults\n%s", file_, outcome.report);
+      std::cout << formatted("%s: fails without faults\n%s", file_, outcome.report)
+                << sanitizer_remark(outcome);
     return static_cast<int>(std::ranges::count(lines, kFinding)) + (outcome.survived ? 0 : 1);
   }
 
@@ -72,7 +73,7 @@ class FaultyReplay {
       if (outcome.survived) continue;
       std::cout << formatted("%s:%d: with change %d failing\n%s", file_, steps_[next_].line, n,
                              outcome.report)
-                << std::flush;
+                << sanitizer_remark(outcome) << std::flush;
       tell_parent(kFinding);
     }
   }

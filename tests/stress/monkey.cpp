@@ -430,6 +430,10 @@ int play_at_random(const std::string& application, int first_seed, int seeds, in
     if (outcome.survived && !tells_of_misuse(outcome.report)) continue;
     std::cout << formatted("# seed %d: the lines down to the next seed, played by ./run FILE\n%s\n",
                            seed, outcome.report);
+    if (!outcome.sanitizer.empty()) {
+      std::cout << formatted("# seed %d of the %s application ended under a sanitizer: %s\n", seed,
+                             application, outcome.sanitizer);
+    }
     ++findings;
   }
   return findings;
@@ -438,7 +442,7 @@ int play_at_random(const std::string& application, int first_seed, int seeds, in
 int print_random_user(const std::string& application, int seed, int actions) {
   const Stage& stage = stage_named(application);
   const Outcome outcome = in_child([&] { Monkey{stage, seed, actions}.run(); });
-  std::cout << outcome.report << '\n';
+  std::cout << outcome.report << '\n' << sanitizer_remark(outcome);
   return outcome.survived ? 0 : 1;
 }
 

@@ -43,6 +43,20 @@ std::string read_all(int descriptor) {
   return text;
 }
 
+// Its first line, as the sanitizers begin a report: "==1234==ERROR: AddressSanitizer: ...", or for
+// undefined behaviour "file.cpp:12:5: runtime error: ...". A trial's own trials write theirs
+// first, so the trial's own report is the last.
+std::string sanitizer_line_of(const std::string& errors) {
+  std::string found;
+  for (const std::string& line : split(errors, '\n')) {
+    const bool starts_report = (line.starts_with("==") && line.find("==ERROR: ") != line.npos) ||
+                               line.find(": runtime error: ") != line.npos;
+    if (starts_report) found = line;
+  }
+  if (found.starts_with("==")) found.erase(0, found.find("==", 2) + 2);
+  return found;
+}
+
 std::string without_withdrawn_lines(const std::string& report) {
   std::vector<std::string> lines;
   for (const std::string& line : split(report, '\n')) {
@@ -61,10 +75,14 @@ std::string without_withdrawn_lines(const std::string& report) {
 Outcome in_child(const std::function<void()>& trial) {
   std::array<int, 2> ends{};
   std::fflush(nullptr);
-  const pid_t child = pipe(ends.data()) == 0 ? fork() : -1;
+  // A file rather than a pipe, so that a child that writes much there never waits for its parent.
+  std::FILE* const errors = std::tmpfile();
+  const pid_t child = errors && pipe(ends.data()) == 0 ? fork() : -1;
   if (child < 0) ERROR_internal("Cannot start a trial");
   if (child == 0) {
     close(ends[0]);
+    dup2(fileno(errors), STDERR_FILENO);
+    std::fclose(errors);
     pipe_to_parent = ends[1];
     alarm(kSecondsUntilHung);
     trial();
@@ -77,6 +95,12 @@ Outcome in_child(const std::function<void()>& trial) {
   int status = 0;
   waitpid(child, &status, 0);
   outcome.survived = WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+
+  lseek(fileno(errors), 0, SEEK_SET);
+  const std::string written = read_all(fileno(errors));
+  std::fclose(errors);
+  std::fwrite(written.data(), 1, written.size(), stderr);
+  if (!outcome.survived) outcome.sanitizer = sanitizer_line_of(written);
   if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
     outcome.report +=
         formatted("# hung: the last action took over %d seconds\n", kSecondsUntilHung);
@@ -84,6 +108,12 @@ Outcome in_child(const std::function<void()>& trial) {
     outcome.report += formatted("# ended by signal %d\n", WTERMSIG(status));
   }
   return outcome;
+}
+
+std::string sanitizer_remark(const Outcome& outcome) {
+  return outcome.sanitizer.empty()
+             ? std::string{}
+             : formatted("# ended under a sanitizer: %s\n", outcome.sanitizer);
 }
 
 void end_trial() {

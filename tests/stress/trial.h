@@ -12,10 +12,15 @@ namespace stress {
 struct Outcome {
   bool survived = false;
   std::string report;  // what the trial told its parent: a scenario of its actions and remarks
+  // The first line of the sanitizer's report on a trial that ended under one, less its process id.
+  std::string sanitizer;
 };
 
 // Runs `trial` on a copy of this process, so that neither a crash nor a hang ends the driver.
+// What the copy writes to the standard error is written there once it ends.
 Outcome in_child(const std::function<void()>& trial);
+// "# ended under a sanitizer: ..." and a line break, for a trial that did; else nothing.
+std::string sanitizer_remark(const Outcome& outcome);
 void tell_parent(std::string_view line);
 // Ends the trial as a success, unless memory leaked.
 [[noreturn]] void end_trial();
