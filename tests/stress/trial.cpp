@@ -16,6 +16,7 @@
 #include "console/verbs.h"
 #include "host/system/errors.h"
 #include "host/system/text.h"
+#include "part/context_listeners.h"
 #include "system/observation.h"
 #include "system/store.h"
 #include "ui/navigators.h"
@@ -181,6 +182,29 @@ std::string shown_rows() {
   return rows;
 }
 
+namespace {
+
+std::vector<int> registrations() {
+  std::vector<int> counts;
+  for (const host::Registrations* kind : host::Registrations::all()) counts.push_back(kind->read());
+  return counts;
+}
+
+// "context listeners at 2, where there were 1", for each kind that differs.
+std::string registrations_changed(const std::vector<int>& were) {
+  std::vector<std::string> changes;
+  const std::vector<int> are = registrations();
+  const auto& kinds = host::Registrations::all();
+  for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+    if (are[kind] == were[kind]) continue;
+    changes.push_back(
+        formatted("%s at %d, where there were %d", kinds[kind]->name, are[kind], were[kind]));
+  }
+  return joined(changes, ", ");
+}
+
+}  // namespace
+
 std::string first_difference(const std::string& was, const std::string& is) {
   const std::vector<std::string> before = split(was, '\n');
   const std::vector<std::string> after = split(is, '\n');
@@ -219,6 +243,8 @@ WatchedUser::Result WatchedUser::attempt_at_top(const std::string& action) {
   const bool is_command = presses_a_button(action) || acts_on_rows(action);
   state_at_press_ = is_command ? std::optional{model_state()} : std::nullopt;
   rows_at_press_ = is_command ? shown_rows() : std::string{};
+  registrations_at_press_ = is_command ? registrations() : std::vector<int>{};
+  failure_reported_ = false;
   Result result = Result::kDone;
   try {
     result = attempt(action);
@@ -227,7 +253,20 @@ WatchedUser::Result WatchedUser::attempt_at_top(const std::string& action) {
     tell_parent("error: " + host::on_one_line(last_words_));
     result = Result::kFailed;
   }
+  // Before what died is freed: a listener of the work part that died with its object would be
+  // told of the next change all the same.
+  for (const Tag listener : host::listening_objects()) {
+    if (!om::is_alive(listener))
+      fail(formatted("a listener of the work part, %d, is dead", listener));
+  }
+  // What the undo of a failed command took back is freed now, and with it what it registered.
   host::collect_garbage();
+  if (is_command && failure_reported_) {
+    if (const std::string changed = registrations_changed(registrations_at_press_);
+        !changed.empty()) {
+      fail("the failed press left " + changed);
+    }
+  }
   return result;
 }
 
@@ -248,6 +287,7 @@ void WatchedUser::on_notice(std::string_view line) {
   if (!line.starts_with("error \"Error Encountered\"")) return;
 
   tell_parent("# the command failed: " + ERROR_ask_last_error());
+  failure_reported_ = true;
   if (!state_at_press_) return;
   if (const std::string state = model_state(); state != *state_at_press_) {
     fail("the model is not as it was before the press: " +

@@ -45,8 +45,9 @@ std::string shown_rows();
 std::string first_difference(const std::string& was, const std::string& is);
 
 // Plays the user of a trial, and fails the trial at the first sign of harm: a fatal error, a failed
-// assertion, an unbalanced pair, a dangling reference, or a model or navigators' rows that the
-// executor left changed after it reported a failure.
+// assertion, an unbalanced pair, a dangling reference, a listener of the work part whose object is
+// dead, or a model, navigators' rows or registrations with the host (listeners, selection clients,
+// callbacks) that the executor left changed after it reported a failure.
 class WatchedUser {
  public:
   // `in_dialog` takes the next action whenever a dialog waits for one.
@@ -73,6 +74,8 @@ class WatchedUser {
   std::function<void(std::string_view)> listener_;
   std::optional<std::string> state_at_press_;
   std::string rows_at_press_;
+  std::vector<int> registrations_at_press_;
+  bool failure_reported_ = false;
   int steps_backing_out_ = 0;
 };
 

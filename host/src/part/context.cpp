@@ -6,7 +6,9 @@
 
 #include "host/part/occurrences.h"
 #include "host/system/errors.h"
+#include "part/context_listeners.h"
 #include "part/model.h"
+#include "system/observation.h"
 
 using KXS::Part::Context::IContextEventListener;
 using KXS::Part::Context::RootPartContext;
@@ -24,6 +26,8 @@ struct Listening {
   int level;
 };
 std::vector<Listening> listeners;  // by level
+const host::Registrations kListeners{"context listeners",
+                                     [] { return static_cast<int>(listeners.size()); }};
 
 Tag if_alive(Tag object) { return om::is_alive(object) ? object : kNullTag; }
 
@@ -120,6 +124,20 @@ Vec3 CONTEXT_adjust_point(const Vec3& point, Space from, Space to) {
 Vec3 CONTEXT_adjust_vector(const Vec3& vector, Space from, Space to) {
   return adjustment(from, to).vector(vector);
 }
+
+namespace host {
+
+Tags listening_objects() {
+  Tags objects;
+  for (const Listening& entry : listeners) {
+    if (const auto* object = dynamic_cast<const om::Object*>(entry.listener)) {
+      objects.push_back(object->tag());
+    }
+  }
+  return objects;
+}
+
+}  // namespace host
 
 namespace KXS::Part::Context {
 

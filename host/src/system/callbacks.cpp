@@ -3,10 +3,19 @@
 #include <cstdint>
 #include <map>
 
+#include "system/observation.h"
+
 struct CallbackList::Entries {
   std::map<std::uint64_t, std::shared_ptr<void>> functions;  // in order of adding
   std::uint64_t next_id = 0;
 };
+
+namespace {
+
+int registered = 0;
+const host::Registrations kRegistered{"callbacks", [] { return registered; }};
+
+}  // namespace
 
 CallbackList::CallbackList() : entries_{std::make_shared<Entries>()} {}
 
@@ -15,7 +24,9 @@ std::size_t CallbackList::size() const { return entries_->functions.size(); }
 Registration CallbackList::add_entry(std::shared_ptr<void> function) {
   const std::uint64_t id = entries_->next_id++;
   entries_->functions[id] = std::move(function);
-  return Registration{[entries = entries_, id] { entries->functions.erase(id); }};
+  ++registered;
+  return Registration{
+      [entries = entries_, id] { registered -= static_cast<int>(entries->functions.erase(id)); }};
 }
 
 void CallbackList::for_each(const std::function<void(void*)>& call) const {

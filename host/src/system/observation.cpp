@@ -20,6 +20,7 @@ struct Observer {
   std::map<Log, std::deque<std::string>> logs;
   std::set<Log> unread;
   std::vector<const Balance*> balances;
+  std::vector<const Registrations*> registrations;
   std::vector<const Lapse*> lapses;
 };
 
@@ -27,6 +28,15 @@ struct Observer {
 Observer& observer() {
   static Observer& instance = *new Observer;
   return instance;
+}
+
+template <Watch kKind>
+std::vector<const Watched<kKind>*>& watched() {
+  if constexpr (kKind == Watch::kBalance) {
+    return observer().balances;
+  } else {
+    return observer().registrations;
+  }
 }
 
 }  // namespace
@@ -91,12 +101,19 @@ std::string visible_returns(std::string_view text) {
   return shown;
 }
 
-Balance::Balance(std::string name, std::function<int()> read)
+template <Watch kKind>
+Watched<kKind>::Watched(std::string name, std::function<int()> read)
     : name{std::move(name)}, read{std::move(read)} {
-  observer().balances.push_back(this);
+  watched<kKind>().push_back(this);
 }
 
-const std::vector<const Balance*>& Balance::all() { return observer().balances; }
+template <Watch kKind>
+const std::vector<const Watched<kKind>*>& Watched<kKind>::all() {
+  return watched<kKind>();
+}
+
+template class Watched<Watch::kBalance>;
+template class Watched<Watch::kRegistrations>;
 
 Lapse::Lapse(std::function<void()> end) : end{std::move(end)} { observer().lapses.push_back(this); }
 

@@ -37,15 +37,27 @@ std::string visible_returns(std::string_view text);
 // With its line breaks as " / ".
 std::string on_one_line(std::string_view text);
 
-// A depth or count that a command must leave as it found it. Define one at namespace scope.
-class Balance {
+// A count that the host's checks watch, of one of two kinds:
+// - a balance, a depth or count that a command must leave as it found it, such as the open
+//   help contexts, which the console checks after each button;
+// - registrations, how many of one kind the library holds with the host: listeners, clients,
+//   callbacks. A command that fails and is taken back leaves each as it found it, so that none is
+//   left pointing at what the command made; the stress drivers check that.
+// Define one at namespace scope.
+enum class Watch { kBalance, kRegistrations };
+
+template <Watch kKind>
+class Watched {
  public:
-  Balance(std::string name, std::function<int()> read);
-  static const std::vector<const Balance*>& all();
+  Watched(std::string name, std::function<int()> read);
+  static const std::vector<const Watched*>& all();
 
   const std::string name;
   const std::function<int()> read;
 };
+
+using Balance = Watched<Watch::kBalance>;
+using Registrations = Watched<Watch::kRegistrations>;
 
 // A state that lasts until the user's action is over, such as a held redraw. Define one at
 // namespace scope; `end` runs each time the host waits for the user again.

@@ -5,6 +5,7 @@
 
 #include "host/part/occurrences.h"
 #include "host/system/objects.h"
+#include "system/observation.h"
 #include "system/settings.h"
 #include "ui/picking.h"
 
@@ -17,6 +18,8 @@ std::map<PscmClientId, PSCM_registration_s>& clients() {
   static auto& by_id = *new std::map<PscmClientId, PSCM_registration_s>;
   return by_id;
 }
+const host::Registrations kClients{"selection clients",
+                                   [] { return static_cast<int>(clients().size()); }};
 
 // The null tag when the client does not care for the object.
 Tag interest_of(const PSCM_registration_s& client, Tag object) {
