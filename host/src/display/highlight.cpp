@@ -2,25 +2,29 @@
 #include "host/display/highlight.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "display/screen.h"
 #include "host/part/occurrences.h"
 #include "host/system/objects.h"
+#include "host/system/tag_table.h"
 
 namespace {
 
-TagSet highlighted;
-TagSet drawn_highlighted;
+// Hashed flat, as a command may highlight the whole model; only `show highlighted` wants order.
+host::TagTable highlighted;
+host::TagTable drawn_highlighted;
+
+void add_to(host::TagTable& shown, Tag object) {
+  if (shown.insert(om::read(object).tag(), 0)) host::display_changed();
+}
 
 }  // namespace
 
-void DSS_HILT_highlight_object(Tag object) {
-  if (highlighted.insert(om::read(object).tag()).second) host::display_changed();
-}
+void DSS_HILT_highlight_object(Tag object) { add_to(highlighted, object); }
 
 void DSS_HILT_unhighlight_object(Tag object) {
-  if (highlighted.erase(object) + drawn_highlighted.erase(object) > 0) host::display_changed();
+  const bool was_highlighted = highlighted.erase(object);
+  if (drawn_highlighted.erase(object) || was_highlighted) host::display_changed();
 }
 
 void DSS_ATTN_clear_all() {
@@ -30,9 +34,7 @@ void DSS_ATTN_clear_all() {
   host::display_changed();
 }
 
-void DSS_HILT_hilight_in_display(Tag object) {
-  if (drawn_highlighted.insert(om::read(object).tag()).second) host::display_changed();
-}
+void DSS_HILT_hilight_in_display(Tag object) { add_to(drawn_highlighted, object); }
 
 void OCC_highlight_component(Tag component, bool on) {
   const Tags shown =
@@ -44,8 +46,14 @@ Colour DSS_HILT_ask_pre_sel_color() { return Colour::kPreselection; }
 
 Tags host::highlighted_objects() {
   Tags objects;
-  std::ranges::set_union(highlighted, drawn_highlighted, std::back_inserter(objects));
-  std::erase_if(objects, [](Tag object) { return !om::is_alive(object); });
+  const auto add = [&](Tag object, std::uint32_t) {
+    if (om::is_alive(object)) objects.push_back(object);
+  };
+  highlighted.for_each(add);
+  drawn_highlighted.for_each(add);
+  std::ranges::sort(objects);
+  const auto repeated = std::ranges::unique(objects);
+  objects.erase(repeated.begin(), repeated.end());
   return objects;
 }
 

@@ -9,10 +9,9 @@ namespace {
 
 void set_highlight(Tag object, bool on) {
   if (!om::is_alive(object)) return;
-  const bool is_stock = om::read(object).entity_type() == EntityType::kStock;
-  for (const Tag drawn : is_stock ? host::bodies_as_shown(object) : Tags{object}) {
-    on ? DSS_HILT_highlight_object(drawn) : DSS_HILT_unhighlight_object(drawn);
-  }
+  const auto set = on ? DSS_HILT_highlight_object : DSS_HILT_unhighlight_object;
+  if (om::read(object).entity_type() != EntityType::kStock) return set(object);
+  for (const Tag drawn : host::bodies_as_shown(object)) set(drawn);
 }
 
 }  // namespace
@@ -22,24 +21,38 @@ SEL_selected_object_s SEL_initialize_selected_object(Tag object) {
   return {.object = object, .type = stored.entity_type(), .subtype = stored.subtype()};
 }
 
-SEL_list_s::SEL_list_s(const SEL_list_s& other) {
-  for (const SEL_selected_object_s& entry : other) SEL_add_to_list(*this, entry);
-}
-
 Tags SEL_list_s::tags() const {
   Tags objects;
-  for (const SEL_selected_object_s& entry : entries_) objects.push_back(entry.object);
+  objects.reserve(size());
+  for (const SEL_selected_object_s& entry : *this) objects.push_back(entry.object);
   return objects;
 }
 
+void SEL_list_s::close_up_holes() {
+  std::erase_if(slots_, [](const Slot& slot) { return !slot.is_held; });
+  for (std::size_t at = 0; at < slots_.size(); ++at) {
+    index_.renumber(slots_[at].entry.object, static_cast<std::uint32_t>(at));
+  }
+  holes_ = 0;
+  newest_ = slots_.empty() ? 0 : slots_.size() - 1;
+}
+
 const SEL_selected_object_s* SEL_find_in_list(const SEL_list_s& list, Tag object) {
-  const auto found = list.index_.find(object);
-  return found == list.index_.end() ? nullptr : &*found->second;
+  const std::uint32_t at = list.index_.find(object);
+  return at == host::TagTable::kAbsent ? nullptr : &list.slots_[at].entry;
 }
 
 bool SEL_add_to_list(SEL_list_s& list, const SEL_selected_object_s& entry) {
   if (list.index_.contains(entry.object)) return false;
-  list.index_.emplace(entry.object, list.entries_.insert(list.entries_.end(), entry));
+  // Adding may move the entries anyway: then is the time to drop the holes.
+  const std::size_t held_up_to = list.empty() ? 0 : list.newest_ + 1;
+  list.holes_ -= list.slots_.size() - held_up_to;
+  list.slots_.resize(held_up_to);
+  constexpr std::size_t kFewHoles = 32;
+  if (list.holes_ > kFewHoles && list.holes_ > list.index_.size()) list.close_up_holes();
+  list.index_.insert(entry.object, static_cast<std::uint32_t>(list.slots_.size()));
+  list.newest_ = list.slots_.size();
+  list.slots_.push_back({entry});
   return true;
 }
 
@@ -48,9 +61,15 @@ bool SEL_add_to_list(SEL_list_s& list, Tag object) {
 }
 
 bool SEL_find_and_remove_from_list(SEL_list_s& list, Tag object) {
-  const auto found = list.index_.extract(object);
-  if (found) list.entries_.erase(found.mapped());
-  return !found.empty();
+  const std::uint32_t at = list.index_.find(object);
+  if (at == host::TagTable::kAbsent) return false;
+  list.index_.erase(object);
+  list.slots_[at].is_held = false;
+  ++list.holes_;
+  if (at == list.newest_) {
+    while (list.newest_ > 0 && !list.slots_[list.newest_].is_held) --list.newest_;
+  }
+  return true;
 }
 
 void SEL_free_list(SEL_list_s& list) {
