@@ -1,8 +1,7 @@
-// The temporary display, kept as one line of text for each drawing. A text drawn over an object is
-// spelt out only when somebody looks, since a report may draw one on each of many thousands.
+// The temporary display, kept as the numbers of each drawing. A drawing is spelt out as a line of
+// text only when somebody looks, since a preview or a report may draw many thousands of them.
 #include "host/display/temporary.h"
 
-#include <optional>
 #include <vector>
 
 #include "display/screen.h"
@@ -14,17 +13,46 @@ using host::text_of;
 
 namespace {
 
+enum class Shape { kText, kMarker, kAxes, kLine, kArrow, kCurvedArrow };
+
 struct Drawing {
   TempLabel label;
-  std::string description;
-  std::optional<Vec3> text_position;  // of a text, whose description is the text alone
+  Shape shape;
+  // Where it stands, then what its shape needs: the line's far end, an arrow's direction, the
+  // axes' x and z.
+  Vec3 at;
+  Vec3 first;
+  Vec3 second;
+  std::string text;  // of a text, or the label of axes
 };
 
 std::vector<Drawing> drawings;
 int labels_given = 0;
 TempLabel current_label = TempLabel::kNone;
 
-void draw(std::string description) { drawings.push_back({current_label, std::move(description)}); }
+void draw(Shape shape, const Vec3& at, const Vec3& first = {}, const Vec3& second = {},
+          std::string_view text = {}) {
+  drawings.push_back({current_label, shape, at, first, second, std::string{text}});
+}
+
+std::string described(const Drawing& drawing) {
+  switch (drawing.shape) {
+    case Shape::kText:
+      return formatted("text %s at %s", host::in_quotes(drawing.text), text_of(drawing.at));
+    case Shape::kMarker:
+      return "marker at " + text_of(drawing.at);
+    case Shape::kAxes:
+      return formatted("axes %s at %s x %s z %s", host::in_quotes(drawing.text),
+                       text_of(drawing.at), text_of(drawing.first), text_of(drawing.second));
+    case Shape::kLine:
+      return formatted("line %s - %s", text_of(drawing.at), text_of(drawing.first));
+    case Shape::kArrow:
+      return formatted("arrow at %s along %s", text_of(drawing.at), text_of(drawing.first));
+    case Shape::kCurvedArrow:
+      return formatted("curved arrow at %s about %s", text_of(drawing.at), text_of(drawing.first));
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -38,19 +66,16 @@ void DSS_TEMP_delete_by_label(TempLabel label) {
 void DSS_TEMP_erase_temp_display() { drawings.clear(); }
 
 void DSS_TEMP_display_text(const Vec3& position, std::string_view text, double /*size*/) {
-  drawings.push_back({current_label, std::string{text}, position});
+  draw(Shape::kText, position, {}, {}, text);
 }
 
-void DSS_TEMP_display_marker(const Vec3& position) { draw("marker at " + text_of(position)); }
+void DSS_TEMP_display_marker(const Vec3& position) { draw(Shape::kMarker, position); }
 
 void DSS_TEMP_display_csys(const Transform& frame, std::string_view label) {
-  draw(formatted("axes %s at %s x %s z %s", host::in_quotes(label), text_of(frame.origin),
-                 text_of(frame.axes.x), text_of(frame.axes.z)));
+  draw(Shape::kAxes, frame.origin, frame.axes.x, frame.axes.z, label);
 }
 
-void DSS_TEMP_display_line(const Vec3& from, const Vec3& to) {
-  draw(formatted("line %s - %s", text_of(from), text_of(to)));
-}
+void DSS_TEMP_display_line(const Vec3& from, const Vec3& to) { draw(Shape::kLine, from, to); }
 
 void DSS_TEMP_display_coneheads(const Vec3& position, const Vec3& direction,
                                 const ConeheadSizes& /*sizes*/) {
@@ -58,22 +83,17 @@ void DSS_TEMP_display_coneheads(const Vec3& position, const Vec3& direction,
 }
 
 void DSS_TEMP_display_simple_conehead(const Vec3& position, const Vec3& direction) {
-  draw(formatted("arrow at %s along %s", text_of(position), text_of(unit(direction))));
+  draw(Shape::kArrow, position, unit(direction));
 }
 
 void draw_angular_cone_head(const Vec3& centre, const Vec3& from, const Vec3& towards,
                             double /*radius*/, Colour /*colour*/) {
-  draw(formatted("curved arrow at %s about %s", text_of(centre),
-                 text_of(unit(cross(from, towards)))));
+  draw(Shape::kCurvedArrow, centre, unit(cross(from, towards)));
 }
 
 std::vector<std::string> host::temporary_drawings() {
   std::vector<std::string> lines;
-  for (const Drawing& drawing : drawings) {
-    lines.push_back(drawing.text_position
-                        ? formatted("text %s at %s", host::in_quotes(drawing.description),
-                                    text_of(*drawing.text_position))
-                        : drawing.description);
-  }
+  lines.reserve(drawings.size());
+  for (const Drawing& drawing : drawings) lines.push_back(described(drawing));
   return lines;
 }

@@ -34,7 +34,7 @@ Transform TPB::AskDefaultOrientation(std::span<const Tag> objects) {
   return Transform::translation(count == 0 ? Vec3{} : sum / count);
 }
 
-void TPB::DrawObjects(const Transform& transform, const std::map<Tag, Transform>& objects) {
+void TPB::DrawObjects(const Transform& transform, std::span<const DrawnObject> objects) {
   for (const auto& [object, own] : objects) {
     const Transform motion = transform * own * OCC_ask_transform_in_work(object);
     if (const auto* curved = dynamic_cast<const host::Curved*>(om::find(object))) {

@@ -218,8 +218,12 @@ Curve Curve::transformed(const Transform& transform) const {
 }
 
 std::vector<Vec3> Curve::polyline() const {
+  const Interval range = limits();
+  if (line()) return {at(range.start).point, at(range.end).point};
+  const std::vector<double> samples = stations(*this, range);
   std::vector<Vec3> points;
-  for (const double t : stations(*this, limits())) points.push_back(at(t).point);
+  points.reserve(samples.size());
+  for (const double t : samples) points.push_back(at(t).point);
   return points;
 }
 

@@ -3,9 +3,9 @@
 #include "paths/transform_path/transform_preview.h"
 
 #include <algorithm>
-#include <map>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "host/display/transform_path.h"
 #include "host/part/entity_types.h"
@@ -15,6 +15,7 @@
 
 namespace {
 
+namespace TPB = KXS::Routing::TransformPathBuilder;
 using KXS::Routing::IsSegment;
 
 bool is_curve(Tag object) {
@@ -24,11 +25,18 @@ bool is_curve(Tag object) {
 
 class PreviewCollection {
  public:
-  explicit PreviewCollection(const Tags& objects) : given_(objects.begin(), objects.end()) {
+  explicit PreviewCollection(const Tags& objects) : given_(objects) {
+    std::ranges::sort(given_);
     for (const Tag object : objects) collect(object);
+    // Drawn once each, in the order of their tags.
+    std::ranges::sort(drawn_tags_);
+    const auto repeated = std::ranges::unique(drawn_tags_);
+    drawn_tags_.erase(repeated.begin(), repeated.end());
+    drawn_.reserve(drawn_tags_.size());
+    for (const Tag object : drawn_tags_) drawn_.push_back({object, Transform{}});
   }
 
-  const std::map<Tag, Transform>& drawn() const { return drawn_; }
+  std::span<const TPB::DrawnObject> drawn() const { return drawn_; }
 
  private:
   void collect(Tag object) {
@@ -65,19 +73,21 @@ class PreviewCollection {
     const auto [known, is_new] = within_.try_emplace(stock, true);
     if (is_new) {
       const Tags segments = ROUTE_stock_ask_segments(stock);
-      known->second = std::ranges::all_of(segments, [&](Tag s) { return given_.contains(s); });
+      known->second = std::ranges::all_of(
+          segments, [&](Tag s) { return std::ranges::binary_search(given_, s); });
     }
     return known->second;
   }
 
   void draw(Tag object) {
-    if (object != kNullTag) drawn_.emplace(object, Transform{});
+    if (object != kNullTag) drawn_tags_.push_back(object);
   }
 
-  std::unordered_set<Tag> given_;
+  Tags given_;  // sorted
   std::unordered_map<Tag, bool> within_;
   std::unordered_set<Tag> stocks_drawn_;
-  std::map<Tag, Transform> drawn_;
+  Tags drawn_tags_;
+  std::vector<TPB::DrawnObject> drawn_;
 };
 
 }  // namespace
@@ -86,6 +96,6 @@ void draw_transform_preview(const Tags& objects, const Transform& motion, int co
   const PreviewCollection collection{objects};
   Transform power = motion;
   for (int copy = 1; copy <= copies; ++copy, power = motion * power) {
-    KXS::Routing::TransformPathBuilder::DrawObjects(power, collection.drawn());
+    TPB::DrawObjects(power, collection.drawn());
   }
 }

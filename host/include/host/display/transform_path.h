@@ -1,7 +1,6 @@
 // Where Transform Path's handles start on the graphics window, and how its preview is drawn.
 #pragma once
 
-#include <map>
 #include <span>
 
 #include "host/geometry/math.h"
@@ -13,7 +12,14 @@ namespace KXS::Routing::TransformPathBuilder {
 /// components, along the absolute axes.
 Transform AskDefaultOrientation(std::span<const Tag> objects);
 
-/// Draws each object over the model where its own transform and then `transform` would put it.
-void DrawObjects(const Transform& transform, const std::map<Tag, Transform>& objects);
+/// An object of a preview, and its own transform, which goes before the preview's.
+struct DrawnObject {
+  Tag object;
+  Transform own;
+};
+
+/// Draws each object, in the order given, over the model where its own transform and then
+/// `transform` would put it.
+void DrawObjects(const Transform& transform, std::span<const DrawnObject> objects);
 
 }  // namespace KXS::Routing::TransformPathBuilder
