@@ -2,7 +2,8 @@
 #include "paths/transform_path/transform_model.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "framework/services/undo_marks.h"
 #include "host/geometry/update.h"
@@ -31,12 +32,14 @@ using KXS::Routing::IsStock;
 
 // A stock of which no segment is given brings all of its segments.
 Tags with_segments_of_stocks(const Tags& objects) {
-  const std::unordered_set<Tag> given(objects.begin(), objects.end());
+  Tags given = objects;
+  std::ranges::sort(given);
+  const auto is_given = [&](Tag segment) { return std::ranges::binary_search(given, segment); };
   Tags widened = objects;
   for (const Tag stock : objects) {
     if (!IsStock(stock)) continue;
     const Tags segments = ROUTE_stock_ask_segments(stock);
-    if (std::ranges::none_of(segments, [&](Tag segment) { return given.contains(segment); })) {
+    if (std::ranges::none_of(segments, is_given)) {
       widened.insert(widened.end(), segments.begin(), segments.end());
     }
   }
@@ -51,26 +54,23 @@ bool is_curve(Tag object) {
 
 // A segment takes along each end whose segments all go too; other curves stay.
 Tags expanded_removal(const Tags& chosen) {
-  const std::unordered_set<Tag> removed(chosen.begin(), chosen.end());
-  std::unordered_set<Tag> taken;
+  Tags removed = chosen;
+  std::ranges::sort(removed);
+  const auto is_removed = [&](Tag s) { return std::ranges::binary_search(removed, s); };
   Tags expanded;
-  const auto take = [&](Tag object) {
-    if (taken.insert(object).second) expanded.push_back(object);
-  };
   for (const Tag object : chosen) {
     if (!is_curve(object)) {
-      take(object);
+      expanded.push_back(object);
       continue;
     }
     if (!IsSegment(object)) continue;
-    take(object);
+    expanded.push_back(object);
     const SegmentEnds ends = ES_ROUTE_ask_segment_end_objs(object);
     for (const Tag rcp : {ends.start, ends.end}) {
-      const Tags segments = ES_ROUTE_ask_rcp_segments(rcp);
-      if (std::ranges::all_of(segments, [&](Tag s) { return removed.contains(s); })) take(rcp);
+      if (std::ranges::all_of(ES_ROUTE_ask_rcp_segments(rcp), is_removed)) expanded.push_back(rcp);
     }
   }
-  return expanded;
+  return first_of_each(std::move(expanded));
 }
 
 Tags without_nulls(Tags objects) {
@@ -79,6 +79,23 @@ Tags without_nulls(Tags objects) {
 }
 
 }  // namespace
+
+Tags first_of_each(Tags objects) {
+  std::vector<std::pair<Tag, std::size_t>> by_tag;
+  by_tag.reserve(objects.size());
+  for (std::size_t i = 0; i < objects.size(); ++i) by_tag.emplace_back(objects[i], i);
+  std::ranges::sort(by_tag);
+  std::vector<std::size_t> firsts;
+  firsts.reserve(by_tag.size());
+  for (std::size_t i = 0; i < by_tag.size(); ++i) {
+    if (i == 0 || by_tag[i].first != by_tag[i - 1].first) firsts.push_back(by_tag[i].second);
+  }
+  std::ranges::sort(firsts);
+  Tags kept;
+  kept.reserve(firsts.size());
+  for (const std::size_t i : firsts) kept.push_back(objects[i]);
+  return kept;
+}
 
 bool is_identity(const Transform& motion) { return coincide(motion, Transform{}, kZeroLength); }
 

@@ -3,8 +3,6 @@
 // of every copy. Copies that land on existing objects may be given up again.
 #include "paths/transform_path/transform_path.h"
 
-#include <unordered_set>
-
 #include "framework/services/highlighting.h"
 #include "framework/services/host_errors.h"
 #include "framework/services/model_update.h"
@@ -98,14 +96,14 @@ class ChangedObjects {
  public:
   void add(const Tags& objects) {
     for (const Tag object : objects) {
-      if (object != kNullTag && seen_.insert(object).second) order_.push_back(object);
+      if (object != kNullTag) added_.push_back(object);
     }
   }
-  const Tags& tags() const { return order_; }
+  // Each once, in the order in which they were first added.
+  Tags tags() const { return first_of_each(added_); }
 
  private:
-  std::unordered_set<Tag> seen_;
-  Tags order_;
+  Tags added_;
 };
 
 // The legacy options stay switched on while the dialog is open.
@@ -425,8 +423,9 @@ void route_transform_path(const Tags& preselected) {
     objects = ended_with;
   }
   unhighlight_as_shown(ended_with);
-  for (const Tag object : changed.tags()) {
+  const Tags changed_objects = changed.tags();
+  for (const Tag object : changed_objects) {
     KXS::Routing::DesignRuleConcurrentObjectManager::LogObject(object);
   }
-  ROUTE_execute_callbacks(RoutingCallbackReason::kTransformPath, changed.tags());
+  ROUTE_execute_callbacks(RoutingCallbackReason::kTransformPath, changed_objects);
 }
