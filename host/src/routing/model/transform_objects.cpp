@@ -2,7 +2,6 @@
 // joining control points that lie together. Both cost what they touch.
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "host/geometry/update.h"
 #include "host/part/assembly.h"
@@ -19,6 +18,7 @@
 #include "routing/model/path.h"
 #include "routing/model/segment.h"
 #include "routing/model/stock.h"
+#include "system/flat_tags.h"
 #include "system/settings.h"
 
 namespace host {
@@ -28,7 +28,7 @@ namespace {
 class OrderedTags {
  public:
   bool add(Tag object) {
-    if (object == kNullTag || !seen_.insert(object).second) return false;
+    if (!seen_.insert(object)) return false;
     order_.push_back(object);
     return true;
   }
@@ -37,7 +37,7 @@ class OrderedTags {
 
  private:
   Tags order_;
-  std::unordered_set<Tag> seen_;
+  FlatTagSet seen_;
 };
 
 // What moves with the objects given.
@@ -125,7 +125,7 @@ class Copier {
     for (const Tag rcp : closure.rcps.tags()) {
       if (!closure.is_on_bend_of_closure(rcp)) continue;
       const Derivation& on_bend = om::read<ControlPoint>(rcp).derivation;
-      copy_rcp(rcp, {DerivationKind::kBend, copies_.at(on_bend.object), on_bend.fraction});
+      copy_rcp(rcp, {DerivationKind::kBend, copy_of(on_bend.object), on_bend.fraction});
     }
     for (const Tag segment : closure.segments.tags()) copy_segment(segment);
     copy_stocks(closure, only_listed_stock, stocks);
@@ -133,15 +133,20 @@ class Copier {
   }
 
   Tag copy_of(Tag object) const {
-    const auto found = copies_.find(object);
-    return found == copies_.end() ? kNullTag : found->second;
+    const Tag* found = copies_.find(object);
+    return found ? *found : kNullTag;
   }
   const OrderedTags& made() const { return made_; }
-  const std::unordered_map<Tag, Tag>& copies() const { return copies_; }
+  std::unordered_map<Tag, Tag> copies() const {
+    std::unordered_map<Tag, Tag> copies;
+    copies.reserve(copies_.size());
+    copies_.for_each([&](Tag original, Tag copy) { copies.emplace(original, copy); });
+    return copies;
+  }
 
  private:
   void keep(Tag original, Tag copy) {
-    copies_.emplace(original, copy);
+    copies_.try_emplace(original, copy);
     made_.add(copy);
     if (across_parts_ && !OCC_is_part_occurrence(original)) {
       KXS::Attr::CopyUserAttributes(original, copy, true);
@@ -231,13 +236,14 @@ class Copier {
     const Tag copy = ASSY_add_component(part_, OCC_ask_part_of_part_occ(component),
                                         motion_ * OCC_ask_transform_of_part_occ(component));
     keep(component, copy);
-    copies_.emplace(OCC_ask_instance_of_part_occ(component), OCC_ask_instance_of_part_occ(copy));
+    copies_.try_emplace(OCC_ask_instance_of_part_occ(component),
+                        OCC_ask_instance_of_part_occ(copy));
   }
 
   Tag part_;
   Transform motion_;
   bool across_parts_;
-  std::unordered_map<Tag, Tag> copies_;
+  FlatTagMap<Tag> copies_;
   std::unordered_map<Tag, Tag> data_copies_;
   OrderedTags made_;
 };
