@@ -3,7 +3,9 @@
 #include "paths/duplicate_rcps.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "host/geometry/update.h"
 #include "host/journal/route_manager.h"
@@ -31,10 +33,18 @@ Tags chosen_for_removal(const std::vector<Tags>& sets, const ROUTE_part_duplicat
 }
 
 Tags merge_duplicate_rcps(const ROUTE_part_duplicates_s& found, double tolerance) {
-  std::unordered_map<Tag, std::size_t> group_of;
+  // Each control point with its first group, sorted by tag.
+  std::vector<std::pair<Tag, std::size_t>> group_of;
   for (std::size_t group = 0; group < found.coincident_rcps.size(); ++group) {
-    for (const Tag rcp : found.coincident_rcps[group]) group_of.try_emplace(rcp, group);
+    for (const Tag rcp : found.coincident_rcps[group]) group_of.emplace_back(rcp, group);
   }
+  std::ranges::sort(group_of);
+  const auto first_group = [&](Tag rcp) -> std::optional<std::size_t> {
+    const auto at =
+        std::ranges::lower_bound(group_of, rcp, {}, &std::pair<Tag, std::size_t>::first);
+    if (at == group_of.end() || at->first != rcp) return std::nullopt;
+    return at->second;
+  };
   std::vector<bool> merged(found.coincident_rcps.size(), false);
   const auto manager = journaled<VQOpen::Routing::RouteManager>();
   const Tag part = CONTEXT_ask_work_part();
@@ -46,10 +56,10 @@ Tags merge_duplicate_rcps(const ROUTE_part_duplicates_s& found, double tolerance
     if (std::ranges::any_of(duplicates, is_live_segment)) continue;
     for (const Tag rcp : duplicates) {
       if (!is_live(rcp) || !KXS::Routing::IsControlPoint(rcp)) continue;
-      const auto group = group_of.find(rcp);
-      if (group == group_of.end() || merged[group->second]) continue;
-      merged[group->second] = true;
-      const Tags& members = found.coincident_rcps[group->second];
+      const std::optional<std::size_t> group = first_group(rcp);
+      if (!group || merged[*group]) continue;
+      merged[*group] = true;
+      const Tags& members = found.coincident_rcps[*group];
       manager.MergeDuplicateRcps(part, members, tolerance);
       for (const Tag member : members) {
         if (UPDATE_is_logged_for_delete(member)) deleted.push_back(member);

@@ -3,12 +3,12 @@
 #include "host/routing/duplicates.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "host/geometry/update.h"
 #include "host/part/context.h"
 #include "routing/model/control_point.h"
 #include "routing/model/segment.h"
+#include "system/flat_tags.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class DuplicateFinder {
     std::erase_if(group, [&](Tag other) { return grouped_.contains(other); });
     if (group.size() < 2) return;
     std::ranges::sort(group);
-    grouped_.insert(group.begin(), group.end());
+    for (const Tag member : group) grouped_.insert(member);
     groups.push_back(std::move(group));
   }
 
@@ -75,7 +75,7 @@ class DuplicateFinder {
 
   Tag part_;
   double tolerance_;
-  std::unordered_set<Tag> grouped_;
+  host::FlatTagSet grouped_;
 };
 
 bool is_present(Tag object, Tag part) {
@@ -96,9 +96,9 @@ ROUTE_part_duplicates_s ROUTE_find_part_duplicate_sets(Tag part, std::span<const
   ROUTE_part_duplicates_s found;
   for (const Tags& group : groups) {
     Tags& duplicates = found.duplicates.emplace_back();
-    std::unordered_set<Tag> seen;
+    host::FlatTagSet seen;
     for (const Tag object : group) {
-      if (!seen.insert(object).second || !is_present(object, part)) continue;
+      if (!seen.insert(object) || !is_present(object, part)) continue;
       if (finder.is_duplicate(object)) duplicates.push_back(object);
     }
   }

@@ -107,6 +107,13 @@ void Segment::links(om::Links& links) {
 
 // The box of the points that bound the curve, widened on a curve that bulges between them.
 std::optional<om::Extent> Segment::indexed_extent() const {
+  if (shape.line()) {
+    // A straight segment is boxed by its ends alone, with no list of points to make.
+    const Interval range = shape.limits();
+    Box box{.min = shape.at(range.start).point, .max = shape.at(range.start).point};
+    box.add(shape.at(range.end).point);
+    return om::Extent{to_position(box.min), to_position(box.max)};
+  }
   const std::vector<Vec3> points = shape.polyline();
   double longest_chord = 0;
   for (std::size_t i = 1; i < points.size(); ++i) {
