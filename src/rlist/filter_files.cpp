@@ -47,7 +47,7 @@ class PendingDeletions {
   bool contains(Tag filter) const { return pending_.contains(filter); }
 
   void carry_out() const {
-    for (const auto& [gone, survivor] : deletions_) UI_RLIST_delete_objects({gone}, survivor);
+    delete_replaced_objects(deletions_);
     static_cast<void>(UPDATE_do_update());
   }
 

@@ -76,6 +76,14 @@ void UI_RLIST_delete_objects(const Tags& objects, Tag survivor) {
   UPDATE_do_delete_no_update();
 }
 
+void delete_replaced_objects(const std::vector<std::pair<Tag, Tag>>& objects_and_survivors) {
+  for (const auto& [object, survivor] : objects_and_survivors) {
+    take_off_lists(object, survivor);
+    UPDATE_log_entity_to_delete(object);
+  }
+  UPDATE_do_delete_no_update();
+}
+
 bool UI_RLIST_matches_pattern(const std::string& name, const std::string& pattern) {
   return KX_STRING_standard_filter(name, pattern.empty() ? "*" : pattern);
 }

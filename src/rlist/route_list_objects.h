@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/system/tag.h"
@@ -20,6 +21,8 @@ Tag UI_RLIST_find_format(const std::string& name, int list_type);
 // Deletes formats and filters now, after taking each off the lists that show it; `survivor`, when
 // given, takes its place there.
 void UI_RLIST_delete_objects(const Tags& objects, Tag survivor = kNullTag);
+// The same in one go, for objects that each have a survivor of their own, or null.
+void delete_replaced_objects(const std::vector<std::pair<Tag, Tag>>& objects_and_survivors);
 
 // Whether the name matches the pattern of a dialog's Filter field; an empty one is "*".
 bool UI_RLIST_matches_pattern(const std::string& name, const std::string& pattern);
