@@ -172,6 +172,7 @@ void end_case() {
     }});
     case_mark = kNoMark;
   }
+  check_references();
   restore_as_built({});
   running.clear();
 }

@@ -11,7 +11,8 @@
 //   lumvar-bench [--tiny] [google benchmark flags]
 //
 // --tiny runs every case on models a hundred times smaller, interleaved too, to show that the cases
-// still work in any order; the ratios are then printed but not judged.
+// still work in any order, with the console's audit after each button as in a scenario; the
+// ratios are then printed but not judged.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "case_start.h"
 #include "cases.h"
 #include "console/session.h"
+#include "console/verbs.h"
 #include "enav_models.h"
 #include "host/system/text.h"
 #include "models.h"
@@ -162,6 +164,10 @@ int main(int argc, char** argv) {
   console::start_host(LUMVAR_LIBRARY, LUMVAR_SITE);
   // As in a session that keeps no journal: nobody reads it here.
   host::set_log_read(host::Log::kJournal, false);
+  // The console's audit after each button and gesture is its check, not the user's work: a judged
+  // run leaves it out of the timed steps and checks the references as each case ends; a tiny run,
+  // as CI plays it, audits every step.
+  console::set_audited(tiny);
   // Every file that a case writes goes into one folder of the run's own, which no case leaves.
   bench::perform("scratch-folder");
   // The mechanical application offers Assemble only when the switch is on as it starts.

@@ -83,10 +83,14 @@ void play(std::vector<Step> steps) {
     stop("the steps leave " + host::top_interaction().title() + " open");
   }
   if (open_before != 0) return;
-  // The console audits the references after each button; here after the steps too, so that what
-  // a model's set-up left behind is not charged to the first button of the timed steps.
-  for (const std::string& line : host::find_dangling_references()) stop("dangling: " + line);
+  // While the console audits each button, the references are audited after the steps too, so
+  // that what a model's set-up left behind is not charged to the first button of the timed steps.
+  if (console::is_audited()) check_references();
   host::collect_garbage();
+}
+
+void check_references() {
+  for (const std::string& line : host::find_dangling_references()) stop("dangling: " + line);
 }
 
 void perform(const std::string& action) { play({action}); }

@@ -20,6 +20,10 @@ void play(std::vector<Step> steps);
 // The same for actions that open nothing, such as those that build a model.
 void perform(const std::string& action);
 
+// Ends the whole run on a reference to a dead object. play() checks after its steps while the
+// console audits; a case checks when it ends.
+void check_references();
+
 // Ends the whole run with its reason, naming the case that was running.
 [[noreturn]] void stop(std::string_view why);
 

@@ -106,7 +106,12 @@ void print_matching(std::vector<std::string> lines, Words& words, Case match = C
 
 std::string lowercased(std::string text);
 
-// Runs a command of the library, and then reports what it left unbalanced or dangling.
+// Runs a command of the library, and then reports what it left unbalanced or dangling, unless
+// the audit is off.
 void run_audited(const std::function<void()>& command);
+// The audit is on from the start. A driver that times commands switches it off, since the audit
+// is the console's check and no part of what the user does.
+void set_audited(bool audited);
+bool is_audited();
 
 }  // namespace console

@@ -215,7 +215,11 @@ class Store {
   std::vector<std::string> find_dangling_references() {
     refresh_indexes();
     std::vector<std::string> lines;
-    for (const Tag target : std::exchange(possibly_missed_, {})) {
+    // A target may have been noted twice, as it died and as something came to refer to it.
+    Tags targets = std::exchange(possibly_missed_, {});
+    std::ranges::sort(targets);
+    targets.erase(std::ranges::unique(targets).begin(), targets.end());
+    for (const Tag target : targets) {
       if (find(target) || !first_referrer(target, detail::is_of_class<Object>)) continue;
       for (const Tag source : referrers(target, detail::is_of_class<Object>)) {
         lines.push_back(label(source) + " refers to a dead object");

@@ -1,6 +1,8 @@
 // A dialog with most kinds of item, for the toolkit's own scenario.
 #include "console/verbs.h"
+#include "host/part/context.h"
 #include "host/system/help.h"
+#include "host/system/objects.h"
 #include "host/ui/block_commands.h"
 #include "host/ui/dialog.h"
 #include "host/ui/menubar.h"
@@ -37,6 +39,20 @@ void show_sampler() {
   listUIfprintf("response %d, count %d, size %d", response, count, size);
 }
 
+// An object of the work part that refers to another.
+struct Pointer : om::Stored<Pointer> {
+  void links(om::Links& links) override { links.uses(target); }
+  Tag target = kNullTag;
+};
+
+// A command that points an object at one that it has just deleted.
+void leave_dangling() {
+  const Tag target = om::create(CONTEXT_ask_work_part(), Pointer{});
+  const Tag source = om::create(CONTEXT_ask_work_part(), Pointer{});
+  om::destroy(target);
+  om::edit<Pointer>(source)->target = target;
+}
+
 // As a navigator's menu runs a button's command.
 void activate(console::Words& words) {
   const ButtonId button = MB_ask_button_by_name(words.text());
@@ -58,6 +74,8 @@ const console::Verb kVerbs[] = {
      }},
     {"leak-help", "", "run a command that forgets to pop its help context",
      [](console::Words&) { console::run_audited([] { HELP_push_context("leak"); }); }},
+    {"leave-dangling", "", "run a command that leaves a reference to an object it deleted",
+     [](console::Words&) { console::run_audited(leave_dangling); }},
 };
 
 }  // namespace
