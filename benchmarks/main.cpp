@@ -14,8 +14,11 @@
 // still work in any order, with the console's audit after each button as in a scenario; the
 // ratios are then printed but not judged.
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -115,6 +118,46 @@ double peak_megabytes() {
   return 0;
 }
 
+struct Peaks {
+  double segments = 0;
+  double wires = 0;  // beside the segments
+};
+
+// First, while nothing else is loaded: the memory that a large model takes, and then with wires
+// and their navigators. In a process of its own, since the heap that those models leave behind,
+// scattered, would slow the cases down that come after.
+Peaks measure_peaks(int segments, int wires) {
+  std::array<int, 2> ends{};
+  if (pipe(ends.data()) != 0) bench::stop("no pipe to measure the memory through");
+  const pid_t child = fork();
+  if (child < 0) bench::stop("no process to measure the memory in");
+  if (child == 0) {
+    close(ends[0]);
+    Peaks peaks;
+    bench::begin_case("the memory of a large model");
+    bench::use_model("plant", segments, bench::build_plant);
+    peaks.segments = peak_megabytes();
+    bench::end_case();
+    bench::begin_case("the memory of wires with their navigators open");
+    bench::open_navigators_on_wires(wires);
+    peaks.wires = peak_megabytes();
+    bench::close_navigators_on_wires();
+    bench::end_case();
+    const bool told = write(ends[1], &peaks, sizeof peaks) == sizeof peaks;
+    std::_Exit(told ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  close(ends[1]);
+  Peaks peaks;
+  const bool heard = read(ends[0], &peaks, sizeof peaks) == sizeof peaks;
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!heard || !WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS) {
+    bench::stop("the memory could not be measured");
+  }
+  return peaks;
+}
+
 // Interleaving the runs, unless the caller says otherwise.
 void interleave_unless_told(std::vector<char*>& arguments) {
   const bool told = std::ranges::any_of(arguments, [](const char* argument) {
@@ -174,17 +217,8 @@ int main(int argc, char** argv) {
   bench::perform("setting switch.assemble-command on");
   bench::remember_the_start();
 
-  // First, while nothing else is loaded: the memory that a large model takes.
-  bench::begin_case("the memory of a large model");
-  bench::use_model("plant", memory_model, bench::build_plant);
-  const double megabytes = peak_megabytes();
-  bench::end_case();
   const int memory_wires = tiny ? kMemoryModelWires / kTinyScale : kMemoryModelWires;
-  bench::begin_case("the memory of wires with their navigators open");
-  bench::open_navigators_on_wires(memory_wires);
-  const double with_wires = peak_megabytes();
-  bench::close_navigators_on_wires();
-  bench::end_case();
+  const auto [megabytes, with_wires] = measure_peaks(memory_model, memory_wires);
 
   const std::vector<bench::Case> cases = bench::all_cases();
   for (const bench::Case& each : cases) {
