@@ -94,7 +94,10 @@ void ENAV_base::SetOwningPart(Tag part) const {
 }
 
 void ENAV_base::SetPscmId(PscmClientId id) const {
-  if (pscm_id_ != id) om::edit<ENAV_base>(tag())->pscm_id_ = id;
+  if (pscm_id_ == id) return;
+  auto edited = om::edit<ENAV_base>(tag());
+  edited->pscm_id_ = id;
+  if (client_ && client_->id() != id) edited->client_.reset();
 }
 
 ElectricalList ENAV_base::GetListType() const {

@@ -49,6 +49,8 @@ class LUMVAR_API ENAV_base : public KXTL_tree_list_application {
   void RefreshNavigator(Tag part) const;
 
   PscmClientId GetPscmId() const { return pscm_id_; }
+  /// Another id than the registration's own lets the registration go with the last state of the
+  /// navigator that names it.
   void SetPscmId(PscmClientId id) const;
 
   /// The nodes that show the object, in the order in which they came into the tree.
@@ -130,6 +132,10 @@ class LUMVAR_API ENAV_base : public KXTL_tree_list_application {
   Tag tree_list_ = kNullTag;
   Tag owning_part_ = kNullTag;
   PscmClientId pscm_id_ = kNoPscmClient;
+  // The registration behind pscm_id_, shared with the undo's images of the navigator that name
+  // it: an undo that brings the id back finds it registered, and one that takes it away leaves
+  // nobody holding it. It is heard only while the live navigator names it.
+  std::shared_ptr<const PscmClient> client_;
   std::map<Tag, Tags> object_to_nodes_;
   std::shared_ptr<Registration> part_deleted_;
   std::map<std::string, int, std::less<>> column_title_to_index_;

@@ -24,6 +24,26 @@ void reopen_navigator(Tag tag) {
   if (navigator && !smUIinState(navigator->GetUiState())) smUIenterState(navigator->GetUiState());
 }
 
+// A client that the navigator no longer names, but that an undo may bring back, stays registered
+// and hears nothing. `id` is the client's, once registered.
+PSCM_registration_s heard_while_named(Tag navigator, std::shared_ptr<const PscmClientId> id,
+                                      PSCM_registration_s client) {
+  const auto named = [navigator, id = std::move(id)] {
+    const auto* live = om::find<ENAV_base>(navigator);
+    return live && live->GetPscmId() == *id;
+  };
+  return {.kind = client.kind,
+          .filter =
+              [named, filter = std::move(client.filter)](Tag object, Tag& told) {
+                if (!named()) return PscmInterest::kNotInterested;
+                return filter ? filter(object, told) : PscmInterest::kInterested;
+              },
+          .notify =
+              [named, notify = std::move(client.notify)](PscmReason reason, Tag object) {
+                if (named() && notify) notify(reason, object);
+              }};
+}
+
 void be_known_to_root(const ENAV_base& navigator, bool known) {
   const ENAV_module_root* root = known ? ENAV_ask_module_root() : ENAV_find_module_root();
   if (!root) return;
@@ -47,7 +67,12 @@ void ENAV_base::SetUp(PSCM_registration_s client) const {
   if (tree_manager_ == kNullTag || tree_list_ == kNullTag) ENAV_base::Initialize();
   // The id 0 is no registration either: the host numbers its clients from 1.
   if (GetPscmId() == kNoPscmClient || GetPscmId() == 0) {
-    SetPscmId(PSCM_client_register(std::move(client)));
+    const auto id = std::make_shared<PscmClientId>(kNoPscmClient);
+    auto edited = om::edit<ENAV_base>(tag());
+    edited->client_ =
+        std::make_shared<const PscmClient>(heard_while_named(tag(), id, std::move(client)));
+    *id = edited->client_->id();
+    edited->pscm_id_ = *id;
   }
   if (!smUIinState(GetUiState())) smUIenterState(GetUiState());
 }
@@ -74,9 +99,7 @@ void ENAV_base::PressCommandButton(int command, std::span<const CommandButton> b
 
 void ENAV_base::CleanUpNavigator() const {
   if (smUIinState(GetUiState())) smUIexitState(GetUiState());
-  const PscmClientId client = GetPscmId();
   SetPscmId(kNoPscmClient);
-  if (client != kNoPscmClient) PSCM_client_deregister(client);
   const KXTL_tree_list_manager* window = GetTreeManager();
   if (const TL_tree_list* tree = GetTreeList()) KXTL_prevent_redraw(*tree);
   if (window) {

@@ -359,9 +359,7 @@ namespace {
 template <class Navigator>
 void remove_selection_client(const Navigator* navigator) {
   if (!navigator) return;
-  const PscmClientId client = navigator->GetPscmId();
   navigator->SetPscmId(kNoPscmClient);
-  if (client != kNoPscmClient) PSCM_client_deregister(client);
   MT_set_working_indicator(true);
 }
 
