@@ -2,6 +2,7 @@
 #include "host/ui/persistent_selection.h"
 
 #include <map>
+#include <memory>
 
 #include "host/part/occurrences.h"
 #include "host/system/objects.h"
@@ -13,13 +14,18 @@ namespace {
 
 SEL_list_s selected;
 
-std::map<PscmClientId, PSCM_registration_s>& clients() {
+// Shared, so that a client that is deregistered while it is told lives until it returns.
+using Client = std::shared_ptr<const PSCM_registration_s>;
+
+std::map<PscmClientId, Client>& clients() {
   // Never destroyed: a library's client may outlive this file's statics.
-  static auto& by_id = *new std::map<PscmClientId, PSCM_registration_s>;
+  static auto& by_id = *new std::map<PscmClientId, Client>;
   return by_id;
 }
 const host::Registrations kClients{"selection clients",
                                    [] { return static_cast<int>(clients().size()); }};
+
+PscmClientId last_id = 0;
 
 // The null tag when the client does not care for the object.
 Tag interest_of(const PSCM_registration_s& client, Tag object) {
@@ -28,12 +34,18 @@ Tag interest_of(const PSCM_registration_s& client, Tag object) {
   return client.filter(object, told) == PscmInterest::kInterested ? told : kNullTag;
 }
 
-// A client may come or go while they are being told.
+// A client may come or go while they are being told: those that go are passed over, and those
+// that come hear of the next change only.
 void notify_clients(PscmReason reason, Tag object, PscmClientId except = kAllPscmClients) {
-  for (const auto& [id, client] : std::map{clients()}) {
-    if (id == except || !clients().contains(id)) continue;
-    const Tag told = object ? interest_of(client, object) : kNullTag;
-    if (told || !object) client.notify(reason, told);
+  const PscmClientId last = last_id;
+  for (auto next = clients().begin(); next != clients().end() && next->first <= last;) {
+    const PscmClientId id = next->first;
+    const Client client = next->second;
+    if (id != except) {
+      const Tag told = object ? interest_of(*client, object) : kNullTag;
+      if (told || !object) client->notify(reason, told);
+    }
+    next = clients().upper_bound(id);
   }
 }
 
@@ -85,7 +97,9 @@ void PSCM_remove_all_objects(PscmClientId client) {
   }
   for (const Tag object : SEL_PSCM_ask_tags_in_persistent_list()) {
     const auto found = clients().find(client);
-    if (found != clients().end() && interest_of(found->second, object)) PSCM_tag_deselected(object);
+    if (found != clients().end() && interest_of(*found->second, object)) {
+      PSCM_tag_deselected(object);
+    }
   }
 }
 
@@ -98,8 +112,8 @@ bool PSCM_is_on_list(bool or_prototype, Tag object) {
 }
 
 PscmClientId PSCM_client_register(PSCM_registration_s registration) {
-  static PscmClientId last_id = 0;
-  clients().emplace(++last_id, std::move(registration));
+  clients().emplace(++last_id,
+                    std::make_shared<const PSCM_registration_s>(std::move(registration)));
   return last_id;
 }
 

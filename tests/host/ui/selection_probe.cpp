@@ -73,6 +73,23 @@ void register_client(console::Words&) {
   listUIfprintf("client %d", *id);
 }
 
+// A client that, on the first change that it hears of, deregisters itself and the client after
+// it, and registers one that lists what it hears.
+void register_leaving_client(console::Words&) {
+  auto id = std::make_shared<PscmClientId>();
+  *id = PSCM_client_register({.notify = [id](PscmReason reason, Tag object) {
+    PSCM_client_deregister(*id);
+    PSCM_client_deregister(*id + 1);
+    auto next = std::make_shared<PscmClientId>();
+    *next = PSCM_client_register({.notify = [next](PscmReason heard, Tag about) {
+      listUIfprintf("client %d hears %d: %s", *next, heard, om::label(about));
+    }});
+    listUIfprintf("client %d hears %d: %s, and leaves with client %d for client %d", *id, reason,
+                  om::label(object), *id + 1, *next);
+  }});
+  listUIfprintf("client %d", *id);
+}
+
 void show_on_list(console::Words& words) {
   const Tag object = words.object();
   listUIfprintf("%s: %s, %s", om::label(object), PSCM_is_on_list(false, object) ? "on" : "off",
@@ -100,6 +117,9 @@ const console::Verb kVerbs[] = {
     {"select-components", "", "ask for components", select_components},
     {"pscm-client", "", "register a persistent-selection client that hears of everything",
      register_client},
+    {"pscm-client-leaving", "",
+     "register a persistent-selection client that leaves with the next on the first change",
+     register_leaving_client},
     {"pscm-deregister", "ID", "deregister a persistent-selection client",
      [](console::Words& words) { PSCM_client_deregister(words.integer()); }},
     {"pscm-user-event", "ID", "tell the other clients that this one's user selects on their own",
