@@ -6,6 +6,7 @@
 #include <cctype>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "host/part/assembly.h"
 #include "host/part/attributes.h"
@@ -108,9 +109,17 @@ class CandidateIndex {
       title_ = ROUTE_get_app_view_component_match_component_attribute_title(view);
       heading_ = ROUTE_ask_app_view_component_match_column_heading(view);
     }
+    // Components of one part share its file name, which is worked out once for each part.
+    std::unordered_map<Tag, Candidates*> by_part;
     for (const Tag component :
          RM_cycle_entities_by_type(CONTEXT_ask_work_part(), EntityType::kComponent)) {
-      lists_[component_key(component)].components.push_back(component);
+      if (method_ != ComponentMatch::kFileName) {
+        lists_[component_key(component)].components.push_back(component);
+        continue;
+      }
+      const auto [known, added] = by_part.try_emplace(OCC_ask_prototype_of_occ(component));
+      if (added) known->second = &lists_[component_key(component)];
+      known->second->components.push_back(component);
     }
   }
 
@@ -221,6 +230,7 @@ Tags ELEC_get_parts_matching_conn_device(Tag connector) {
 }
 
 Tags ELEC_auto_assign_connectors(const Tags& connectors) {
+  if (connectors.empty()) return {};
   CandidateIndex candidates;
   Tags assigned;
   for (const Tag connector : connectors) {

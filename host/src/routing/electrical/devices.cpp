@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "host/part/context.h"
@@ -16,24 +17,25 @@ using namespace host::electrical;
 namespace KXS::Routing::Electrical {
 namespace {
 
-bool is_of_class(const SingleDevice& device, DeviceClass wanted) {
+// The class of an object is known from the store's table by its tag, without reading the object.
+bool is_of_class(Tag object, DeviceClass wanted) {
   switch (wanted) {
     case DeviceClass::kSingleDevice:
-      return true;
+      return om::is_a<SingleDevice>(object);
     case DeviceClass::kHarness:
-      return dynamic_cast<const HarnessDevice*>(&device) != nullptr;
+      return om::is_a<HarnessDevice>(object);
     case DeviceClass::kSystem:
-      return dynamic_cast<const SystemDevice*>(&device) != nullptr;
+      return om::is_a<SystemDevice>(object);
     case DeviceClass::kConnector:
-      return dynamic_cast<const ConnectorDevice*>(&device) != nullptr;
+      return om::is_a<ConnectorDevice>(object);
     case DeviceClass::kElectricalStock:
-      return dynamic_cast<const ElectricalStockDevice*>(&device) != nullptr;
+      return om::is_a<ElectricalStockDevice>(object);
     case DeviceClass::kWire:
-      return dynamic_cast<const WireDevice*>(&device) != nullptr;
+      return om::is_a<WireDevice>(object);
     case DeviceClass::kCable:
-      return dynamic_cast<const CableDevice*>(&device) != nullptr;
+      return om::is_a<CableDevice>(object);
     case DeviceClass::kShield:
-      return dynamic_cast<const ShieldDevice*>(&device) != nullptr;
+      return om::is_a<ShieldDevice>(object);
   }
   return false;
 }
@@ -73,10 +75,7 @@ Tag create_of_kind(Tag part, DeviceClass kind, const std::string& name) {
 
 }  // namespace
 
-bool IsDeviceOfClass(Tag object, DeviceClass wanted) {
-  const auto* device = om::find<SingleDevice>(object);
-  return device && is_of_class(*device, wanted);
-}
+bool IsDeviceOfClass(Tag object, DeviceClass wanted) { return is_of_class(object, wanted); }
 
 bool IsDeviceOfExactClass(Tag object, DeviceClass wanted) {
   const auto* device = om::find<SingleDevice>(object);
@@ -141,7 +140,19 @@ int depth_of(Tag device, std::map<Tag, int>& depths) {
 
 }  // namespace
 
-Tag ELEC_ask_data_root(Tag part) { return host::first_of(om::objects_in<DataRoot>(part)); }
+// A part has one data root at most, made by ensure_data_root when it has none: a root found once
+// stands for its part for as long as it lives.
+Tag ELEC_ask_data_root(Tag part) {
+  static std::unordered_map<Tag, Tag> roots;  // by part
+  if (const auto known = roots.find(part); known != roots.end()) {
+    const auto* root = om::find<DataRoot>(known->second);
+    if (root && root->part() == part) return known->second;
+    roots.erase(known);
+  }
+  const Tag root = host::first_of(om::objects_in<DataRoot>(part));
+  if (root) roots.emplace(part, root);
+  return root;
+}
 
 Tag host::electrical::ensure_data_root(Tag part) {
   if (const Tag root = ELEC_ask_data_root(part)) return root;
@@ -355,12 +366,13 @@ Tags ELEC_get_display_handles(ListType list) {
 
 Tags ELEC_sort_devices(const Tags& devices) {
   std::map<Tag, int> depths;
-  Tags sorted = devices;
-  std::ranges::sort(sorted, [&](Tag first, Tag second) {
-    const int first_depth = depth_of(first, depths);
-    const int second_depth = depth_of(second, depths);
-    return first_depth != second_depth ? first_depth > second_depth : first < second;
-  });
+  std::vector<std::pair<int, Tag>> by_depth;
+  by_depth.reserve(devices.size());
+  for (const Tag device : devices) by_depth.emplace_back(-depth_of(device, depths), device);
+  std::ranges::sort(by_depth);
+  Tags sorted;
+  sorted.reserve(by_depth.size());
+  for (const auto& [depth, device] : by_depth) sorted.push_back(device);
   return sorted;
 }
 
