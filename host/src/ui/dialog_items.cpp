@@ -11,6 +11,7 @@ namespace {
 
 std::vector<DialogItem::Entry> entries_of(const Labels& labels) {
   std::vector<DialogItem::Entry> entries;
+  entries.reserve(labels.size());
   for (const std::string& label : labels) entries.push_back({.label = label});
   return entries;
 }

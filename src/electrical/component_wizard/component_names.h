@@ -22,3 +22,6 @@ const ComponentNameLists& route_conn_wiz_name_lists();
 
 /// The names of the component's pins, each once; a single empty name when it has none.
 std::vector<std::string> route_conn_wiz_pin_names(Tag component);
+
+/// Drops each name that an earlier one repeats, keeping the order of the others.
+void keep_first_of_each(std::vector<std::string>& names);
