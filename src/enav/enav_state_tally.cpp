@@ -80,42 +80,48 @@ bool is_done(ElectricalList list, Tag device) {
   return ENAV_ask_tallied_device_state(list, device) != DeviceState::kNone;
 }
 
-bool is_summarised(ElectricalList list, Tag device, Tag work_part) {
-  return om::is_alive(device) && !UPDATE_is_logged_for_delete(device) &&
-         PART_ask_part_of_object(device) == work_part && ELEC_is_valid_display_handle(device, list);
-}
-
 // The assembly definitions that hold the device.
 Tags holders_of(Tag device) {
   return OM_ask_referencing_top_objects(device, ReferrerClass::kAssemblyDefinition);
 }
 
+// A device to settle, with the assembly definitions that held it when it was named.
+struct Settling {
+  Tag device = kNullTag;
+  Tags holders;
+};
+
 // Post-order over the parents, reversed: every device comes before the assemblies that hold it.
-void visit_upwards(Tag device, std::unordered_set<Tag>& seen, Tags& order) {
+// The holders are asked once, for both lists.
+void visit_upwards(Tag device, std::unordered_set<Tag>& seen, std::vector<Settling>& order) {
   if (!seen.insert(device).second) return;
+  Tags holders;
   if (om::is_alive(device)) {
-    for (const Tag holder : holders_of(device)) {
+    holders = holders_of(device);
+    for (const Tag holder : holders) {
       const Tag owner = ELEC_ask_definition_device(holder);
       if (owner != kNullTag) visit_upwards(owner, seen, order);
     }
   }
-  order.push_back(device);
+  order.push_back({device, std::move(holders)});
 }
 
-void settle_device(ElectricalList list, Tag device) {
+void settle_device(ElectricalList list, const Settling& settling) {
+  const Tag device = settling.device;
   ListTallies& tally = of_list(list);
   const bool alive = om::is_alive(device);
   const bool done = alive && is_done(list, device);
+  const bool considered = alive && ELEC_is_valid_display_handle(device, list);
   if (tally.summary) {
-    if (is_summarised(list, device, tally.work_part)) {
+    if (considered && !UPDATE_is_logged_for_delete(device) &&
+        PART_ask_part_of_object(device) == tally.work_part) {
       tally.summary->Set(device, done);
     } else {
       tally.summary->Erase(device);
     }
   }
   if (!alive) return;
-  const bool considered = ELEC_is_valid_display_handle(device, list);
-  for (const Tag holder : holders_of(device)) {
+  for (const Tag holder : settling.holders) {
     const auto found = tally.assemblies.find(holder);
     if (found == tally.assemblies.end()) continue;
     if (considered) {
@@ -138,11 +144,12 @@ void settle_pending() {
     for (ListTallies& list : all.lists) list.assemblies.erase(definition);
   }
   std::unordered_set<Tag> seen;
-  Tags order;
+  std::vector<Settling> order;
+  order.reserve(named.size());
   for (const Tag device : named) visit_upwards(device, seen, order);
   for (const ElectricalList list : {ElectricalList::kConnections, ElectricalList::kComponents}) {
-    for (auto device = order.rbegin(); device != order.rend(); ++device) {
-      settle_device(list, *device);
+    for (auto settling = order.rbegin(); settling != order.rend(); ++settling) {
+      settle_device(list, *settling);
     }
   }
 }

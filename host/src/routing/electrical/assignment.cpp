@@ -123,8 +123,9 @@ class CandidateIndex {
     }
   }
 
-  // The first component that matches and has no connector yet; null when there is none.
-  Tag first_free(Tag connector) {
+  // The first component that matches and has no connector yet; null when there is none. The one
+  // found is taken: it has a connector from now on.
+  Tag take_first_free(Tag connector) {
     const std::string key = connector_key(connector);
     const auto found = key.empty() ? lists_.end() : lists_.find(key);
     if (found == lists_.end()) return kNullTag;
@@ -132,7 +133,7 @@ class CandidateIndex {
     while (list.next < list.components.size() && !is_free(list.components[list.next])) {
       ++list.next;
     }
-    return list.next < list.components.size() ? list.components[list.next] : kNullTag;
+    return list.next < list.components.size() ? list.components[list.next++] : kNullTag;
   }
 
  private:
@@ -234,7 +235,7 @@ Tags ELEC_auto_assign_connectors(const Tags& connectors) {
   CandidateIndex candidates;
   Tags assigned;
   for (const Tag connector : connectors) {
-    const Tag free = candidates.first_free(connector);
+    const Tag free = candidates.take_first_free(connector);
     if (!free) continue;
     electrical::AssignConnector(connector, free, electrical::kAssignedAutomatically);
     electrical::SetPlaced(connector, true);
