@@ -145,7 +145,7 @@ class Store {
         {.part = part, .class_id = object->class_id_, .epoch = host::change_log::epoch()});
     live_.emplace_back();
     gathering_.emplace_back();
-    bring_to_life(object);
+    bring_to_life(tag, object);
     host::change_log::append([this, tag] { bury(tag); });
     created.fire(tag);
     return tag;
@@ -282,17 +282,19 @@ class Store {
     return class_ids_.try_emplace(typeid(object), next).first->second;
   }
 
-  void bring_to_life(const std::shared_ptr<Object>& object) {
-    Slot& slot = slots_[object->tag()];
-    slot.object = object;
-    live_[object->tag()] = {.object = object.get(), .class_id = slot.class_id};
-    by_part_.insert(object->part(), slot.class_id, object->tag());
-    mark_stale(object->tag());
+  // Neither reads the object, which a large deletion or its undo would otherwise bring into the
+  // caches once more for each.
+  void bring_to_life(Tag tag, std::shared_ptr<Object> object) {
+    Slot& slot = slots_[tag];
+    slot.object = std::move(object);
+    live_[tag] = {.object = slot.object.get(), .class_id = slot.class_id};
+    by_part_.insert(slot.part, slot.class_id, tag);
+    mark_stale(tag);
   }
 
   void bury(Tag tag) {
     Slot& slot = slots_[tag];
-    by_part_.erase(slot.object->part(), slot.class_id);
+    by_part_.erase(slot.part, slot.class_id);
     graveyard.push_back(std::move(slot.object));
     live_[tag] = {};
     possibly_missed_.push_back(tag);
@@ -323,19 +325,21 @@ class Store {
     return not_viable;
   }
 
-  // One inverse for them all, which brings them back in the reverse order.
+  // One inverse for them all, which brings them back in the reverse order. It runs once, and
+  // hands each object back to its slot.
   void bury_all(const Tags& dying) {
-    std::vector<std::shared_ptr<Object>> buried;
+    std::vector<std::pair<Tag, std::shared_ptr<Object>>> buried;
     buried.reserve(dying.size());
     for (const Tag tag : dying) {
       if (!find(tag)) continue;
-      buried.push_back(slots_[tag].object);
+      buried.emplace_back(tag, slots_[tag].object);
       bury(tag);
     }
     if (buried.empty()) return;
-    host::change_log::append([this, buried = std::move(buried)] {
-      std::ranges::for_each(buried | std::views::reverse,
-                            [this](const auto& object) { bring_to_life(object); });
+    host::change_log::append([this, buried = std::move(buried)]() mutable {
+      for (auto& [tag, object] : buried | std::views::reverse) {
+        bring_to_life(tag, std::move(object));
+      }
     });
   }
 
