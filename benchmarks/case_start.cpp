@@ -38,6 +38,7 @@ Values start;
 std::string start_folder;
 std::map<std::string, Built, std::less<>> builds;  // by part
 Nicknames before_build;
+MarkId latest_before_build = kNoMark;
 std::string named_part;  // whose nicknames were given back last
 std::size_t start_windows = 0;
 MarkId case_mark = kNoMark;
@@ -120,7 +121,10 @@ void remember_the_view() {
   }
 }
 
-void before_building() { before_build = host::all_nicknames(); }
+void before_building() {
+  before_build = host::all_nicknames();
+  latest_before_build = UNDO_KX_ask_latest_mark();
+}
 
 void after_building(const std::string& part) {
   Built& built = builds[part];
@@ -131,6 +135,12 @@ void after_building(const std::string& part) {
     }
   }
   before_build.clear();
+  // A build is set-up, as a model that a session opens: the marks of the buttons that it pressed
+  // would keep every change after them for an undo, so that each case after it would run beside a
+  // log that only grows.
+  if (const MarkId first = UNDO_KX_ask_next_mark(latest_before_build); first != kNoMark) {
+    UNDO_KX_delete_to_mark(first);
+  }
   named_part = part;
   built.values.settings = changed(settings_now(), start.settings);
   for (const auto& [view, texts] : start.options) {
@@ -158,6 +168,9 @@ void mark_the_case() {
   // No command can close a navigator's window: only an undo past its opening does.
   if (windows_now() != start_windows) {
     stop("a navigator is open before the case: a build or a case left it open");
+  }
+  if (UNDO_KX_ask_latest_mark() != kNoMark) {
+    stop("a mark is left before the case: a build or a case set it");
   }
   // Hidden, so that the undo button of the case's own steps never reaches it.
   case_mark = UNDO_KX_set_mark(MarkVisibility::kHidden, kCaseMark);
