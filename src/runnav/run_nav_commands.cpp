@@ -303,7 +303,8 @@ void UI_RUN_NAV_assemble() {
   if (!RUN_NAV_may_start("Assemble Runs")) return;
   const MarkId mark = RUN_NAV_set_journaled_mark("Assemble Runs");
   try {
-    UI_RUN_NAV_assemble_runs_in_work_part();
+    // The rows of each run refresh once, when all its items have come, not after each of them.
+    KXS::RUN_NAV_write_attributes_in_batch(UI_RUN_NAV_assemble_runs_in_work_part);
   } catch (const KXS::Error::Exception& error) {
     undo_to_journaled_mark(mark);
     UIERROR_display_warning(error.askCode(), {}, "Assemble Runs");
