@@ -12,15 +12,18 @@ namespace {
 using enum Highlight;
 using enum HighlightMapping;
 
-Tags objects_showing(Tag object) {
+// Most objects show themselves, which costs no list.
+template <class Visit>
+void for_each_showing(Tag object, Visit visit) {
   switch (RM_ask_entity_type(object)) {
     case EntityType::kInstance:
-      return {ROUTE_ask_part_occ_of_instance(object)};
+      return visit(ROUTE_ask_part_occ_of_instance(object));
     case EntityType::kStock:
     case EntityType::kStockLike:
-      return KXS::Routing::CommonStockUtils::AskStockBodies(object);
+      for (const Tag body : KXS::Routing::CommonStockUtils::AskStockBodies(object)) visit(body);
+      return;
     default:
-      return {object};
+      return visit(object);
   }
 }
 
@@ -40,10 +43,10 @@ void UI_ROUTE_highlight_objects(std::span<const Tag> objects, Highlight highligh
   const DisplaySeries series;
   for (const Tag object : objects) {
     if (!RM_ask_alive_state(object)) continue;
-    for (const Tag showing : objects_showing(object)) {
+    for_each_showing(object, [&](Tag showing) {
       const Tag shown = mapped ? ASSY_get_occ_in_work_occ(showing) : showing;
       if (RM_is_entity_displayable(shown)) apply(shown);
-    }
+    });
   }
 }
 

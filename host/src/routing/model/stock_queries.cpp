@@ -77,10 +77,10 @@ Tag common_stock_of(Tag object) {
   if (om::is_a<CommonStock>(prototype)) return prototype;
   if (const auto* feature = om::find<Feature>(prototype)) return feature->stock;
   if (const auto* member = om::find<host::BodyMember>(prototype)) {
-    return first_of(om::referrers<CommonStock>(member->body));
+    return om::first_referrer<CommonStock>(member->body);
   }
   const bool is_owned = om::is_a<host::Body>(prototype) || om::is_a<host::Port>(prototype);
-  return is_owned ? first_of(om::referrers<CommonStock>(prototype)) : kNullTag;
+  return is_owned ? om::first_referrer<CommonStock>(prototype) : kNullTag;
 }
 
 template <class T>
@@ -91,7 +91,9 @@ Tag if_of_class(Tag object) {
 }  // namespace
 
 Tag ROUTE_ask_object_stock(Tag object) {
-  if (KXS::Routing::IsSegment(object)) return first_of(ES_ROUTE_ask_segment_stock(object));
+  if (const auto* segment = find_prototype<host::Segment>(object)) {
+    return first_of(segment->stocks);
+  }
   return if_of_class<Stock>(common_stock_of(object));
 }
 

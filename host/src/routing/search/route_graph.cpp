@@ -102,15 +102,14 @@ const RouteGraph::Vertex& RouteGraph::explore(Tag vertex) {
   switch (kind_of(vertex, known)) {
     case Kind::kSegment: {
       const SegmentEnds ends = ES_ROUTE_ask_segment_end_objs(vertex);
-      known.neighbours = {ends.start, ends.end};
+      // Nothing else joins a segment, so these are all of its neighbours.
+      known.neighbours.push_back(ends.start);
+      known.neighbours.push_back(ends.end);
       break;
     }
     case Kind::kControlPoint: {
-      Tags segments = ES_ROUTE_ask_rcp_segments(vertex);
-      if (known.neighbours.empty()) {
-        known.neighbours = std::move(segments);
-      } else {
-        known.neighbours.insert(known.neighbours.end(), segments.begin(), segments.end());
+      for (const Tag segment : ES_ROUTE_ask_rcp_segments(vertex)) {
+        known.neighbours.push_back(segment);
       }
       break;
     }
@@ -121,7 +120,10 @@ const RouteGraph::Vertex& RouteGraph::explore(Tag vertex) {
   return known;
 }
 
-const Tags& RouteGraph::neighbours(Tag vertex) { return explore(vertex).neighbours; }
+std::span<const Tag> RouteGraph::neighbours(Tag vertex) {
+  const Vertex& known = explore(vertex);
+  return {known.neighbours.begin(), known.neighbours.end()};
+}
 double RouteGraph::length(Tag vertex) {
   Vertex& known = vertices_[vertex];
   if (!known.length) {

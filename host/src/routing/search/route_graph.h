@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "host/routing/route_objects.h"
 #include "host/system/tag.h"
+#include "system/small_vector.h"
 
 namespace host {
 
@@ -21,7 +23,8 @@ class RouteGraph {
   // Costs what the work part has of components; segments are looked at when they are reached.
   RouteGraph();
 
-  const Tags& neighbours(Tag vertex);
+  // Stays valid while the graph lives.
+  std::span<const Tag> neighbours(Tag vertex);
   // Of a segment; 0 for any other vertex.
   double length(Tag vertex);
   // Asked of the model once for each vertex.
@@ -38,8 +41,8 @@ class RouteGraph {
   enum class Kind { kUnknown, kSegment, kControlPoint, kOther };
 
   struct Vertex {
-    Tags neighbours;
-    std::optional<double> length;  // measured when first asked for
+    SmallVector<Tag, 2> neighbours;  // a segment has two, and so has a control point in a chain
+    std::optional<double> length;    // measured when first asked for
     Kind kind = Kind::kUnknown;
     bool explored = false;
   };

@@ -11,6 +11,7 @@
 #include "host/routing/segments.h"
 #include "host/routing/stock.h"
 #include "host/system/objects.h"
+#include "host/system/tag_table.h"
 
 namespace {
 
@@ -80,13 +81,13 @@ PathLength ROUTE_compute_path_length(std::span<const Tag> objects) {
   path.lengths.reserve(objects.size());
   // Only several objects can share a segment: those of one object are all different.
   const bool may_count_twice = objects.size() > 1;
-  TagSet counted;
+  host::TagTable counted;
   for (const Tag object : objects) {
     double& length = path.lengths.emplace_back();
     const auto measure = [&](Tag segment) {
       const double stretch = EVC_initialize(segment).length();
       length += stretch;
-      if (!may_count_twice || counted.insert(segment).second) path.total += stretch;
+      if (!may_count_twice || counted.insert(segment, 0)) path.total += stretch;
     };
     if (IsSegment(object)) {
       measure(object);

@@ -94,9 +94,8 @@ class WaySearch {
 
   // Measured when first asked for: a way with no other steps to take never needs it.
   double distance_to_ends(Tag vertex) {
-    if (onward_.empty()) measure_distances_to_ends();
-    const auto known = onward_.find(vertex);
-    return known == onward_.end() ? kNoWay : known->second.first;
+    if (!std::exchange(has_measured_, true)) measure_distances_to_ends();
+    return onward_[vertex].first;
   }
 
   // For every vertex that a way can pass, the length of the shortest way on from it and its next
@@ -126,7 +125,7 @@ class WaySearch {
 
     using Reached = std::pair<double, Tag>;
     std::priority_queue<Reached, std::vector<Reached>, std::greater<>> queue;
-    onward_[kSink] = {0.0, kNullTag};
+    onward_.at(kSink) = {0.0, kNullTag};
     queue.emplace(0.0, kSink);
     while (!queue.empty()) {
       const auto [length, vertex] = queue.top();
@@ -134,9 +133,9 @@ class WaySearch {
       if (length > onward_[vertex].first) continue;
       const double through = length + length_of(vertex);
       for_each_step_into(vertex, [&, vertex = vertex](Tag before) {
-        const auto [known, is_new] = onward_.try_emplace(before, through, vertex);
-        if (!is_new && through >= known->second.first) return;
-        known->second = {through, vertex};
+        Onward& known = onward_.at(before);
+        if (through >= known.first) return;  // never for one not reached before, at no way
+        known = {through, vertex};
         queue.emplace(through, before);
       });
     }
@@ -145,8 +144,8 @@ class WaySearch {
   // The shortest of all ways, along the next steps that the distances to the ends give.
   std::optional<Way> shortest_way() {
     if (distance_to_ends(kSource) == kNoWay) return std::nullopt;
-    Way way{onward_.at(kSource).first};
-    for (Tag vertex = kSource; vertex; vertex = onward_.at(vertex).second) {
+    Way way{onward_[kSource].first};
+    for (Tag vertex = kSource; vertex; vertex = onward_[vertex].second) {
       way.vertices.push_back(vertex);
     }
     return way;
@@ -224,7 +223,7 @@ class WaySearch {
 
     Tags onward{*fork};
     for (Tag step = best_step(*fork, passed, detour.taken_steps).second; step != kNullTag;
-         step = onward_.at(step).second) {
+         step = onward_[step].second) {
       if (passed.contains(step)) {
         std::optional<Way> searched = shortest_from(*fork, passed, detour.taken_steps);
         if (!searched) return std::nullopt;
@@ -243,7 +242,9 @@ class WaySearch {
   const Vertices is_start_;
   const Vertices is_end_;
   const Tags& ends_;
-  std::unordered_map<Tag, std::pair<double, Tag>> onward_;  // length on, and the next step
+  using Onward = std::pair<double, Tag>;  // the length on, and the next step
+  VertexMap<Onward> onward_{{kNoWay, kNullTag}};
+  bool has_measured_ = false;
   std::vector<Way> found_;
   std::set<Way> candidates_;
   std::priority_queue<Detour, std::vector<Detour>, std::greater<>> detours_;

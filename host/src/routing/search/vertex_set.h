@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -74,6 +75,54 @@ class VertexSet {
   Tag first_marked_ = kNullTag;
   std::vector<std::uint8_t> marks_;  // from first_marked_
   std::unordered_set<Tag> hashed_;
+};
+
+// A value for each of the routing graph's vertices, kept as VertexSet keeps them: hashed while few,
+// then in a table by tag. A vertex that was given none has the value `absent`.
+template <class T>
+class VertexMap {
+ public:
+  explicit VertexMap(T absent) : absent_{absent} {}
+
+  const T& operator[](Tag vertex) const {
+    if (is_in_table(vertex)) {
+      const std::size_t at = vertex - first_in_table_;
+      return at < table_.size() ? table_[at] : absent_;
+    }
+    const auto found = hashed_.find(vertex);
+    return found == hashed_.end() ? absent_ : found->second;
+  }
+
+  // Made `absent` when it had no value.
+  T& at(Tag vertex) {
+    if (!in_table_ && hashed_.size() == kMostHashed) move_into_table();
+    if (!is_in_table(vertex)) return hashed_.try_emplace(vertex, absent_).first->second;
+    const std::size_t at = vertex - first_in_table_;
+    if (at >= table_.size()) table_.resize(std::max(at + 1, 2 * table_.size()), absent_);
+    return table_[at];
+  }
+
+ private:
+  static constexpr std::size_t kMostHashed = 4096;
+  static constexpr Tag kInTableBelow = Tag{1} << 28;  // as in VertexSet
+
+  bool is_in_table(Tag vertex) const {
+    return in_table_ && vertex >= first_in_table_ && vertex < kInTableBelow;
+  }
+
+  void move_into_table() {
+    std::unordered_map<Tag, T> hashed = std::exchange(hashed_, {});
+    first_in_table_ = kInTableBelow;
+    for (const auto& [vertex, value] : hashed) first_in_table_ = std::min(first_in_table_, vertex);
+    in_table_ = true;
+    for (const auto& [vertex, value] : hashed) at(vertex) = value;
+  }
+
+  T absent_;
+  bool in_table_ = false;
+  Tag first_in_table_ = kNullTag;
+  std::vector<T> table_;  // from first_in_table_
+  std::unordered_map<Tag, T> hashed_;
 };
 
 }  // namespace host
