@@ -90,15 +90,22 @@ struct RouteObject : om::Object {
   Flags flags;
 };
 
-// Like om::find and om::read, but an occurrence stands for its prototype.
+// Like om::find and om::read, but an occurrence stands for its prototype. An object that is no
+// occurrence, as most are, is looked up once.
 template <class T>
 const T* find_prototype(Tag object) {
-  return om::find<T>(OCC_ask_prototype_of_occ(object));
+  const om::detail::Entry entry = om::detail::find_entry(object);
+  if (!entry.object) return nullptr;
+  if (const auto* occurrence = om::detail::cast<Proxy>(*entry.object, entry.class_id)) {
+    return om::find<T>(occurrence->proxied());
+  }
+  return om::detail::cast<T>(*entry.object, entry.class_id);
 }
 
 template <class T>
 const T& read_prototype(Tag object) {
-  return om::read<T>(OCC_ask_prototype_of_occ(object));
+  if (const T* found = find_prototype<T>(object)) return *found;
+  return om::read<T>(OCC_ask_prototype_of_occ(object));  // which raises
 }
 
 // The objects of class T that refer to `object`, or to its prototype.
