@@ -6,9 +6,9 @@
 
 #include "host/geometry/update.h"
 #include "host/part/context.h"
+#include "host/system/tag_table.h"
 #include "routing/model/control_point.h"
 #include "routing/model/segment.h"
-#include "system/flat_tags.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class DuplicateFinder {
     std::erase_if(group, [&](Tag other) { return grouped_.contains(other); });
     if (group.size() < 2) return;
     std::ranges::sort(group);
-    for (const Tag member : group) grouped_.insert(member);
+    for (const Tag member : group) grouped_.insert(member, 0);
     groups.push_back(std::move(group));
   }
 
@@ -75,7 +75,7 @@ class DuplicateFinder {
 
   Tag part_;
   double tolerance_;
-  host::FlatTagSet grouped_;
+  host::TagTable grouped_;
 };
 
 bool is_present(Tag object, Tag part) {
@@ -96,9 +96,9 @@ ROUTE_part_duplicates_s ROUTE_find_part_duplicate_sets(Tag part, std::span<const
   ROUTE_part_duplicates_s found;
   for (const Tags& group : groups) {
     Tags& duplicates = found.duplicates.emplace_back();
-    host::FlatTagSet seen;
+    host::TagTable seen;
     for (const Tag object : group) {
-      if (!seen.insert(object) || !is_present(object, part)) continue;
+      if (!seen.insert(object, 0) || !is_present(object, part)) continue;
       if (finder.is_duplicate(object)) duplicates.push_back(object);
     }
   }

@@ -1,6 +1,7 @@
 // Moving and copying routing objects by one rigid motion, within a part or up from another, and
 // joining control points that lie together. Both cost what they touch.
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 
 #include "host/geometry/update.h"
@@ -13,12 +14,12 @@
 #include "host/routing/tolerance.h"
 #include "host/routing/transform_path.h"
 #include "host/system/errors.h"
+#include "host/system/tag_table.h"
 #include "routing/model/control_point.h"
 #include "routing/model/corner.h"
 #include "routing/model/path.h"
 #include "routing/model/segment.h"
 #include "routing/model/stock.h"
-#include "system/flat_tags.h"
 #include "system/settings.h"
 
 namespace host {
@@ -28,7 +29,8 @@ namespace {
 class OrderedTags {
  public:
   bool add(Tag object) {
-    if (!seen_.insert(object)) return false;
+    if (object == kNullTag || !seen_.insert(object, static_cast<std::uint32_t>(order_.size())))
+      return false;
     order_.push_back(object);
     return true;
   }
@@ -37,7 +39,7 @@ class OrderedTags {
 
  private:
   Tags order_;
-  FlatTagSet seen_;
+  TagTable seen_;  // each with its place in the order
 };
 
 // What moves with the objects given.
@@ -133,8 +135,8 @@ class Copier {
   }
 
   Tag copy_of(Tag object) const {
-    const Tag* found = copies_.find(object);
-    return found ? *found : kNullTag;
+    const std::uint32_t found = copies_.find(object);
+    return found == TagTable::kAbsent ? kNullTag : found;
   }
   const OrderedTags& made() const { return made_; }
   std::unordered_map<Tag, Tag> copies() const {
@@ -146,7 +148,7 @@ class Copier {
 
  private:
   void keep(Tag original, Tag copy) {
-    copies_.try_emplace(original, copy);
+    copies_.insert(original, copy);
     made_.add(copy);
     if (across_parts_ && !OCC_is_part_occurrence(original)) {
       KXS::Attr::CopyUserAttributes(original, copy, true);
@@ -236,14 +238,13 @@ class Copier {
     const Tag copy = ASSY_add_component(part_, OCC_ask_part_of_part_occ(component),
                                         motion_ * OCC_ask_transform_of_part_occ(component));
     keep(component, copy);
-    copies_.try_emplace(OCC_ask_instance_of_part_occ(component),
-                        OCC_ask_instance_of_part_occ(copy));
+    copies_.insert(OCC_ask_instance_of_part_occ(component), OCC_ask_instance_of_part_occ(copy));
   }
 
   Tag part_;
   Transform motion_;
   bool across_parts_;
-  FlatTagMap<Tag> copies_;
+  TagTable copies_;  // from each original to its copy
   std::unordered_map<Tag, Tag> data_copies_;
   OrderedTags made_;
 };
