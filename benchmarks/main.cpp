@@ -4,9 +4,10 @@
 // through the host's own operations, and checks that the command costs at most ten times that.
 // Building a model is not timed.
 //
-// These machines are noisy, so the sizes and the floors of all cases run interleaved, in random
-// order, three times, and each limit is judged on the median of the three runs' ratios. Each run of
-// a case starts alike whatever ran before it, and leaves nothing behind (case_start.h).
+// These machines are noisy, so the sizes and the floor of each case run interleaved, in random
+// order, three times, and each limit is judged on the median of the three runs' ratios. Each case
+// runs in a process of its own, and each run of it starts alike whatever ran before it, and leaves
+// nothing behind (case_start.h).
 //
 //   lumvar-bench [--tiny] [google benchmark flags]
 //
@@ -19,12 +20,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,6 +102,42 @@ class RunCollector : public benchmark::BenchmarkReporter {
 
   const std::vector<std::string>& errors() const { return errors_; }
 
+  // What a case's own process collected, one line each, for the run's collector to take in.
+  std::string told() const {
+    std::string lines;
+    for (const auto& [name, sizes] : times_) {
+      for (const auto& [size, runs] : sizes) {
+        for (const double time : runs)
+          lines += formatted("time\t%s\t%d\t%.17g\n", name, size, time);
+      }
+    }
+    for (const std::string& error : errors_) lines += formatted("error\t%s\n", error);
+    return lines;
+  }
+
+  void hear(std::istream& from) {
+    for (std::string line; std::getline(from, line);) {
+      std::istringstream fields{line};
+      std::string kind;
+      std::getline(fields, kind, '\t');
+      if (kind == "error") {
+        std::string error;
+        std::getline(fields, error);
+        errors_.push_back(error);
+        continue;
+      }
+      std::string name;
+      std::string size;
+      std::string time;
+      std::getline(fields, name, '\t');
+      std::getline(fields, size, '\t');
+      std::getline(fields, time);
+      times_[name][std::stoi(size)].push_back(std::stod(time));
+    }
+  }
+
+  void add_error(std::string error) { errors_.push_back(std::move(error)); }
+
  private:
   const std::vector<double>* times_of(const std::string& name, int size) const {
     const auto sizes = times_.find(name);
@@ -123,16 +164,46 @@ struct Peaks {
   double wires = 0;  // beside the segments
 };
 
+// Runs `work` in a process of its own, forked from this one as it stands, and gives what it told,
+// or nothing when the process did not end well. The models that the work builds go with it.
+std::optional<std::string> told_by_own_process(const std::function<std::string()>& work) {
+  std::array<int, 2> ends{};
+  if (pipe(ends.data()) != 0) bench::stop("no pipe to hear a process of its own through");
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) bench::stop("no process of its own to run in");
+  if (child == 0) {
+    close(ends[0]);
+    const std::string told = work();
+    std::size_t written = 0;
+    while (written < told.size()) {
+      const ssize_t wrote = write(ends[1], told.data() + written, told.size() - written);
+      if (wrote < 0 && errno == EINTR) continue;
+      if (wrote <= 0) std::_Exit(EXIT_FAILURE);
+      written += static_cast<std::size_t>(wrote);
+    }
+    std::_Exit(close(ends[1]) == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  close(ends[1]);
+  std::string heard;
+  std::array<char, 4096> chunk{};
+  for (ssize_t got = 0; (got = read(ends[0], chunk.data(), chunk.size())) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) break;
+    heard.append(chunk.data(), static_cast<std::size_t>(got));
+  }
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS) return std::nullopt;
+  return heard;
+}
+
 // First, while nothing else is loaded: the memory that a large model takes, and then with wires
 // and their navigators. In a process of its own, since the heap that those models leave behind,
 // scattered, would slow the cases down that come after.
 Peaks measure_peaks(int segments, int wires) {
-  std::array<int, 2> ends{};
-  if (pipe(ends.data()) != 0) bench::stop("no pipe to measure the memory through");
-  const pid_t child = fork();
-  if (child < 0) bench::stop("no process to measure the memory in");
-  if (child == 0) {
-    close(ends[0]);
+  const std::optional<std::string> told = told_by_own_process([&] {
     Peaks peaks;
     bench::begin_case("the memory of a large model");
     bench::use_model("plant", segments, bench::build_plant);
@@ -143,18 +214,11 @@ Peaks measure_peaks(int segments, int wires) {
     peaks.wires = peak_megabytes();
     bench::close_navigators_on_wires();
     bench::end_case();
-    const bool told = write(ends[1], &peaks, sizeof peaks) == sizeof peaks;
-    std::_Exit(told ? EXIT_SUCCESS : EXIT_FAILURE);
-  }
-  close(ends[1]);
+    return formatted("%.17g %.17g", peaks.segments, peaks.wires);
+  });
   Peaks peaks;
-  const bool heard = read(ends[0], &peaks, sizeof peaks) == sizeof peaks;
-  close(ends[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!heard || !WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS) {
-    bench::stop("the memory could not be measured");
-  }
+  std::istringstream heard{told.value_or("")};
+  if (!(heard >> peaks.segments >> peaks.wires)) bench::stop("the memory could not be measured");
   return peaks;
 }
 
@@ -196,6 +260,37 @@ struct Sizes {
   int large;
 };
 
+// Whether --benchmark_filter takes the case or its floor, as it would pick among their runs.
+bool is_chosen(const bench::Case& each) {
+  std::string filter = benchmark::GetBenchmarkFilter();
+  if (filter.empty() || filter == "all") return true;
+  const bool negative = filter.front() == '-';
+  if (negative) filter.erase(0, 1);
+  const std::regex chosen{filter};
+  const bool matched = std::regex_search(each.name, chosen) ||
+                       (each.floor && std::regex_search(each.name + kFloorSuffix, chosen));
+  return matched != negative;
+}
+
+// A case runs its sizes and its floor, interleaved, in a process of its own, which starts from the
+// session as the benchmark began it and ends with the case's models: a case never runs beside the
+// models of all the cases before it, which a session of one user would not hold open at once.
+void run_alone(const bench::Case& each, const Sizes& sizes, RunCollector& collector) {
+  const std::optional<std::string> told = told_by_own_process([&] {
+    register_runs(each.name, each.run, {sizes.small, sizes.large});
+    if (each.floor) register_runs(each.name + kFloorSuffix, each.floor, {sizes.large});
+    RunCollector own;
+    benchmark::RunSpecifiedBenchmarks(&own);
+    return own.told();
+  });
+  if (!told) {
+    collector.add_error(formatted("%s: its process ended without its times", each.name));
+    return;
+  }
+  std::istringstream lines{*told};
+  collector.hear(lines);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -221,16 +316,13 @@ int main(int argc, char** argv) {
   const auto [megabytes, with_wires] = measure_peaks(memory_model, memory_wires);
 
   const std::vector<bench::Case> cases = bench::all_cases();
-  for (const bench::Case& each : cases) {
-    const Sizes sizes{each, tiny};
-    register_runs(each.name, each.run, {sizes.small, sizes.large});
-    if (each.floor) register_runs(each.name + kFloorSuffix, each.floor, {sizes.large});
-  }
   interleave_unless_told(arguments);
   int count = static_cast<int>(arguments.size());
   benchmark::Initialize(&count, arguments.data());
   RunCollector collector;
-  benchmark::RunSpecifiedBenchmarks(&collector);
+  for (const bench::Case& each : cases) {
+    if (is_chosen(each)) run_alone(each, Sizes{each, tiny}, collector);
+  }
 
   bool over = false;
   int name_width = 0;
