@@ -56,6 +56,7 @@ constexpr char kInterleaved[] = "--benchmark_enable_random_interleaving=true";
 constexpr char kFloorSuffix[] = " [floor]";
 constexpr int kTinyScale = 100;
 constexpr int kTinyLeast = 4;
+constexpr std::size_t kPipeChunkBytes = 4096;  // read at a time from a process of its own
 
 double median(std::vector<double> values) {
   if (values.empty()) return 0;
@@ -186,7 +187,7 @@ std::optional<std::string> told_by_own_process(const std::function<std::string()
   }
   close(ends[1]);
   std::string heard;
-  std::array<char, 4096> chunk{};
+  std::array<char, kPipeChunkBytes> chunk{};
   for (ssize_t got = 0; (got = read(ends[0], chunk.data(), chunk.size())) != 0;) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) break;
@@ -266,7 +267,12 @@ bool is_chosen(const bench::Case& each) {
   if (filter.empty() || filter == "all") return true;
   const bool negative = filter.front() == '-';
   if (negative) filter.erase(0, 1);
-  const std::regex chosen{filter};
+  std::regex chosen;
+  try {
+    chosen.assign(filter);
+  } catch (const std::regex_error&) {
+    bench::stop("--benchmark_filter is no regular expression: " + filter);
+  }
   const bool matched = std::regex_search(each.name, chosen) ||
                        (each.floor && std::regex_search(each.name + kFloorSuffix, chosen));
   return matched != negative;
@@ -285,6 +291,10 @@ void run_alone(const bench::Case& each, const Sizes& sizes, RunCollector& collec
   });
   if (!told) {
     collector.add_error(formatted("%s: its process ended without its times", each.name));
+    return;
+  }
+  if (told->empty()) {
+    collector.add_error(formatted("%s: its process told no times", each.name));
     return;
   }
   std::istringstream lines{*told};
