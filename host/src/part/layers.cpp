@@ -28,10 +28,11 @@ void check_layer(int layer) {
 }
 
 LayerState state_of(int layer) {
-  if (layer == base_Layer_AskWorkLayer()) return LayerState::kWork;
   const LayerStates* states = LayerStates::of(CONTEXT_ask_root_part());
-  const bool listed = states && states->others.contains(layer);
-  return listed ? states->others.at(layer) : LayerState::kSelectable;
+  if (layer == (states ? states->work_layer : kFirstLayer)) return LayerState::kWork;
+  if (!states) return LayerState::kSelectable;
+  const auto listed = states->others.find(layer);
+  return listed != states->others.end() ? listed->second : LayerState::kSelectable;
 }
 
 DisplayData own_data(Tag object) {
@@ -73,9 +74,12 @@ int base_Layer_AskWorkLayer() {
 }
 
 DisplayData RM_ask_display_data(Tag object) {
-  DisplayData data = own_data(OCC_ask_prototype_of_occ(object));
+  const Tag prototype = OCC_ask_prototype_of_occ(object);
+  DisplayData data = own_data(prototype);
   // An occurrence can be blanked or shown apart from its prototype.
-  if (const Display* own = Display::of(object)) data.blanked = own->data.blanked;
+  if (const Display* own = prototype != object ? Display::of(object) : nullptr) {
+    data.blanked = own->data.blanked;
+  }
   for (Tag above = OCC_ask_part_occurrence(object); above != kNullTag;
        above = OCC_ask_parent_part_occ(above)) {
     data.blanked |= own_data(above).blanked;

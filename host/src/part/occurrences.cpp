@@ -335,8 +335,10 @@ Tags OCC_find_part_occs_in_parent_assembly(Tag part_occ, Tag assembly) {
 }
 
 Tag ASSY_get_occ_in_work_occ(Tag object) {
+  // Outside a context, as most work is, the object is its own occurrence and is not looked at.
+  if (!CONTEXT_ask_in_context()) return object;
   const bool of_work_part = PART_ask_part_of_object(object) == CONTEXT_ask_work_part();
-  if (!CONTEXT_ask_in_context() || !of_work_part || PART_is_part(object)) return object;
+  if (!of_work_part || PART_is_part(object)) return object;
   return OCC_establish_occurrence(CONTEXT_ask_work_occ(), object);
 }
 

@@ -60,8 +60,9 @@ void set_transiently_modified(Tag part, bool modified) {
 }  // namespace
 
 Tag PART_ask_part_of_object(Tag object) {
-  if (PART_is_part(object)) return object;
-  return om::is_alive(object) ? om::read(object).part() : kNullTag;
+  const om::detail::Entry entry = om::detail::find_entry(object);
+  if (!entry.object) return kNullTag;
+  return om::detail::cast<Part>(*entry.object, entry.class_id) ? object : entry.object->part();
 }
 
 bool PART_is_part(Tag object) { return om::is_a<Part>(object); }

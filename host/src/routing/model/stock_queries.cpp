@@ -8,6 +8,7 @@
 #include "host/routing/features.h"
 #include "host/routing/ports.h"
 #include "host/routing/stock.h"
+#include "part/model.h"
 #include "routing/model/port.h"
 #include "routing/model/segment.h"
 #include "routing/model/stock.h"
@@ -65,23 +66,45 @@ Tag own_occurrence(Tag component) {
   return OCC_is_instance(instance) ? OCC_ask_part_occ_of_instance(instance) : kNullTag;
 }
 
+template <class T>
+const T* as(const om::detail::Entry& entry) {
+  return entry.object ? om::detail::cast<T>(*entry.object, entry.class_id) : nullptr;
+}
+
+// An object as the store holds it, and what it stands for: itself, or an occurrence's prototype.
+// The queries below read both once, since a report asks them of every selected object.
+struct Looked {
+  Tag object = kNullTag;
+  om::detail::Entry own;
+  om::detail::Entry prototype;
+};
+
+Looked look_up(Tag object) {
+  const om::detail::Entry own = om::detail::find_entry(object);
+  const auto* occurrence = as<host::Proxy>(own);
+  return {object, own, occurrence ? om::detail::find_entry(occurrence->proxied()) : own};
+}
+
 // The stock or fitting overstock that the object is, or is a piece of.
-Tag common_stock_of(Tag object) {
-  if (const Tag component = own_occurrence(object)) {
+Tag common_stock_of(const Looked& looked) {
+  const bool is_component = as<host::PartOccurrence>(looked.own) || as<host::Instance>(looked.own);
+  if (const Tag component = is_component ? own_occurrence(looked.object) : kNullTag) {
     for (const Tag stock : om::referrers<CommonStock>(component)) {
       if (om::read<CommonStock>(stock).component == component) return stock;
     }
     return kNullTag;
   }
-  const Tag prototype = OCC_ask_prototype_of_occ(object);
-  if (om::is_a<CommonStock>(prototype)) return prototype;
-  if (const auto* feature = om::find<Feature>(prototype)) return feature->stock;
-  if (const auto* member = om::find<host::BodyMember>(prototype)) {
+  const om::detail::Entry& prototype = looked.prototype;
+  if (as<CommonStock>(prototype)) return prototype.object->tag();
+  if (const auto* feature = as<Feature>(prototype)) return feature->stock;
+  if (const auto* member = as<host::BodyMember>(prototype)) {
     return om::first_referrer<CommonStock>(member->body);
   }
-  const bool is_owned = om::is_a<host::Body>(prototype) || om::is_a<host::Port>(prototype);
-  return is_owned ? om::first_referrer<CommonStock>(prototype) : kNullTag;
+  const bool is_owned = as<host::Body>(prototype) || as<host::Port>(prototype);
+  return is_owned ? om::first_referrer<CommonStock>(prototype.object->tag()) : kNullTag;
 }
+
+Tag common_stock_of(Tag object) { return common_stock_of(look_up(object)); }
 
 template <class T>
 Tag if_of_class(Tag object) {
@@ -91,10 +114,9 @@ Tag if_of_class(Tag object) {
 }  // namespace
 
 Tag ROUTE_ask_object_stock(Tag object) {
-  if (const auto* segment = find_prototype<host::Segment>(object)) {
-    return first_of(segment->stocks);
-  }
-  return if_of_class<Stock>(common_stock_of(object));
+  const Looked looked = look_up(object);
+  if (const auto* segment = as<host::Segment>(looked.prototype)) return first_of(segment->stocks);
+  return if_of_class<Stock>(common_stock_of(looked));
 }
 
 Tag ROUTE_stock_body_ask_stock(Tag body) {
@@ -119,7 +141,12 @@ Tag ROUTE_ask_segment_spaceReservation(Tag segment) {
 }
 
 Tags ROUTE_stock_ask_segments(Tag stock) {
-  return KXS::Routing::IsStock(stock) ? host::chain_of_stock(stock).segments : Tags{};
+  const Stock* stored = find_prototype<Stock>(stock);
+  if (!stored) return {};
+  // Most stock lies along one segment, which is a chain already.
+  Tags segments = om::referrers<host::Segment>(stored->tag());
+  if (segments.size() <= 1) return segments;
+  return host::chain_of_stock(stock).segments;
 }
 
 Tag ROUTE_stock_ask_first_segment(Tag stock) {
@@ -166,9 +193,11 @@ bool ROUTE_is_stock_equal(Tag first, Tag second) {
 }
 
 bool ROUTE_is_object_flexed(Tag object) {
-  const Tag stock =
-      KXS::Routing::IsSegment(object) ? ROUTE_ask_object_stock(object) : common_stock_of(object);
-  return host::has_flag(object, Flag::kFlexed) || host::has_flag(stock, Flag::kFlexed);
+  const Looked looked = look_up(object);
+  const auto* segment = as<host::Segment>(looked.prototype);
+  const auto* own = as<host::RouteObject>(looked.prototype);
+  const Tag stock = segment ? first_of(segment->stocks) : common_stock_of(looked);
+  return (own && own->flags.has(Flag::kFlexed)) || host::has_flag(stock, Flag::kFlexed);
 }
 
 Tags ES_ROUTE_ask_stock_data_stocks(Tag stock_data) { return host::users_of<Stock>(stock_data); }
