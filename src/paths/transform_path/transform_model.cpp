@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/services/tag_lists.h"
 #include "framework/services/undo_marks.h"
 #include "host/geometry/update.h"
 #include "host/journal/parts.h"
@@ -79,23 +80,6 @@ Tags without_nulls(Tags objects) {
 }
 
 }  // namespace
-
-Tags first_of_each(Tags objects) {
-  std::vector<std::pair<Tag, std::size_t>> by_tag;
-  by_tag.reserve(objects.size());
-  for (std::size_t i = 0; i < objects.size(); ++i) by_tag.emplace_back(objects[i], i);
-  std::ranges::sort(by_tag);
-  std::vector<std::size_t> firsts;
-  firsts.reserve(by_tag.size());
-  for (std::size_t i = 0; i < by_tag.size(); ++i) {
-    if (i == 0 || by_tag[i].first != by_tag[i - 1].first) firsts.push_back(by_tag[i].second);
-  }
-  std::ranges::sort(firsts);
-  Tags kept;
-  kept.reserve(firsts.size());
-  for (const std::size_t i : firsts) kept.push_back(objects[i]);
-  return kept;
-}
 
 bool is_identity(const Transform& motion) { return coincide(motion, Transform{}, kZeroLength); }
 

@@ -27,9 +27,6 @@ struct TransformResult {
 
 bool is_identity(const Transform& motion);
 
-// The objects without their repeats, each where it first stood.
-Tags first_of_each(Tags objects);
-
 // Nothing for the identity, which is never applied. Sets the undo mark of the step.
 std::optional<TransformResult> transform_objects(const Tags& objects,
                                                  const TransformRequest& request,

@@ -7,6 +7,7 @@
 #include "framework/services/host_errors.h"
 #include "framework/services/model_update.h"
 #include "framework/services/object_selection/select_objects.h"
+#include "framework/services/tag_lists.h"
 #include "host/display/temporary.h"
 #include "host/display/transform_path.h"
 #include "host/geometry/update.h"

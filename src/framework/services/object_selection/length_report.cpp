@@ -2,12 +2,13 @@
 #include "framework/services/object_selection/length_report.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <utility>
 
 #include "framework/services/highlighting.h"
 #include "framework/services/object_selection/length_report_text.h"
 #include "framework/services/object_selection/tracked_selection.h"
 #include "framework/services/object_selection/wanted_stock.h"
+#include "framework/services/tag_lists.h"
 #include "host/display/redraw.h"
 #include "host/part/entity_types.h"
 #include "host/routing/route_objects.h"
@@ -39,22 +40,22 @@ void report_path(const Tags& selected, const std::optional<Tags>& ordered, Repor
 // `on_segments`, also all stock of the segments, each once.
 Tags listed_stocks_of(const Tags& objects, const ROUTE_sel_opt_s& options,
                       Tags* on_segments = nullptr) {
-  const WantedStock wanted{options};
-  Tags stocks;
-  std::unordered_set<Tag> seen, seen_on_segments;
-  const auto consider = [&](Tag stock) {
-    if (seen.insert(stock).second && wanted.contains(stock)) stocks.push_back(stock);
-  };
+  Tags listed;
   for (const Tag object : objects) {
-    if (!IsSegment(object)) {
-      if (RM_ask_entity_type(object) == EntityType::kStock) consider(object);
-      continue;
+    // Only a segment has stock of its own.
+    const Tags on_segment = ES_ROUTE_ask_segment_stock(object);
+    if (on_segment.empty() && RM_ask_entity_type(object) == EntityType::kStock) {
+      listed.push_back(object);
     }
-    for (const Tag stock : ES_ROUTE_ask_segment_stock(object)) {
-      if (!ROUTE_is_stock_interior(stock, object)) consider(stock);
-      if (on_segments && seen_on_segments.insert(stock).second) on_segments->push_back(stock);
+    for (const Tag stock : on_segment) {
+      if (!ROUTE_is_stock_interior(stock, object)) listed.push_back(stock);
+      if (on_segments) on_segments->push_back(stock);
     }
   }
+  if (on_segments) *on_segments = first_of_each(std::move(*on_segments));
+  Tags stocks = first_of_each(std::move(listed));
+  const WantedStock wanted{options};
+  std::erase_if(stocks, [&](Tag stock) { return !wanted.contains(stock); });
   return stocks;
 }
 

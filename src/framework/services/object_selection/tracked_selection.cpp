@@ -2,10 +2,11 @@
 #include "framework/services/object_selection/tracked_selection.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <utility>
 
 #include "framework/services/highlighting.h"
 #include "framework/services/picking.h"
+#include "framework/services/tag_lists.h"
 #include "host/part/entity_types.h"
 #include "host/routing/route_objects.h"
 #include "host/routing/segments.h"
@@ -24,14 +25,11 @@ void note_move(Tag object, SEL_list_s& this_way, SEL_list_s& other_way) {
 
 Tags stock_on_segments(std::span<const Tag> objects) {
   Tags stocks;
-  std::unordered_set<Tag> seen;
   for (const Tag object : objects) {
-    if (!KXS::Routing::IsSegment(object)) continue;
-    for (const Tag stock : ES_ROUTE_ask_segment_stock(object)) {
-      if (seen.insert(stock).second) stocks.push_back(stock);
-    }
+    const Tags on_segment = ES_ROUTE_ask_segment_stock(object);  // none unless a segment
+    stocks.insert(stocks.end(), on_segment.begin(), on_segment.end());
   }
-  return stocks;
+  return first_of_each(std::move(stocks));
 }
 
 void TrackedSelection::add(std::span<const Tag> objects) { highlight_as_shown(add_shown(objects)); }
