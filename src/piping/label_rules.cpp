@@ -1,8 +1,9 @@
 // The two rules on the texts of notes and labels: Incorrect Labels mends their references to
 // attributes, and Unused Auxiliary Attributes removes the placeholders that nothing references.
-#include <set>
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "host/geometry/annotation_text.h"
 #include "host/part/attributes.h"
@@ -73,9 +74,11 @@ std::string mend_line(std::string line) {
 }
 
 // The attributes that the tokens of the notes and labels name: the object, null for the work part
-// itself, and the title in capitals. The rule removes only attributes that no token names and
-// edits no text, so that what it read before a removal still holds after it: it reads them once.
-using References = std::set<std::pair<Tag, std::string>>;
+// itself, and the title in capitals, sorted and without repeats. The rule removes only attributes
+// that no token names and edits no text, so that what it read before a removal still holds after
+// it: it reads them once, into one flat table rather than a node for each reference.
+using Reference = std::pair<Tag, std::string>;
+using References = std::vector<Reference>;
 
 References references_in_notes_and_labels() {
   References references;
@@ -85,10 +88,13 @@ References references_in_notes_and_labels() {
       for (; token; token = next_label_token(line, token->end)) {
         const std::string_view name = token->object == kNullTag ? std::string_view{token->name}
                                                                 : without_unsure_mark(token->name);
-        references.emplace(token->object, to_upper(name));
+        references.emplace_back(token->object, to_upper(name));
       }
     }
   }
+  std::ranges::sort(references);
+  const auto repeats = std::ranges::unique(references);
+  references.erase(repeats.begin(), repeats.end());
   return references;
 }
 
@@ -96,7 +102,8 @@ bool is_unreferenced_placeholder(const References& references, Tag object, std::
                                  std::string_view value) {
   const PlaceholderOwner owner =
       object == kNullTag ? PlaceholderOwner::kWorkPart : PlaceholderOwner::kObject;
-  return is_placeholder_of(owner, title, value) && !references.contains({object, to_upper(title)});
+  return is_placeholder_of(owner, title, value) &&
+         !std::ranges::binary_search(references, Reference{object, to_upper(title)});
 }
 
 void remove_unused_placeholders_of(const References& references, Tag object) {

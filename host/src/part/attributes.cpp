@@ -2,6 +2,7 @@
 #include "host/part/attributes.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "host/part/occurrences.h"
@@ -32,29 +33,49 @@ bool is_component(Tag object) {
 /// The object that keeps what is written to `object`.
 Tag keeper_of(Tag object) { return is_component(object) ? host::instance_of(object) : object; }
 
-/// Where `object` looks for its attributes, the nearest first.
-Tags sources_of(Tag object) {
-  const Tag keeper = keeper_of(object);
-  const Tag behind =
-      is_component(object) ? OCC_ask_child_of_instance(keeper) : OCC_ask_prototype_of_occ(object);
-  return behind == keeper ? Tags{keeper} : Tags{keeper, behind};
-}
+/// Where an object looks for its attributes, the nearest first: the keeper, and the part or the
+/// prototype behind it, if that is another object. Kept in place, since every reading asks.
+class Sources {
+ public:
+  explicit Sources(Tag object) {
+    const bool component = is_component(object);
+    const Tag keeper = component ? host::instance_of(object) : object;
+    const Tag behind =
+        component ? OCC_ask_child_of_instance(keeper) : OCC_ask_prototype_of_occ(object);
+    tags_[0] = keeper;
+    tags_[1] = behind;
+    count_ = behind == keeper ? 1 : 2;
+  }
+  const Tag* begin() const { return tags_.data(); }
+  const Tag* end() const { return tags_.data() + count_; }
+
+ private:
+  std::array<Tag, 2> tags_{};
+  std::size_t count_ = 0;
+};
 
 auto titled(std::string_view title) {
   return [title](const UserAttribute& other) { return equals_ignoring_case(other.title, title); };
 }
 
-const UserAttribute* find_own(Tag keeper, std::string_view title) {
-  const Attributes* attributes = Attributes::of(keeper);
+const UserAttribute* find_in(const Attributes* attributes, std::string_view title) {
   if (!attributes) return nullptr;
   const auto found = std::ranges::find_if(attributes->list, titled(title));
   return found == attributes->list.end() ? nullptr : &*found;
 }
 
-void check_unlocked(Tag keeper, std::string_view title) {
-  if (const UserAttribute* own = find_own(keeper, title); own && own->locked) {
+const UserAttribute* find_own(Tag keeper, std::string_view title) {
+  return find_in(Attributes::of(keeper), title);
+}
+
+void refuse_if_locked(const UserAttribute* own) {
+  if (own && own->locked) {
     ERROR_raise(ErrorCode::kAttributeLocked, formatted("The attribute %s is locked", own->title));
   }
+}
+
+void check_unlocked(Tag keeper, std::string_view title) {
+  refuse_if_locked(find_own(keeper, title));
 }
 
 }  // namespace
@@ -99,7 +120,7 @@ bool HasUserAttribute(Tag object, std::string_view title) {
 }
 
 std::optional<UserAttribute> GetUserAttribute(Tag object, std::string_view title) {
-  for (const Tag source : sources_of(object)) {
+  for (const Tag source : Sources{object}) {
     if (const UserAttribute* found = find_own(source, title)) return *found;
   }
   return std::nullopt;
@@ -111,14 +132,18 @@ std::string GetStringAttribute(Tag object, std::string_view title) {
   return text ? *text : std::string{};
 }
 
+// An object's own list holds each title once, since setting a title replaces it: only a title
+// of the source behind that the nearer one has already is passed over.
 std::vector<UserAttribute> GetUserAttributes(Tag object) {
   std::vector<UserAttribute> all;
-  std::set<std::string, LessIgnoringCase> titles;
-  for (const Tag source : sources_of(object)) {
+  for (const Tag source : Sources{object}) {
     const Attributes* attributes = Attributes::of(source);
     if (!attributes) continue;
+    const auto nearer = static_cast<std::ptrdiff_t>(all.size());
+    all.reserve(all.size() + attributes->list.size());
     for (const UserAttribute& attribute : attributes->list) {
-      if (titles.insert(attribute.title).second) all.push_back(attribute);
+      const auto first = all.begin();
+      if (std::none_of(first, first + nearer, titled(attribute.title))) all.push_back(attribute);
     }
   }
   return all;
@@ -145,10 +170,11 @@ void CopyUserAttributes(Tag from, Tag to, bool overwrite) {
 }
 
 void DeleteUserAttribute(Tag object, std::string_view title) {
-  const Tag keeper = keeper_of(object);
-  check_unlocked(keeper, title);
-  if (!find_own(keeper, title)) return;
-  std::erase_if(Attributes::edit(keeper)->list, titled(title));
+  const Attributes* attributes = Attributes::of(keeper_of(object));
+  const UserAttribute* own = find_in(attributes, title);
+  if (!own) return;
+  refuse_if_locked(own);
+  std::erase_if(om::edit<Attributes>(attributes->tag())->list, titled(title));
   POST_REMOVE_USER_ATTRIBUTE_REASON().fire(object, std::string{title});
 }
 

@@ -14,9 +14,12 @@ namespace {
 // References may lead to references; a longer chain is taken for a circle.
 constexpr int kLongestReferenceChain = 16;
 
-CharxValue value_of(const KXS::Attr::UserAttribute& attribute) {
-  CharxValue value = std::visit([](const auto& held) { return CharxValue{held}; }, attribute.value);
-  return attribute.is_reference ? CharxValue::Reference{value.GetString()} : value;
+// Takes the attribute's value, which the caller no longer needs.
+CharxValue value_of(KXS::Attr::UserAttribute& attribute) {
+  CharxValue value =
+      std::visit([](auto& held) { return CharxValue{std::move(held)}; }, attribute.value);
+  if (attribute.is_reference) return CharxValue::Reference{value.GetString()};
+  return value;
 }
 
 KXS::Attr::Value attribute_value_of(const CharxValue& value) {
@@ -32,7 +35,7 @@ Tag subject_of(Tag object) {
 }
 
 std::optional<CharxValue> stored_value(Tag object, std::string_view title) {
-  const auto attribute = KXS::Attr::GetUserAttribute(subject_of(object), title);
+  auto attribute = KXS::Attr::GetUserAttribute(subject_of(object), title);
   if (!attribute) return std::nullopt;
   return value_of(*attribute);
 }
@@ -55,13 +58,12 @@ CharxMap common_values(std::span<const Tag> objects, const CharxMap& defined) {
 
 CharxMap ROUTE_AskAllCharx(Tag object, CharxOption option) {
   CharxMap charx;
-  for (const KXS::Attr::UserAttribute& attribute :
-       KXS::Attr::GetUserAttributes(subject_of(object))) {
+  for (KXS::Attr::UserAttribute& attribute : KXS::Attr::GetUserAttributes(subject_of(object))) {
     CharxValue value = value_of(attribute);
-    if (option == CharxOption::kResolved) {
+    if (option == CharxOption::kResolved && value.GetType() == CharxType::kReference) {
       value = ROUTE_DereferenceRefCharx(object, value).value_or(value);
     }
-    charx.emplace(attribute.title, std::move(value));
+    charx.emplace(std::move(attribute.title), std::move(value));
   }
   return charx;
 }
