@@ -7,6 +7,7 @@
 #include "electrical/delete_devices.h"
 #include "enav/enav.h"
 #include "host/routing/characteristic_map.h"
+#include "host/routing/characteristics.h"
 #include "rlist/list_properties.h"
 #include "rlist/reports.h"
 #include "rlist/stock_report.h"
@@ -42,12 +43,22 @@ Tags selected_connectors() {
                                        DeviceClass::kConnector);
 }
 
+// Each title once, whatever its case, with the value met first: a device's own before its
+// stock's. Connections share stocks, whose characteristics are read the first time alone, since
+// by then all their titles are offered. Merging moves in the titles not offered yet and leaves
+// the others.
 std::vector<UF_EPLIB_charx_s> stock_report_fields(const Tags& connections) {
   CharxMap fields;
+  Tags stocks_read;  // sorted
   for (const Tag device : connections) {
-    for (const auto& [title, value] : UI_RLIST_ask_stock_characteristics(device)) {
-      if (!ROUTE_FindByTitleInCharx(fields, title)) fields.emplace(title, value);
-    }
+    CharxMap own = ROUTE_AskAllCharx(device);
+    fields.merge(own);
+    const Tag stock = defining_stock_of(device);
+    const auto place = std::ranges::lower_bound(stocks_read, stock);
+    if (stock == kNullTag || (place != stocks_read.end() && *place == stock)) continue;
+    stocks_read.insert(place, stock);
+    CharxMap of_stock = ROUTE_AskAllCharx(stock);
+    fields.merge(of_stock);
   }
   return Routing_CopyUStringCharxMapToLegacy(fields);
 }

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "host/routing/characteristics.h"
 #include "host/routing/electrical/configuration.h"
@@ -23,16 +27,16 @@ constexpr int kColumnWidth = 20;
 constexpr std::size_t kTitleWidth = 19;
 constexpr double kRealTolerance = 1e-10;
 
-// One connection's values of the chosen fields, with its lengths.
-struct ConnectionValues {
-  std::vector<UF_EPLIB_charx_s> values;
-  double length = 0.0;
-  double cut_length = 0.0;
+// A value of a chosen field on one connection; the field gives its type.
+struct FieldValue {
+  int integer = 0;
+  double real = 0.0;
+  std::string text;
 };
 
 // Below, at or above 0.
-int compare_value(const UF_EPLIB_charx_s& first, const UF_EPLIB_charx_s& second) {
-  switch (first.type) {
+int compare_value(LegacyCharxType type, const FieldValue& first, const FieldValue& second) {
+  switch (type) {
     case LegacyCharxType::kInteger:
       return first.integer < second.integer ? -1 : first.integer > second.integer ? 1 : 0;
     case LegacyCharxType::kReal:
@@ -46,36 +50,8 @@ int compare_value(const UF_EPLIB_charx_s& first, const UF_EPLIB_charx_s& second)
   return 0;
 }
 
-int compare_connections(const ConnectionValues& first, const ConnectionValues& second) {
-  for (std::size_t at = 0; at < first.values.size(); ++at) {
-    if (const int order = compare_value(first.values[at], second.values[at])) return order;
-  }
-  return 0;
-}
-
-// Keeps the order of equals, and needs no more of the comparison than that it is consistent
-// for each pair.
-void merge_sort(std::vector<ConnectionValues>& items) {
-  if (items.size() < 2) return;
-  const auto middle = items.begin() + static_cast<std::ptrdiff_t>(items.size() / 2);
-  std::vector<ConnectionValues> left(std::make_move_iterator(items.begin()),
-                                     std::make_move_iterator(middle));
-  std::vector<ConnectionValues> right(std::make_move_iterator(middle),
-                                      std::make_move_iterator(items.end()));
-  merge_sort(left);
-  merge_sort(right);
-  std::size_t from_left = 0;
-  std::size_t from_right = 0;
-  for (ConnectionValues& item : items) {
-    const bool take_right =
-        from_left == left.size() ||
-        (from_right < right.size() && compare_connections(right[from_right], left[from_left]) < 0);
-    item = std::move(take_right ? right[from_right++] : left[from_left++]);
-  }
-}
-
-std::string shown_value(const UF_EPLIB_charx_s& value) {
-  switch (value.type) {
+std::string shown_value(LegacyCharxType type, const FieldValue& value) {
+  switch (type) {
     case LegacyCharxType::kInteger:
       return formatted("%d", value.integer);
     case LegacyCharxType::kReal:
@@ -88,18 +64,100 @@ std::string shown_value(const UF_EPLIB_charx_s& value) {
   return "";
 }
 
-// The value of the field's title on the connection, matched without regard to case; the empty
-// value of the field's type when it has none.
-UF_EPLIB_charx_s value_on(const CharxMap& characteristics, const UF_EPLIB_charx_s& field) {
-  UF_EPLIB_charx_s value{.title = field.title, .type = field.type};
-  const CharxValue* found = ROUTE_FindByTitleInCharx(characteristics, field.title);
-  if (!found) return value;
-  const UF_EPLIB_charx_s given =
+// The characteristic of that title, matched without regard to case: the device's own, else its
+// stock's. Asking for the one title spares copying all the others of every connection.
+std::optional<CharxValue> stock_characteristic(Tag device, std::string_view title) {
+  using KXS::Routing::AttributesManager::GetAttribute;
+  if (std::optional<CharxValue> own = GetAttribute(device, title)) return own;
+  const Tag stock = defining_stock_of(device);
+  return stock ? GetAttribute(stock, title) : std::nullopt;
+}
+
+// The field's value on the device; the empty value when it has none.
+FieldValue value_on(Tag device, const UF_EPLIB_charx_s& field) {
+  const std::optional<CharxValue> found = stock_characteristic(device, field.title);
+  if (!found) return {};
+  UF_EPLIB_charx_s given =
       KXS::Routing::Routing_CopySingleCharacteristicToLegacy(field.title, *found);
-  value.integer = given.integer;
-  value.real = given.real;
-  value.text = given.text;
-  return value;
+  return {.integer = given.integer, .real = given.real, .text = std::move(given.text)};
+}
+
+// The chosen fields' values of all connections, a row of them for each, and their lengths, in
+// the order given: flat tables, so that sorting moves positions alone.
+class ConnectionTable {
+ public:
+  ConnectionTable(std::vector<UF_EPLIB_charx_s> fields, const Tags& connections)
+      : fields_{std::move(fields)} {
+    values_.reserve(fields_.size() * connections.size());
+    lengths_.reserve(connections.size());
+    cut_lengths_.reserve(connections.size());
+    for (const Tag device : connections) {
+      for (const UF_EPLIB_charx_s& field : fields_) values_.push_back(value_on(device, field));
+      lengths_.push_back(electrical::AskStockLength(device));
+      cut_lengths_.push_back(electrical::AskCutLength(device));
+    }
+  }
+
+  std::size_t size() const { return lengths_.size(); }
+  double length(std::size_t connection) const { return lengths_[connection]; }
+  double cut_length(std::size_t connection) const { return cut_lengths_[connection]; }
+
+  int compare(std::size_t first, std::size_t second) const {
+    for (std::size_t field = 0; field < fields_.size(); ++field) {
+      const int order =
+          compare_value(fields_[field].type, value(first, field), value(second, field));
+      if (order != 0) return order;
+    }
+    return 0;
+  }
+
+  std::vector<std::string> shown_values(std::size_t connection) const {
+    std::vector<std::string> shown;
+    for (std::size_t field = 0; field < fields_.size(); ++field) {
+      shown.push_back(shown_value(fields_[field].type, value(connection, field)));
+    }
+    return shown;
+  }
+
+ private:
+  const FieldValue& value(std::size_t connection, std::size_t field) const {
+    return values_[connection * fields_.size() + field];
+  }
+
+  std::vector<UF_EPLIB_charx_s> fields_;
+  std::vector<FieldValue> values_;
+  std::vector<double> lengths_;
+  std::vector<double> cut_lengths_;
+};
+
+// Keeps the order of equals, and needs no more of the comparison than that it is consistent
+// for each pair. Halves as a top-down merge sort, through one buffer as long as the positions.
+void merge_sort(std::span<std::size_t> items, std::span<std::size_t> buffer,
+                const ConnectionTable& table) {
+  if (items.size() < 2) return;
+  const std::size_t middle = items.size() / 2;
+  merge_sort(items.first(middle), buffer.first(middle), table);
+  merge_sort(items.subspan(middle), buffer.subspan(middle), table);
+  std::ranges::copy(items, buffer.begin());
+  const std::span<const std::size_t> left = buffer.first(middle);
+  const std::span<const std::size_t> right = buffer.subspan(middle, items.size() - middle);
+  std::size_t from_left = 0;
+  std::size_t from_right = 0;
+  for (std::size_t& item : items) {
+    const bool take_right =
+        from_left == left.size() ||
+        (from_right < right.size() && table.compare(right[from_right], left[from_left]) < 0);
+    item = take_right ? right[from_right++] : left[from_left++];
+  }
+}
+
+// The positions of the connections, sorted by their values.
+std::vector<std::size_t> sorted_positions(const ConnectionTable& table) {
+  std::vector<std::size_t> positions(table.size());
+  std::iota(positions.begin(), positions.end(), std::size_t{0});
+  std::vector<std::size_t> buffer(positions.size());
+  merge_sort(positions, buffer, table);
+  return positions;
 }
 
 std::string title_cell(std::string_view title) {
@@ -117,19 +175,19 @@ std::vector<UF_EPLIB_charx_s> chosen_fields(const StockReportState& state) {
   return fields;
 }
 
-void write_groups(const std::vector<ConnectionValues>& sorted) {
+void write_groups(const ConnectionTable& table, const std::vector<std::size_t>& sorted) {
   const auto widths = [](std::size_t count) { return std::vector<int>(count, kColumnWidth); };
   for (std::size_t first = 0; first < sorted.size();) {
     std::size_t end = first + 1;
-    double length = sorted[first].length;
-    double cut_length = sorted[first].cut_length;
-    while (end < sorted.size() && compare_connections(sorted[end], sorted[first]) == 0) {
-      length += sorted[end].length;
-      cut_length += sorted[end].cut_length;
+    double length = table.length(sorted[first]);
+    double cut_length = table.cut_length(sorted[first]);
+    while (end < sorted.size() && table.compare(sorted[end], sorted[first]) == 0) {
+      length += table.length(sorted[end]);
+      cut_length += table.cut_length(sorted[end]);
       ++end;
     }
     std::vector<std::string> cells{formatted("%d", static_cast<int>(end - first))};
-    for (const UF_EPLIB_charx_s& value : sorted[first].values) cells.push_back(shown_value(value));
+    for (std::string& value : table.shown_values(sorted[first])) cells.push_back(std::move(value));
     cells.push_back(formatted("%g", length));
     cells.push_back(formatted("%g", cut_length));
     listUIaddLine(RLIST_format_string(cells, widths(cells.size())));
@@ -139,13 +197,9 @@ void write_groups(const std::vector<ConnectionValues>& sorted) {
 
 }  // namespace
 
-CharxMap UI_RLIST_ask_stock_characteristics(Tag stock_device) {
-  CharxMap characteristics = ROUTE_AskAllCharx(stock_device);
+Tag defining_stock_of(Tag stock_device) {
   const Tag definition = ELEC_ask_item_definition(stock_device);
-  const Tag stock =
-      definition ? KXS::Routing::ItemDefinition::AskDefiningVQObject(definition) : kNullTag;
-  if (stock) characteristics.merge(ROUTE_AskAllCharx(stock));
-  return characteristics;
+  return definition ? KXS::Routing::ItemDefinition::AskDefiningVQObject(definition) : kNullTag;
 }
 
 void UI_RLIST_connection_stock_report(const StockReportState& state) {
@@ -157,26 +211,16 @@ void UI_RLIST_connection_stock_report(const StockReportState& state) {
   titles += title_cell("LENGTH") + title_cell("CUT LENGTH");
   listUIaddLine(titles);
   listUIaddLine(kDoubleLine);
-  const std::vector<UF_EPLIB_charx_s> fields = chosen_fields(state);
-  std::vector<ConnectionValues> connections;
+  const ConnectionTable table{chosen_fields(state), state.connections};
   double total_length = 0.0;
   double total_cut_length = 0.0;
-  for (const Tag device : state.connections) {
-    const CharxMap characteristics = UI_RLIST_ask_stock_characteristics(device);
-    ConnectionValues values{.length = electrical::AskStockLength(device),
-                            .cut_length = electrical::AskCutLength(device)};
-    for (const UF_EPLIB_charx_s& field : fields) {
-      values.values.push_back(value_on(characteristics, field));
-    }
-    total_length += values.length;
-    total_cut_length += values.cut_length;
-    connections.push_back(std::move(values));
+  for (std::size_t connection = 0; connection < table.size(); ++connection) {
+    total_length += table.length(connection);
+    total_cut_length += table.cut_length(connection);
   }
-  merge_sort(connections);
-  write_groups(connections);
+  write_groups(table, sorted_positions(table));
   listUIaddLine(kDashedLine);
-  listUIaddLine(
-      formatted("Total number of connections : %d", static_cast<int>(connections.size())));
+  listUIaddLine(formatted("Total number of connections : %d", static_cast<int>(table.size())));
   listUIaddLine(formatted("Total Length : %g", total_length));
   listUIaddLine(formatted("Total Cut Length : %g", total_cut_length));
   listUIaddLine(kDashedLine);

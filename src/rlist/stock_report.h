@@ -19,5 +19,6 @@ void UI_RLIST_stock_report_dialog(const std::vector<UF_EPLIB_charx_s>& fields,
                                   const Tags& connections);
 void UI_RLIST_connection_stock_report(const StockReportState& state);
 
-// A device's characteristics with those of its stock definition, its own first.
-CharxMap UI_RLIST_ask_stock_characteristics(Tag stock_device);
+// The object whose characteristics a device's stock definition gives it, null when there is none.
+// A device's own characteristics come before those of this object.
+Tag defining_stock_of(Tag stock_device);
