@@ -82,7 +82,9 @@ using References = std::vector<Reference>;
 
 References references_in_notes_and_labels() {
   References references;
-  for (const Tag annotation : notes_and_labels()) {
+  const Tags annotations = notes_and_labels();
+  references.reserve(annotations.size());  // room for one reference in each
+  for (const Tag annotation : annotations) {
     for (const std::string& line : ANN_TEXT_ask_text(annotation)) {
       std::optional<LabelToken> token = next_label_token(line, 0);
       for (; token; token = next_label_token(line, token->end)) {
