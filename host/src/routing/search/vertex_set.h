@@ -1,18 +1,17 @@
 // A set of the routing graph's vertices for a search that may pass the whole model: small, it is
-// hashed; grown large, a mark for each tag, so that a walk of many thousands of segments spends
-// nothing on allocating and hashing each.
+// the host's flat table by tag; grown large, a mark for each tag, so that a walk of many thousands
+// of segments spends nothing on allocating and hashing each.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "host/system/tag.h"
+#include "host/system/tag_table.h"
 
 namespace host {
 
@@ -36,12 +35,12 @@ class VertexSet {
     }
     if (!is_dense_ && hashed_.size() == kMostHashed) mark_the_hashed();
     if (is_marked(vertex)) return insert(vertex);
-    return hashed_.insert(vertex).second;
+    return hashed_.insert(vertex, 0);
   }
 
   // False when it was not there.
   bool erase(Tag vertex) {
-    if (!is_marked(vertex)) return hashed_.erase(vertex) != 0;
+    if (!is_marked(vertex)) return hashed_.erase(vertex);
     if (!contains(vertex)) return false;
     marks_[vertex - first_marked_] = 0;
     return true;
@@ -65,20 +64,23 @@ class VertexSet {
   }
 
   void mark_the_hashed() {
-    const std::unordered_set<Tag> hashed = std::exchange(hashed_, {});
-    first_marked_ = std::ranges::min(hashed);
+    const TagTable hashed = std::exchange(hashed_, {});
+    first_marked_ = kMarkedBelow;
+    hashed.for_each(
+        [&](Tag vertex, std::uint32_t) { first_marked_ = std::min(first_marked_, vertex); });
     is_dense_ = true;
-    for (const Tag vertex : hashed) insert(vertex);
+    hashed.for_each([&](Tag vertex, std::uint32_t) { insert(vertex); });
   }
 
   bool is_dense_ = false;
   Tag first_marked_ = kNullTag;
   std::vector<std::uint8_t> marks_;  // from first_marked_
-  std::unordered_set<Tag> hashed_;
+  TagTable hashed_;
 };
 
-// A value for each of the routing graph's vertices, kept as VertexSet keeps them: hashed while few,
-// then in a table by tag. A vertex that was given none has the value `absent`.
+// A value for each of the routing graph's vertices, kept as VertexSet keeps them: in a flat list
+// found through the flat table by tag while few, then in a table by tag. A vertex that was given
+// none has the value `absent`.
 template <class T>
 class VertexMap {
  public:
@@ -89,14 +91,18 @@ class VertexMap {
       const std::size_t at = vertex - first_in_table_;
       return at < table_.size() ? table_[at] : absent_;
     }
-    const auto found = hashed_.find(vertex);
-    return found == hashed_.end() ? absent_ : found->second;
+    const std::uint32_t place = hashed_.find(vertex);
+    return place == TagTable::kAbsent ? absent_ : values_[place];
   }
 
   // Made `absent` when it had no value.
   T& at(Tag vertex) {
     if (!in_table_ && hashed_.size() == kMostHashed) move_into_table();
-    if (!is_in_table(vertex)) return hashed_.try_emplace(vertex, absent_).first->second;
+    if (!is_in_table(vertex)) {
+      const auto place = static_cast<std::uint32_t>(values_.size());
+      if (!hashed_.insert(vertex, place)) return values_[hashed_.find(vertex)];
+      return values_.emplace_back(absent_);
+    }
     const std::size_t at = vertex - first_in_table_;
     if (at >= table_.size()) table_.resize(std::max(at + 1, 2 * table_.size()), absent_);
     return table_[at];
@@ -111,18 +117,21 @@ class VertexMap {
   }
 
   void move_into_table() {
-    std::unordered_map<Tag, T> hashed = std::exchange(hashed_, {});
+    const TagTable hashed = std::exchange(hashed_, {});
+    const std::vector<T> values = std::exchange(values_, {});
     first_in_table_ = kInTableBelow;
-    for (const auto& [vertex, value] : hashed) first_in_table_ = std::min(first_in_table_, vertex);
+    hashed.for_each(
+        [&](Tag vertex, std::uint32_t) { first_in_table_ = std::min(first_in_table_, vertex); });
     in_table_ = true;
-    for (const auto& [vertex, value] : hashed) at(vertex) = value;
+    hashed.for_each([&](Tag vertex, std::uint32_t place) { at(vertex) = values[place]; });
   }
 
   T absent_;
   bool in_table_ = false;
   Tag first_in_table_ = kNullTag;
   std::vector<T> table_;  // from first_in_table_
-  std::unordered_map<Tag, T> hashed_;
+  TagTable hashed_;
+  std::vector<T> values_;  // of the hashed, in their places
 };
 
 }  // namespace host

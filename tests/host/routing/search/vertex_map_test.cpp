@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <set>
 
 #include "routing/search/vertex_set.h"
 
@@ -29,6 +30,29 @@ TEST(VertexMap, AgreesWithAMapBeforeAndAfterMovingIntoItsTable) {
   }
   for (const auto& [vertex, value] : expected) ASSERT_EQ(values[vertex], value) << vertex;
   EXPECT_EQ(values[kOwnVertex - 1], kAbsent);
+}
+
+// Against a set, with erasures, past the size at which the set turns from hashed to marked, with
+// the search's own vertices at the top of the range staying hashed throughout.
+TEST(VertexSet, AgreesWithASetBeforeAndAfterMarking) {
+  constexpr Tag kOwnVertex = std::numeric_limits<Tag>::max();
+  std::mt19937 random{5};
+  std::uniform_int_distribution<Tag> pick{5'000, 25'000};
+  host::VertexSet vertices{kOwnVertex};
+  std::set<Tag> expected{kOwnVertex};
+  for (int step = 0; step < 30'000; ++step) {
+    const Tag vertex = pick(random);
+    if (step % 3 == 2) {
+      ASSERT_EQ(vertices.erase(vertex), expected.erase(vertex) == 1) << vertex;
+    } else {
+      ASSERT_EQ(vertices.insert(vertex), expected.insert(vertex).second) << vertex;
+    }
+    const Tag probe = pick(random) - 4'000;
+    ASSERT_EQ(vertices.contains(probe), expected.contains(probe)) << probe;
+  }
+  for (const Tag vertex : expected) ASSERT_TRUE(vertices.contains(vertex)) << vertex;
+  EXPECT_TRUE(vertices.erase(kOwnVertex));
+  EXPECT_FALSE(vertices.contains(kOwnVertex));
 }
 
 }  // namespace
