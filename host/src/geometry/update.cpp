@@ -1,12 +1,17 @@
 // The update. Its cost is that of what lies downstream of the change, and it never recurses.
 #include "host/geometry/update.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "geometry/facets.h"
 #include "geometry/graph.h"
 #include "host/system/errors.h"
 #include "host/system/guard.h"
+#include "host/system/tag_table.h"
 #include "system/settings.h"
 #include "system/store.h"
 
@@ -17,28 +22,64 @@ namespace {
 // Recomputing may log further objects, but a model that does so this often will never settle.
 constexpr int kMaxRounds = 100;
 
-// A set of tags whose changes undo takes back.
+// A set of tags whose changes undo takes back. Its members lie in a flat list, found through a
+// flat table of their places, so that logging many objects makes no heap node for each.
 class TagLog {
  public:
-  bool empty() const { return tags_.empty(); }
-  bool contains(Tag tag) const { return tags_.contains(tag); }
+  bool empty() const { return members_.empty(); }
+  bool contains(Tag tag) const { return places_.contains(tag); }
 
   void insert(Tag tag) {
-    if (tags_.insert(tag).second) om::on_undo([this, tag] { tags_.erase(tag); });
+    if (add(tag)) om::on_undo([this, tag] { remove(tag); });
+  }
+  // With one undo record for all that were not there.
+  void insert_all(std::span<const Tag> tags) {
+    Tags added;
+    for (const Tag tag : tags) {
+      if (add(tag)) added.push_back(tag);
+    }
+    if (added.empty()) return;
+    om::on_undo([this, added = std::move(added)] {
+      for (const Tag tag : added) remove(tag);
+    });
   }
   void erase(Tag tag) {
-    if (tags_.erase(tag) > 0) om::on_undo([this, tag] { tags_.insert(tag); });
+    if (remove(tag)) om::on_undo([this, tag] { add(tag); });
   }
+  // In ascending order of tags.
   Tags take_all() {
-    if (tags_.empty()) return {};
-    const Tags taken(tags_.begin(), tags_.end());
-    om::on_undo([this, taken] { tags_.insert(taken.begin(), taken.end()); });
-    tags_.clear();
+    if (members_.empty()) return {};
+    Tags taken = std::exchange(members_, {});
+    places_.clear();
+    std::ranges::sort(taken);
+    om::on_undo([this, taken] {
+      for (const Tag tag : taken) add(tag);
+    });
     return taken;
   }
 
  private:
-  TagSet tags_;
+  bool add(Tag tag) {
+    if (!places_.insert(tag, static_cast<std::uint32_t>(members_.size()))) return false;
+    members_.push_back(tag);
+    return true;
+  }
+  // The last member takes the place of the one that leaves.
+  bool remove(Tag tag) {
+    const std::uint32_t place = places_.find(tag);
+    if (place == host::TagTable::kAbsent) return false;
+    places_.erase(tag);
+    const Tag last = members_.back();
+    members_.pop_back();
+    if (place < members_.size()) {
+      members_[place] = last;
+      places_.renumber(last, place);
+    }
+    return true;
+  }
+
+  Tags members_;
+  host::TagTable places_;
 };
 
 TagLog to_update;
@@ -80,27 +121,29 @@ class Downstream {
     for (const Tag object : changed) add(object);
     for (std::size_t i = 0; i < members_.size(); ++i) {
       Tags children = host::followers_of(members_[i]);
-      for (const Tag child : children) ++add(child).waiting_for;
-      nodes_[members_[i]].children = std::move(children);
+      for (const Tag child : children) ++nodes_[add(child)].waiting_for;
+      nodes_[i].children = std::move(children);
     }
   }
 
   // Adds those that fail to `failed`, among them any that wait for each other in a loop.
   void recompute_all(TagSet& failed) {
-    Tags ready;
-    for (const Tag object : members_) {
-      if (nodes_[object].waiting_for == 0) ready.push_back(object);
+    std::vector<std::uint32_t> ready;
+    for (std::uint32_t i = 0; i < members_.size(); ++i) {
+      if (nodes_[i].waiting_for == 0) ready.push_back(i);
     }
     for (std::size_t i = 0; i < ready.size(); ++i) {
-      if (!recompute(ready[i])) failed.insert(ready[i]);
+      const Tag object = members_[ready[i]];
+      if (!recompute(object)) failed.insert(object);
       for (const Tag child : nodes_[ready[i]].children) {
-        if (--nodes_[child].waiting_for == 0) ready.push_back(child);
+        const std::uint32_t place = places_.find(child);
+        if (--nodes_[place].waiting_for == 0) ready.push_back(place);
       }
     }
-    for (const Tag object : members_) {
-      if (nodes_[object].waiting_for == 0) continue;
-      out_of_date.insert(object);
-      failed.insert(object);
+    for (std::size_t i = 0; i < members_.size(); ++i) {
+      if (nodes_[i].waiting_for == 0) continue;
+      out_of_date.insert(members_[i]);
+      failed.insert(members_[i]);
     }
   }
 
@@ -110,14 +153,18 @@ class Downstream {
     int waiting_for = 0;
   };
 
-  Node& add(Tag object) {
-    const auto [entry, is_new] = nodes_.try_emplace(object);
-    if (is_new) members_.push_back(object);
-    return entry->second;
+  // The place of `object` among the members.
+  std::uint32_t add(Tag object) {
+    const auto place = static_cast<std::uint32_t>(members_.size());
+    if (!places_.insert(object, place)) return places_.find(object);
+    members_.push_back(object);
+    nodes_.emplace_back();
+    return place;
   }
 
   Tags members_;
-  std::unordered_map<Tag, Node> nodes_;
+  std::vector<Node> nodes_;  // beside the members
+  host::TagTable places_;
 };
 
 }  // namespace
@@ -128,6 +175,15 @@ void UPDATE_log_entity_to_update(Tag object) {
 
 void UPDATE_log_entity_to_delete(Tag object) {
   if (om::is_alive(object)) to_delete.insert(object);
+}
+
+void UPDATE_log_entities_to_delete(std::span<const Tag> objects) {
+  Tags alive;
+  alive.reserve(objects.size());
+  for (const Tag object : objects) {
+    if (om::is_alive(object)) alive.push_back(object);
+  }
+  to_delete.insert_all(alive);
 }
 
 bool UPDATE_is_logged_for_delete(Tag object) { return to_delete.contains(object); }

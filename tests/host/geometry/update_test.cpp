@@ -73,6 +73,34 @@ TEST_F(UpdateTest, WhatCannotBeComputedIsOutOfDateUntilUndone) {
   EXPECT_TRUE(UPDATE_is_list_empty());
 }
 
+// Undo takes back both the logging of a batch, given twice over, and the deletion that it led to,
+// whichever order the batch came in.
+TEST_F(UpdateTest, UndoTakesBackALoggedBatchAndItsDeletion) {
+  const Tags points{point_at({}), point_at(kXAxis), point_at(kYAxis)};
+  const Tags batch{points[2], points[0], points[2], points[1]};
+  const MarkId before_logging = UNDO_KX_set_mark(MarkVisibility::kVisible, "log");
+  UPDATE_log_entities_to_delete(batch);
+  UPDATE_log_entities_to_delete(batch);
+  for (const Tag point : points) EXPECT_TRUE(UPDATE_is_logged_for_delete(point));
+  ASSERT_EQ(UNDO_KX_undo_to_mark(before_logging), ErrorCode::kOk);
+  EXPECT_TRUE(UPDATE_is_list_empty());
+
+  UPDATE_log_entities_to_delete(batch);
+  const MarkId before_deleting = UNDO_KX_set_mark(MarkVisibility::kVisible, "delete");
+  UPDATE_log_entity_to_update(points[0]);
+  EXPECT_EQ(UPDATE_do_update(), 0);
+  for (const Tag point : points) EXPECT_FALSE(om::is_alive(point));
+  EXPECT_TRUE(UPDATE_is_list_empty());
+  ASSERT_EQ(UNDO_KX_undo_to_mark(before_deleting), ErrorCode::kOk);
+  for (const Tag point : points) {
+    EXPECT_TRUE(om::is_alive(point));
+    EXPECT_TRUE(UPDATE_is_logged_for_delete(point));
+  }
+  UPDATE_log_entity_to_delete(points[1]);  // once only, though it was there before the undo
+  EXPECT_EQ(UPDATE_do_update(), 0);
+  for (const Tag point : points) EXPECT_FALSE(om::is_alive(point));
+}
+
 // A follower that the model cannot keep out of date, such as a corner whose legs fall in line.
 struct Rigid : om::Stored<Rigid>, host::Follower {
   explicit Rigid(Tag parent) : parent{parent} {}

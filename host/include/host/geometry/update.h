@@ -11,9 +11,7 @@
 // The null tag and dead objects are ignored.
 void UPDATE_log_entity_to_update(Tag object);
 void UPDATE_log_entity_to_delete(Tag object);
-inline void UPDATE_log_entities_to_delete(std::span<const Tag> objects) {
-  for (const Tag object : objects) UPDATE_log_entity_to_delete(object);
-}
+void UPDATE_log_entities_to_delete(std::span<const Tag> objects);
 
 bool UPDATE_is_logged_for_delete(Tag object);
 inline bool UPDATE_is_entity_logged_to_delete(Tag object) {
