@@ -48,6 +48,16 @@ enum CallbackPosition : std::size_t {
   kCallbackPositions = 21,
 };
 
+// Tags in the order in which they first came, each once.
+struct TagsOnce {
+  Tags tags;
+  std::unordered_set<Tag> met;
+
+  void add(Tag tag) {
+    if (met.insert(tag).second) tags.push_back(tag);
+  }
+};
+
 // While a batch of changes runs, the rows of the runs and routings that it touches wait for its
 // end, and are then refreshed once each, in the order in which they were first touched.
 struct PendingRefresh {
@@ -55,18 +65,15 @@ struct PendingRefresh {
   Tags routings_edited;                            // routings
   std::unordered_map<Tag, Tags> runs_of_routings;  // the runs that joined or left each
   std::unordered_set<Tag> routings_met;
-  Tags runs_edited;      // runs
-  Tags runs_to_rebuild;  // run nodes
-  Tags runs_to_update;   // run nodes
+  TagsOnce runs_edited;      // runs
+  TagsOnce runs_to_rebuild;  // run nodes
+  TagsOnce runs_to_update;   // run nodes
   // Rows refreshed once at the end: a spool's row would otherwise look at all its members after
   // each member's write.
-  Tags rows_to_update;
-  std::unordered_set<Tag> rows_met;
+  TagsOnce rows_to_update;
 
   bool batching() const { return depth > 0; }
-  void add_row(Tag row) {
-    if (rows_met.insert(row).second) rows_to_update.push_back(row);
-  }
+  void add_row(Tag row) { rows_to_update.add(row); }
   void add_routing_runs(Tag routing, const Tags& runs) {
     if (routings_met.insert(routing).second) routings_edited.push_back(routing);
     Tags& changed = runs_of_routings[routing];
@@ -75,10 +82,6 @@ struct PendingRefresh {
   void clear() { *this = PendingRefresh{.depth = depth}; }
 };
 PendingRefresh pending;
-
-void add_once(Tags& tags, Tag tag) {
-  if (std::ranges::find(tags, tag) == tags.end()) tags.push_back(tag);
-}
 
 bool in_navigator_part(const RUN_NAV_nav& navigator, Tag object) {
   return om::is_alive(object) && PART_ask_part_of_object(object) == navigator.ask_part();
@@ -106,7 +109,7 @@ void on_run_created(const RUN_NAV_nav& navigator, Tag run) {
 
 void on_run_edited(const RUN_NAV_nav& navigator, Tag run) {
   if (!in_navigator_part(navigator, run)) return;
-  if (pending.batching()) return add_once(pending.runs_edited, run);
+  if (pending.batching()) return pending.runs_edited.add(run);
   for (const RUN_NAV_node* node : navigator.ask_object_nodes(run)) {
     navigator.update_children_recursive(*node);
   }
@@ -287,7 +290,7 @@ void on_stocks_edited(const RUN_NAV_nav& navigator, const Tags& stocks) {
   for (const RUN_NAV_node* run : runs) {
     if (!om::is_alive(run->tag())) continue;
     if (pending.batching()) {
-      add_once(pending.runs_to_rebuild, run->tag());
+      pending.runs_to_rebuild.add(run->tag());
     } else {
       navigator.update_children_recursive(*run);
     }
@@ -327,7 +330,7 @@ void on_attribute_changed(const RUN_NAV_nav& navigator, Tag changed, const std::
   }
   for (const RUN_NAV_run_node* run : runs) {
     if (pending.batching()) {
-      add_once(spool_id ? pending.runs_to_rebuild : pending.runs_to_update, run->tag());
+      (spool_id ? pending.runs_to_rebuild : pending.runs_to_update).add(run->tag());
     } else {
       spool_id ? navigator.update_children_recursive(*run) : run->update_node();
     }
@@ -338,7 +341,7 @@ void on_attribute_changed(const RUN_NAV_nav& navigator, Tag changed, const std::
 // run once, rebuilt or only refreshed.
 void flush(const RUN_NAV_nav& navigator) {
   const PendingRefresh done = std::exchange(pending, PendingRefresh{});
-  for (const Tag row : done.rows_to_update) {
+  for (const Tag row : done.rows_to_update.tags) {
     if (const auto* node = om::find<RUN_NAV_node>(row); node && node->GetTreeList()) {
       node->update_node();
     }
@@ -350,14 +353,14 @@ void flush(const RUN_NAV_nav& navigator) {
   const auto rebuild = [&](const RUN_NAV_node& node) {
     if (rebuilt.insert(node.tag()).second) navigator.update_children_recursive(node);
   };
-  for (const Tag run : done.runs_edited) {
+  for (const Tag run : done.runs_edited.tags) {
     if (!in_navigator_part(navigator, run)) continue;
     for (const RUN_NAV_node* node : navigator.ask_object_nodes(run)) rebuild(*node);
   }
-  for (const Tag run : done.runs_to_rebuild) {
+  for (const Tag run : done.runs_to_rebuild.tags) {
     if (const auto* node = om::find<RUN_NAV_run_node>(run)) rebuild(*node);
   }
-  for (const Tag run : done.runs_to_update) {
+  for (const Tag run : done.runs_to_update.tags) {
     const auto* node = om::find<RUN_NAV_run_node>(run);
     if (node && !rebuilt.contains(run)) node->update_node();
   }

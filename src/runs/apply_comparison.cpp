@@ -17,6 +17,13 @@ RunRefIdMap runs_by_id(Tag part) {
   return runs;
 }
 
+// Marked by an earlier comparison and unchanged since: Assemble compares once for each
+// sub-assembly, and would otherwise mark the runs that the earlier ones brought again each time.
+bool is_marked_extra(Tag run) {
+  return ROUTE_run_ask_compare_status(run) == kCompareExtra &&
+         ROUTE_run_ask_compare_specification(run).empty();
+}
+
 void apply_results(const run_discrepancy_data_t& results, const RunRefIdMap& ref_ids,
                    RunRefIdMap& stubs, Tag compare_part) {
   const Tag work_part = CONTEXT_ask_work_part();
@@ -26,7 +33,7 @@ void apply_results(const run_discrepancy_data_t& results, const RunRefIdMap& ref
   }
   for (const run_data_t& record : results.extra_runs) {
     const Tag run = work_runs.find(record.run_id);
-    if (!run) continue;
+    if (!run || is_marked_extra(run)) continue;
     ROUTE_run_set_compare_status(run, kCompareExtra, "");
     ROUTE_run_edited_reason().fire(run);
   }
