@@ -445,24 +445,30 @@ class Store {
     slot.filed_type = type;
   }
 
+  // An edit that leaves the object where it was, as most do, leaves its entry as it was.
   void refile_position(Tag tag, Slot& slot) {
-    if (const auto filed = std::move(slot.filed_placement)) {
-      by_position_.erase(filed->part, filed->position, tag);
-    }
-    if (const auto position = slot.object ? slot.object->indexed_position() : std::nullopt) {
-      by_position_.insert(slot.object->part(), *position, tag);
-      slot.filed_placement = std::make_unique<Placement>(Placement{slot.object->part(), *position});
-    }
+    const auto position = slot.object ? slot.object->indexed_position() : std::nullopt;
+    std::unique_ptr<Placement>& filed = slot.filed_placement;
+    if (filed && position && filed->part == slot.part && filed->position == *position) return;
+    if (filed) by_position_.erase(filed->part, filed->position, tag);
+    if (!position) return filed.reset();
+    by_position_.insert(slot.part, *position, tag);
+    if (!filed) filed = std::make_unique<Placement>();
+    *filed = {slot.part, *position};
   }
 
   void refile_extent(Tag tag, Slot& slot) {
-    if (const auto filed = std::move(slot.filed_spread)) {
-      by_extent_.erase(filed->part, filed->extent, tag);
+    const auto extent = slot.object ? slot.object->indexed_extent() : std::nullopt;
+    std::unique_ptr<Spread>& filed = slot.filed_spread;
+    if (filed && extent && filed->part == slot.part && filed->extent.low == extent->low &&
+        filed->extent.high == extent->high) {
+      return;
     }
-    if (const auto extent = slot.object ? slot.object->indexed_extent() : std::nullopt) {
-      by_extent_.insert(slot.object->part(), *extent, tag);
-      slot.filed_spread = std::make_unique<Spread>(Spread{slot.object->part(), *extent});
-    }
+    if (filed) by_extent_.erase(filed->part, filed->extent, tag);
+    if (!extent) return filed.reset();
+    by_extent_.insert(slot.part, *extent, tag);
+    if (!filed) filed = std::make_unique<Spread>();
+    *filed = {slot.part, *extent};
   }
 
   // What a deletion has found of each object while it gathers the dying; by tag, a byte or two
