@@ -4,15 +4,17 @@
 // through the host's own operations, and checks that the command costs at most ten times that.
 // Building a model is not timed.
 //
-// These machines are noisy, so the sizes and the floor of each case run interleaved, in random
-// order, three times, and each limit is judged on the median of the three runs' ratios. Each case
-// runs in a process of its own, and each run of it starts alike whatever ran before it, and leaves
-// nothing behind (case_start.h).
+// These machines are noisy, and what varies most is the process: its heap's layout and the moment
+// it runs. So each case runs in three processes of its own, one in each of three rounds over all
+// the chosen cases, so that a case's three processes run minutes apart. Each process runs the
+// case's sizes and its floor once each, interleaved in random order; each time shown is the median
+// of the three processes' times, and each limit is judged on the median of their ratios. Each run
+// of a case starts alike whatever ran before it, and leaves nothing behind (case_start.h).
 //
 //   lumvar-bench [--tiny] [google benchmark flags]
 //
-// --tiny runs every case on models a hundred times smaller, interleaved too, to show that the cases
-// still work in any order, with the console's audit after each button as in a scenario; the
+// --tiny runs every case once, on models a hundred times smaller, interleaved too, to show that the
+// cases still work in any order, with the console's audit after each button as in a scenario; the
 // ratios are then printed but not judged.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -49,7 +51,7 @@ constexpr int kMemoryModelSegments = 100'000;
 constexpr double kMemoryLimitMegabytes = 300;
 constexpr int kMemoryModelWires = 20'000;  // with both navigators open beside the segments
 constexpr double kWiresMemoryLimitMegabytes = 500;
-constexpr int kRuns = 3;
+constexpr int kRounds = 3;  // processes of each case, one in each round
 constexpr double kMinimumSeconds = 0.1;
 constexpr double kFloorLimit = 10;  // on the ratio of a command's time to its floor's
 constexpr char kInterleaved[] = "--benchmark_enable_random_interleaving=true";
@@ -65,15 +67,17 @@ double median(std::vector<double> values) {
   return *middle;
 }
 
-// Collects the time of each run of each case at each size, in the order of the runs.
+// Collects the time of each run of each case at each size, in the order of the runs: one run a
+// process, and so a round.
 class RunCollector : public benchmark::BenchmarkReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.error_occurred) errors_.push_back(run.benchmark_name() + ": " + run.error_message);
       if (run.run_type != Run::RT_Iteration) continue;
-      times_[run.run_name.function_name][std::stoi(run.run_name.args)].push_back(
-          run.GetAdjustedRealTime());
+      const int size = std::stoi(run.run_name.args);
+      times_[run.run_name.function_name][size].push_back(run.GetAdjustedRealTime());
+      iterations_[run.run_name.function_name][size] = run.iterations;
       std::fprintf(stderr, "%s: %.1f us\n", run.benchmark_name().c_str(),
                    run.GetAdjustedRealTime());
     }
@@ -81,14 +85,14 @@ class RunCollector : public benchmark::BenchmarkReporter {
 
   bool ReportContext(const Context&) override { return true; }
 
-  // The median of the runs' times.
+  // The median of the processes' times.
   std::optional<double> time(const std::string& name, int size) const {
     const std::vector<double>* runs = times_of(name, size);
     if (!runs) return std::nullopt;
     return median(*runs);
   }
 
-  // The median of the ratios of the two times, run by run.
+  // The median of the ratios of the two times, process by process.
   std::optional<double> ratio(const std::string& name, int size, const std::string& other_name,
                               int other_size) const {
     const std::vector<double>* over = times_of(name, size);
@@ -103,6 +107,15 @@ class RunCollector : public benchmark::BenchmarkReporter {
 
   const std::vector<std::string>& errors() const { return errors_; }
 
+  // How many iterations a run of the case at that size took to last long enough, once known.
+  std::optional<benchmark::IterationCount> iterations(const std::string& name, int size) const {
+    const auto sizes = iterations_.find(name);
+    if (sizes == iterations_.end()) return std::nullopt;
+    const auto count = sizes->second.find(size);
+    if (count == sizes->second.end()) return std::nullopt;
+    return count->second;
+  }
+
   // What a case's own process collected, one line each, for the run's collector to take in.
   std::string told() const {
     std::string lines;
@@ -110,6 +123,11 @@ class RunCollector : public benchmark::BenchmarkReporter {
       for (const auto& [size, runs] : sizes) {
         for (const double time : runs)
           lines += formatted("time\t%s\t%d\t%.17g\n", name, size, time);
+      }
+    }
+    for (const auto& [name, sizes] : iterations_) {
+      for (const auto& [size, count] : sizes) {
+        lines += formatted("iterations\t%s\t%d\t%lld\n", name, size, static_cast<long long>(count));
       }
     }
     for (const std::string& error : errors_) lines += formatted("error\t%s\n", error);
@@ -129,11 +147,15 @@ class RunCollector : public benchmark::BenchmarkReporter {
       }
       std::string name;
       std::string size;
-      std::string time;
+      std::string value;
       std::getline(fields, name, '\t');
       std::getline(fields, size, '\t');
-      std::getline(fields, time);
-      times_[name][std::stoi(size)].push_back(std::stod(time));
+      std::getline(fields, value);
+      if (kind == "iterations") {
+        iterations_[name][std::stoi(size)] = std::stoll(value);
+      } else {
+        times_[name][std::stoi(size)].push_back(std::stod(value));
+      }
     }
   }
 
@@ -149,6 +171,7 @@ class RunCollector : public benchmark::BenchmarkReporter {
   }
 
   std::map<std::string, std::map<int, std::vector<double>>> times_;
+  std::map<std::string, std::map<int, benchmark::IterationCount>> iterations_;
   std::vector<std::string> errors_;
 };
 
@@ -232,17 +255,27 @@ void interleave_unless_told(std::vector<char*>& arguments) {
   if (!told) arguments.insert(std::next(arguments.begin()), interleaved.data());
 }
 
-// Each run of a case starts as the first did, and leaves nothing behind for the next.
+// Each run of a case starts as the first did, and leaves nothing behind for the next. A process
+// runs each size once: what varies between runs is the process, so the repetitions are processes.
+// The first process of a case finds how many iterations last long enough, trial after trial; the
+// later ones take that count, as the repetitions of one process would, and so make one trial.
 void register_runs(const std::string& name, const std::function<void(benchmark::State&)>& run,
-                   const std::vector<int>& sizes) {
+                   const std::vector<int>& sizes, const RunCollector& known) {
   const auto alone = [name, run](benchmark::State& state) {
     bench::begin_case(formatted("%s/%d", name, state.range(0)));
     run(state);
     bench::end_case();
   };
-  benchmark::internal::Benchmark* registered = benchmark::RegisterBenchmark(name.c_str(), alone);
-  for (const int size : sizes) registered->Arg(size);
-  registered->Repetitions(kRuns)->Unit(benchmark::kMicrosecond)->MinTime(kMinimumSeconds);
+  for (const int size : sizes) {
+    benchmark::internal::Benchmark* registered =
+        benchmark::RegisterBenchmark(name.c_str(), alone)->Arg(size);
+    registered->Repetitions(1)->Unit(benchmark::kMicrosecond);
+    if (const auto count = known.iterations(name, size)) {
+      registered->Iterations(*count);
+    } else {
+      registered->MinTime(kMinimumSeconds);
+    }
+  }
 }
 
 bool take_tiny(std::vector<char*>& arguments) {
@@ -281,20 +314,21 @@ bool is_chosen(const bench::Case& each) {
 // A case runs its sizes and its floor, interleaved, in a process of its own, which starts from the
 // session as the benchmark began it and ends with the case's models: a case never runs beside the
 // models of all the cases before it, which a session of one user would not hold open at once.
-void run_alone(const bench::Case& each, const Sizes& sizes, RunCollector& collector) {
+void run_alone(const bench::Case& each, const Sizes& sizes, int round, RunCollector& collector) {
   const std::optional<std::string> told = told_by_own_process([&] {
-    register_runs(each.name, each.run, {sizes.small, sizes.large});
-    if (each.floor) register_runs(each.name + kFloorSuffix, each.floor, {sizes.large});
+    register_runs(each.name, each.run, {sizes.small, sizes.large}, collector);
+    if (each.floor) register_runs(each.name + kFloorSuffix, each.floor, {sizes.large}, collector);
     RunCollector own;
     benchmark::RunSpecifiedBenchmarks(&own);
     return own.told();
   });
   if (!told) {
-    collector.add_error(formatted("%s: its process ended without its times", each.name));
+    collector.add_error(
+        formatted("%s: its process of round %d ended without its times", each.name, round));
     return;
   }
   if (told->empty()) {
-    collector.add_error(formatted("%s: its process told no times", each.name));
+    collector.add_error(formatted("%s: its process of round %d told no times", each.name, round));
     return;
   }
   std::istringstream lines{*told};
@@ -330,8 +364,13 @@ int main(int argc, char** argv) {
   int count = static_cast<int>(arguments.size());
   benchmark::Initialize(&count, arguments.data());
   RunCollector collector;
-  for (const bench::Case& each : cases) {
-    if (is_chosen(each)) run_alone(each, Sizes{each, tiny}, collector);
+  // A tiny run only shows that every case still runs: one round is enough.
+  const int rounds = tiny ? 1 : kRounds;
+  for (int round = 1; round <= rounds; ++round) {
+    std::fprintf(stderr, "round %d of %d\n", round, rounds);
+    for (const bench::Case& each : cases) {
+      if (is_chosen(each)) run_alone(each, Sizes{each, tiny}, round, collector);
+    }
   }
 
   bool over = false;
