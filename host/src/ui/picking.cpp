@@ -175,6 +175,7 @@ enum class Pointed { kAtMiddles, kNowhere };
 void take_many(GraphicsSelection& selection, const Tags& objects, Pointed pointed,
                std::span<const SEL_selected_object_s> admitted = {}) {
   SelectionEvent event{{}, Reason::kManySelected};
+  selection.list.reserve(selection.list.size() + objects.size());
   for (std::size_t i = 0; i < objects.size(); ++i) {
     const Pointing at{objects[i],
                       pointed == Pointed::kNowhere ? std::optional{Vec3{}} : std::nullopt};

@@ -1,6 +1,8 @@
 // Selection lists, and the highlight of their entries.
 #include "host/ui/selection_list.h"
 
+#include <algorithm>
+
 #include "host/display/highlight.h"
 #include "host/system/objects.h"
 #include "ui/picking.h"
@@ -26,6 +28,13 @@ Tags SEL_list_s::tags() const {
   objects.reserve(size());
   for (const SEL_selected_object_s& entry : *this) objects.push_back(entry.object);
   return objects;
+}
+
+void SEL_list_s::reserve(std::size_t count) {
+  if (count <= slots_.capacity()) return;
+  // Still twice as much each time, so that many small reservations cost no more than adding.
+  slots_.reserve(std::max(count, 2 * slots_.capacity()));
+  index_.reserve(count);
 }
 
 void SEL_list_s::close_up_holes() {

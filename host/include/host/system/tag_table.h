@@ -90,6 +90,13 @@ class TagTable {
     size_ = 0;
   }
 
+  // Makes room for `count` tags in all, so that a table filled all at once grows once.
+  void reserve(std::size_t count) {
+    std::size_t wanted = kFewestSlots;
+    while (wanted < 2 * count) wanted *= 2;
+    if (wanted > slots_.size()) rehash(wanted);
+  }
+
   // In no particular order.
   template <class Visit>
   void for_each(Visit visit) const {
@@ -113,9 +120,10 @@ class TagTable {
   }
   std::size_t next(std::size_t at) const { return (at + 1) & (slots_.size() - 1); }
 
-  void grow() {
+  void grow() { rehash(slots_.empty() ? kFewestSlots : 2 * slots_.size()); }
+
+  void rehash(std::size_t count) {
     std::vector<Slot> old = std::exchange(slots_, {});
-    const std::size_t count = old.empty() ? kFewestSlots : 2 * old.size();
     slots_.resize(count);
     shift_ = 64;
     for (std::size_t n = count; n > 1; n /= 2) --shift_;

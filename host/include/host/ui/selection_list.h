@@ -88,6 +88,8 @@ class SEL_list_s {
 
   bool empty() const { return index_.empty(); }
   std::size_t size() const { return index_.size(); }
+  /// Makes room for `count` entries in all, so that adding many at once moves none of them.
+  void reserve(std::size_t count);
   /// Null when the list is empty.
   const SEL_selected_object_s* newest() const { return empty() ? nullptr : &slots_[newest_].entry; }
 

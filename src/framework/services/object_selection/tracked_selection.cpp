@@ -53,6 +53,8 @@ void TrackedSelection::remove(std::span<const Tag> objects) {
 }
 
 void TrackedSelection::note(const SelectionEvent& event) {
+  current_.added.reserve(current_.added.size() + event.selected.size());
+  current_.removed.reserve(current_.removed.size() + event.deselected.size());
   for (const Tag object : event.selected) note_move(object, current_.added, current_.removed);
   for (const Tag object : event.deselected) note_move(object, current_.removed, current_.added);
 }
