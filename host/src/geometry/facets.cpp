@@ -48,7 +48,12 @@ Vec3 DIRR_ask_direction(Tag direction) {
   return placement.vector(om::read<host::Directed>(prototype).direction());
 }
 
-bool EVC_is_curve(Tag object) { return om::is_a<host::Curved>(host::resolve(object).prototype); }
+bool EVC_is_curve(Tag object) {
+  // Only the prototype's class counts, so no placement is worked out.
+  Tag prototype = object;
+  while (const auto* proxy = om::find<host::Proxy>(prototype)) prototype = proxy->proxied();
+  return om::is_a<host::Curved>(prototype);
+}
 
 Curve EVC_initialize(Tag curve) {
   const auto [prototype, placement] = host::resolve(curve);
