@@ -84,15 +84,18 @@ void GroupIndex::members(Tag key, const Wanted& wanted, Tags& members) {
   members.clear();
   Groups* const groups = find_groups(key);
   if (groups == nullptr) return;
-  int groups_taken = 0;
   for (Group& group : *groups) {
     const Tag member = any_member(key, group);
     if (member == kNullTag || !wanted(group.id, member)) continue;
     const Members& listed = tidied(key, group);
+    const std::ptrdiff_t taken = std::ssize(members);
     members.insert(members.end(), listed.begin(), listed.end());
-    ++groups_taken;
+    // Each group is in order already, and a key has a few: merging each into those before it
+    // costs a pass, where sorting them all would cost many.
+    const auto added = members.begin() + taken;
+    if (taken > 0 && *(added - 1) > *added)
+      std::inplace_merge(members.begin(), added, members.end());
   }
-  if (groups_taken > 1) std::ranges::sort(members);
 }
 
 Tag GroupIndex::first_member(Tag key, const Wanted& wanted) {
