@@ -1,10 +1,15 @@
 // Notes and labels with lines of text, which the piping tools read and write.
 #include "host/geometry/annotation_text.h"
 
+#include <span>
+#include <string>
+#include <vector>
+
 #include "geometry/facets.h"
 #include "host/system/objects.h"
 #include "host/system/text.h"
 #include "system/observation.h"
+#include "system/small_vector.h"
 
 namespace {
 
@@ -15,13 +20,21 @@ struct TextAnnotation : om::Stored<TextAnnotation>, host::Located {
   Vec3 location() const override { return origin; }
   std::string describe() const override {
     return (kind == AnnotationKind::kNote ? "note " : "label ") +
-           host::in_quotes(joined(lines, "/"));
+           host::in_quotes(joined(std::span<const std::string>{lines.begin(), lines.size()}, "/"));
   }
 
   AnnotationKind kind = AnnotationKind::kNote;
   Vec3 origin;
-  std::vector<std::string> lines;
+  // The first two lines are kept in place, so that a short note is read without following a
+  // pointer to another part of memory.
+  host::SmallVector<std::string, 2> lines;
 };
+
+host::SmallVector<std::string, 2> lines_of(const std::vector<std::string>& lines) {
+  host::SmallVector<std::string, 2> kept;
+  for (const std::string& line : lines) kept.push_back(line);
+  return kept;
+}
 
 }  // namespace
 
@@ -30,16 +43,17 @@ Tag ANN_create_text_annotation(Tag part, AnnotationKind kind, const Vec3& origin
   TextAnnotation annotation;
   annotation.kind = kind;
   annotation.origin = origin;
-  annotation.lines = lines;
+  annotation.lines = lines_of(lines);
   return om::create(part, std::move(annotation));
 }
 
 bool ANN_is_text_annotation(Tag object) { return om::is_a<TextAnnotation>(object); }
 
 std::vector<std::string> ANN_TEXT_ask_text(Tag annotation) {
-  return om::read<TextAnnotation>(annotation).lines;
+  const auto& lines = om::read<TextAnnotation>(annotation).lines;
+  return {lines.begin(), lines.end()};
 }
 
 void ANN_TEXT_replace_text(Tag annotation, const std::vector<std::string>& lines) {
-  om::edit<TextAnnotation>(annotation)->lines = lines;
+  om::edit<TextAnnotation>(annotation)->lines = lines_of(lines);
 }

@@ -10,6 +10,7 @@
 #include "host/system/text.h"
 #include "part/attachments.h"
 #include "part/model.h"
+#include "system/small_vector.h"
 
 using KXS::Attr::UserAttribute;
 
@@ -21,8 +22,10 @@ struct Name : host::Attachment<Name> {
   std::string text;
 };
 
+// The first attribute is kept in place, so that an object's one attribute is read without
+// following a pointer to another part of memory.
 struct Attributes : host::Attachment<Attributes> {
-  std::vector<UserAttribute> list;
+  host::SmallVector<UserAttribute, 1> list;
 };
 
 bool is_component(Tag object) {
@@ -174,7 +177,11 @@ void DeleteUserAttribute(Tag object, std::string_view title) {
   const UserAttribute* own = find_in(attributes, title);
   if (!own) return;
   refuse_if_locked(own);
-  std::erase_if(om::edit<Attributes>(attributes->tag())->list, titled(title));
+  {
+    const auto edited = om::edit<Attributes>(attributes->tag());
+    auto& list = edited->list;
+    list.erase(std::remove_if(list.begin(), list.end(), titled(title)), list.end());
+  }
   POST_REMOVE_USER_ATTRIBUTE_REASON().fire(object, std::string{title});
 }
 
