@@ -6,8 +6,6 @@
 
 #include "electrical/delete_devices.h"
 #include "enav/enav.h"
-#include "host/routing/characteristic_map.h"
-#include "host/routing/characteristics.h"
 #include "rlist/list_properties.h"
 #include "rlist/reports.h"
 #include "rlist/stock_report.h"
@@ -43,26 +41,6 @@ Tags selected_connectors() {
                                        DeviceClass::kConnector);
 }
 
-// Each title once, whatever its case, with the value met first: a device's own before its
-// stock's. Connections share stocks, whose characteristics are read the first time alone, since
-// by then all their titles are offered. Merging moves in the titles not offered yet and leaves
-// the others.
-std::vector<UF_EPLIB_charx_s> stock_report_fields(const Tags& connections) {
-  CharxMap fields;
-  Tags stocks_read;  // sorted
-  for (const Tag device : connections) {
-    CharxMap own = ROUTE_AskAllCharx(device);
-    fields.merge(own);
-    const Tag stock = defining_stock_of(device);
-    const auto place = std::ranges::lower_bound(stocks_read, stock);
-    if (stock == kNullTag || (place != stocks_read.end() && *place == stock)) continue;
-    stocks_read.insert(place, stock);
-    CharxMap of_stock = ROUTE_AskAllCharx(stock);
-    fields.merge(of_stock);
-  }
-  return Routing_CopyUStringCharxMapToLegacy(fields);
-}
-
 constexpr int kConnectionList = static_cast<int>(ListType::kConnections);
 constexpr int kComponentList = static_cast<int>(ListType::kComponents);
 
@@ -90,8 +68,10 @@ void UI_ELEC_blank_objects() { rlist_blank_objects(selected_stock_devices()); }
 void UI_ELEC_delete_connections() { UI_ELEC_delete_devices(ListType::kConnections); }
 void UI_ELEC_delete_components() { UI_ELEC_delete_devices(ListType::kComponents); }
 void UI_ELEC_connection_stock_report() {
-  const Tags connections = selected_stock_devices();
-  UI_RLIST_stock_report_dialog(stock_report_fields(connections), connections);
+  StockCharacteristics connections{selected_stock_devices()};
+  const std::vector<UF_EPLIB_charx_s> fields =
+      KXS::Routing::Routing_CopyUStringCharxMapToLegacy(connections.offered());
+  UI_RLIST_stock_report_dialog(fields, std::move(connections));
 }
 
 void UI_ELEC_connection_list_properties() {

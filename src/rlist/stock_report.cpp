@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/routing/characteristics.h"
@@ -64,18 +65,10 @@ std::string shown_value(LegacyCharxType type, const FieldValue& value) {
   return "";
 }
 
-// The characteristic of that title, matched without regard to case: the device's own, else its
-// stock's. Asking for the one title spares copying all the others of every connection.
-std::optional<CharxValue> stock_characteristic(Tag device, std::string_view title) {
-  using KXS::Routing::AttributesManager::GetAttribute;
-  if (std::optional<CharxValue> own = GetAttribute(device, title)) return own;
-  const Tag stock = defining_stock_of(device);
-  return stock ? GetAttribute(stock, title) : std::nullopt;
-}
-
-// The field's value on the device; the empty value when it has none.
-FieldValue value_on(Tag device, const UF_EPLIB_charx_s& field) {
-  const std::optional<CharxValue> found = stock_characteristic(device, field.title);
+// The field's value on the connection; the empty value when it has none.
+FieldValue value_on(const StockCharacteristics& connections, std::size_t connection,
+                    const UF_EPLIB_charx_s& field) {
+  const CharxValue* found = connections.find(connection, field.title);
   if (!found) return {};
   UF_EPLIB_charx_s given =
       KXS::Routing::Routing_CopySingleCharacteristicToLegacy(field.title, *found);
@@ -86,15 +79,17 @@ FieldValue value_on(Tag device, const UF_EPLIB_charx_s& field) {
 // the order given: flat tables, so that sorting moves positions alone.
 class ConnectionTable {
  public:
-  ConnectionTable(std::vector<UF_EPLIB_charx_s> fields, const Tags& connections)
+  ConnectionTable(std::vector<UF_EPLIB_charx_s> fields, const StockCharacteristics& connections)
       : fields_{std::move(fields)} {
     values_.reserve(fields_.size() * connections.size());
     lengths_.reserve(connections.size());
     cut_lengths_.reserve(connections.size());
-    for (const Tag device : connections) {
-      for (const UF_EPLIB_charx_s& field : fields_) values_.push_back(value_on(device, field));
-      lengths_.push_back(electrical::AskStockLength(device));
-      cut_lengths_.push_back(electrical::AskCutLength(device));
+    for (std::size_t connection = 0; connection < connections.size(); ++connection) {
+      for (const UF_EPLIB_charx_s& field : fields_) {
+        values_.push_back(value_on(connections, connection, field));
+      }
+      lengths_.push_back(connections.length(connection));
+      cut_lengths_.push_back(connections.cut_length(connection));
     }
   }
 
@@ -195,11 +190,67 @@ void write_groups(const ConnectionTable& table, const std::vector<std::size_t>& 
   }
 }
 
-}  // namespace
-
+// The object whose characteristics a device's stock definition gives it, null when there is none.
 Tag defining_stock_of(Tag stock_device) {
   const Tag definition = ELEC_ask_item_definition(stock_device);
   return definition ? KXS::Routing::ItemDefinition::AskDefiningVQObject(definition) : kNullTag;
+}
+
+}  // namespace
+
+// Connections share stocks, whose characteristics are read the first time alone and kept once for
+// all that share them. Merging moves in the titles not offered yet and leaves the others.
+StockCharacteristics::StockCharacteristics(const Tags& connections) {
+  own_.reserve(connections.size());
+  of_stock_.reserve(connections.size());
+  lengths_.reserve(connections.size());
+  cut_lengths_.reserve(connections.size());
+  std::vector<std::pair<Tag, Row>> stocks_read;  // sorted
+  for (const Tag device : connections) {
+    CharxMap own = ROUTE_AskAllCharx(device);
+    own_.push_back(add_row(own));
+    offered_.merge(own);
+    lengths_.push_back(electrical::AskStockLength(device));
+    cut_lengths_.push_back(electrical::AskCutLength(device));
+    Row of_stock;
+    if (const Tag stock = defining_stock_of(device)) {
+      const auto place =
+          std::ranges::lower_bound(stocks_read, stock, {}, &std::pair<Tag, Row>::first);
+      if (place != stocks_read.end() && place->first == stock) {
+        of_stock = place->second;
+      } else {
+        CharxMap characteristics = ROUTE_AskAllCharx(stock);
+        of_stock = add_row(characteristics);
+        offered_.merge(characteristics);
+        stocks_read.insert(place, {stock, of_stock});
+      }
+    }
+    of_stock_.push_back(of_stock);
+  }
+}
+
+StockCharacteristics::Row StockCharacteristics::add_row(const CharxMap& characteristics) {
+  const Row row{.begin = static_cast<std::uint32_t>(cells_.size()),
+                .end = static_cast<std::uint32_t>(cells_.size() + characteristics.size())};
+  for (const auto& [title, value] : characteristics) {
+    const auto number = static_cast<std::uint32_t>(numbers_.size());
+    cells_.push_back({.title = numbers_.try_emplace(title, number).first->second, .value = value});
+  }
+  return row;
+}
+
+const CharxValue* StockCharacteristics::find_in(Row row, std::uint32_t title) const {
+  for (std::uint32_t at = row.begin; at < row.end; ++at) {
+    if (cells_[at].title == title) return &cells_[at].value;
+  }
+  return nullptr;
+}
+
+const CharxValue* StockCharacteristics::find(std::size_t connection, std::string_view title) const {
+  const auto number = numbers_.find(title);
+  if (number == numbers_.end()) return nullptr;
+  if (const CharxValue* own = find_in(own_[connection], number->second)) return own;
+  return find_in(of_stock_[connection], number->second);
 }
 
 void UI_RLIST_connection_stock_report(const StockReportState& state) {
@@ -234,8 +285,8 @@ enum Move { kAdd, kRemove };
 
 class StockReportDialog {
  public:
-  StockReportDialog(const std::vector<UF_EPLIB_charx_s>& fields, const Tags& connections)
-      : state_{fields, {}, connections} {
+  StockReportDialog(const std::vector<UF_EPLIB_charx_s>& fields, StockCharacteristics connections)
+      : state_{fields, {}, std::move(connections)} {
     Labels titles;
     for (const UF_EPLIB_charx_s& field : fields) titles.push_back(field.title);
     dialog_.title = "Stock Report";
@@ -284,5 +335,10 @@ class StockReportDialog {
 
 void UI_RLIST_stock_report_dialog(const std::vector<UF_EPLIB_charx_s>& fields,
                                   const Tags& connections) {
-  StockReportDialog{fields, connections}.run();
+  UI_RLIST_stock_report_dialog(fields, StockCharacteristics{connections});
+}
+
+void UI_RLIST_stock_report_dialog(const std::vector<UF_EPLIB_charx_s>& fields,
+                                  StockCharacteristics connections) {
+  StockReportDialog{fields, std::move(connections)}.run();
 }

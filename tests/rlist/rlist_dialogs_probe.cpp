@@ -2,6 +2,7 @@
 // call them do, and prints what each hands back.
 #include "console/fixtures.h"
 #include "host/routing/electrical/configuration.h"
+#include "host/routing/electrical/devices.h"
 #include "host/routing/legacy_characteristics.h"
 #include "host/system/memory.h"
 #include "host/system/text.h"
@@ -123,6 +124,14 @@ const console::Verb kVerbs[] = {
      [](Words& words) {
        const Tag format = words.object();
        RLIST_set_format_name(format, words.text());
+     }},
+    {"stock-definition", "DEVICE OBJECT",
+     "let the device's stock definition give it the characteristics of the object",
+     [](Words& words) {
+       const Tag definition = ELEC_ask_item_definition(words.object());
+       const Tag object = words.object();
+       words.expect_end();
+       KXS::Routing::ItemDefinition::SetDefiningVQObject(definition, object);
      }},
     {"stock-report", "[TITLE integer|real|text]... on DEVICE...",
      "open the Stock Report dialog with these fields offered", stock_report},
