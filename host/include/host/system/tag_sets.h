@@ -2,22 +2,23 @@
 #pragma once
 
 #include <memory>
-#include <unordered_set>
 
 #include "host/system/tag.h"
+#include "host/system/tag_table.h"
 
 namespace KXS::OM {
 
-// Each tag at most once, in the order of its first insertion.
+// Each tag at most once, in the order of its first insertion, found through the host's flat table
+// by tag.
 class Set {
  public:
   void insert(Tag tag) {
-    if (members_.insert(tag).second) order_.push_back(tag);
+    if (members_.insert(tag, 0)) order_.push_back(tag);
   }
   const Tags& tags() const { return order_; }
 
  private:
-  std::unordered_set<Tag> members_;
+  host::TagTable members_;
   Tags order_;
 };
 
