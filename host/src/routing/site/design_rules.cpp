@@ -4,18 +4,21 @@
 #include <algorithm>
 
 #include "host/routing/info_text.h"
+#include "host/system/tag_table.h"
 #include "routing/site/application_view.h"
 #include "system/observation.h"
 
 namespace host {
 namespace {
 
-TagSet logged;
+// Each object once, in the order of its first logging: a flat list and its members' table.
+Tags logged;
+TagTable is_logged;
 bool part_modified = false;
 
 }  // namespace
 
-const TagSet& logged_objects() { return logged; }
+const Tags& logged_objects() { return logged; }
 
 std::string Violation::describe() const {
   return formatted("%s: %s is below %s%s%s", rule, text_of(measured), text_of(limit),
@@ -58,7 +61,7 @@ namespace KXS::Routing {
 using host::Violation;
 
 void DesignRuleConcurrentObjectManager::LogObject(Tag object) {
-  if (object != kNullTag) host::logged.insert(object);
+  if (object != kNullTag && host::is_logged.insert(object, 0)) host::logged.push_back(object);
 }
 
 int DesignRuleConcurrentObjectManager::CountLoggedObjects() {
@@ -71,7 +74,10 @@ void DesignRuleConcurrentObjectManager::SetPartModified(bool modified) {
 
 bool DesignRuleConcurrentObjectManager::IsPartModified() { return host::part_modified; }
 
-void DesignRuleConcurrentObjectManager::ClearLoggedObjects() { host::logged.clear(); }
+void DesignRuleConcurrentObjectManager::ClearLoggedObjects() {
+  host::logged.clear();
+  host::is_logged.clear();
+}
 
 void DesignRuleManager::CleanupDesignRules(Tag part) {
   const auto& rules = host::current_view().design_rules;

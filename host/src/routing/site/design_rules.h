@@ -20,8 +20,8 @@ struct Violation : om::Stored<Violation> {
   std::string describe() const override;
 };
 
-// For the next concurrent check. Some may have died since.
-const TagSet& logged_objects();
+// For the next concurrent check, in the order of logging. Some may have died since.
+const Tags& logged_objects();
 
 // Brings the part's violations up to date, and answers those of the objects that it looked at.
 DesignRuleCheckResult check_design_rules(Tag part, DesignRuleCheckMode mode);

@@ -77,18 +77,21 @@ Tags segments_of(Tag object) {
   return KXS::Routing::IsControlPoint(object) ? ES_ROUTE_ask_rcp_segments(object) : Tags{};
 }
 
-TagSet segments_near_logged_objects() {
-  TagSet segments;
+// In ascending order of tags, each once.
+Tags segments_near_logged_objects() {
+  Tags segments;
   for (const Tag object : logged_objects()) {
     if (!om::is_alive(object)) continue;
     for (const Tag segment : segments_of(object)) {
       const auto [start, end] = ES_ROUTE_ask_segment_end_objs(segment);
       for (const Tag rcp : {start, end}) {
         const Tags meeting = ES_ROUTE_ask_rcp_segments(rcp);
-        segments.insert(meeting.begin(), meeting.end());
+        segments.insert(segments.end(), meeting.begin(), meeting.end());
       }
     }
   }
+  std::ranges::sort(segments);
+  segments.erase(std::ranges::unique(segments).begin(), segments.end());
   return segments;
 }
 
@@ -97,7 +100,7 @@ Tags segments_to_check(Tag part, DesignRuleCheckMode mode) {
   if (mode == DesignRuleCheckMode::kInteractive) {
     candidates = om::objects_in(part);
   } else {
-    std::ranges::copy(segments_near_logged_objects(), std::back_inserter(candidates));
+    candidates = segments_near_logged_objects();
   }
   std::erase_if(candidates, [&](Tag object) {
     return !IsSegment(object) || OCC_is_occurrence(object) || om::read(object).part() != part;
