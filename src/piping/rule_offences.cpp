@@ -42,13 +42,12 @@ enum Action { kZoom, kCenter, kShow, kRemove };
 
 constexpr int kNoError = -1;
 
-// `name` is that of the category's markers.
+// `name` is that of the category's markers. The name comes before the subtype, which reads the
+// object itself: most drafting entities are passed over with the name alone.
 bool is_marker_named(Tag object, std::string_view name) {
-  if (!ANN_is_text_annotation(object) ||
-      RM_ask_entity_subtype(object) != static_cast<int>(AnnotationKind::kLabel)) {
-    return false;
-  }
-  return equals_ignoring_case(KXS::OM::UserObjectName(object), name);
+  return ANN_is_text_annotation(object) &&
+         equals_ignoring_case(KXS::OM::UserObjectName(object), name) &&
+         RM_ask_entity_subtype(object) == static_cast<int>(AnnotationKind::kLabel);
 }
 
 }  // namespace
