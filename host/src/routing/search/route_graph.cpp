@@ -38,11 +38,13 @@ RouteGraph::Vertex& RouteGraph::Vertices::operator[](Tag tag) {
   } else {
     place = &hashed_[tag];
   }
-  if (*place == 0) {
-    records_.emplace_back();
-    *place = static_cast<std::uint32_t>(records_.size());
-  }
-  return records_[*place - 1];
+  if (*place == 0) *place = add_record();
+  return record(*place);
+}
+
+std::uint32_t RouteGraph::Vertices::add_record() {
+  if (count_ % kInChunk == 0) chunks_.push_back(std::make_unique<Vertex[]>(kInChunk));
+  return ++count_;
 }
 
 const RouteGraph::Vertex* RouteGraph::Vertices::find(Tag tag) const {
@@ -53,13 +55,45 @@ const RouteGraph::Vertex* RouteGraph::Vertices::find(Tag tag) const {
   } else if (const auto found = hashed_.find(tag); found != hashed_.end()) {
     place = found->second;
   }
-  return place == 0 ? nullptr : &records_[place - 1];
+  return place == 0 ? nullptr : &record(place);
 }
 
 RouteGraph::RouteGraph() {
   const Tag work_part = CONTEXT_ask_work_part();
   for (const Tag component : RM_cycle_entities_by_type(work_part, EntityType::kComponent)) {
     add_component(component);
+  }
+}
+
+RouteGraph::RouteGraph(std::span<const Tag> segments) : RouteGraph{} {
+  Tags joined{segments.begin(), segments.end()};
+  std::ranges::sort(joined);  // so that each joins its points at the end of their lists
+  join_segments(joined);
+}
+
+// A point lists its segments after its ports, by tag, as the model does.
+void RouteGraph::join_segments(std::span<const Tag> segments) {
+  for (const Tag segment : segments) {
+    Vertex& known = vertices_[segment];
+    if (known.explored || kind_of(segment, known) != Kind::kSegment) continue;
+    const SegmentEnds ends = ES_ROUTE_ask_segment_end_objs(segment);
+    known.explored = true;
+    known.neighbours.push_back(ends.start);
+    known.neighbours.push_back(ends.end);
+    for (const Tag point : {ends.start, ends.end}) {
+      if (!point) continue;
+      Vertex& at_point = vertices_[point];
+      at_point.kind = Kind::kControlPoint;
+      at_point.explored = true;
+      auto& listed = at_point.neighbours;
+      if (std::ranges::find(listed, segment) != listed.end()) continue;  // a closed segment
+      listed.push_back(segment);
+      for (Tag* at = listed.end() - 1; at != listed.begin(); --at) {
+        const Vertex* before = vertices_.find(*(at - 1));
+        if (*(at - 1) < segment || !before || before->kind != Kind::kSegment) break;
+        std::swap(*at, *(at - 1));
+      }
+    }
   }
 }
 

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -22,6 +22,12 @@ class RouteGraph {
  public:
   // Costs what the work part has of components; segments are looked at when they are reached.
   RouteGraph();
+  // The graph of `segments` alone, with the work part's components: a control point is joined to
+  // those of them that end at it and to no other segment, so that a walk which may pass only them
+  // costs what they are, not what the model holds at each of their points.
+  explicit RouteGraph(std::span<const Tag> segments);
+  // Joins more segments to such a graph.
+  void join_segments(std::span<const Tag> segments);
 
   // Stays valid while the graph lives.
   std::span<const Tag> neighbours(Tag vertex);
@@ -63,7 +69,17 @@ class RouteGraph {
       return has_first_ && tag >= first_ && tag - first_ < kMostIndexed;
     }
 
-    std::deque<Vertex> records_;
+    // In chunks of a fixed size, so that a place names its chunk and the record in it at once.
+    static constexpr unsigned kChunkBits = 8;
+    static constexpr std::uint32_t kInChunk = std::uint32_t{1} << kChunkBits;
+
+    Vertex& record(std::uint32_t place) const {
+      return chunks_[(place - 1) >> kChunkBits][(place - 1) & (kInChunk - 1)];
+    }
+    std::uint32_t add_record();
+
+    std::vector<std::unique_ptr<Vertex[]>> chunks_;
+    std::uint32_t count_ = 0;
     std::vector<std::uint32_t> indexed_;  // a record's place plus one, by tag from first_
     Tag first_ = kNullTag;
     bool has_first_ = false;

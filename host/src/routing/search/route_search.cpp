@@ -18,7 +18,8 @@ using KXS::Routing::IsSegment;
 constexpr std::size_t kMostPaths = 16;
 
 // All that can be reached from `origins` through passable vertices, the nearest first.
-Tags flood(RouteGraph& graph, const Tags& origins, const std::function<bool(Tag)>& is_passable) {
+template <class Passable>
+Tags flood(RouteGraph& graph, const Tags& origins, const Passable& is_passable) {
   Tags reached = origins;
   host::VertexSet seen{origins.begin(), origins.end()};
   for (std::size_t i = 0; i < reached.size(); ++i) {
@@ -103,8 +104,9 @@ std::vector<Tags> find_vertices(RouteGraph& graph, const RouteSearch& search) {
 
 // What a way from `first` through passable vertices reaches, the nearest first; none when it
 // meets none of `ends`, which need not be passable themselves.
+template <class Passable>
 Tags reached_on_way_to(RouteGraph& graph, Tag first, const Tags& ends,
-                       const std::function<bool(Tag)>& is_passable) {
+                       const Passable& is_passable) {
   const host::VertexSet is_end{ends.begin(), ends.end()};
   bool meets_end = is_end.contains(first);
   Tags reached{first};
@@ -140,7 +142,10 @@ void ROUTE_filter_path_lists(std::vector<TagSet>& candidates) {
 }
 
 Tags ROUTE_order_path(std::span<const Tag> objects, Tag start, Tag end) {
-  RouteGraph graph;
+  // The walk passes no other segment, and meets no other but the end's.
+  RouteGraph graph{objects};
+  const Tags ends = graph.vertices_of(end);
+  graph.join_segments(ends);
   host::VertexSet waiting{objects.begin(), objects.end()};
   const auto is_passable = [&](Tag vertex) {
     return waiting.contains(vertex) || !graph.is_segment(vertex);
@@ -149,7 +154,6 @@ Tags ROUTE_order_path(std::span<const Tag> objects, Tag start, Tag end) {
   // A start of several segments begins with the one that lies farthest from the end. A start of
   // one is first when the way from it meets the end, which the walk below finds out.
   const Tags starts = graph.vertices_of(start);
-  const Tags ends = graph.vertices_of(end);
   Tags reached;
   if (starts.size() == 1) {
     if (!is_passable(starts.front()) && std::ranges::find(ends, starts.front()) == ends.end()) {
