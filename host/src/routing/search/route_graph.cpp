@@ -14,6 +14,7 @@
 #include "host/routing/segments.h"
 #include "host/routing/stock.h"
 #include "host/system/objects.h"
+#include "routing/search/vertex_set.h"
 
 namespace host {
 namespace {
@@ -30,6 +31,7 @@ Tag control_point_at(Tag port) {
 
 RouteGraph::Vertex& RouteGraph::Vertices::operator[](Tag tag) {
   if (!std::exchange(has_first_, true)) first_ = tag - std::min(tag, kSlack);
+  if (tag < first_) reach_down_to(tag);
   std::uint32_t* place = nullptr;
   if (is_indexed(tag)) {
     const std::size_t at = tag - first_;
@@ -40,6 +42,20 @@ RouteGraph::Vertex& RouteGraph::Vertices::operator[](Tag tag) {
   }
   if (*place == 0) *place = add_record();
   return record(*place);
+}
+
+// A walk towards lower tags extends the index down as one towards higher tags extends it up, while
+// those indexed stay within its reach; a tag far below, of another model, stays hashed.
+void RouteGraph::Vertices::reach_down_to(Tag tag) {
+  const Tag grown = extent_below(first_, tag, indexed_.size(), kSlack);
+  if (grown == 0 || indexed_.size() + grown > kMostIndexed) return;
+  indexed_.insert(indexed_.begin(), grown, 0);
+  first_ -= grown;
+  std::erase_if(hashed_, [&](const auto& hashed) {
+    if (!is_indexed(hashed.first)) return false;
+    indexed_[hashed.first - first_] = hashed.second;
+    return true;
+  });
 }
 
 std::uint32_t RouteGraph::Vertices::add_record() {

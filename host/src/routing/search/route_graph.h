@@ -77,6 +77,7 @@ class RouteGraph {
       return chunks_[(place - 1) >> kChunkBits][(place - 1) & (kInChunk - 1)];
     }
     std::uint32_t add_record();
+    void reach_down_to(Tag tag);
 
     std::vector<std::unique_ptr<Vertex[]>> chunks_;
     std::uint32_t count_ = 0;

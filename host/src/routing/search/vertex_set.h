@@ -15,6 +15,15 @@
 
 namespace host {
 
+// How far a table by tag that starts at `first` and holds `size` grows down to take `vertex` below
+// it: at least as far again as it holds, as it grows up; none for a tag more than `slack` and its
+// size below, so that a stray tag makes no large table.
+inline Tag extent_below(Tag first, Tag vertex, std::size_t size, std::size_t slack) {
+  const std::size_t gap = first - vertex;
+  if (gap > std::max(size, slack)) return 0;
+  return static_cast<Tag>(std::min<std::size_t>(first, std::max(gap, size)));
+}
+
 class VertexSet {
  public:
   VertexSet() = default;
@@ -26,6 +35,7 @@ class VertexSet {
 
   // False when it was there already.
   bool insert(Tag vertex) {
+    if (is_dense_ && vertex < first_marked_) reach_down_to(vertex);
     if (is_marked(vertex)) {
       const std::size_t at = vertex - first_marked_;
       if (at >= marks_.size()) marks_.resize(std::max(at + 1, 2 * marks_.size()));
@@ -63,6 +73,23 @@ class VertexSet {
     return is_dense_ && vertex >= first_marked_ && vertex < kMarkedBelow;
   }
 
+  // A walk towards lower tags extends the marks down as one towards higher tags extends them up;
+  // a tag far below, of another model, stays hashed.
+  void reach_down_to(Tag vertex) {
+    const Tag grown = extent_below(first_marked_, vertex, marks_.size(), kMostHashed);
+    if (grown == 0) return;
+    marks_.insert(marks_.begin(), grown, 0);
+    first_marked_ -= grown;
+    Tags now_marked;
+    hashed_.for_each([&](Tag tag, std::uint32_t) {
+      if (is_marked(tag)) now_marked.push_back(tag);
+    });
+    for (const Tag tag : now_marked) {
+      marks_[tag - first_marked_] = 1;
+      hashed_.erase(tag);
+    }
+  }
+
   void mark_the_hashed() {
     const TagTable hashed = std::exchange(hashed_, {});
     first_marked_ = kMarkedBelow;
@@ -98,6 +125,7 @@ class VertexMap {
   // Made `absent` when it had no value.
   T& at(Tag vertex) {
     if (!in_table_ && hashed_.size() == kMostHashed) move_into_table();
+    if (in_table_ && vertex < first_in_table_) reach_down_to(vertex);
     if (!is_in_table(vertex)) {
       const auto place = static_cast<std::uint32_t>(values_.size());
       if (!hashed_.insert(vertex, place)) return values_[hashed_.find(vertex)];
@@ -114,6 +142,22 @@ class VertexMap {
 
   bool is_in_table(Tag vertex) const {
     return in_table_ && vertex >= first_in_table_ && vertex < kInTableBelow;
+  }
+
+  // As VertexSet does.
+  void reach_down_to(Tag vertex) {
+    const Tag grown = extent_below(first_in_table_, vertex, table_.size(), kMostHashed);
+    if (grown == 0) return;
+    table_.insert(table_.begin(), grown, absent_);
+    first_in_table_ -= grown;
+    std::vector<std::pair<Tag, std::uint32_t>> in_table;
+    hashed_.for_each([&](Tag tag, std::uint32_t place) {
+      if (is_in_table(tag)) in_table.emplace_back(tag, place);
+    });
+    for (const auto& [tag, place] : in_table) {
+      table_[tag - first_in_table_] = values_[place];
+      hashed_.erase(tag);
+    }
   }
 
   void move_into_table() {
