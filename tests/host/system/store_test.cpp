@@ -255,6 +255,31 @@ TEST_F(StoreTest, ReferrersOfSeveralClassesFollowDeletionAndUndo) {
   EXPECT_EQ(om::read<Strand>(strands[3]).to, a);
 }
 
+// A query of one class reads the index as it stands while objects of other classes have changed,
+// and one of a class whose objects, or those of a class derived from it, have changed sees them.
+TEST_F(StoreTest, AQueryOfOneClassIsRightWhileObjectsOfOthersHaveChanged) {
+  const Tag first = om::create(part, Strand{a});
+  const Tag second = om::create(part, Strand{a});
+  const Tag loop = om::create(part, Loop{b});
+  EXPECT_EQ(om::first_referrer<Rope>(a), ab);
+
+  const MarkId mark = set_mark();
+  om::destroy(first);  // dead, and the first of a's strands
+  om::edit<Strand>(second)->to = b;
+  EXPECT_EQ(om::first_referrer<Rope>(a), ab);
+  EXPECT_EQ(om::referrers<Rope>(b), (Tags{ab, bc}));
+  EXPECT_EQ(om::referrers<Strand>(b), (Tags{second, loop}));
+
+  om::edit<Loop>(loop)->to = a;  // only a Loop changed, and it is a Strand too
+  EXPECT_EQ(om::referrers<Strand>(a), Tags{loop});
+  EXPECT_EQ(om::first_referrer<Strand>(b), second);
+
+  ASSERT_EQ(UNDO_KX_undo_to_mark(mark), ErrorCode::kOk);
+  EXPECT_EQ(om::first_referrer<Rope>(a), ab);
+  EXPECT_EQ(om::referrers<Strand>(a), (Tags{first, second}));
+  EXPECT_EQ(om::referrers<Loop>(b), Tags{loop});
+}
+
 TEST_F(StoreTest, AnExtentIsFoundWhereverItReachesAndFollowsEditsAndUndo) {
   const Tag beam = om::create(part, Beam{{0, 0, 0}, {5000, 0, 0}});
   const Tag span = om::create(part, Beam{{-1e7, 0, 0}, {1e7, 0, 0}});  // too long for cells
