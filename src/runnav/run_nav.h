@@ -22,6 +22,8 @@
 #include "lumvar/export.h"
 #include "lumvar/run_nav.h"
 
+class PscmClient;
+
 namespace KXS {
 
 class RUN_NAV_nav;
@@ -146,7 +148,6 @@ class LUMVAR_API RUN_NAV_nav : public om::Stored<RUN_NAV_nav, KXTL_tree_list_app
   void set_part(Tag part) const;
   /// Makes the top level show the routings of the part and the runs outside any routing.
   void refresh_nav(Tag part) const;
-  void store_pscm_id(int id) const;
   int ask_pscm_id() const { return pscm_id_; }
   /// The nodes in the tree that show the object, oldest first.
   std::vector<const RUN_NAV_node*> ask_object_nodes(Tag object) const;
@@ -160,7 +161,8 @@ class LUMVAR_API RUN_NAV_nav : public om::Stored<RUN_NAV_nav, KXTL_tree_list_app
   void set_visible(bool visible) const;
   void update_children_recursive(const RUN_NAV_node& node) const;
 
-  /// Closes the navigator: leaves its state, its selection client and its callbacks.
+  /// Closes the navigator: leaves its state, its selection client and its callbacks, which an undo
+  /// of the close brings back.
   void implement_unload() const;
 
   static void PruneNodes(const TL_tree_list& tree, TreeItem item);
@@ -176,6 +178,10 @@ class LUMVAR_API RUN_NAV_nav : public om::Stored<RUN_NAV_nav, KXTL_tree_list_app
   // after each undo mark, and every expansion sets one.
   Tag part_tag_ = kNullTag;
   int pscm_id_ = -1;
+  // The registration behind pscm_id_, shared with the undo's images of the navigator that name
+  // it, so that an undone close finds its client registered; it is heard only while the open
+  // navigator names it.
+  std::shared_ptr<const PscmClient> client_;
 };
 
 struct RUN_NAV_navFactory {

@@ -50,21 +50,54 @@ void RUN_NAV_select_object_nodes(const RUN_NAV_nav& navigator, Tag object, bool 
   }
 }
 
-void RUN_NAV_pscm_notify(PscmReason reason, Tag object) {
-  const RUN_NAV_module_root* root = RUN_NAV_ask_module_root();
-  const RUN_NAV_nav* navigator = root ? root->ask_run_nav() : nullptr;
-  if (!navigator) return;
+void RUN_NAV_pscm_notify(const RUN_NAV_nav& navigator, PscmReason reason, Tag object) {
   switch (reason) {
     case PscmReason::kUserEvent:
     case PscmReason::kCleared:
     case PscmReason::kReset:
     case PscmReason::kRestarted:
-      if (const TL_tree_list* tree = navigator->ask_tree()) tree->DeselectAll();
+      if (const TL_tree_list* tree = navigator.ask_tree()) tree->DeselectAll();
       return;
     case PscmReason::kSelected:
     case PscmReason::kDeselected:
-      return RUN_NAV_select_object_nodes(*navigator, object, reason == PscmReason::kSelected);
+      return RUN_NAV_select_object_nodes(navigator, object, reason == PscmReason::kSelected);
   }
+}
+
+// The navigator while it is open and names the client `id`; a client that an undo may bring back
+// stays registered and hears nothing meanwhile.
+const RUN_NAV_nav* naming(Tag navigator, int id) {
+  const RUN_NAV_module_root* root = RUN_NAV_find_module_root();
+  const RUN_NAV_nav* open = root ? root->ask_run_nav() : nullptr;
+  return open && open->tag() == navigator && open->ask_pscm_id() == id ? open : nullptr;
+}
+
+std::shared_ptr<const PscmClient> selection_client(Tag navigator) {
+  const auto id = std::make_shared<int>(-1);
+  auto client = std::make_shared<const PscmClient>(
+      PSCM_registration_s{.filter =
+                              [navigator, id](Tag object, Tag& told) {
+                                if (!naming(navigator, *id)) return PscmInterest::kNotInterested;
+                                return RUN_NAV_pscm_filter(object, told);
+                              },
+                          .notify =
+                              [navigator, id](PscmReason reason, Tag object) {
+                                if (const RUN_NAV_nav* open = naming(navigator, *id)) {
+                                  RUN_NAV_pscm_notify(*open, reason, object);
+                                }
+                              }});
+  *id = client->id();
+  return client;
+}
+
+// The callbacks are no stored value: an undone close registers them again once the navigator is
+// open again, and the menubar enters its state.
+void reopen_after_undone_close(Tag navigator) {
+  const RUN_NAV_module_root* root = RUN_NAV_find_module_root();
+  const RUN_NAV_nav* open = root ? root->ask_run_nav() : nullptr;
+  if (!open || open->tag() != navigator) return;
+  root->initialize_callbacks(*open);
+  smUIenterState(kStateRunNavigator);
 }
 
 // An undo of the opening leaves the navigator's selection client and its callbacks.
@@ -106,8 +139,11 @@ void RUN_NAV_nav::init_object() const {
     if (RUN_NAV_is_column_shown(*column)) RUN_NAV_insert_tree_column(tree, *column, inserted++);
   }
   KXTL_prevent_redraw(tree);
-  store_pscm_id(
-      PSCM_client_register({.filter = RUN_NAV_pscm_filter, .notify = RUN_NAV_pscm_notify}));
+  {
+    auto navigator = om::edit<RUN_NAV_nav>(tag());
+    navigator->client_ = selection_client(tag());
+    navigator->pscm_id_ = navigator->client_->id();
+  }
   const Tag part = CONTEXT_ask_work_part();
   refresh_nav(part);
   set_part(part);
@@ -129,10 +165,6 @@ const KXTL_tree_list_manager* RUN_NAV_nav::ask_manager() const {
 
 void RUN_NAV_nav::set_part(Tag part) const {
   if (part_tag_ != part) om::edit<RUN_NAV_nav>(tag())->part_tag_ = part;
-}
-
-void RUN_NAV_nav::store_pscm_id(int id) const {
-  if (pscm_id_ != id) om::edit<RUN_NAV_nav>(tag())->pscm_id_ = id;
 }
 
 void RUN_NAV_nav::refresh_nav(Tag part) const {
@@ -212,20 +244,21 @@ void RUN_NAV_nav::QuietlyExpandNodes(const TL_tree_list& tree, TreeItem item) {
 }
 
 void RUN_NAV_nav::implement_unload() const {
+  // First, so that an undo comes to it after all that follows has been taken back.
+  om::on_undo([navigator = tag()] { reopen_after_undone_close(navigator); });
   smUIexitState(kStateRunNavigator);
-  const int client = pscm_id_;
-  store_pscm_id(-1);
-  if (client != -1) PSCM_client_deregister(client);
   if (const KXTL_tree_list_manager* window = ask_manager()) {
     if (const TL_tree_list* tree = ask_tree()) KXTL_prevent_redraw(*tree);
     window->ReleaseTreeList();
     window->Close();
   }
   if (const RUN_NAV_module_root* root = RUN_NAV_ask_module_root()) root->set_run_nav(nullptr);
-  om::on_undo([] { smUIenterState(kStateRunNavigator); });
   auto navigator = om::edit<RUN_NAV_nav>(tag());
   navigator->tree_ = kNullTag;
   navigator->tree_manager_ = kNullTag;
+  // The undo's image keeps the client: it goes when nothing can bring the navigator back open.
+  navigator->pscm_id_ = -1;
+  navigator->client_ = nullptr;
 }
 
 void RUN_NAV_nav::links(om::Links& links) {
