@@ -161,10 +161,13 @@ Tag OCC_ask_prototype_of_occ(Tag object) {
 }
 
 Tag OCC_ask_part_occurrence(Tag object) {
-  if (const auto* occurrence = om::find<EntityOccurrence>(object)) {
+  // Asked of nearly everything shown or picked: the object is looked up once for both classes.
+  const om::detail::Entry entry = om::detail::find_entry(object);
+  if (!entry.object) return kNullTag;
+  if (const auto* occurrence = om::detail::cast<EntityOccurrence>(*entry.object, entry.class_id)) {
     return occurrence->part_occurrence;
   }
-  return OCC_is_part_occurrence(object) ? object : kNullTag;
+  return om::detail::cast<PartOccurrence>(*entry.object, entry.class_id) ? object : kNullTag;
 }
 
 Tag OCC_establish_occurrence(Tag part_occ, Tag object) {
