@@ -9,14 +9,19 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "host/display/labels.h"
+#include "host/display/redraw.h"
+#include "host/display/temporary.h"
 #include "host/geometry/annotation_text.h"
 #include "host/geometry/curves.h"
 #include "host/geometry/update.h"
 #include "host/journal/control_points.h"
 #include "host/part/attributes.h"
 #include "host/part/entity_types.h"
+#include "host/part/occurrences.h"
 #include "host/routing/characteristics.h"
 #include "host/routing/connections.h"
+#include "host/routing/info_text.h"
 #include "host/routing/logical_associations.h"
 #include "host/routing/piping.h"
 #include "host/routing/ports.h"
@@ -26,6 +31,7 @@
 #include "host/routing/stock.h"
 #include "host/system/text.h"
 #include "host/system/text_files.h"
+#include "host/ui/messages.h"
 #include "host/ui/tree_list.h"
 #include "host/undo/undo.h"
 #include "system/store.h"
@@ -170,29 +176,73 @@ std::function<void(benchmark::State&)> timed_floor(const std::string& model, con
   };
 }
 
+constexpr double kNumberSize = 0.125;
+
+// A length report's number on an object in the graphics window.
+void show_number(Tag object, int number) {
+  DSS_TEMP_display_text(DSS_ask_label_position(ASSY_get_occ_in_work_occ(object)),
+                        std::to_string(number), kNumberSize);
+}
+
+// What a length report in its summary leaves in the listing: its heading and its total.
+void list_total(std::string_view heading, std::string_view label, double total) {
+  std::string header;
+  ROUTE_add_info_header(header, heading);
+  std::string text;
+  ROUTE_add_info_newline(text);
+  ROUTE_add_info_string(text, label, Translate::kYes);
+  ROUTE_add_info_string(text, " = ", Translate::kNo);
+  ROUTE_add_info_double(text, total);
+  ROUTE_add_info_newline(text);
+  ROUTE_add_info_delimiter(text);
+  ROUTE_add_info_newline(text);
+  listUIaddLine(header);
+  listUIaddLine(text);
+}
+
+// What Path Length shows of a chain: a walk from its free end that sums the lengths and numbers
+// each segment that is not interior in the graphics window, and the total in the listing.
 Work walk_summing_lengths(int segments) {
   const Tag first = nicknamed(formatted("chain_%d.1", segments));
   return [first] {
+    DSS_refresh_display();
     const SegmentEnds ends = ES_ROUTE_ask_segment_end_objs(first);
     Tag from = ES_ROUTE_ask_rcp_segments(ends.start).size() == 1 ? ends.start : ends.end;
     double total = 0;
+    int number = 0;
     for (Tag segment = first; segment != kNullTag;) {
       total += segment_length(segment);
+      ++number;
+      if (!ES_ROUTE_is_segment_interior(segment)) show_number(segment, number);
       const Tag to = ES_ROUTE_ask_segment_end_objs(segment).opposite(from);
       segment = next_segment(segment, to);
       from = to;
     }
-    benchmark::DoNotOptimize(total);
+    list_total("Path Length Report", "Total Path Length", total);
   };
 }
 
+// What Stock Length shows of all stock: each stock's length, stated or measured, the stocks in
+// order of length with each one's number on its body, and the total in the listing.
 Work each_stock_length(int) {
   return [] {
+    DSS_refresh_display();
+    Tags stocks = work_part_objects(EntityType::kStock);
+    std::vector<double> lengths;
+    lengths.reserve(stocks.size());
     double total = 0;
-    for (const Tag stock : work_part_objects(EntityType::kStock)) {
-      total += ROUTE_compute_stock_length(stock);
+    for (const Tag stock : stocks) {
+      const auto stated =
+          KXS::Routing::AttributesManager::GetAttribute(stock, charx_title::kLength);
+      lengths.push_back(stated ? stated->GetReal() : ROUTE_compute_stock_length(stock));
+      total += lengths.back();
     }
-    benchmark::DoNotOptimize(total);
+    ROUTE_sort_lengths(stocks, lengths);
+    for (int i = 0; i < std::ssize(stocks); ++i) {
+      const Tags bodies = ROUTE_stock_ask_bodies(stocks[i]);
+      if (bodies.size() == 1) show_number(bodies.front(), i + 1);
+    }
+    list_total("Stock Length Report", "Total Stock Length", total);
   };
 }
 
