@@ -83,7 +83,8 @@ RouteGraph::RouteGraph() {
 
 RouteGraph::RouteGraph(std::span<const Tag> segments) : RouteGraph{} {
   Tags joined{segments.begin(), segments.end()};
-  std::ranges::sort(joined);  // so that each joins its points at the end of their lists
+  // So that each joins its points at the end of their lists; a selection is mostly in order.
+  if (!std::ranges::is_sorted(joined)) std::ranges::sort(joined);
   join_segments(joined);
 }
 

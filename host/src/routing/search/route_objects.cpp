@@ -11,7 +11,7 @@
 #include "host/routing/segments.h"
 #include "host/routing/stock.h"
 #include "host/system/objects.h"
-#include "host/system/tag_table.h"
+#include "routing/search/vertex_set.h"
 
 namespace {
 
@@ -79,15 +79,16 @@ bool ROUTE_is_route_object(Tag object) {
 PathLength ROUTE_compute_path_length(std::span<const Tag> objects) {
   PathLength path;
   path.lengths.reserve(objects.size());
-  // Only several objects can share a segment: those of one object are all different.
+  // Only several objects can share a segment: those of one object are all different. A path's
+  // segments lie near each other by tag, so those counted are marks in a table rather than hashed.
   const bool may_count_twice = objects.size() > 1;
-  host::TagTable counted;
+  host::VertexSet counted;
   for (const Tag object : objects) {
     double& length = path.lengths.emplace_back();
     const auto measure = [&](Tag segment) {
       const double stretch = EVC_initialize(segment).length();
       length += stretch;
-      if (!may_count_twice || counted.insert(segment, 0)) path.total += stretch;
+      if (!may_count_twice || counted.insert(segment)) path.total += stretch;
     };
     if (IsSegment(object)) {
       measure(object);

@@ -36,10 +36,14 @@ TagSet objects_of(RouteGraph& graph, const Tags& vertices, RouteKinds kinds) {
   const auto add = [&](Tag object) {
     if (object && has_any(kinds, graph.route_kind(object))) objects.push_back(object);
   };
+  // Nothing but its control points joins a segment.
+  const bool wants_points = has_any(kinds, RouteKinds::kControlPoints);
   for (const Tag vertex : vertices) {
     add(vertex);
     add(graph.fitting_of(vertex));
-    if (graph.is_segment(vertex)) std::ranges::for_each(graph.neighbours(vertex), add);
+    if (wants_points && graph.is_segment(vertex)) {
+      std::ranges::for_each(graph.neighbours(vertex), add);
+    }
   }
   // A set is made at once from what is sorted.
   std::ranges::sort(objects);
