@@ -1,7 +1,8 @@
 // The object store: the one door for changes, and deletion along links.
 //
 // The indexes are derived from the objects. A change, or its undoing, only marks the object
-// stale, and the next query files it again; so a loop that appends to one object stays linear.
+// stale, and the next query that could find it files it again; so a loop that appends to one
+// object stays linear.
 #include "system/store.h"
 
 #include <cxxabi.h>
@@ -36,17 +37,17 @@ using Doomed = Tags;  // sorted
 
 class LinkReader final : public Links {
  public:
-  explicit LinkReader(std::optional<Kind> only) : only_{only} {}
-  Tags targets;
+  LinkReader(std::optional<Kind> only, Tags& targets) : only_{only}, targets_{targets} {}
 
  private:
   void visit(Kind kind, Tag& target) override {
-    if (target != kNullTag && only_.value_or(kind) == kind) targets.push_back(target);
+    if (target != kNullTag && only_.value_or(kind) == kind) targets_.push_back(target);
   }
   void visit(Kind kind, Tags& list) override {
     for (Tag& target : list) visit(kind, target);
   }
   std::optional<Kind> only_;
+  Tags& targets_;
 };
 
 class LinkCutter final : public Links {
@@ -86,16 +87,20 @@ bool needs_target(const Object& object, Tag target) {
   return finder.found;
 }
 
-// Sorted, each once. A long list of links tends to be in the order of its tags already, as its
-// objects were made, and is then not sorted again. `expected` is room for as many as that.
-Tags targets_of(const Object& object, std::optional<Links::Kind> only = std::nullopt,
-                std::size_t expected = 0) {
-  LinkReader reader{only};
-  reader.targets.reserve(expected);
+// Sorted, each once, in place of what `targets` held. A long list of links tends to be in the
+// order of its tags already, as its objects were made, and is then not sorted again.
+void read_targets(const Object& object, std::optional<Links::Kind> only, Tags& targets) {
+  targets.clear();
+  LinkReader reader{only, targets};
   const_cast<Object&>(object).links(reader);
-  if (!std::ranges::is_sorted(reader.targets)) std::ranges::sort(reader.targets);
-  reader.targets.erase(std::ranges::unique(reader.targets).begin(), reader.targets.end());
-  return std::move(reader.targets);
+  if (!std::ranges::is_sorted(targets)) std::ranges::sort(targets);
+  targets.erase(std::ranges::unique(targets).begin(), targets.end());
+}
+
+Tags targets_of(const Object& object, std::optional<Links::Kind> only = std::nullopt) {
+  Tags targets;
+  read_targets(object, only, targets);
+  return targets;
 }
 
 std::string class_name(const std::type_info& type) {
@@ -430,9 +435,12 @@ class Store {
 
   // An object whose links only grew at the end, as a list that is appended to, files just the new
   // ones: a harness that gains a wire at a time costs a comparison, not a walk of both lists.
+  // The links are read into room kept from one object to the next, and copied only where they
+  // changed.
   void refile_links(Tag tag, Slot& slot) {
-    Tags targets =
-        slot.object ? targets_of(*slot.object, std::nullopt, slot.filed_targets.size()) : Tags{};
+    Tags& targets = read_targets_;
+    targets.clear();
+    if (slot.object) read_targets(*slot.object, std::nullopt, targets);
     const Tags& filed = slot.filed_targets;
     const auto gain = [&](Tag target) {
       by_target_.insert(target, slot.class_id, tag);
@@ -441,6 +449,7 @@ class Store {
     const bool only_grew =
         targets.size() >= filed.size() && std::equal(filed.begin(), filed.end(), targets.begin());
     if (only_grew) {
+      if (targets.size() == filed.size()) return;
       std::for_each(targets.begin() + static_cast<std::ptrdiff_t>(filed.size()), targets.end(),
                     gain);
     } else {
@@ -458,7 +467,7 @@ class Store {
         }
       }
     }
-    slot.filed_targets = std::move(targets);
+    slot.filed_targets.assign(targets.begin(), targets.end());
   }
 
   // Filed under the part that the object lives in, which never changes.
@@ -525,6 +534,7 @@ class Store {
   host::SpatialIndex by_position_;
   host::ExtentIndex by_extent_;
   Tags stale_;
+  Tags read_targets_;  // room for refile_links
   // The classes of the objects in stale_, each with one of them, alive where one is.
   struct StaleClass {
     host::ClassId id;
