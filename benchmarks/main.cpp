@@ -53,7 +53,8 @@ constexpr int kMemoryModelWires = 20'000;  // with both navigators open beside t
 constexpr double kWiresMemoryLimitMegabytes = 500;
 constexpr int kRounds = 3;  // processes of each case, one in each round
 constexpr double kMinimumSeconds = 0.1;
-constexpr double kFloorLimit = 10;  // on the ratio of a command's time to its floor's
+constexpr double kWarmUpSeconds = 0.1;  // run, untimed, before the timed runs of each size
+constexpr double kFloorLimit = 10;      // on the ratio of a command's time to its floor's
 constexpr char kInterleaved[] = "--benchmark_enable_random_interleaving=true";
 constexpr char kFloorSuffix[] = " [floor]";
 constexpr int kTinyScale = 100;
@@ -77,7 +78,6 @@ class RunCollector : public benchmark::BenchmarkReporter {
       if (run.run_type != Run::RT_Iteration) continue;
       const int size = std::stoi(run.run_name.args);
       times_[run.run_name.function_name][size].push_back(run.GetAdjustedRealTime());
-      iterations_[run.run_name.function_name][size] = run.iterations;
       std::fprintf(stderr, "%s: %.1f us\n", run.benchmark_name().c_str(),
                    run.GetAdjustedRealTime());
     }
@@ -107,15 +107,6 @@ class RunCollector : public benchmark::BenchmarkReporter {
 
   const std::vector<std::string>& errors() const { return errors_; }
 
-  // How many iterations a run of the case at that size took to last long enough, once known.
-  std::optional<benchmark::IterationCount> iterations(const std::string& name, int size) const {
-    const auto sizes = iterations_.find(name);
-    if (sizes == iterations_.end()) return std::nullopt;
-    const auto count = sizes->second.find(size);
-    if (count == sizes->second.end()) return std::nullopt;
-    return count->second;
-  }
-
   // What a case's own process collected, one line each, for the run's collector to take in.
   std::string told() const {
     std::string lines;
@@ -123,11 +114,6 @@ class RunCollector : public benchmark::BenchmarkReporter {
       for (const auto& [size, runs] : sizes) {
         for (const double time : runs)
           lines += formatted("time\t%s\t%d\t%.17g\n", name, size, time);
-      }
-    }
-    for (const auto& [name, sizes] : iterations_) {
-      for (const auto& [size, count] : sizes) {
-        lines += formatted("iterations\t%s\t%d\t%lld\n", name, size, static_cast<long long>(count));
       }
     }
     for (const std::string& error : errors_) lines += formatted("error\t%s\n", error);
@@ -151,11 +137,7 @@ class RunCollector : public benchmark::BenchmarkReporter {
       std::getline(fields, name, '\t');
       std::getline(fields, size, '\t');
       std::getline(fields, value);
-      if (kind == "iterations") {
-        iterations_[name][std::stoi(size)] = std::stoll(value);
-      } else {
-        times_[name][std::stoi(size)].push_back(std::stod(value));
-      }
+      times_[name][std::stoi(size)].push_back(std::stod(value));
     }
   }
 
@@ -171,7 +153,6 @@ class RunCollector : public benchmark::BenchmarkReporter {
   }
 
   std::map<std::string, std::map<int, std::vector<double>>> times_;
-  std::map<std::string, std::map<int, benchmark::IterationCount>> iterations_;
   std::vector<std::string> errors_;
 };
 
@@ -257,24 +238,23 @@ void interleave_unless_told(std::vector<char*>& arguments) {
 
 // Each run of a case starts as the first did, and leaves nothing behind for the next. A process
 // runs each size once: what varies between runs is the process, so the repetitions are processes.
-// The first process of a case finds how many iterations last long enough, trial after trial; the
-// later ones take that count, as the repetitions of one process would, and so make one trial.
+// Each process warms its runs up before it times them, as the repetitions after the first in one
+// process were warm: the first steps on a model that has just been built pay for what its building
+// left to be done later, such as filing the last changes in the store's indexes.
 void register_runs(const std::string& name, const std::function<void(benchmark::State&)>& run,
-                   const std::vector<int>& sizes, const RunCollector& known) {
+                   const std::vector<int>& sizes, double warm_up_seconds) {
   const auto alone = [name, run](benchmark::State& state) {
     bench::begin_case(formatted("%s/%d", name, state.range(0)));
     run(state);
     bench::end_case();
   };
   for (const int size : sizes) {
-    benchmark::internal::Benchmark* registered =
-        benchmark::RegisterBenchmark(name.c_str(), alone)->Arg(size);
-    registered->Repetitions(1)->Unit(benchmark::kMicrosecond);
-    if (const auto count = known.iterations(name, size)) {
-      registered->Iterations(*count);
-    } else {
-      registered->MinTime(kMinimumSeconds);
-    }
+    benchmark::RegisterBenchmark(name.c_str(), alone)
+        ->Arg(size)
+        ->Repetitions(1)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinWarmUpTime(warm_up_seconds)
+        ->MinTime(kMinimumSeconds);
   }
 }
 
@@ -314,10 +294,13 @@ bool is_chosen(const bench::Case& each) {
 // A case runs its sizes and its floor, interleaved, in a process of its own, which starts from the
 // session as the benchmark began it and ends with the case's models: a case never runs beside the
 // models of all the cases before it, which a session of one user would not hold open at once.
-void run_alone(const bench::Case& each, const Sizes& sizes, int round, RunCollector& collector) {
+void run_alone(const bench::Case& each, const Sizes& sizes, int round, double warm_up_seconds,
+               RunCollector& collector) {
   const std::optional<std::string> told = told_by_own_process([&] {
-    register_runs(each.name, each.run, {sizes.small, sizes.large}, collector);
-    if (each.floor) register_runs(each.name + kFloorSuffix, each.floor, {sizes.large}, collector);
+    register_runs(each.name, each.run, {sizes.small, sizes.large}, warm_up_seconds);
+    if (each.floor) {
+      register_runs(each.name + kFloorSuffix, each.floor, {sizes.large}, warm_up_seconds);
+    }
     RunCollector own;
     benchmark::RunSpecifiedBenchmarks(&own);
     return own.told();
@@ -366,10 +349,12 @@ int main(int argc, char** argv) {
   RunCollector collector;
   // A tiny run only shows that every case still runs: one round is enough.
   const int rounds = tiny ? 1 : kRounds;
+  // A tiny run shows only that the cases still work, and so does not warm them up.
+  const double warm_up_seconds = tiny ? 0 : kWarmUpSeconds;
   for (int round = 1; round <= rounds; ++round) {
     std::fprintf(stderr, "round %d of %d\n", round, rounds);
     for (const bench::Case& each : cases) {
-      if (is_chosen(each)) run_alone(each, Sizes{each, tiny}, round, collector);
+      if (is_chosen(each)) run_alone(each, Sizes{each, tiny}, round, warm_up_seconds, collector);
     }
   }
 
