@@ -190,15 +190,15 @@ class Store {
   }
 
   Tags referrers(Tag target, detail::ClassTest test) {
-    refresh_indexes_for(test);
+    refresh_indexes();
     return by_target_.members(target,
-                              [&](host::ClassId id, Tag tag) { return filed(test, id, tag); });
+                              [&](host::ClassId id, Tag tag) { return test(id, *find(tag)); });
   }
 
   Tag first_referrer(Tag target, detail::ClassTest test) {
-    refresh_indexes_for(test);
+    refresh_indexes();
     return by_target_.first_member(target,
-                                   [&](host::ClassId id, Tag tag) { return filed(test, id, tag); });
+                                   [&](host::ClassId id, Tag tag) { return test(id, *find(tag)); });
   }
 
   Tags objects_near(Tag part, const Position& position, double radius, detail::ClassTest test) {
@@ -272,14 +272,6 @@ class Store {
 
   bool passes(detail::ClassTest test, Tag tag) const {
     return test(live_[tag].class_id, *live_[tag].object);
-  }
-
-  // Whether a group of the reverse index, of the class `id` and with the member `tag`, is one
-  // that the test asks for. A member that died since the index was brought up to date is of a
-  // class that the test does not want, or the index would have been.
-  bool filed(detail::ClassTest test, host::ClassId id, Tag tag) const {
-    const Object* object = find(tag);
-    return object != nullptr && test(id, *object);
   }
 
   // An injected fault that falls inside a whole operation comes with the first change after it.
@@ -398,32 +390,10 @@ class Store {
   }
 
   void mark_stale(Tag tag) {
-    Slot& slot = slots_[tag];
-    if (std::exchange(slot.stale, true)) return;
-    stale_.push_back(tag);
-    if (slot.class_id >= stale_class_at_.size()) stale_class_at_.resize(slot.class_id + 1, 0);
-    std::uint32_t& at = stale_class_at_[slot.class_id];
-    if (at == 0) {
-      stale_classes_.push_back({slot.class_id, tag});
-      at = static_cast<std::uint32_t>(stale_classes_.size());
-    } else if (find(tag) && !find(stale_classes_[at - 1].sample)) {
-      stale_classes_[at - 1].sample = tag;
-    }
-  }
-
-  // The entries of the objects that have not changed since they were filed are right: a query
-  // for a class of which no object has changed reads the indexes as they are, so that a lookup
-  // made after each creation, such as a part's data, does not file every change as it comes.
-  void refresh_indexes_for(detail::ClassTest test) {
-    for (const StaleClass& stale : stale_classes_) {
-      const Object* sample = find(stale.sample);
-      if (sample == nullptr || test(stale.id, *sample)) return refresh_indexes();
-    }
+    if (!std::exchange(slots_[tag].stale, true)) stale_.push_back(tag);
   }
 
   void refresh_indexes() {
-    for (const StaleClass& stale : stale_classes_) stale_class_at_[stale.id] = 0;
-    stale_classes_.clear();
     for (const Tag tag : std::exchange(stale_, {})) {
       slots_[tag].stale = false;
       refile_links(tag, slots_[tag]);
@@ -534,15 +504,8 @@ class Store {
   host::SpatialIndex by_position_;
   host::ExtentIndex by_extent_;
   Tags stale_;
-  Tags read_targets_;  // room for refile_links
-  // The classes of the objects in stale_, each with one of them, alive where one is.
-  struct StaleClass {
-    host::ClassId id;
-    Tag sample;
-  };
-  std::vector<StaleClass> stale_classes_;
-  std::vector<std::uint32_t> stale_class_at_;  // by class id, 1 + the place in stale_classes_
-  Tags possibly_missed_;                       // dead objects that somebody may still refer to
+  Tags read_targets_;     // room for refile_links
+  Tags possibly_missed_;  // dead objects that somebody may still refer to
 };
 
 std::string Object::describe() const { return class_name(typeid(*this)); }
