@@ -1,6 +1,7 @@
 // Rule offences: the user walks through the markers that the piping rules left in the work part,
 // one category of rule at a time, and looks at them again or removes them.
 #include <algorithm>
+#include <vector>
 
 #include "host/display/highlight.h"
 #include "host/geometry/annotation_text.h"
@@ -10,6 +11,7 @@
 #include "host/routing/characteristics.h"
 #include "host/routing/piping.h"
 #include "host/system/help.h"
+#include "host/system/objects.h"
 #include "host/ui/dialog.h"
 #include "host/ui/messages.h"
 #include "lumvar/view.h"
@@ -42,31 +44,40 @@ enum Action { kZoom, kCenter, kShow, kRemove };
 
 constexpr int kNoError = -1;
 
-// `name` is that of the category's markers. The name comes before the subtype, which reads the
-// object itself: most drafting entities are passed over with the name alone.
-bool is_marker_named(Tag object, std::string_view name) {
-  return ANN_is_text_annotation(object) &&
-         equals_ignoring_case(KXS::OM::UserObjectName(object), name) &&
-         RM_ask_entity_subtype(object) == static_cast<int>(AnnotationKind::kLabel);
+// The markers of each prefix, in the order of the prefixes, from one walk of the part's drafting
+// entities: each entity's name is read once, whichever prefix it may carry.
+std::vector<MarkerList> find_markers_by_prefix(const std::vector<std::string_view>& prefixes) {
+  std::vector<MarkerList> found(prefixes.size());
+  std::vector<std::string> names;
+  for (const std::string_view prefix : prefixes) {
+    names.push_back(std::string{kConflictMarkerName} + std::string{prefix});
+  }
+  for (const Tag object :
+       ES_cycle_entities_by_type(RM_ask_current_part(), EntityType::kDraftingEntity)) {
+    if (!ANN_is_text_annotation(object)) continue;
+    const std::string name = KXS::OM::UserObjectName(object);
+    const auto named = std::ranges::find_if(names, [&](const std::string& marker_name) {
+      return !marker_name.empty() && equals_ignoring_case(name, marker_name);
+    });
+    if (named == names.end()) continue;
+    if (RM_ask_entity_subtype(object) != static_cast<int>(AnnotationKind::kLabel)) continue;
+    const auto at = static_cast<std::size_t>(named - names.begin());
+    const std::string_view prefix = prefixes[at];
+    const std::vector<std::string> lines = ANN_TEXT_ask_text(object);
+    if (lines.empty()) continue;
+    const std::string& first = lines.front();
+    if (TEXT_is_nequal(first, prefix, prefix.size())) continue;
+    found[at].markers.push_back(object);
+    found[at].entries.push_back(first.substr(0, first.empty() ? 0 : first.size() - 1));
+  }
+  return found;
 }
 
 }  // namespace
 
 MarkerList piping_offences_find_markers(std::string_view prefix) {
-  MarkerList found;
-  if (prefix.empty()) return found;
-  const std::string name = std::string{kConflictMarkerName} + std::string{prefix};
-  for (const Tag object :
-       ES_cycle_entities_by_type(RM_ask_current_part(), EntityType::kDraftingEntity)) {
-    if (!is_marker_named(object, name)) continue;
-    const std::vector<std::string> lines = ANN_TEXT_ask_text(object);
-    if (lines.empty()) continue;
-    const std::string& first = lines.front();
-    if (TEXT_is_nequal(first, prefix, prefix.size())) continue;
-    found.markers.push_back(object);
-    found.entries.push_back(first.substr(0, first.empty() ? 0 : first.size() - 1));
-  }
-  return found;
+  if (prefix.empty()) return {};
+  return std::move(find_markers_by_prefix({prefix}).front());
 }
 
 void piping_offences_compact(Tags& markers) { std::erase(markers, kNullTag); }
@@ -98,7 +109,12 @@ class OffencesDialog {
   }
 
  private:
+  // The markers of every category are found once, as the dialog opens: nothing but the dialog
+  // removes them while it is open.
   void open_on_first_category() {
+    std::vector<std::string_view> prefixes;
+    for (const Category& category : kCategories) prefixes.emplace_back(category.prefix);
+    found_ = find_markers_by_prefix(prefixes);
     category_ = 0;
     error_ = kNoError;
     fill_errors();
@@ -112,9 +128,19 @@ class OffencesDialog {
     fill_errors();
   }
 
+  // The category's markers that the dialog has not removed.
   void fill_errors() {
-    MarkerList found = piping_offences_find_markers(kCategories[category_].prefix);
-    markers_ = std::move(found.markers);
+    MarkerList& found = found_.at(category_);
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < found.markers.size(); ++k) {
+      if (!om::is_alive(found.markers[k])) continue;
+      found.markers[kept] = found.markers[k];
+      if (kept != k) found.entries[kept] = std::move(found.entries[k]);
+      ++kept;
+    }
+    found.markers.resize(kept);
+    found.entries.resize(kept);
+    markers_ = found.markers;
     mtSetListItems(dialog_, kErrorsList, found.entries);
     mtChangeItemSensitivity(dialog_, kRemoveAll, !markers_.empty());
   }
@@ -195,12 +221,14 @@ class OffencesDialog {
     unhighlight_selected();
     error_ = kNoError;
     markers_.clear();
+    found_.clear();
   }
 
   Dialog dialog_;
   int category_ = 0;
   int error_ = kNoError;
   Tags markers_;
+  std::vector<MarkerList> found_;  // by category
 };
 
 }  // namespace
