@@ -32,6 +32,9 @@ inline ExtractCheck ROUTE_check_ip_extract(Tag object) {
 // True for control points, segments, ports, anchors, stock with its bodies and features, and for
 // components that have ports or a part manager.
 bool ROUTE_is_route_object(Tag object);
+// The same, for a caller that has asked the object's stock (ROUTE_ask_object_stock) already; with
+// no stock given it is asked here.
+bool ROUTE_is_route_object(Tag object, Tag known_stock);
 
 // A set of the kinds of routing object.
 enum class RouteKinds : unsigned {

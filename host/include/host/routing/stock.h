@@ -49,6 +49,9 @@ bool ROUTE_is_stock_equal(Tag first, Tag second);
 
 // True for a segment or a stock that is deformed in this assembly, and for such a stock's bodies.
 bool ROUTE_is_object_flexed(Tag object);
+// The same, for a caller that has asked the object's stock (ROUTE_ask_object_stock) already; with
+// no stock given it is asked here.
+bool ROUTE_is_object_flexed(Tag object, Tag known_stock);
 
 Tags ES_ROUTE_ask_stock_data_stocks(Tag stock_data);
 // In the order in which they were added.

@@ -192,11 +192,16 @@ bool ROUTE_is_stock_equal(Tag first, Tag second) {
   return a && b && a->kind == b->kind && a->data == b->data;
 }
 
-bool ROUTE_is_object_flexed(Tag object) {
+bool ROUTE_is_object_flexed(Tag object) { return ROUTE_is_object_flexed(object, kNullTag); }
+
+// A stock that the object has is its first common stock, so one that is known needs no search.
+bool ROUTE_is_object_flexed(Tag object, Tag known_stock) {
   const Looked looked = look_up(object);
   const auto* segment = as<host::Segment>(looked.prototype);
   const auto* own = as<host::RouteObject>(looked.prototype);
-  const Tag stock = segment ? first_of(segment->stocks) : common_stock_of(looked);
+  const Tag stock = known_stock ? known_stock
+                    : segment   ? first_of(segment->stocks)
+                                : common_stock_of(looked);
   return (own && own->flags.has(Flag::kFlexed)) || host::has_flag(stock, Flag::kFlexed);
 }
 

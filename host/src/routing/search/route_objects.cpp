@@ -67,13 +67,19 @@ Tag ROUTE_scope_object(Tag object, Scope scope) {
   return scope != Scope::kWorkPart || is_in_work_part_scope(in_work) ? in_work : kNullTag;
 }
 
-bool ROUTE_is_route_object(Tag object) {
+bool ROUTE_is_route_object(Tag object) { return ROUTE_is_route_object(object, kNullTag); }
+
+bool ROUTE_is_route_object(Tag object, Tag known_stock) {
   if (!om::is_alive(object)) return false;
-  if (OCC_is_instance(object)) object = OCC_ask_part_occ_of_instance(object);
+  if (OCC_is_instance(object)) {
+    object = OCC_ask_part_occ_of_instance(object);
+    known_stock = kNullTag;  // that of the instance, not of its part occurrence
+  }
   const RouteKinds kind = route_kind_of(RM_ask_entity_type(object));
   if (kind == RouteKinds::kSegments) return IsSegment(object);
   if (kind == RouteKinds::kComponents) return is_routing_component(object);
-  return kind != RouteKinds{} || ROUTE_ask_object_stock(object) != kNullTag;
+  return kind != RouteKinds{} || known_stock != kNullTag ||
+         ROUTE_ask_object_stock(object) != kNullTag;
 }
 
 PathLength ROUTE_compute_path_length(std::span<const Tag> objects) {

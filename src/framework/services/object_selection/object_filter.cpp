@@ -64,7 +64,8 @@ void set_up_selection_for(RouteMethod method, RouteKinds kinds, GraphicsSelectio
 }
 
 bool RoutingObjectFilter::accepts(SelectionCandidate& candidate) {
-  const bool passes = passes_routing_filter(candidate);
+  Tag stock = kNullTag;
+  const bool passes = passes_routing_filter(candidate, stock);
   const bool wants_extracted_ports = operation_ == SelectionOperation::kExtractedPorts;
   if (wants_extracted_ports) {
     if (candidate.type == EntityType::kSolid || candidate.type == EntityType::kStock) return false;
@@ -73,8 +74,11 @@ bool RoutingObjectFilter::accepts(SelectionCandidate& candidate) {
   if (!passes && !is_port_of_own_component(candidate)) return false;
 
   const Tag in_work = ROUTE_ask_object_in_work(candidate.object);
-  if (!ROUTE_is_route_object(in_work)) return false;
-  if (operation_ != SelectionOperation::kFlexedObjects && ROUTE_is_object_flexed(in_work)) {
+  // The stock of the body picked is already known, and is asked again of no other object.
+  const Tag known_stock = in_work == candidate.object ? stock : kNullTag;
+  if (!ROUTE_is_route_object(in_work, known_stock)) return false;
+  if (operation_ != SelectionOperation::kFlexedObjects &&
+      ROUTE_is_object_flexed(in_work, known_stock)) {
     return false;
   }
   if (candidate.type != EntityType::kPort) return true;
@@ -83,14 +87,14 @@ bool RoutingObjectFilter::accepts(SelectionCandidate& candidate) {
 }
 
 // A stock's body stays the body, and is in reach whenever the stock is the work part's.
-bool RoutingObjectFilter::passes_routing_filter(SelectionCandidate& candidate) const {
+bool RoutingObjectFilter::passes_routing_filter(SelectionCandidate& candidate, Tag& stock) const {
   const Tag picked = candidate.object;
   const bool passes = UI_ROUTE_select_filter(candidate, scope_);
   if (candidate.type != EntityType::kSolid ||
       RM_ask_entity_type(candidate.object) != EntityType::kStock) {
     return passes;
   }
-  const Tag stock = std::exchange(candidate.object, picked);
+  stock = std::exchange(candidate.object, picked);
   return passes || PART_ask_part_of_object(stock) == CONTEXT_ask_work_part();
 }
 

@@ -19,7 +19,8 @@ class RoutingObjectFilter {
   void hide_revealed_ports();
 
  private:
-  bool passes_routing_filter(SelectionCandidate& candidate) const;
+  // `stock` receives the stock that stands for a picked stock body, else 0.
+  bool passes_routing_filter(SelectionCandidate& candidate, Tag& stock) const;
   bool is_port_of_own_component(const SelectionCandidate& candidate) const;
   void reveal_extracted_mates(Tag object);
 
