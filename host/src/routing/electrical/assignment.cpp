@@ -213,9 +213,13 @@ bool ELEC_is_relating_connector_device(Tag connector) {
   return !electrical::AskRelatedDevices(connector).empty();
 }
 
+// Either it relates others, or another connector relates it: one look at its relationships.
 bool ELEC_is_device_in_a_relationship(Tag connector) {
-  return ELEC_is_relating_connector_device(connector) ||
-         ELEC_ask_relating_connector(connector) != kNullTag;
+  return std::ranges::any_of(electrical::AskDeviceRelationships(connector), [&](Tag relationship) {
+    const Tag owner = electrical::AskRelationshipOwner(relationship);
+    if (owner == connector) return !electrical::AskRelationshipMembers(relationship).empty();
+    return electrical::IsDeviceOfClass(owner, electrical::DeviceClass::kConnector);
+  });
 }
 
 std::string ELEC_ask_relating_device_name(Tag connector) {
@@ -233,12 +237,18 @@ Tags ELEC_get_parts_matching_conn_device(Tag connector) {
 Tags ELEC_auto_assign_connectors(const Tags& connectors) {
   if (connectors.empty()) return {};
   CandidateIndex candidates;
+  const std::string method{electrical::kAssignedAutomatically};
   Tags assigned;
   for (const Tag connector : connectors) {
     const Tag free = candidates.take_first_free(connector);
     if (!free) continue;
-    electrical::AssignConnector(connector, free, electrical::kAssignedAutomatically);
-    electrical::SetPlaced(connector, true);
+    // One change of the connector, which the navigators hear of once.
+    host::electrical::change_device<host::electrical::ConnectorDevice>(
+        connector, [&](host::electrical::ConnectorDevice& stored) {
+          stored.display = free;
+          stored.method = method;
+          stored.placed = true;
+        });
     assigned.push_back(connector);
   }
   return assigned;

@@ -2,13 +2,14 @@
 #include "host/routing/electrical/devices.h"
 
 #include <algorithm>
-#include <map>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "host/part/context.h"
 #include "host/routing/characteristics.h"
 #include "host/system/errors.h"
+#include "host/system/tag_table.h"
 #include "routing/electrical/model.h"
 #include "routing/electrical/name_index.h"
 
@@ -73,6 +74,13 @@ Tag create_of_kind(Tag part, DeviceClass kind, const std::string& name) {
   ERROR_raise(ErrorCode::kRouteInvalidObject, "Only a device of a kind that can be made");
 }
 
+template <class T>
+Tag create_definition(Tag part, Tag device) {
+  T definition;
+  definition.device = device;
+  return om::create(part, definition);
+}
+
 }  // namespace
 
 bool IsDeviceOfClass(Tag object, DeviceClass wanted) { return is_of_class(object, wanted); }
@@ -85,8 +93,9 @@ bool IsDeviceOfExactClass(Tag object, DeviceClass wanted) {
 Tag ELEC_create_device(Tag part, DeviceClass kind, const std::string& name) {
   ensure_data_root(part);
   const Tag device = create_of_kind(part, kind, name);
-  const Tag definition = holds_others(kind) ? om::create(part, AssemblyDefinition{})
-                                            : om::create(part, host::electrical::ItemDefinition{});
+  const Tag definition = holds_others(kind)
+                             ? create_definition<AssemblyDefinition>(part, device)
+                             : create_definition<host::electrical::ItemDefinition>(part, device);
   om::edit<SingleDevice>(device)->definition = definition;
   device_names().note(name, device);
   ELEC_update_navigators_reason().fire(device);
@@ -129,13 +138,16 @@ void announce(Tag object) {
 }
 
 // Depth below the top: a device's is one more than that of its deepest parent.
-int depth_of(Tag device, std::map<Tag, int>& depths) {
-  if (const auto known = depths.find(device); known != depths.end()) return known->second;
+int depth_of(Tag device, host::TagTable& depths) {
+  if (const std::uint32_t known = depths.find(device); known != host::TagTable::kAbsent) {
+    return static_cast<int>(known);
+  }
   int depth = 0;
   for (const Tag parent : immediate_parents(device)) {
     depth = std::max(depth, depth_of(parent, depths) + 1);
   }
-  return depths[device] = depth;
+  depths.insert(device, static_cast<std::uint32_t>(depth));
+  return depth;
 }
 
 }  // namespace
@@ -277,10 +289,8 @@ void ELEC_remove_assembly_member(Tag definition, Tag device) {
 }
 
 Tag ELEC_ask_definition_device(Tag definition) {
-  for (const Tag device : om::referrers<SingleDevice>(definition)) {
-    if (device_of(device).definition == definition) return device;
-  }
-  return kNullTag;
+  const auto* found = om::find<host::electrical::ItemDefinition>(definition);
+  return found ? found->device : kNullTag;
 }
 
 namespace KXS::Routing::ItemDefinition {
@@ -365,7 +375,8 @@ Tags ELEC_get_display_handles(ListType list) {
 }
 
 Tags ELEC_sort_devices(const Tags& devices) {
-  std::map<Tag, int> depths;
+  host::TagTable depths;
+  depths.reserve(devices.size());
   std::vector<std::pair<int, Tag>> by_depth;
   by_depth.reserve(devices.size());
   for (const Tag device : devices) by_depth.emplace_back(-depth_of(device, depths), device);

@@ -68,6 +68,8 @@ struct RouteListFilter : om::Stored<RouteListFilter, RouteObject> {
 // What a device is made as: a part or a stock, named by the object that defines it.
 struct ItemDefinition : om::Stored<ItemDefinition, RouteObject> {
   Tag defining_object = kNullTag;
+  // The device that it defines, which owns it: no link, since the definition dies with it.
+  Tag device = kNullTag;
   void links(om::Links& links) override { links.uses(defining_object); }
 };
 
