@@ -1,5 +1,6 @@
 // The rules that give a row its children: the work part's top-level devices, and the members of a
 // harness, system, cable or shield that the list shows. Wires and connectors have none.
+#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -50,6 +51,16 @@ Tags device_children(Tag object, ElectricalList list) {
   return ELEC_find_display_handle_children(object, list);
 }
 
+// As !device_children().empty(), without passing every member through the filter.
+bool has_device_children(Tag object, ElectricalList list) {
+  if (object == kNullTag) return false;
+  const Tag definition = ELEC_ask_item_definition(object);
+  if (!ELEC_is_assembly_definition(definition)) return false;
+  return std::ranges::any_of(ELEC_ask_assembly_members(definition), [list](Tag member) {
+    return ELEC_is_valid_display_handle(member, list);
+  });
+}
+
 const ENAV_base* navigator_of(ElectricalList list) {
   if (list == ElectricalList::kComponents) return ENAV_ask_component_navigator();
   return ENAV_ask_connection_navigator();
@@ -92,10 +103,10 @@ Tags ENAV_child_rule<Self, kList, kSource>::AskChildEntities(Tag object, const N
 }
 
 template <class Self, ElectricalList kList, ENAV_child_source kSource>
-bool ENAV_child_rule<Self, kList, kSource>::HasChildren(Tag object, const NAV_shared_node& node,
-                                                        int location) const {
+bool ENAV_child_rule<Self, kList, kSource>::HasChildren(Tag object, const NAV_shared_node&,
+                                                        int) const {
   if constexpr (kSource == ENAV_child_source::kMembers) {
-    return !AskChildEntities(object, node, location).empty();
+    return has_device_children(object, kList);
   } else {
     return has_top_level_device(object, kList, kSource == ENAV_child_source::kTopLevelInView);
   }

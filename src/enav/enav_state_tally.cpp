@@ -3,9 +3,9 @@
 // the assemblies above them, children before parents, and nothing else.
 #include "enav/enav_state_tally.h"
 
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "host/geometry/update.h"
@@ -13,6 +13,7 @@
 #include "host/part/part.h"
 #include "host/routing/electrical/devices.h"
 #include "host/system/objects.h"
+#include "host/system/tag_table.h"
 
 namespace KXS {
 namespace {
@@ -21,30 +22,34 @@ namespace electrical = Routing::Electrical;
 
 constexpr int kListCount = 2;
 
+// Whether each device is done, 1 or 0, in a flat table: a tally of the whole list makes no heap
+// node for each device.
 struct Tally {
-  std::unordered_map<Tag, bool> done;
+  host::TagTable done;
   std::size_t undone = 0;
 
   void Set(Tag device, bool is_done) {
-    const auto [entry, added] = done.try_emplace(device, is_done);
-    if (!added) {
-      if (entry->second == is_done) return;
-      entry->second = is_done;
-      if (is_done) {
-        --undone;
-        return;
-      }
-    } else if (is_done) {
+    const std::uint32_t value = is_done ? 1 : 0;
+    const std::uint32_t was = done.find(device);
+    if (was == host::TagTable::kAbsent) {
+      done.insert(device, value);
+      if (!is_done) ++undone;
       return;
     }
-    ++undone;
+    if (was == value) return;
+    done.renumber(device, value);
+    if (is_done) {
+      --undone;
+    } else {
+      ++undone;
+    }
   }
 
   void Erase(Tag device) {
-    const auto entry = done.find(device);
-    if (entry == done.end()) return;
-    if (!entry->second) --undone;
-    done.erase(entry);
+    const std::uint32_t was = done.find(device);
+    if (was == host::TagTable::kAbsent) return;
+    if (was == 0) --undone;
+    done.erase(device);
   }
 
   DeviceState Result(ElectricalList list) const {
@@ -60,9 +65,23 @@ struct ListTallies {
   std::unordered_map<Tag, Tally> assemblies;  // by assembly definition
 };
 
+// The devices named since the last question, each once, in the order in which they were named.
+struct Pending {
+  Tags devices;
+  host::TagTable named;
+
+  void add(Tag device) {
+    if (named.insert(device, 1)) devices.push_back(device);
+  }
+  void clear() {
+    devices.clear();
+    named.clear();
+  }
+};
+
 struct Tallies {
   ListTallies lists[kListCount];
-  std::unordered_set<Tag> pending;
+  Pending pending;
   long computed = 0;
 };
 
@@ -80,38 +99,43 @@ bool is_done(ElectricalList list, Tag device) {
   return ENAV_ask_tallied_device_state(list, device) != DeviceState::kNone;
 }
 
-// The assembly definitions that hold the device.
-Tags holders_of(Tag device) {
-  return OM_ask_referencing_top_objects(device, ReferrerClass::kAssemblyDefinition);
-}
-
-// A device to settle, with the assembly definitions that held it when it was named.
+// A device to settle, with the assembly definitions that held it when it was named: those from
+// `first` to `last` in the order's list of holders.
 struct Settling {
   Tag device = kNullTag;
-  Tags holders;
+  std::size_t first = 0;
+  std::size_t last = 0;
 };
 
-// Post-order over the parents, reversed: every device comes before the assemblies that hold it.
-// The holders are asked once, for both lists.
-void visit_upwards(Tag device, std::unordered_set<Tag>& seen, std::vector<Settling>& order) {
-  if (!seen.insert(device).second) return;
+// Post-order over the parents: every assembly comes before the devices that it holds. The holders
+// are asked once, for both lists, and kept in one list for all.
+struct SettlingOrder {
+  std::vector<Settling> devices;
   Tags holders;
-  if (om::is_alive(device)) {
-    holders = holders_of(device);
-    for (const Tag holder : holders) {
-      const Tag owner = ELEC_ask_definition_device(holder);
-      if (owner != kNullTag) visit_upwards(owner, seen, order);
-    }
-  }
-  order.push_back({device, std::move(holders)});
-}
+  host::TagTable seen;
 
-void settle_device(ElectricalList list, const Settling& settling) {
+  void visit_upwards(Tag device) {
+    if (!seen.insert(device, 1)) return;
+    Tags held_by;
+    if (om::is_alive(device)) {
+      held_by = OM_ask_referencing_top_objects(device, ReferrerClass::kAssemblyDefinition);
+      for (const Tag holder : held_by) {
+        const Tag owner = ELEC_ask_definition_device(holder);
+        if (owner != kNullTag) visit_upwards(owner);
+      }
+    }
+    const std::size_t first = holders.size();
+    holders.insert(holders.end(), held_by.begin(), held_by.end());
+    devices.push_back({device, first, holders.size()});
+  }
+};
+
+void settle_device(ElectricalList list, const Settling& settling, const Tags& holders) {
   const Tag device = settling.device;
   ListTallies& tally = of_list(list);
   const bool alive = om::is_alive(device);
-  const bool done = alive && is_done(list, device);
   const bool considered = alive && ELEC_is_valid_display_handle(device, list);
+  const bool done = considered && is_done(list, device);
   if (tally.summary) {
     if (considered && !UPDATE_is_logged_for_delete(device) &&
         PART_ask_part_of_object(device) == tally.work_part) {
@@ -121,8 +145,8 @@ void settle_device(ElectricalList list, const Settling& settling) {
     }
   }
   if (!alive) return;
-  for (const Tag holder : settling.holders) {
-    const auto found = tally.assemblies.find(holder);
+  for (std::size_t at = settling.first; at < settling.last; ++at) {
+    const auto found = tally.assemblies.find(holders[at]);
     if (found == tally.assemblies.end()) continue;
     if (considered) {
       found->second.Set(device, done);
@@ -134,8 +158,8 @@ void settle_device(ElectricalList list, const Settling& settling) {
 
 void settle_pending() {
   Tallies& all = tallies();
-  if (all.pending.empty()) return;
-  const std::unordered_set<Tag> named = std::move(all.pending);
+  if (all.pending.devices.empty()) return;
+  const Tags named = std::move(all.pending.devices);
   all.pending.clear();
   // A named assembly may have gained or lost members: its own tallies are counted afresh.
   for (const Tag device : named) {
@@ -143,13 +167,13 @@ void settle_pending() {
     const Tag definition = ELEC_ask_item_definition(device);
     for (ListTallies& list : all.lists) list.assemblies.erase(definition);
   }
-  std::unordered_set<Tag> seen;
-  std::vector<Settling> order;
-  order.reserve(named.size());
-  for (const Tag device : named) visit_upwards(device, seen, order);
+  SettlingOrder order;
+  order.devices.reserve(named.size());
+  order.seen.reserve(named.size());
+  for (const Tag device : named) order.visit_upwards(device);
   for (const ElectricalList list : {ElectricalList::kConnections, ElectricalList::kComponents}) {
-    for (auto settling = order.rbegin(); settling != order.rend(); ++settling) {
-      settle_device(list, *settling);
+    for (auto settling = order.devices.rbegin(); settling != order.devices.rend(); ++settling) {
+      settle_device(list, *settling, order.holders);
     }
   }
 }
@@ -205,7 +229,7 @@ void ENAV_note_changed_device(Tag device) {
   if (!om::is_alive(device) || !electrical::IsSingleDevice(device)) {
     return ENAV_forget_device_states();
   }
-  tallies().pending.insert(device);
+  tallies().pending.add(device);
 }
 
 void ENAV_forget_device_states() {
