@@ -3,6 +3,7 @@
 #include "routing/electrical/list_file_rows.h"
 
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -88,12 +89,16 @@ bool has_value(const CharxMap& properties, const std::string& field) {
   return found != properties.end() && !found->second.GetString().empty();
 }
 
-// The row's own properties; with Merge, only those that the device lacks.
+// The row's own properties; with Merge, only those that the device lacks. The device's
+// properties are read, as they stood before the row, only when Merge has one to weigh.
 void write_properties(Tag device, const ListFileRow& row, bool only_missing) {
-  const CharxMap properties = ELEC_FlattenHandleProperties(device);
+  std::optional<CharxMap> properties;
   for (const auto& [field, value] : row.values) {
     if (kComputedFields.contains(field) || kPlaceFields.contains(field) || value.empty()) continue;
-    if (only_missing && has_value(properties, field)) continue;
+    if (only_missing) {
+      if (!properties) properties = ELEC_FlattenHandleProperties(device);
+      if (has_value(*properties, field)) continue;
+    }
     ELEC_set_device_property(device, field, CharxValue{value});
   }
 }
@@ -141,7 +146,10 @@ void set_cut_texts(Tag device, const ListFileRow& row, bool only_missing) {
   if (row.values.contains("offset") && !(only_missing && !now.offset.empty())) {
     data.offset = row["offset"];
   }
-  electrical::SetCutLengthData(device, data);
+  // A row that leaves the texts as they are changes nothing, and so is no change to undo.
+  if (data.multiplier != now.multiplier || data.offset != now.offset) {
+    electrical::SetCutLengthData(device, data);
+  }
 }
 
 // The new wires of each harness and cable, in the order of their rows, which join them once all
