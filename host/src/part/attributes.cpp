@@ -18,13 +18,12 @@ namespace {
 
 constexpr std::size_t kMaxNameBytes = 128;
 
-struct Name : host::Attachment<Name> {
-  std::string text;
-};
-
-// The first attribute is kept in place, so that an object's one attribute is read without
-// following a pointer to another part of memory.
+// An object's name and its attributes share one attachment, since what has both, as a rule's
+// marker, is read, deleted and brought back with both. The first attribute is kept in place, so
+// that an object's one attribute is read without following a pointer to another part of memory.
+// A component keeps its name in its instance instead.
 struct Attributes : host::Attachment<Attributes> {
+  std::string name;
   host::SmallVector<UserAttribute, 1> list;
 };
 
@@ -102,15 +101,15 @@ bool ES_is_entity_named(Tag object) { return !KXS::OM::UserObjectName(object).em
 
 std::string KXS::OM::UserObjectName(Tag object) {
   if (is_component(object)) return ASSY_ask_name_for_part_occ(object);
-  const Name* name = Name::of(OCC_ask_prototype_of_occ(object));
-  return name ? name->text : std::string{};
+  const Attributes* named = Attributes::of(OCC_ask_prototype_of_occ(object));
+  return named ? named->name : std::string{};
 }
 
 namespace KXS::Attr {
 
 void UserName::Set(Tag object, std::string_view name) {
   if (!is_component(object)) {
-    Name::edit(OCC_ask_prototype_of_occ(object))->text = name;
+    Attributes::edit(OCC_ask_prototype_of_occ(object))->name = name;
     return;
   }
   const auto instance = om::edit<host::Instance>(keeper_of(object));
