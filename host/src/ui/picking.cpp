@@ -15,6 +15,7 @@
 #include "host/routing/stock.h"
 #include "host/system/text.h"
 #include "host/ui/selection_session.h"
+#include "part/selectable_entities.h"
 #include "system/observation.h"
 #include "system/store.h"
 #include "ui/interaction.h"
@@ -38,7 +39,9 @@ Tag body_of(const om::Object& solid) {
 
 // Offers `take` everything that the user could mean by pointing at what shows as `shown`, the most
 // likely first, until it takes one; answers whether it did. Each is worked out only when offered.
-bool take_a_meaning(Tag shown_as, const std::function<bool(Tag)>& take) {
+// `take` is called in place, as a gesture over many objects calls it for each.
+template <class Take>
+bool take_a_meaning(Tag shown_as, const Take& take) {
   const auto offered = [&](Tag object) { return object != kNullTag && take(object); };
   const om::Object& shown = om::read(shown_as);
   if (shown.entity_type() == EntityType::kStock) {
@@ -75,14 +78,35 @@ bool is_display_group(const om::Object& object) {
          DISP_OBJ_ask_object_attr(object.tag()).kind == DisplayKind::kGroup;
 }
 
-bool is_shown(Tag object) {
+// Whether an object is on the screen where the user can pick it; `is_selectable` tells whether its
+// layer and blanking let it be picked.
+template <class Selectable>
+bool is_shown(Tag object, Tag root_part, Tag work_part, Selectable&& is_selectable) {
   const om::Object& stored = om::read(object);
   if (is_display_group(stored)) return false;
   const Tag part = stored.part();
-  const bool is_displayed =
-      !part || part == CONTEXT_ask_root_part() || part == CONTEXT_ask_work_part();
-  return is_displayed && !OCC_is_root_part_occ(object) && RM_is_entity_selectable(object);
+  const bool is_displayed = !part || part == root_part || part == work_part;
+  return is_displayed && !OCC_is_root_part_occ(object) && is_selectable(object);
 }
+
+bool is_shown(Tag object) {
+  return is_shown(object, CONTEXT_ask_root_part(), CONTEXT_ask_work_part(),
+                  RM_is_entity_selectable);
+}
+
+// The same for each object of a gesture over many, reading what they share once.
+class Sight {
+ public:
+  bool is_shown(Tag object) {
+    return host::is_shown(object, root_part_, work_part_,
+                          [this](Tag shown) { return selectable_.contains(shown); });
+  }
+
+ private:
+  Tag root_part_ = CONTEXT_ask_root_part();
+  Tag work_part_ = CONTEXT_ask_work_part();
+  SelectableEntities selectable_;
+};
 
 bool is_in_scope(Tag object) {
   if (default_scope() == Scope::kAnyInAssembly || !om::read(object).part()) return true;
@@ -115,12 +139,12 @@ bool passes(SelectionFilter filter, SelectionCandidate& candidate) {
   return true;
 }
 
-// `admitted`, when given, is the entry of the object pointed at, which the mask admits.
-std::optional<SelectionCandidate> offer(const GraphicsSelection& selection, const Pointing& at,
-                                        Reason reason, const SelectionFilter& filter,
-                                        const SEL_selected_object_s* admitted = nullptr) {
-  const Tag shown = as_shown(at.object);
-  if (!is_shown(shown)) return std::nullopt;
+// What the selection takes of the things that lie where the user points, when `shown` is on the
+// screen. `admitted`, when given, is the entry of the object pointed at, which the mask admits.
+std::optional<SelectionCandidate> offer_shown(const GraphicsSelection& selection, Tag shown,
+                                              const Pointing& at, Reason reason,
+                                              const SelectionFilter& filter,
+                                              const SEL_selected_object_s* admitted = nullptr) {
   std::optional<SelectionCandidate> offered;
   take_a_meaning(shown, [&](Tag object) {
     const bool is_admitted = admitted && admitted->object == object;
@@ -132,6 +156,13 @@ std::optional<SelectionCandidate> offer(const GraphicsSelection& selection, cons
     return true;
   });
   return offered;
+}
+
+std::optional<SelectionCandidate> offer(const GraphicsSelection& selection, const Pointing& at,
+                                        Reason reason, const SelectionFilter& filter) {
+  const Tag shown = as_shown(at.object);
+  if (!is_shown(shown)) return std::nullopt;
+  return offer_shown(selection, shown, at, reason, filter);
 }
 
 std::optional<SelectionCandidate> offer(const GraphicsSelection& selection, const Pointing& at,
@@ -171,23 +202,36 @@ void drop(GraphicsSelection& selection, SEL_selected_object_s entry, SelectionEv
 // A rectangle points at each object's middle; select-all points nowhere.
 enum class Pointed { kAtMiddles, kNowhere };
 
-// `admitted`, when given, holds the entry of each object, which the mask admits.
-void take_many(GraphicsSelection& selection, const Tags& objects, Pointed pointed,
-               std::span<const SEL_selected_object_s> admitted = {}) {
-  SelectionEvent event{{}, Reason::kManySelected};
-  selection.list.reserve(selection.list.size() + objects.size());
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    const Pointing at{objects[i],
-                      pointed == Pointed::kNowhere ? std::optional{Vec3{}} : std::nullopt};
-    const auto candidate = offer(selection, at, event.reason, selection.filter,
-                                 admitted.empty() ? nullptr : &admitted[i]);
-    if (candidate && !SEL_find_in_list(selection.list, candidate->object)) {
-      take(selection, *candidate, event);
+// One gesture that offers the selection many objects, each once, and tells it of all that it took
+// in one event.
+class TakingMany {
+ public:
+  TakingMany(GraphicsSelection& selection, Pointed pointed)
+      : selection_{selection}, pointed_{pointed} {}
+
+  // `admitted`, when given, is the entry of the object, which the mask admits.
+  void offer(Tag object, const SEL_selected_object_s* admitted = nullptr) {
+    const Pointing at{object, pointed_ == Pointed::kNowhere ? std::optional{Vec3{}} : std::nullopt};
+    const Tag shown = as_shown(object);
+    if (!sight_.is_shown(shown)) return;
+    const auto candidate =
+        offer_shown(selection_, shown, at, event_.reason, selection_.filter, admitted);
+    if (candidate && !SEL_find_in_list(selection_.list, candidate->object)) {
+      take(selection_, *candidate, event_);
     }
   }
-  if (event.selected.empty()) throw Refusal{"nothing there can be picked"};
-  tell(selection, event);
-}
+
+  void tell() {
+    if (event_.selected.empty()) throw Refusal{"nothing there can be picked"};
+    host::tell(selection_, event_);
+  }
+
+ private:
+  GraphicsSelection& selection_;
+  Pointed pointed_;
+  SelectionEvent event_{{}, Reason::kManySelected};
+  Sight sight_;
+};
 
 }  // namespace
 
@@ -240,7 +284,10 @@ void unpick(GraphicsSelection& selection, const Pointing& at, PickMethod method)
 
 void pick_together(GraphicsSelection& selection, const Tags& objects) {
   require(selection, Gestures::kRectangle | Gestures::kSelectMany, "pick several objects at once");
-  take_many(selection, objects, Pointed::kAtMiddles);
+  selection.list.reserve(selection.list.size() + objects.size());
+  TakingMany taking{selection, Pointed::kAtMiddles};
+  for (const Tag object : objects) taking.offer(object);
+  taking.tell();
 }
 
 void pick_all(GraphicsSelection& selection) {
@@ -249,15 +296,14 @@ void pick_all(GraphicsSelection& selection) {
   for (const EntityType type : {EntityType::kComponent, EntityType::kPort}) {
     RM_start_type_cycle_in_part(CONTEXT_ask_work_part(), type);
   }
-  Tags objects;
-  std::vector<SEL_selected_object_s> admitted;
+  // Each object is offered as it is met, so that nothing is gathered for each of them first.
+  TakingMany taking{selection, Pointed::kNowhere};
   for (const Tag object : om::objects_in(CONTEXT_ask_work_part())) {
     const SEL_selected_object_s entry = SEL_initialize_selected_object(object);
     if (entry.type == EntityType::kNone || !admits(selection.mask, entry)) continue;
-    objects.push_back(object);
-    admitted.push_back(entry);
+    taking.offer(object, &entry);
   }
-  take_many(selection, objects, Pointed::kNowhere, admitted);
+  taking.tell();
 }
 
 void unpick_all(GraphicsSelection& selection) {
