@@ -6,6 +6,11 @@
 #include <vector>
 
 Tags first_of_each(Tags objects) {
+  // A list in order of tag, as many are, holds its repeats side by side.
+  if (std::ranges::is_sorted(objects)) {
+    objects.erase(std::ranges::unique(objects).begin(), objects.end());
+    return objects;
+  }
   std::vector<std::pair<Tag, std::size_t>> by_tag;
   by_tag.reserve(objects.size());
   for (std::size_t i = 0; i < objects.size(); ++i) by_tag.emplace_back(objects[i], i);

@@ -83,12 +83,14 @@ Tags TrackedSelection::collect(Scope scope) {
       out_of_scope.push_back(entry.object);
       continue;
     }
-    const EntityType type = RM_ask_entity_type(object);
+    // The entry knows the type of its own object.
+    const EntityType type = object == entry.object ? entry.type : RM_ask_entity_type(object);
     const bool stands_for_stock = type == EntityType::kSolid || type == EntityType::kFeature;
     objects.push_back(stands_for_stock ? ROUTE_ask_object_stock(object) : object);
   }
   std::erase(objects, kNullTag);
-  std::ranges::sort(objects);
+  // The list is often in order of tag already, as selecting all leaves it.
+  if (!std::ranges::is_sorted(objects)) std::ranges::sort(objects);
   const auto repeated = std::ranges::unique(objects);
   objects.erase(repeated.begin(), repeated.end());
   remove(out_of_scope);
