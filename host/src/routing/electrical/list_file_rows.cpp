@@ -2,6 +2,7 @@
 // an import costs what its rows hold, whatever the part already has.
 #include "routing/electrical/list_file_rows.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -14,7 +15,6 @@
 #include "host/routing/electrical/connections.h"
 #include "host/routing/electrical/connectors.h"
 #include "host/routing/electrical/devices.h"
-#include "host/routing/electrical/stock_lengths.h"
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "host/undo/undo.h"
@@ -49,13 +49,40 @@ std::string harness_name(const ListFileRow& row) {
   return std::string{trimmed(fabrication.substr(0, fabrication.find(',')))};
 }
 
-Tag harness_of(const ListFileRow& row, const std::string& file) {
-  const std::string name = harness_name(row);
-  if (name.empty()) return kNullTag;
-  const Tag harness = ELEC_get_harness_device_from_name(name);
-  if (!harness) refuse(ErrorCode::kRlistUnknownHarness, file, name);
-  return harness;
-}
+// The part's harnesses and connectors by the names that the rows give. A list names the same few
+// on many rows, and the rows are read before the part changes, so each name is looked up once.
+class NamedDevices {
+ public:
+  explicit NamedDevices(const std::string& file) : file_{file} {}
+
+  Tag harness_of(const ListFileRow& row) {
+    const std::string name = harness_name(row);
+    if (name.empty()) return kNullTag;
+    return found(harnesses_, name, ErrorCode::kRlistUnknownHarness,
+                 [&] { return ELEC_get_harness_device_from_name(name); });
+  }
+  Tag connector(const std::string& device_id) {
+    if (device_id.empty()) return kNullTag;
+    return found(connectors_, device_id, ErrorCode::kRlistUnknownConnector, [&] {
+      return host::first_of(ELEC_lookup_handles_by_comp_and_conn(device_id, "", ""));
+    });
+  }
+
+ private:
+  template <class Find>
+  Tag found(std::unordered_map<std::string, Tag>& known, const std::string& name, ErrorCode unknown,
+            Find find) {
+    if (const auto at = known.find(name); at != known.end()) return at->second;
+    const Tag device = find();
+    if (!device) refuse(unknown, file_, name);
+    known.emplace(name, device);
+    return device;
+  }
+
+  const std::string& file_;
+  std::unordered_map<std::string, Tag> harnesses_;
+  std::unordered_map<std::string, Tag> connectors_;
+};
 
 // The part's devices of a class by name, and every name a device bears.
 struct NameIndex {
@@ -93,7 +120,7 @@ bool has_value(const CharxMap& properties, const std::string& field) {
 // properties are read, as they stood before the row, only when Merge has one to weigh.
 void write_properties(Tag device, const ListFileRow& row, bool only_missing) {
   std::optional<CharxMap> properties;
-  for (const auto& [field, value] : row.values) {
+  for (const auto& [field, value] : row.values()) {
     if (kComputedFields.contains(field) || kPlaceFields.contains(field) || value.empty()) continue;
     if (only_missing) {
       if (!properties) properties = ELEC_FlattenHandleProperties(device);
@@ -110,13 +137,6 @@ struct ConnectionEnds {
   Tag to = kNullTag;
 };
 
-Tag connector_named(const std::string& device_id, const std::string& file) {
-  if (device_id.empty()) return kNullTag;
-  const Tag connector = host::first_of(ELEC_lookup_handles_by_comp_and_conn(device_id, "", ""));
-  if (!connector) refuse(ErrorCode::kRlistUnknownConnector, file, device_id);
-  return connector;
-}
-
 struct ConnectionRow {
   const ListFileRow* row = nullptr;
   ConnectionEnds ends;
@@ -124,8 +144,8 @@ struct ConnectionRow {
   Tag cable = kNullTag;
 };
 
-void set_ends(Tag device, const ConnectionRow& planned) {
-  const Tag connection = host::first_of(electrical::GetLogicalConnections(device));
+// The connection's ends and cut-length texts: those of the one connection of a stock device.
+void set_ends(Tag connection, const ConnectionRow& planned) {
   if (!connection) return;
   const ListFileRow& row = *planned.row;
   if (planned.ends.from) {
@@ -137,19 +157,22 @@ void set_ends(Tag device, const ConnectionRow& planned) {
   }
 }
 
-void set_cut_texts(Tag device, const ListFileRow& row, bool only_missing) {
-  const electrical::CutLengthData now = electrical::AskCutLengthData(device);
-  electrical::CutLengthData data = now;
-  if (row.values.contains("multiplier") && !(only_missing && !now.multiplier.empty())) {
-    data.multiplier = row["multiplier"];
-  }
-  if (row.values.contains("offset") && !(only_missing && !now.offset.empty())) {
-    data.offset = row["offset"];
-  }
-  // A row that leaves the texts as they are changes nothing, and so is no change to undo.
-  if (data.multiplier != now.multiplier || data.offset != now.offset) {
-    electrical::SetCutLengthData(device, data);
-  }
+// A text that the row would leave as it is changes nothing, and so is no change to undo.
+void set_cut_text(Tag connection, const ListFileRow& row, const std::string& field,
+                  bool only_missing, std::string (*ask)(Tag),
+                  void (*set)(Tag, const std::string&)) {
+  if (!row.holds(field)) return;
+  const std::string now = ask(connection);
+  if ((only_missing && !now.empty()) || now == row[field]) return;
+  set(connection, row[field]);
+}
+
+void set_cut_texts(Tag connection, const ListFileRow& row, bool only_missing) {
+  if (!connection) return;
+  set_cut_text(connection, row, "multiplier", only_missing, electrical::AskMultiplier,
+               electrical::SetMultiplier);
+  set_cut_text(connection, row, "offset", only_missing, electrical::AskOffset,
+               electrical::SetOffset);
 }
 
 // The new wires of each harness and cable, in the order of their rows, which join them once all
@@ -173,6 +196,7 @@ class Joining {
   std::unordered_map<Tag, std::size_t> index_;
 };
 
+// The new connection; its stock device joins the row's harness and cable.
 Tag create_connection(const ConnectionRow& planned, const std::string& name, Joining& joining) {
   const bool is_jumper = planned.ends.from && planned.ends.from == planned.ends.to;
   const Tag connection = electrical::CreateConnection(
@@ -181,19 +205,20 @@ Tag create_connection(const ConnectionRow& planned, const std::string& name, Joi
   const Tag device = electrical::AskConnectionStockDevice(connection);
   joining.add(planned.harness, device);
   joining.add(planned.cable, device);
-  return device;
+  return connection;
 }
 
 std::vector<ConnectionRow> plan_connections(const std::vector<ListFileRow>& rows,
                                             const std::string& file) {
   const NameIndex cables{CONTEXT_ask_work_part(), ListType::kConnections, DeviceClass::kCable};
+  NamedDevices named{file};
   std::vector<ConnectionRow> planned;
+  planned.reserve(rows.size());
   for (const ListFileRow& row : rows) {
     if (row["unique_id"].empty()) refuse(ErrorCode::kRlistRowWithoutName, file, row["from_comp"]);
-    ConnectionRow plan{
-        .row = &row,
-        .ends = {connector_named(row["from_comp"], file), connector_named(row["to_comp"], file)},
-        .harness = harness_of(row, file)};
+    ConnectionRow plan{.row = &row,
+                       .ends = {named.connector(row["from_comp"]), named.connector(row["to_comp"])},
+                       .harness = named.harness_of(row)};
     if (const std::string& cable = row["cable_id"]; !cable.empty()) {
       plan.cable = cables.find(cable);
       if (!plan.cable) refuse(ErrorCode::kRlistUnknownCable, file, cable);
@@ -219,9 +244,35 @@ void all_or_nothing(const std::function<void()>& import) {
   if (mark != kNoMark) UNDO_KX_delete_mark(mark);
 }
 
-const std::string& ListFileRow::operator[](const std::string& field) const {
-  const auto found = values.find(field);
-  return found != values.end() ? found->second : kNoValue;
+namespace {
+
+// Where the field is, or would be, among the values.
+template <class Values>
+auto place_of(Values& values, std::string_view field) {
+  return std::ranges::lower_bound(
+      values, field, std::less<>{},
+      [](const ListFileRow::Value& value) -> std::string_view { return value.first; });
+}
+
+}  // namespace
+
+void ListFileRow::set(std::string_view field, std::string value) {
+  const auto at = place_of(values_, field);
+  if (at != values_.end() && at->first == field) {
+    at->second = std::move(value);
+  } else {
+    values_.emplace(at, std::string{field}, std::move(value));
+  }
+}
+
+bool ListFileRow::holds(std::string_view field) const {
+  const auto at = place_of(values_, field);
+  return at != values_.end() && at->first == field;
+}
+
+const std::string& ListFileRow::operator[](std::string_view field) const {
+  const auto at = place_of(values_, field);
+  return at != values_.end() && at->first == field ? at->second : kNoValue;
 }
 
 void import_connection_rows(const std::vector<ListFileRow>& rows, ImportMode mode,
@@ -233,15 +284,19 @@ void import_connection_rows(const std::vector<ListFileRow>& rows, ImportMode mod
     const std::string& name = (*plan.row)["unique_id"];
     Tag device = mode == ImportMode::kAppend ? kNullTag : index.find(name);
     const bool is_new = !device;
+    Tag connection = kNullTag;
     if (is_new) {
-      device = create_connection(plan, mode == ImportMode::kAppend ? index.free_name(name) : name,
-                                 joining);
+      connection = create_connection(
+          plan, mode == ImportMode::kAppend ? index.free_name(name) : name, joining);
+      device = electrical::AskConnectionStockDevice(connection);
       index.devices.try_emplace(name, device);
       index.names.insert(name);
+    } else {
+      connection = host::first_of(electrical::GetLogicalConnections(device));
     }
     const bool only_missing = mode == ImportMode::kMerge && !is_new;
-    if (!only_missing) set_ends(device, plan);
-    set_cut_texts(device, *plan.row, only_missing);
+    if (!only_missing) set_ends(connection, plan);
+    set_cut_texts(connection, *plan.row, only_missing);
     write_properties(device, *plan.row, only_missing);
   }
   joining.join();
@@ -264,10 +319,10 @@ int creation_kind(const std::string& component_type) {
 void set_names(Tag connector, const ListFileRow& row, bool only_missing) {
   std::string part_name = electrical::AskPartName(connector);
   std::string component = electrical::AskComponentName(connector);
-  if (row.values.contains("part_name") && !(only_missing && !part_name.empty())) {
+  if (row.holds("part_name") && !(only_missing && !part_name.empty())) {
     part_name = row["part_name"];
   }
-  if (row.values.contains("occur") && !(only_missing && !component.empty())) {
+  if (row.holds("occur") && !(only_missing && !component.empty())) {
     component = row["occur"];
   }
   electrical::SetNames(connector, part_name, component);
@@ -278,10 +333,11 @@ void set_names(Tag connector, const ListFileRow& row, bool only_missing) {
 void import_component_rows(const std::vector<ListFileRow>& rows, ImportMode mode,
                            const std::string& file) {
   const Tag part = CONTEXT_ask_work_part();
+  NamedDevices named{file};
   std::vector<Tag> harnesses;
   for (const ListFileRow& row : rows) {
     if (row["unique_id"].empty()) refuse(ErrorCode::kRlistRowWithoutName, file, row["occur"]);
-    harnesses.push_back(harness_of(row, file));
+    harnesses.push_back(named.harness_of(row));
   }
   std::unordered_map<std::string, Tag> existing;
   for (const Tag device : listed_devices(part, ListType::kComponents, DeviceClass::kConnector)) {

@@ -2,20 +2,30 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/routing/electrical/list_files.h"
 
 namespace host::electrical {
 
-// A row's values, by field.
-struct ListFileRow {
-  std::map<std::string, std::string> values;
+// A row's values, by field, in the order of the fields' names: one flat list for the row.
+class ListFileRow {
+ public:
+  using Value = std::pair<std::string, std::string>;  // the field and its value
 
+  void reserve(std::size_t fields) { values_.reserve(fields); }
+  // Gives the field the value, in place of any that it had.
+  void set(std::string_view field, std::string value);
+  bool holds(std::string_view field) const;
   // Empty for a field that the file does not hold.
-  const std::string& operator[](const std::string& field) const;
+  const std::string& operator[](std::string_view field) const;
+  const std::vector<Value>& values() const { return values_; }
+
+ private:
+  std::vector<Value> values_;
 };
 
 // Runs the import; when it raises, what it changed is taken back before the error passes on.

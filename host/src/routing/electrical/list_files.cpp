@@ -81,16 +81,35 @@ std::vector<std::string> values_of(Tag device, const std::vector<std::string>& f
   return values;
 }
 
-std::vector<std::string> read_lines(const std::string& file) {
-  std::ifstream in{file};
-  if (!in) ERROR_raise(ErrorCode::kFileNotFound, formatted("Cannot read %s", file));
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
+// The lines of a file, one at a time, each without the carriage return that ends it, if any.
+class LineReader {
+ public:
+  explicit LineReader(const std::string& file) : in_{file} {
+    if (!in_) ERROR_raise(ErrorCode::kFileNotFound, formatted("Cannot read %s", file));
   }
-  return lines;
-}
+
+  // False at the end of the file.
+  bool next() {
+    if (!std::getline(in_, line_)) return false;
+    if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+    ++count_;
+    return true;
+  }
+  const std::string& line() const { return line_; }
+  // From 0, of the line read last.
+  std::size_t index() const { return count_ - 1; }
+  // Of the file's last line, reading the lines that are left.
+  std::size_t last_index() {
+    while (next()) {
+    }
+    return index();
+  }
+
+ private:
+  std::ifstream in_;
+  std::string line_;
+  std::size_t count_ = 0;
+};
 
 [[noreturn]] void refuse(ErrorCode code, const std::string& file, std::size_t line) {
   ERROR_raise(code,
@@ -98,31 +117,32 @@ std::vector<std::string> read_lines(const std::string& file) {
 }
 
 // The rows of the file as field values, checked against the format's fields.
-std::vector<ListFileRow> parse(const std::vector<std::string>& lines, const std::string& file,
-                               ListType list, const std::vector<std::string>& fields) {
-  if (lines.empty() || !lines[0].starts_with(heading_of(list))) {
+std::vector<ListFileRow> parse(LineReader& lines, const std::string& file, ListType list,
+                               const std::vector<std::string>& fields) {
+  if (!lines.next() || !lines.line().starts_with(heading_of(list))) {
     refuse(ErrorCode::kRlistFileOfAnotherList, file, 0);
   }
-  if (lines.size() < 2 || RLIST_split_delimited(lines[1]) != fields) {
+  if (!lines.next() || RLIST_split_delimited(lines.line()) != fields) {
     refuse(ErrorCode::kRlistFileFieldsDiffer, file, 1);
   }
   std::vector<ListFileRow> rows;
-  for (std::size_t at = 2; at < lines.size(); ++at) {
-    if (lines[at].starts_with(kEndLine)) {
-      if (lines[at] != kEndLine + std::to_string(rows.size())) break;
+  while (lines.next()) {
+    const std::string& line = lines.line();
+    if (line.starts_with(kEndLine)) {
+      if (line != kEndLine + std::to_string(rows.size())) break;
       return rows;
     }
-    const auto values = RLIST_split_delimited(lines[at]);
+    auto values = RLIST_split_delimited(line);
     if (!values || values->size() != fields.size()) {
-      refuse(ErrorCode::kRlistFileNotComplete, file, at);
+      refuse(ErrorCode::kRlistFileNotComplete, file, lines.index());
     }
-    ListFileRow row;
+    ListFileRow& row = rows.emplace_back();
+    row.reserve(fields.size());
     for (std::size_t field = 0; field < fields.size(); ++field) {
-      row.values[fields[field]] = (*values)[field];
+      row.set(fields[field], std::move((*values)[field]));
     }
-    rows.push_back(std::move(row));
   }
-  refuse(ErrorCode::kRlistFileNotComplete, file, lines.size() - 1);
+  refuse(ErrorCode::kRlistFileNotComplete, file, lines.last_index());
 }
 
 }  // namespace
@@ -146,7 +166,8 @@ ErrorCode ELEC_import_legacy_file(const std::string& file, ListType list, Import
   const Tag format = file_format(list, format_name);
   if (!format) return ErrorCode::kRlistNoFileFormat;
   const std::vector<std::string> fields = field_names(format);
-  const std::vector<ListFileRow> rows = parse(read_lines(file), file, list, fields);
+  LineReader lines{file};
+  const std::vector<ListFileRow> rows = parse(lines, file, list, fields);
   all_or_nothing([&] {
     if (list == ListType::kConnections) {
       import_connection_rows(rows, mode, file);

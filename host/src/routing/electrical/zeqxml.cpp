@@ -61,10 +61,10 @@ void write_device(pugi::xml_node parent, const char* element, Tag device,
 ListFileRow row_of(pugi::xml_node node) {
   ListFileRow row;
   for (const pugi::xml_attribute attribute : node.attributes()) {
-    row.values[attribute.name()] = attribute.value();
+    row.set(attribute.name(), attribute.value());
   }
   for (const pugi::xml_node property : node.children(kPropertyElement)) {
-    row.values[property.attribute("title").value()] = property.attribute("value").value();
+    row.set(property.attribute("title").value(), property.attribute("value").value());
   }
   return row;
 }
