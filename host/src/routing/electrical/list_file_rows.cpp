@@ -3,9 +3,11 @@
 #include "routing/electrical/list_file_rows.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
-#include <set>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -16,6 +18,7 @@
 #include "host/routing/electrical/connectors.h"
 #include "host/routing/electrical/devices.h"
 #include "host/system/errors.h"
+#include "host/system/tag_table.h"
 #include "host/system/text.h"
 #include "host/undo/undo.h"
 #include "routing/electrical/model.h"
@@ -29,13 +32,18 @@ using electrical::DeviceClass;
 using electrical::ImportMode;
 using electrical::ListType;
 
-// Fields that the model computes, which a file holds but an import does not write.
-const std::set<std::string, std::less<>> kComputedFields = {"length", "cut_length", "routed",
-                                                            "from_conn", "to_conn"};
-// Fields that an import reads for what they say of the device's place.
-const std::set<std::string, std::less<>> kPlaceFields = {
-    "unique_id",  "fabrication", "from_comp",    "from_port", "to_comp", "to_port",  "cable_id",
-    "multiplier", "offset",      "connector_id", "part_name", "occur",   "comp_type"};
+// Fields that an import does not write as properties, in order: those that the model computes,
+// which a file holds too (length, cut_length, routed, from_conn, to_conn), and those that it reads
+// for what they say of the device's place.
+constexpr std::array<std::string_view, 18> kUnwrittenFields = {
+    "cable_id",  "comp_type", "connector_id", "cut_length", "fabrication", "from_comp",
+    "from_conn", "from_port", "length",       "multiplier", "occur",       "offset",
+    "part_name", "routed",    "to_comp",      "to_conn",    "to_port",     "unique_id"};
+static_assert(std::ranges::is_sorted(kUnwrittenFields));
+
+bool is_written_field(std::string_view field) {
+  return !std::ranges::binary_search(kUnwrittenFields, field);
+}
 
 const std::string kNoValue;
 
@@ -84,14 +92,15 @@ class NamedDevices {
   std::unordered_map<std::string, Tag> connectors_;
 };
 
-// The part's devices of a class by name, and every name a device bears.
+// The part's devices of a class by name, and, where new names are to be found, every name that a
+// device bears.
 struct NameIndex {
   std::unordered_map<std::string, Tag> devices;
   std::unordered_set<std::string> names;
 
-  NameIndex(Tag part, ListType list, DeviceClass wanted) {
+  NameIndex(Tag part, ListType list, DeviceClass wanted, bool with_all_names = false) {
     for (const Tag device : listed_devices(part, list)) {
-      names.insert(ELEC_ask_device_name(device));
+      if (with_all_names) names.insert(ELEC_ask_device_name(device));
       if (electrical::IsDeviceOfClass(device, wanted)) {
         devices.try_emplace(ELEC_ask_device_name(device), device);
       }
@@ -121,7 +130,7 @@ bool has_value(const CharxMap& properties, const std::string& field) {
 void write_properties(Tag device, const ListFileRow& row, bool only_missing) {
   std::optional<CharxMap> properties;
   for (const auto& [field, value] : row.values()) {
-    if (kComputedFields.contains(field) || kPlaceFields.contains(field) || value.empty()) continue;
+    if (value.empty() || !is_written_field(field)) continue;
     if (only_missing) {
       if (!properties) properties = ELEC_FlattenHandleProperties(device);
       if (has_value(*properties, field)) continue;
@@ -144,16 +153,51 @@ struct ConnectionRow {
   Tag cable = kNullTag;
 };
 
+// The pins of the connectors that the rows name, each connector's read once: a list names each pin
+// on a row or two, and while it runs, only the import adds pins. A name stands for its connector's
+// first pin of that name.
+class ConnectorPins {
+ public:
+  Tag find_or_create(Tag connector, const std::string& name) {
+    std::vector<Pin>& pins = pins_of(connector);
+    const auto known = std::ranges::find(pins, name, &Pin::name);
+    if (known != pins.end()) return known->tag;
+    const Tag pin = electrical::FindOrCreatePin(connector, name);
+    pins.push_back({name, pin});
+    return pin;
+  }
+
+ private:
+  struct Pin {
+    std::string name;
+    Tag tag = kNullTag;
+  };
+
+  std::vector<Pin>& pins_of(Tag connector) {
+    if (const std::uint32_t known = index_.find(connector); known != TagTable::kAbsent) {
+      return connectors_[known];
+    }
+    index_.insert(connector, static_cast<std::uint32_t>(connectors_.size()));
+    std::vector<Pin>& pins = connectors_.emplace_back();
+    for (const Tag pin : electrical::AskPins(connector)) {
+      pins.push_back({electrical::AskPinName(pin), pin});
+    }
+    return pins;
+  }
+
+  TagTable index_;  // of each connector's place among the connectors
+  std::vector<std::vector<Pin>> connectors_;
+};
+
 // The connection's ends and cut-length texts: those of the one connection of a stock device.
-void set_ends(Tag connection, const ConnectionRow& planned) {
+void set_ends(Tag connection, const ConnectionRow& planned, ConnectorPins& pins) {
   if (!connection) return;
   const ListFileRow& row = *planned.row;
   if (planned.ends.from) {
-    electrical::SetFromPin(connection,
-                           electrical::FindOrCreatePin(planned.ends.from, row["from_port"]));
+    electrical::SetFromPin(connection, pins.find_or_create(planned.ends.from, row["from_port"]));
   }
   if (planned.ends.to) {
-    electrical::SetToPin(connection, electrical::FindOrCreatePin(planned.ends.to, row["to_port"]));
+    electrical::SetToPin(connection, pins.find_or_create(planned.ends.to, row["to_port"]));
   }
 }
 
@@ -278,7 +322,10 @@ const std::string& ListFileRow::operator[](std::string_view field) const {
 void import_connection_rows(const std::vector<ListFileRow>& rows, ImportMode mode,
                             const std::string& file) {
   const std::vector<ConnectionRow> planned = plan_connections(rows, file);
-  NameIndex index{CONTEXT_ask_work_part(), ListType::kConnections, DeviceClass::kElectricalStock};
+  const bool appends = mode == ImportMode::kAppend;
+  NameIndex index{CONTEXT_ask_work_part(), ListType::kConnections, DeviceClass::kElectricalStock,
+                  appends};
+  ConnectorPins pins;
   Joining joining;
   for (const ConnectionRow& plan : planned) {
     const std::string& name = (*plan.row)["unique_id"];
@@ -290,12 +337,12 @@ void import_connection_rows(const std::vector<ListFileRow>& rows, ImportMode mod
           plan, mode == ImportMode::kAppend ? index.free_name(name) : name, joining);
       device = electrical::AskConnectionStockDevice(connection);
       index.devices.try_emplace(name, device);
-      index.names.insert(name);
+      if (appends) index.names.insert(name);
     } else {
       connection = host::first_of(electrical::GetLogicalConnections(device));
     }
     const bool only_missing = mode == ImportMode::kMerge && !is_new;
-    if (!only_missing) set_ends(connection, plan);
+    if (!only_missing) set_ends(connection, plan, pins);
     set_cut_texts(connection, *plan.row, only_missing);
     write_properties(device, *plan.row, only_missing);
   }
