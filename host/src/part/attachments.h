@@ -2,7 +2,11 @@
 // small.
 #pragma once
 
+#include <string>
+
+#include "host/part/attributes.h"
 #include "host/system/objects.h"
+#include "system/small_vector.h"
 
 namespace host {
 
@@ -25,6 +29,21 @@ struct Attachment : om::Stored<Self> {
     attachment.object = object;
     return om::edit<Self>(om::create(om::read(object).part(), std::move(attachment)));
   }
+};
+
+/// An object's attributes. The first is kept in place, so that an object's one attribute is read
+/// without following a pointer to another part of memory.
+using AttributeList = SmallVector<KXS::Attr::UserAttribute, 1>;
+
+struct NameAndAttributes {
+  std::string name;
+  AttributeList list;
+};
+
+/// Base of a kind of object that is nearly always named or given attributes, as a rule's marker
+/// is: it keeps them in place, and so is read, deleted and brought back as one object.
+struct Attributed {
+  NameAndAttributes own;
 };
 
 }  // namespace host

@@ -18,14 +18,56 @@ namespace {
 
 constexpr std::size_t kMaxNameBytes = 128;
 
-// An object's name and its attributes share one attachment, since what has both, as a rule's
-// marker, is read, deleted and brought back with both. The first attribute is kept in place, so
-// that an object's one attribute is read without following a pointer to another part of memory.
-// A component keeps its name in its instance instead.
-struct Attributes : host::Attachment<Attributes> {
-  std::string name;
-  host::SmallVector<UserAttribute, 1> list;
+using host::AttributeList;
+using host::NameAndAttributes;
+
+// Most objects have neither a name nor attributes, and keep those that they have beside them, each
+// in an attachment of its own, so that reading an object's attributes does not read its name. A
+// kind of object that nearly always has them keeps them in place instead (host::Attributed), and a
+// component keeps its name in its instance.
+struct Name : host::Attachment<Name> {
+  std::string text;
 };
+
+struct Attributes : host::Attachment<Attributes> {
+  AttributeList list;
+};
+
+/// What `object` keeps, in place or beside it; null when it has none.
+template <class Beside, class Value>
+const Value* kept(Tag object, Value NameAndAttributes::*in_place, Value Beside::*beside) {
+  if (const auto* attributed = om::find<host::Attributed>(object)) {
+    return &(attributed->own.*in_place);
+  }
+  const Beside* attachment = Beside::of(object);
+  return attachment ? &(attachment->*beside) : nullptr;
+}
+
+/// Changes what `object` keeps, through the store's door: in the object itself, or in its
+/// attachment, which it is given first if it has none.
+template <class Beside, class Value, class Change>
+void edit_kept(Tag object, Value NameAndAttributes::*in_place, Value Beside::*beside,
+               Change change) {
+  if (om::is_a<host::Attributed>(object)) {
+    const auto edited = om::edit<om::Object>(object);
+    change(dynamic_cast<host::Attributed&>(*edited).own.*in_place);
+  } else {
+    change((*Beside::edit(object)).*beside);
+  }
+}
+
+const std::string* name_of(Tag object) {
+  return kept(object, &NameAndAttributes::name, &Name::text);
+}
+
+const AttributeList* list_of(Tag object) {
+  return kept(object, &NameAndAttributes::list, &Attributes::list);
+}
+
+template <class Change>
+void edit_list(Tag object, Change change) {
+  edit_kept(object, &NameAndAttributes::list, &Attributes::list, change);
+}
 
 bool is_component(Tag object) {
   return OCC_is_instance(object) ||
@@ -60,14 +102,11 @@ auto titled(std::string_view title) {
   return [title](const UserAttribute& other) { return equals_ignoring_case(other.title, title); };
 }
 
-const UserAttribute* find_in(const Attributes* attributes, std::string_view title) {
-  if (!attributes) return nullptr;
-  const auto found = std::ranges::find_if(attributes->list, titled(title));
-  return found == attributes->list.end() ? nullptr : &*found;
-}
-
 const UserAttribute* find_own(Tag keeper, std::string_view title) {
-  return find_in(Attributes::of(keeper), title);
+  const AttributeList* list = list_of(keeper);
+  if (!list) return nullptr;
+  const auto found = std::ranges::find_if(*list, titled(title));
+  return found == list->end() ? nullptr : &*found;
 }
 
 void refuse_if_locked(const UserAttribute* own) {
@@ -101,15 +140,16 @@ bool ES_is_entity_named(Tag object) { return !KXS::OM::UserObjectName(object).em
 
 std::string KXS::OM::UserObjectName(Tag object) {
   if (is_component(object)) return ASSY_ask_name_for_part_occ(object);
-  const Attributes* named = Attributes::of(OCC_ask_prototype_of_occ(object));
-  return named ? named->name : std::string{};
+  const std::string* name = name_of(OCC_ask_prototype_of_occ(object));
+  return name ? *name : std::string{};
 }
 
 namespace KXS::Attr {
 
 void UserName::Set(Tag object, std::string_view name) {
   if (!is_component(object)) {
-    Attributes::edit(OCC_ask_prototype_of_occ(object))->name = name;
+    edit_kept(OCC_ask_prototype_of_occ(object), &NameAndAttributes::name, &Name::text,
+              [&](std::string& text) { text = name; });
     return;
   }
   const auto instance = om::edit<host::Instance>(keeper_of(object));
@@ -139,11 +179,11 @@ std::string GetStringAttribute(Tag object, std::string_view title) {
 std::vector<UserAttribute> GetUserAttributes(Tag object) {
   std::vector<UserAttribute> all;
   for (const Tag source : Sources{object}) {
-    const Attributes* attributes = Attributes::of(source);
-    if (!attributes) continue;
+    const AttributeList* list = list_of(source);
+    if (!list) continue;
     const auto nearer = static_cast<std::ptrdiff_t>(all.size());
-    all.reserve(all.size() + attributes->list.size());
-    for (const UserAttribute& attribute : attributes->list) {
+    all.reserve(all.size() + list->size());
+    for (const UserAttribute& attribute : *list) {
       const auto first = all.begin();
       if (std::none_of(first, first + nearer, titled(attribute.title))) all.push_back(attribute);
     }
@@ -153,15 +193,14 @@ std::vector<UserAttribute> GetUserAttributes(Tag object) {
 
 void SetUserAttribute(Tag object, const UserAttribute& attribute) {
   check_unlocked(keeper_of(object), attribute.title);
-  {
-    const auto attributes = Attributes::edit(keeper_of(object));
-    const auto old = std::ranges::find_if(attributes->list, titled(attribute.title));
-    if (old == attributes->list.end()) {
-      attributes->list.push_back(attribute);
+  edit_list(keeper_of(object), [&](AttributeList& list) {
+    const auto old = std::ranges::find_if(list, titled(attribute.title));
+    if (old == list.end()) {
+      list.push_back(attribute);
     } else {
       *old = attribute;
     }
-  }
+  });
   ADD_USER_ATTRIBUTE_REASON().fire(object, attribute.title);
 }
 
@@ -172,15 +211,13 @@ void CopyUserAttributes(Tag from, Tag to, bool overwrite) {
 }
 
 void DeleteUserAttribute(Tag object, std::string_view title) {
-  const Attributes* attributes = Attributes::of(keeper_of(object));
-  const UserAttribute* own = find_in(attributes, title);
-  if (!own) return;
-  refuse_if_locked(own);
-  {
-    const auto edited = om::edit<Attributes>(attributes->tag());
-    auto& list = edited->list;
+  const Tag keeper = keeper_of(object);
+  const UserAttribute* found = find_own(keeper, title);
+  if (!found) return;
+  refuse_if_locked(found);
+  edit_list(keeper, [&](AttributeList& list) {
     list.erase(std::remove_if(list.begin(), list.end(), titled(title)), list.end());
-  }
+  });
   POST_REMOVE_USER_ATTRIBUTE_REASON().fire(object, std::string{title});
 }
 

@@ -8,12 +8,15 @@
 #include "geometry/facets.h"
 #include "host/system/objects.h"
 #include "host/system/text.h"
+#include "part/attachments.h"
 #include "system/observation.h"
 #include "system/small_vector.h"
 
 namespace {
 
-struct TextAnnotation : om::Stored<TextAnnotation>, host::Located {
+// Notes and labels keep their names and attributes in place, since the piping rules name each
+// marker that they leave and write its message into its attributes.
+struct TextAnnotation : om::Stored<TextAnnotation>, host::Located, host::Attributed {
   EntityType entity_type() const override { return EntityType::kDraftingEntity; }
   int subtype() const override { return static_cast<int>(kind); }
   void links(om::Links&) override {}
