@@ -1,6 +1,7 @@
 // The two rules on the texts of notes and labels: Incorrect Labels mends their references to
 // attributes, and Unused Auxiliary Attributes removes the placeholders that nothing references.
 #include <algorithm>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,34 +85,85 @@ References references_in_notes_and_labels() {
   References references;
   const Tags annotations = notes_and_labels();
   references.reserve(annotations.size());  // room for one reference in each
+  bool in_order = true;
   for (const Tag annotation : annotations) {
     for (const std::string& line : ANN_TEXT_ask_text(annotation)) {
       std::optional<LabelToken> token = next_label_token(line, 0);
       for (; token; token = next_label_token(line, token->end)) {
         const std::string_view name = token->object == kNullTag ? std::string_view{token->name}
                                                                 : without_unsure_mark(token->name);
-        references.emplace_back(token->object, to_upper(name));
+        Reference reference{token->object, to_upper(name)};
+        if (!references.empty() && reference <= references.back()) {
+          if (reference == references.back()) continue;
+          in_order = false;
+        }
+        references.push_back(std::move(reference));
       }
     }
   }
-  std::ranges::sort(references);
-  const auto repeats = std::ranges::unique(references);
-  references.erase(repeats.begin(), repeats.end());
+  // The notes are mostly made in the order of the objects that they name, and the table is then
+  // in order already, without repeats.
+  if (!in_order) {
+    std::ranges::sort(references);
+    const auto repeats = std::ranges::unique(references);
+    references.erase(repeats.begin(), repeats.end());
+  }
   return references;
 }
 
-bool is_unreferenced_placeholder(const References& references, Tag object, std::string_view title,
-                                 std::string_view value) {
+// The references to one object after another. The objects come in the order of their tags, as
+// the table is sorted, so that each object's references are found a few places after the last
+// one's, and the table is read from front to back; an object out of that order is looked for
+// from the front again.
+class ReferenceCursor {
+ public:
+  explicit ReferenceCursor(const References& references) : references_{references} {}
+
+  std::span<const Reference> to(Tag object) {
+    const auto by_object = [](const Reference& reference, Tag tag) {
+      return reference.first < tag;
+    };
+    if (next_ > 0 && references_[next_ - 1].first >= object) next_ = 0;
+    // Strides that double from the last place bound the search to the nearby entries.
+    std::size_t low = next_;
+    std::size_t high = next_;
+    for (std::size_t stride = 1; high < references_.size() && references_[high].first < object;
+         stride *= 2) {
+      low = high + 1;
+      high = std::min(references_.size(), high + stride);
+    }
+    const auto first = std::lower_bound(references_.begin() + static_cast<std::ptrdiff_t>(low),
+                                        references_.begin() + static_cast<std::ptrdiff_t>(high),
+                                        object, by_object);
+    auto last = first;
+    while (last != references_.end() && last->first == object) ++last;
+    next_ = static_cast<std::size_t>(last - references_.begin());
+    return {first, last};
+  }
+
+ private:
+  const References& references_;
+  std::size_t next_ = 0;
+};
+
+bool is_unreferenced_placeholder(std::span<const Reference> references_to_object, Tag object,
+                                 std::string_view title, std::string_view value) {
   const PlaceholderOwner owner =
       object == kNullTag ? PlaceholderOwner::kWorkPart : PlaceholderOwner::kObject;
-  return is_placeholder_of(owner, title, value) &&
-         !std::ranges::binary_search(references, Reference{object, to_upper(title)});
+  if (!is_placeholder_of(owner, title, value)) return false;
+  const std::string upper = to_upper(title);
+  return std::ranges::none_of(
+      references_to_object, [&](const Reference& reference) { return reference.second == upper; });
 }
 
-void remove_unused_placeholders_of(const References& references, Tag object) {
+void remove_unused_placeholders_of(ReferenceCursor& references, Tag object) {
+  std::span<const Reference> to_object;
+  bool looked_up = false;
   for (const auto& [title, value] : ROUTE_AskAllCharx(object)) {
     if (value.GetType() != CharxType::kString) continue;
-    if (is_unreferenced_placeholder(references, object, title, value.GetString())) {
+    if (!looked_up) to_object = references.to(object);
+    looked_up = true;
+    if (is_unreferenced_placeholder(to_object, object, title, value.GetString())) {
       KXS::Routing::AttributesManager::RemoveAttribute(object, title);
     }
   }
@@ -130,15 +182,18 @@ void piping_rule_incorrect_labels() {
 void piping_rule_auxiliary_attributes() {
   const Tag part = RM_ask_current_part();
   const References references = references_in_notes_and_labels();
+  ReferenceCursor to_components{references};
   for (const Tag component : ES_cycle_entities_by_type(part, EntityType::kComponent)) {
-    remove_unused_placeholders_of(references, component);
+    remove_unused_placeholders_of(to_components, component);
   }
+  ReferenceCursor to_segments{references};
   for (const Tag line : ES_cycle_entities_by_type(part, EntityType::kLine)) {
-    if (KXS::Routing::IsSegment(line)) remove_unused_placeholders_of(references, line);
+    if (KXS::Routing::IsSegment(line)) remove_unused_placeholders_of(to_segments, line);
   }
+  const std::span<const Reference> to_work_part = ReferenceCursor{references}.to(kNullTag);
   for (const auto& attribute : KXS::Attr::GetUserAttributes(part)) {
     const auto* value = std::get_if<std::string>(&attribute.value);
-    if (value && is_unreferenced_placeholder(references, kNullTag, attribute.title, *value)) {
+    if (value && is_unreferenced_placeholder(to_work_part, kNullTag, attribute.title, *value)) {
       KXS::Attr::DeleteUserAttribute(part, attribute.title);
     }
   }
