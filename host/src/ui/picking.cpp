@@ -15,6 +15,7 @@
 #include "host/routing/stock.h"
 #include "host/system/text.h"
 #include "host/ui/selection_session.h"
+#include "part/model.h"
 #include "part/selectable_entities.h"
 #include "system/observation.h"
 #include "system/store.h"
@@ -233,6 +234,21 @@ class TakingMany {
   Sight sight_;
 };
 
+// The objects of a part that a mask may admit, in order of tag: where the mask names their types,
+// only those of its types are read, and the occurrences, which the store does not file by type.
+Tags objects_for(const SelectionMask& mask, Tag part) {
+  const std::optional<std::vector<EntityType>> types = types_admitted_by(mask);
+  if (!types) return om::objects_in(part);
+  Tags objects = om::objects_in<Proxy>(part);
+  for (const EntityType type : *types) {
+    const Tags of_type = om::objects_of_type(part, type);
+    const auto before = std::ssize(objects);
+    objects.insert(objects.end(), of_type.begin(), of_type.end());
+    std::inplace_merge(objects.begin(), objects.begin() + before, objects.end());
+  }
+  return objects;
+}
+
 }  // namespace
 
 Tag as_shown(Tag object) {
@@ -297,8 +313,10 @@ void pick_all(GraphicsSelection& selection) {
     RM_start_type_cycle_in_part(CONTEXT_ask_work_part(), type);
   }
   // Each object is offered as it is met, so that nothing is gathered for each of them first.
+  const Tags objects = objects_for(selection.mask, CONTEXT_ask_work_part());
+  selection.list.reserve_entries(selection.list.size() + objects.size());
   TakingMany taking{selection, Pointed::kNowhere};
-  for (const Tag object : om::objects_in(CONTEXT_ask_work_part())) {
+  for (const Tag object : objects) {
     const SEL_selected_object_s entry = SEL_initialize_selected_object(object);
     if (entry.type == EntityType::kNone || !admits(selection.mask, entry)) continue;
     taking.offer(object, &entry);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "host/ui/selection.h"
 
@@ -49,5 +50,8 @@ Tags bodies_as_shown(Tag stock);
 
 Scope default_scope();
 bool admits(const SelectionMask& mask, const SEL_selected_object_s& entry);
+// The entity types of all that the mask can admit, in no order; nothing when it may admit an
+// object of any type.
+std::optional<std::vector<EntityType>> types_admitted_by(const SelectionMask& mask);
 
 }  // namespace host

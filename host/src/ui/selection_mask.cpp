@@ -67,6 +67,26 @@ bool host::admits(const SelectionMask& mask, const SEL_selected_object_s& entry)
   return described(false) || described(true);
 }
 
+std::optional<std::vector<EntityType>> host::types_admitted_by(const SelectionMask& mask) {
+  std::vector<EntityType> types;
+  for (const MaskTriple& triple : mask.triples) {
+    if (triple.type != kNone) {
+      types.push_back(triple.type);
+    } else if (triple.detail == MaskDetail::kRoutingSegment) {
+      // The types of which route_kind_of() makes segments.
+      types.insert(types.end(), {kLine, kArc, kSpline, kSegment});
+    } else if (triple.detail == MaskDetail::kStraightEdge ||
+               triple.detail == MaskDetail::kCircularEdge) {
+      types.push_back(kSolid);
+    } else {
+      return std::nullopt;
+    }
+  }
+  std::ranges::sort(types);
+  types.erase(std::ranges::unique(types).begin(), types.end());
+  return types;
+}
+
 void SEL_enable_triples(SelectionMask& mask, std::initializer_list<MaskTriple> triples) {
   mask.triples.insert(mask.triples.end(), triples);
 }

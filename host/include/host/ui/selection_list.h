@@ -90,6 +90,9 @@ class SEL_list_s {
   std::size_t size() const { return index_.size(); }
   /// Makes room for `count` entries in all, so that adding many at once moves none of them.
   void reserve(std::size_t count);
+  /// Makes room for entries of up to `count` in all where few of them may come, as when a gesture
+  /// offers many objects: the entries are not moved as they come, and only the index grows.
+  void reserve_entries(std::size_t count) { slots_.reserve(count); }
   /// Null when the list is empty.
   const SEL_selected_object_s* newest() const { return empty() ? nullptr : &slots_[newest_].entry; }
 
