@@ -29,6 +29,8 @@
 #include "host/system/errors.h"
 #include "host/system/file_names.h"
 #include "host/system/objects.h"
+#include "host/system/tag_table.h"
+#include "part/model.h"
 #include "routing/electrical/model.h"
 #include "system/call_text.h"
 #include "system/observation.h"
@@ -95,8 +97,6 @@ std::string lowercased(std::string text) {
   return text;
 }
 
-bool is_free(Tag component) { return ELEC_get_component_connector_devices(component).empty(); }
-
 // The work part's components by what the view matches connectors on, as matcher_for does, each
 // list in the part's order. A run of automatic assignment only takes components, so each list
 // keeps the place before which all are taken, and a run costs what it assigns.
@@ -109,6 +109,7 @@ class CandidateIndex {
       title_ = ROUTE_get_app_view_component_match_component_attribute_title(view);
       heading_ = ROUTE_ask_app_view_component_match_column_heading(view);
     }
+    note_taken_components();
     // Components of one part share its file name, which is worked out once for each part.
     std::unordered_map<Tag, Candidates*> by_part;
     for (const Tag component :
@@ -130,7 +131,7 @@ class CandidateIndex {
     const auto found = key.empty() ? lists_.end() : lists_.find(key);
     if (found == lists_.end()) return kNullTag;
     Candidates& list = found->second;
-    while (list.next < list.components.size() && !is_free(list.components[list.next])) {
+    while (list.next < list.components.size() && taken_.contains(list.components[list.next])) {
       ++list.next;
     }
     return list.next < list.components.size() ? list.components[list.next++] : kNullTag;
@@ -141,6 +142,18 @@ class CandidateIndex {
     Tags components;
     std::size_t next = 0;
   };
+
+  // A component that a connector is assigned to is taken. One walk over the connectors of every
+  // part finds them all, where asking each candidate for its connectors would ask the store's
+  // index once for each; a component taken by this run is passed by its list from then on.
+  void note_taken_components() {
+    for (const Tag part : om::objects_in<host::Part>(kNullTag)) {
+      for (const Tag connector : om::objects_in<host::electrical::ConnectorDevice>(part)) {
+        const Tag display = ELEC_ask_display_tag(connector);
+        if (display != kNullTag) taken_.insert(display, 1);
+      }
+    }
+  }
 
   std::string component_key(Tag component) const {
     switch (method_) {
@@ -170,6 +183,7 @@ class CandidateIndex {
   std::string title_;
   std::string heading_;
   std::map<std::string, Candidates> lists_;
+  host::TagTable taken_;
 };
 
 }  // namespace

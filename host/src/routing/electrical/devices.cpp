@@ -320,7 +320,11 @@ Tags OM_ask_referencing_top_objects(Tag object, ReferrerClass referrer) {
   return {};
 }
 
+// The owner of the first definition that holds the device, found without listing the others.
 Tag ELEC_get_immediate_parent_device(Tag device) {
+  const Tag first = om::first_referrer<AssemblyDefinition>(device);
+  if (first == kNullTag) return kNullTag;
+  if (const Tag owner = ELEC_ask_definition_device(first)) return owner;
   return host::first_of(immediate_parents(device));
 }
 

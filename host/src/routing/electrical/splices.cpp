@@ -12,7 +12,7 @@ namespace {
 
 const SplicePoint* splice_point_of(Tag object) {
   if (const auto* point = om::find<SplicePoint>(object)) return point;
-  return om::find<SplicePoint>(host::first_of(host::users_of<SplicePoint>(object)));
+  return om::find<SplicePoint>(om::first_referrer<SplicePoint>(OCC_ask_prototype_of_occ(object)));
 }
 
 }  // namespace
