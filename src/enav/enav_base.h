@@ -16,6 +16,7 @@
 
 #include "enav/enav_schema.h"
 #include "host/system/guard.h"
+#include "host/system/tag_table.h"
 #include "host/ui/menubar.h"
 #include "host/ui/navigators.h"
 #include "host/ui/persistent_selection.h"
@@ -67,7 +68,8 @@ class LUMVAR_API ENAV_base : public KXTL_tree_list_application {
   /// Updates the node and, where it is expanded, makes and updates its children.
   void UpdateChildrenRecursively(const ENAV_node& node) const;
   /// Refreshes the rows of changed devices, or from the top when one of them is new at the top.
-  void UpdateDeviceNodes(const std::set<Tag>& devices) const;
+  /// `first_parents` holds the first parent of such devices as are known.
+  void UpdateDeviceNodes(const Tags& devices, const host::TagTable& first_parents) const;
 
   void InitializeCallbacks() const;
   void DeleteCallbacks() const;

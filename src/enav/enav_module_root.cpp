@@ -153,6 +153,7 @@ void ENAV_module_root::InitializeCallbacks() const {
   auto edited = om::edit<ENAV_module_root>(root);
   edited->callbacks_ = std::move(registrations);
   edited->modified_.clear();
+  edited->modified_index_.clear();
   auto& listener = static_cast<Part::Context::IContextEventListener&>(*edited);
   if (!Part::Context::IsContextEventListenerRegistered(listener)) {
     Part::Context::AddContextEventListener(listener, kContextListenerLevel);
@@ -256,20 +257,27 @@ void ENAV_module_root::SetConnNavSavedState(const UITools::PerPartTreeListState*
 
 Tags ENAV_module_root::GetModifiedSet() const {
   Tags alive;
+  alive.reserve(modified_.size());
   for (const Tag object : modified_) {
     if (om::is_alive(object)) alive.push_back(object);
   }
+  std::ranges::sort(alive);
   return alive;
 }
 
 bool ENAV_module_root::AddToModifiedSet(Tag object) const {
-  if (modified_.contains(object)) return false;
-  om::edit<ENAV_module_root>(tag())->modified_.insert(object);
+  if (modified_index_.contains(object)) return false;
+  const auto edited = om::edit<ENAV_module_root>(tag());
+  edited->modified_.push_back(object);
+  edited->modified_index_.insert(object, 1);
   return true;
 }
 
 void ENAV_module_root::EmptyModifiedSet() const {
-  if (!modified_.empty()) om::edit<ENAV_module_root>(tag())->modified_.clear();
+  if (modified_.empty()) return;
+  const auto edited = om::edit<ENAV_module_root>(tag());
+  edited->modified_.clear();
+  edited->modified_index_.clear();
 }
 
 void ENAV_module_root::OpenComponentNavigator() const {

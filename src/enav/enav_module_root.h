@@ -15,6 +15,7 @@
 #include "host/part/context.h"
 #include "host/routing/electrical/configuration.h"
 #include "host/system/guard.h"
+#include "host/system/tag_table.h"
 #include "host/ui/navigators.h"
 #include "lumvar/export.h"
 
@@ -99,7 +100,10 @@ class LUMVAR_API ENAV_module_root : public om::Stored<ENAV_module_root, NAV_modu
   std::string connection_export_format_;
   std::string component_import_format_;
   std::string component_export_format_;
-  std::set<Tag> modified_;
+  // In the order of their changes, each once, with a flat table of them: many changed devices
+  // make no heap node each.
+  Tags modified_;
+  host::TagTable modified_index_;
   Tag component_saved_state_ = kNullTag;
   Tag connection_saved_state_ = kNullTag;
 };

@@ -171,8 +171,9 @@ void settle_pending() {
   order.devices.reserve(named.size());
   order.seen.reserve(named.size());
   for (const Tag device : named) order.visit_upwards(device);
-  for (const ElectricalList list : {ElectricalList::kConnections, ElectricalList::kComponents}) {
-    for (auto settling = order.devices.rbegin(); settling != order.devices.rend(); ++settling) {
+  // The lists' tallies are apart, so that one walk settles each device in both.
+  for (auto settling = order.devices.rbegin(); settling != order.devices.rend(); ++settling) {
+    for (const ElectricalList list : {ElectricalList::kConnections, ElectricalList::kComponents}) {
       settle_device(list, *settling, order.holders);
     }
   }

@@ -5,7 +5,7 @@
 #include "enav/enav_updates.h"
 
 #include <algorithm>
-#include <set>
+#include <cstdint>
 
 #include "enav/enav.h"
 #include "enav/enav_device_states.h"
@@ -16,6 +16,7 @@
 #include "host/part/part.h"
 #include "host/routing/electrical/connectors.h"
 #include "host/routing/electrical/splices.h"
+#include "host/system/tag_table.h"
 
 namespace KXS {
 namespace {
@@ -30,36 +31,44 @@ Tag owning_part(const ENAV_base* navigator) {
   return navigator ? navigator->GetOwningPart() : kNullTag;
 }
 
-// The device and its parents up to the first that is there already.
-void add_device_with_parents(std::set<Tag>& devices, Tag device) {
-  for (Tag next = device; next != kNullTag && devices.insert(next).second;
-       next = ELEC_get_immediate_parent_device(next)) {
+// The changed devices of one list with the devices above them, each once. A device's first
+// parent is remembered as it is found, so that the refresh asks it no more.
+struct ChangedSide {
+  Tags devices;
+  host::TagTable first_parents;  // by device
+
+  // The device and its parents up to the first that is there already.
+  void add_with_parents(Tag device) {
+    for (Tag next = device; next != kNullTag && !first_parents.contains(next);) {
+      const Tag parent = ELEC_get_immediate_parent_device(next);
+      first_parents.insert(next, parent);
+      devices.push_back(next);
+      next = parent;
+    }
   }
-}
+};
 
 struct ChangedDevices {
-  std::set<Tag> connection_side;
-  std::set<Tag> component_side;
+  ChangedSide connection_side;
+  ChangedSide component_side;
 
   void add_connector(Tag connector) {
-    add_device_with_parents(component_side, connector);
+    component_side.add_with_parents(connector);
     for (const Tag stock : Routing::Electrical::AskConnectionDevices(connector)) {
-      add_device_with_parents(connection_side, stock);
+      connection_side.add_with_parents(stock);
     }
     for (const Tag related : Routing::Electrical::AskRelatedDevices(connector)) {
-      add_device_with_parents(component_side, related);
+      component_side.add_with_parents(related);
       for (const Tag stock : Routing::Electrical::AskConnectionDevices(related)) {
-        add_device_with_parents(connection_side, stock);
+        connection_side.add_with_parents(stock);
       }
     }
   }
 
   void add(Tag device) {
     if (IsDeviceOfClass(device, DeviceClass::kConnector)) return add_connector(device);
-    add_device_with_parents(connection_side, device);
-    if (IsDeviceOfClass(device, DeviceClass::kHarness)) {
-      add_device_with_parents(component_side, device);
-    }
+    connection_side.add_with_parents(device);
+    if (IsDeviceOfClass(device, DeviceClass::kHarness)) component_side.add_with_parents(device);
   }
 };
 
@@ -145,13 +154,19 @@ bool is_shown_by(const ENAV_base& navigator, Tag device, Tag node) {
                              [node](const ENAV_node* shown) { return shown->tag() == node; });
 }
 
+Tag first_parent(const host::TagTable& known, Tag device) {
+  const std::uint32_t parent = known.find(device);
+  return parent != host::TagTable::kAbsent ? parent : ELEC_get_immediate_parent_device(device);
+}
+
 // Whether a device without a row hangs below the top; the parents on the way are remembered, up
 // to the first one that has a row.
-bool reaches_a_shown_parent(const ENAV_base& navigator, Tag device, std::set<Tag>& ancestors) {
-  Tag parent = ELEC_get_immediate_parent_device(device);
+bool reaches_a_shown_parent(const ENAV_base& navigator, Tag device,
+                            const host::TagTable& first_parents, host::TagTable& ancestors) {
+  Tag parent = first_parent(first_parents, device);
   if (parent == kNullTag) return false;
-  for (; parent != kNullTag; parent = ELEC_get_immediate_parent_device(parent)) {
-    if (!ancestors.insert(parent).second) break;
+  for (; parent != kNullTag; parent = first_parent(first_parents, parent)) {
+    if (!ancestors.insert(parent, 1)) break;
     if (!navigator.FindReferencingNodes(parent).empty()) break;
   }
   return true;
@@ -172,10 +187,10 @@ void refresh_rows_of_new_device(const ENAV_base& navigator, Tag harness, Tag wor
 
 // A refresh may delete rows, the running one and later ones of the same device among them: the
 // rows are known by their tags, and one that has left the device's entry is passed over.
-void ENAV_base::UpdateDeviceNodes(const std::set<Tag>& devices) const {
-  std::set<Tag> ancestors;
+void ENAV_base::UpdateDeviceNodes(const Tags& devices, const host::TagTable& first_parents) const {
+  host::TagTable ancestors;
   bool rebuild_top = false;
-  for (const Tag device : ELEC_sort_devices({devices.begin(), devices.end()})) {
+  for (const Tag device : ELEC_sort_devices(devices)) {
     const auto nodes = FindReferencingNodes(device);
     Tags node_tags;
     for (const ENAV_node* node : nodes) node_tags.push_back(node->tag());
@@ -191,7 +206,7 @@ void ENAV_base::UpdateDeviceNodes(const std::set<Tag>& devices) const {
         !ELEC_ask_show_in_navigator(device)) {
       continue;
     }
-    if (!reaches_a_shown_parent(*this, device, ancestors)) {
+    if (!reaches_a_shown_parent(*this, device, first_parents, ancestors)) {
       rebuild_top = true;
       break;
     }
@@ -215,11 +230,13 @@ void ENAV_on_update_single_devices_display(const ENAV_module_root& root) {
   if (!Routing::Electrical::NavigatorUpdateController::IsNavigatorUpdateEnabled()) return;
   ChangedDevices changed = sort_modified_devices(root, modified);
   if (const ENAV_component_nav* components = root.GetComponentNavigator()) {
-    components->UpdateDeviceNodes(changed.component_side);
-    if (!changed.component_side.empty()) refresh_state_icons(*components);
+    const ChangedSide& side = changed.component_side;
+    components->UpdateDeviceNodes(side.devices, side.first_parents);
+    if (!side.devices.empty()) refresh_state_icons(*components);
   }
   if (const ENAV_connection_nav* connections = root.GetConnectionNavigator()) {
-    connections->UpdateDeviceNodes(changed.connection_side);
+    const ChangedSide& side = changed.connection_side;
+    connections->UpdateDeviceNodes(side.devices, side.first_parents);
   }
 }
 
