@@ -328,13 +328,13 @@ Tag ELEC_get_immediate_parent_device(Tag device) {
   return host::first_of(immediate_parents(device));
 }
 
+// A device has few ancestors: those found so far are the set of those seen.
 Tags ELEC_get_all_parent_devices(Tag device) {
   Tags ancestors;
-  TagSet seen;
   for (Tags level = immediate_parents(device); !level.empty();) {
     Tags next;
     for (const Tag parent : level) {
-      if (!seen.insert(parent).second) continue;
+      if (std::ranges::find(ancestors, parent) != ancestors.end()) continue;
       ancestors.push_back(parent);
       std::ranges::copy(immediate_parents(parent), std::back_inserter(next));
     }

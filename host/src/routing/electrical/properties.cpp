@@ -47,9 +47,9 @@ void add_stock_fields(const ElectricalStockDevice& device, CharxMap& fields) {
 CharxMap ELEC_FlattenHandleProperties(Tag device) {
   const auto& stored = om::read<SingleDevice>(device);
   CharxMap fields = ROUTE_AskAllCharx(device);
-  if (const auto* connector = dynamic_cast<const ConnectorDevice*>(&stored)) {
+  if (const auto* connector = om::find<ConnectorDevice>(device)) {
     add_connector_fields(*connector, fields);
-  } else if (const auto* stock = dynamic_cast<const ElectricalStockDevice*>(&stored)) {
+  } else if (const auto* stock = om::find<ElectricalStockDevice>(device)) {
     add_stock_fields(*stock, fields);
   } else {
     fields["unique_id"] = stored.name;
