@@ -2,6 +2,7 @@
 // children through the rule of its kind, and the icons that both navigators share.
 #include "enav/enav_node.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -56,6 +57,12 @@ std::string charx_text(const CharxValue& value) {
     default:
       return value.GetString();
   }
+}
+
+// The first value at or after the column index.
+template <class Values>
+auto find_column_value(Values& values, int index) {
+  return std::ranges::lower_bound(values, index, {}, &Values::value_type::first);
 }
 
 // Ancestors that are no harness leave the text empty; the nearest harness gives its name.
@@ -154,18 +161,29 @@ void ENAV_node::InsertIntoColumnIndexToValueHash(std::string_view key,
   const ENAV_base* navigator = GetNavigator();
   if (!navigator) return;
   const int index = navigator->GetColumnHashIndex(key);
-  const auto found = column_index_to_value_.find(index);
-  if (found != column_index_to_value_.end() && found->second == value) return;
-  om::edit<ENAV_node>(tag())->column_index_to_value_[index] = std::string{value};
+  const auto found = find_column_value(column_index_to_value_, index);
+  if (found != column_index_to_value_.end() && found->first == index && found->second == value) {
+    return;
+  }
+  auto edited = om::edit<ENAV_node>(tag());
+  ColumnValues& values = edited->column_index_to_value_;
+  const auto place = find_column_value(values, index);
+  if (place != values.end() && place->first == index) {
+    place->second = std::string{value};
+  } else {
+    values.emplace(place, index, std::string{value});
+  }
 }
 
 void ENAV_node::RemoveFromColumnIndexToValueHash(std::string_view key) const {
   const ENAV_base* navigator = GetNavigator();
   if (!navigator) return;
   const int index = navigator->GetColumnHashIndex(key);
-  if (column_index_to_value_.contains(index)) {
-    om::edit<ENAV_node>(tag())->column_index_to_value_.erase(index);
-  }
+  const auto found = find_column_value(column_index_to_value_, index);
+  if (found == column_index_to_value_.end() || found->first != index) return;
+  auto edited = om::edit<ENAV_node>(tag());
+  ColumnValues& values = edited->column_index_to_value_;
+  values.erase(find_column_value(values, index));
 }
 
 void ENAV_node::EmptyColumnIndexToValueHash() const { CleanUp(); }
@@ -173,24 +191,28 @@ void ENAV_node::EmptyColumnIndexToValueHash() const { CleanUp(); }
 std::optional<std::string> ENAV_node::LookupColumnIndexToValueHash(std::string_view key) const {
   const ENAV_base* navigator = GetNavigator();
   if (!navigator) return std::nullopt;
-  const auto found = column_index_to_value_.find(navigator->GetColumnHashIndex(key));
-  if (found == column_index_to_value_.end()) return std::nullopt;
+  const int index = navigator->GetColumnHashIndex(key);
+  const auto found = find_column_value(column_index_to_value_, index);
+  if (found == column_index_to_value_.end() || found->first != index) return std::nullopt;
   return found->second;
 }
 
 void ENAV_node::UpdateNodeValuesFromCharx(const CharxMap& characteristics) const {
   const ENAV_base* navigator = GetNavigator();
   if (!navigator) return;
-  std::map<int, std::string> values;
+  ColumnValues values;
+  values.reserve(characteristics.size());
   for (const auto& [title, value] : characteristics) {
     const int index = navigator->GetColumnHashIndex(title);
     if (ROUTE_SynonymMatchCharxTitle(title, kFabricationTitle)) {
       // A row at the top stores nothing, which shows as an empty cell all the same.
-      if (auto name = nearest_harness_name(*this)) values[index] = std::move(*name);
+      if (auto name = nearest_harness_name(*this)) values.emplace_back(index, std::move(*name));
     } else {
-      values[index] = charx_text(value);
+      values.emplace_back(index, charx_text(value));
     }
   }
+  // Each title has an index of its own, so that no two values share one.
+  std::ranges::sort(values, {}, &ColumnValues::value_type::first);
   if (values != column_index_to_value_) {
     om::edit<ENAV_node>(tag())->column_index_to_value_ = std::move(values);
   }

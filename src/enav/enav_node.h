@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "enav/enav_column.h"
@@ -96,8 +97,12 @@ class LUMVAR_API ENAV_node : public NAV_shared_node {
  private:
   void CleanUp() const;
 
+  // The row's values by column index, in order of the index: one block, which a before-image of
+  // the row copies whole.
+  using ColumnValues = std::vector<std::pair<int, std::string>>;
+
   Tag vq_object_ = kNullTag;
-  std::map<int, std::string> column_index_to_value_;
+  ColumnValues column_index_to_value_;
   bool selected_state_ = false;
 };
 
