@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "host/part/context.h"
 #include "host/routing/characteristics.h"
@@ -125,13 +125,6 @@ Tags owners_of(const Tags& definitions) {
 }
 
 Tags immediate_parents(Tag device) { return owners_of(om::referrers<AssemblyDefinition>(device)); }
-
-// Whether `ancestor` is the device or lies above it.
-bool is_at_or_above(Tag ancestor, Tag device) {
-  if (ancestor == device) return true;
-  const Tags above = ELEC_get_all_parent_devices(device);
-  return std::ranges::find(above, ancestor) != above.end();
-}
 
 void announce(Tag object) {
   if (object) ELEC_update_navigators_reason().fire(object);
@@ -255,17 +248,28 @@ void ELEC_add_assembly_member(Tag definition, Tag device) {
 void ELEC_add_assembly_members(Tag definition, const Tags& devices) {
   const bool many = devices.size() > 1;
   const Tags& members = om::read<AssemblyDefinition>(definition).members;
-  std::unordered_set<Tag> held;
-  if (many) held.insert(members.begin(), members.end());
+  host::TagTable held;
+  if (many) {
+    for (const Tag member : members) held.insert(member, 0);
+  }
   const auto is_new = [&](Tag device) {
-    return many ? held.insert(device).second : !ELEC_assembly_contains(definition, device);
+    return many ? held.insert(device, 0) : !ELEC_assembly_contains(definition, device);
   };
   const Tag owner = ELEC_ask_definition_device(definition);
+  // The owner and what holds it, which none of the devices may be: the same for all of them.
+  std::optional<Tags> owner_and_above;
+  const auto holds_owner = [&](Tag device) {
+    if (!owner_and_above) {
+      owner_and_above = ELEC_get_all_parent_devices(owner);
+      owner_and_above->push_back(owner);
+    }
+    return std::ranges::find(*owner_and_above, device) != owner_and_above->end();
+  };
   Tags joining;
   for (const Tag device : devices) {
     static_cast<void>(device_of(device));
     if (!is_new(device)) continue;
-    if (owner && is_at_or_above(device, owner)) {
+    if (owner && holds_owner(device)) {
       ERROR_raise(ErrorCode::kRouteInvalidObject, "A device cannot hold itself, nor what holds it");
     }
     joining.push_back(device);
