@@ -3,7 +3,6 @@
 #include "routing/electrical/list_file_rows.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -32,17 +31,15 @@ using electrical::DeviceClass;
 using electrical::ImportMode;
 using electrical::ListType;
 
-// Fields that an import does not write as properties, in order: those that the model computes,
-// which a file holds too (length, cut_length, routed, from_conn, to_conn), and those that it reads
-// for what they say of the device's place.
-constexpr std::array<std::string_view, 18> kUnwrittenFields = {
-    "cable_id",  "comp_type", "connector_id", "cut_length", "fabrication", "from_comp",
-    "from_conn", "from_port", "length",       "multiplier", "occur",       "offset",
-    "part_name", "routed",    "to_comp",      "to_conn",    "to_port",     "unique_id"};
-static_assert(std::ranges::is_sorted(kUnwrittenFields));
-
+// Fields that an import does not write as properties: those that the model computes, which a file
+// holds too, and those that it reads for what they say of the device's place. Hashed, since each
+// field of each row is weighed.
 bool is_written_field(std::string_view field) {
-  return !std::ranges::binary_search(kUnwrittenFields, field);
+  static const std::unordered_set<std::string_view> kUnwritten = {
+      "length",      "cut_length", "routed",       "from_conn", "to_conn", "unique_id",
+      "fabrication", "from_comp",  "from_port",    "to_comp",   "to_port", "cable_id",
+      "multiplier",  "offset",     "connector_id", "part_name", "occur",   "comp_type"};
+  return !kUnwritten.contains(field);
 }
 
 const std::string kNoValue;
@@ -301,6 +298,10 @@ auto place_of(Values& values, std::string_view field) {
 }  // namespace
 
 void ListFileRow::set(std::string_view field, std::string value) {
+  if (values_.empty() || std::string_view{values_.back().first} < field) {
+    values_.emplace_back(std::string{field}, std::move(value));
+    return;
+  }
   const auto at = place_of(values_, field);
   if (at != values_.end() && at->first == field) {
     at->second = std::move(value);

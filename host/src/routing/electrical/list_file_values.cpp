@@ -1,4 +1,5 @@
 // The values of a comma-delimited line, quoted where a value would not read back alone.
+#include <algorithm>
 #include <cctype>
 
 #include "host/routing/electrical/list_files.h"
@@ -35,26 +36,33 @@ std::string RLIST_join_delimited(const std::vector<std::string>& values) {
   return line;
 }
 
+// A value runs to the next comma; one that starts with a quote runs to the quote that closes it,
+// in which two quotes stand for one. Outside quotes, a quote within a value is itself.
 std::optional<std::vector<std::string>> RLIST_split_delimited(std::string_view line) {
-  std::vector<std::string> values{std::string{}};
+  std::vector<std::string> values;
+  values.reserve(static_cast<std::size_t>(std::ranges::count(line, kComma)) + 1);
+  values.emplace_back();
   bool in_quotes = false;
-  for (std::size_t at = 0; at < line.size(); ++at) {
-    const char c = line[at];
+  std::size_t at = 0;
+  while (at < line.size()) {
+    const std::size_t special =
+        std::min(line.find_first_of(in_quotes ? "\"" : ",\"", at), line.size());
+    values.back().append(line.substr(at, special - at));
+    if (special == line.size()) break;
+    at = special + 1;
     if (in_quotes) {
-      if (c != kQuote) {
-        values.back() += c;
-      } else if (at + 1 < line.size() && line[at + 1] == kQuote) {
+      if (at < line.size() && line[at] == kQuote) {
         values.back() += kQuote;
         ++at;
       } else {
         in_quotes = false;
       }
-    } else if (c == kComma) {
+    } else if (line[special] == kComma) {
       values.emplace_back();
-    } else if (c == kQuote && values.back().empty()) {
+    } else if (values.back().empty()) {
       in_quotes = true;
     } else {
-      values.back() += c;
+      values.back() += kQuote;
     }
   }
   if (in_quotes) return std::nullopt;

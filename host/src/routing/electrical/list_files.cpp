@@ -2,8 +2,10 @@
 // the part changes, so that a file that cannot be read changes nothing.
 #include "host/routing/electrical/list_files.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <set>
 #include <unordered_map>
 
@@ -125,6 +127,12 @@ std::vector<ListFileRow> parse(LineReader& lines, const std::string& file, ListT
   if (!lines.next() || RLIST_split_delimited(lines.line()) != fields) {
     refuse(ErrorCode::kRlistFileFieldsDiffer, file, 1);
   }
+  // The fields in the order of their names, in which a row keeps them, so that each value goes at
+  // the row's end; of a field named twice, the later value stands.
+  std::vector<std::size_t> order(fields.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::ranges::stable_sort(order, {},
+                           [&](std::size_t field) -> const std::string& { return fields[field]; });
   std::vector<ListFileRow> rows;
   while (lines.next()) {
     const std::string& line = lines.line();
@@ -138,9 +146,7 @@ std::vector<ListFileRow> parse(LineReader& lines, const std::string& file, ListT
     }
     ListFileRow& row = rows.emplace_back();
     row.reserve(fields.size());
-    for (std::size_t field = 0; field < fields.size(); ++field) {
-      row.set(fields[field], std::move((*values)[field]));
-    }
+    for (const std::size_t field : order) row.set(fields[field], std::move((*values)[field]));
   }
   refuse(ErrorCode::kRlistFileNotComplete, file, lines.last_index());
 }
