@@ -14,9 +14,22 @@
 
 namespace {
 
+// A note's or label's text: its kind and its lines. The first two lines are kept in place, so that
+// a short note is read without following a pointer to another part of memory.
+struct Text {
+  AnnotationKind kind = AnnotationKind::kNote;
+  host::SmallVector<std::string, 2> lines;
+};
+
 // Notes and labels keep their names and attributes in place, since the piping rules name each
-// marker that they leave and write its message into its attributes.
-struct TextAnnotation : om::Stored<TextAnnotation>, host::Located, host::Attributed {
+// marker that they leave and write its message into its attributes. The name, the kind and the
+// first lines, which Rule offences reads of one marker after another, lie side by side, before
+// the attributes.
+struct TextAnnotation : om::Stored<TextAnnotation>,
+                        host::Located,
+                        host::Named,
+                        Text,
+                        host::Attributed {
   EntityType entity_type() const override { return EntityType::kDraftingEntity; }
   int subtype() const override { return static_cast<int>(kind); }
   void links(om::Links&) override {}
@@ -26,11 +39,7 @@ struct TextAnnotation : om::Stored<TextAnnotation>, host::Located, host::Attribu
            host::in_quotes(joined(std::span<const std::string>{lines.begin(), lines.size()}, "/"));
   }
 
-  AnnotationKind kind = AnnotationKind::kNote;
   Vec3 origin;
-  // The first two lines are kept in place, so that a short note is read without following a
-  // pointer to another part of memory.
-  host::SmallVector<std::string, 2> lines;
 };
 
 host::SmallVector<std::string, 2> lines_of(const std::vector<std::string>& lines) {

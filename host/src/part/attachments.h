@@ -35,15 +35,16 @@ struct Attachment : om::Stored<Self> {
 /// without following a pointer to another part of memory.
 using AttributeList = SmallVector<KXS::Attr::UserAttribute, 1>;
 
-struct NameAndAttributes {
+/// Base of a kind of object that is nearly always named, as a rule's marker is: it keeps its name
+/// in place rather than in an attachment beside it, and so is read, deleted and brought back as
+/// one object.
+struct Named {
   std::string name;
-  AttributeList list;
 };
 
-/// Base of a kind of object that is nearly always named or given attributes, as a rule's marker
-/// is: it keeps them in place, and so is read, deleted and brought back as one object.
+/// The same for the attributes of a kind of object that nearly always has some, as a rule's marker.
 struct Attributed {
-  NameAndAttributes own;
+  AttributeList attributes;
 };
 
 }  // namespace host

@@ -19,12 +19,11 @@ namespace {
 constexpr std::size_t kMaxNameBytes = 128;
 
 using host::AttributeList;
-using host::NameAndAttributes;
 
 // Most objects have neither a name nor attributes, and keep those that they have beside them, each
 // in an attachment of its own, so that reading an object's attributes does not read its name. A
-// kind of object that nearly always has them keeps them in place instead (host::Attributed), and a
-// component keeps its name in its instance.
+// kind of object that nearly always has them keeps them in place instead (host::Named,
+// host::Attributed), and a component keeps its name in its instance.
 struct Name : host::Attachment<Name> {
   std::string text;
 };
@@ -34,39 +33,34 @@ struct Attributes : host::Attachment<Attributes> {
 };
 
 /// What `object` keeps, in place or beside it; null when it has none.
-template <class Beside, class Value>
-const Value* kept(Tag object, Value NameAndAttributes::*in_place, Value Beside::*beside) {
-  if (const auto* attributed = om::find<host::Attributed>(object)) {
-    return &(attributed->own.*in_place);
-  }
+template <class InPlace, class Beside, class Value>
+const Value* kept(Tag object, Value InPlace::*in_place, Value Beside::*beside) {
+  if (const auto* keeper = om::find<InPlace>(object)) return &(keeper->*in_place);
   const Beside* attachment = Beside::of(object);
   return attachment ? &(attachment->*beside) : nullptr;
 }
 
 /// Changes what `object` keeps, through the store's door: in the object itself, or in its
 /// attachment, which it is given first if it has none.
-template <class Beside, class Value, class Change>
-void edit_kept(Tag object, Value NameAndAttributes::*in_place, Value Beside::*beside,
-               Change change) {
-  if (om::is_a<host::Attributed>(object)) {
+template <class InPlace, class Beside, class Value, class Change>
+void edit_kept(Tag object, Value InPlace::*in_place, Value Beside::*beside, Change change) {
+  if (om::is_a<InPlace>(object)) {
     const auto edited = om::edit<om::Object>(object);
-    change(dynamic_cast<host::Attributed&>(*edited).own.*in_place);
+    change(dynamic_cast<InPlace&>(*edited).*in_place);
   } else {
     change((*Beside::edit(object)).*beside);
   }
 }
 
-const std::string* name_of(Tag object) {
-  return kept(object, &NameAndAttributes::name, &Name::text);
-}
+const std::string* name_of(Tag object) { return kept(object, &host::Named::name, &Name::text); }
 
 const AttributeList* list_of(Tag object) {
-  return kept(object, &NameAndAttributes::list, &Attributes::list);
+  return kept(object, &host::Attributed::attributes, &Attributes::list);
 }
 
 template <class Change>
 void edit_list(Tag object, Change change) {
-  edit_kept(object, &NameAndAttributes::list, &Attributes::list, change);
+  edit_kept(object, &host::Attributed::attributes, &Attributes::list, change);
 }
 
 bool is_component(Tag object) {
@@ -148,7 +142,7 @@ namespace KXS::Attr {
 
 void UserName::Set(Tag object, std::string_view name) {
   if (!is_component(object)) {
-    edit_kept(OCC_ask_prototype_of_occ(object), &NameAndAttributes::name, &Name::text,
+    edit_kept(OCC_ask_prototype_of_occ(object), &host::Named::name, &Name::text,
               [&](std::string& text) { text = name; });
     return;
   }
