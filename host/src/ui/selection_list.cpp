@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "host/display/highlight.h"
+#include "host/routing/stock.h"
 #include "host/system/objects.h"
 #include "ui/picking.h"
 
@@ -12,7 +13,8 @@ namespace {
 void set_highlight(Tag object, bool on) {
   if (!om::is_alive(object)) return;
   const auto set = on ? DSS_HILT_highlight_object : DSS_HILT_unhighlight_object;
-  if (om::read(object).entity_type() != EntityType::kStock) return set(object);
+  // Asked of the object's class, so that emptying a long list does not read each object.
+  if (!KXS::Routing::IsStock(object)) return set(object);
   for (const Tag drawn : host::bodies_as_shown(object)) set(drawn);
 }
 
