@@ -126,7 +126,9 @@ bool has_value(const CharxMap& properties, const std::string& field) {
 // properties are read, as they stood before the row, only when Merge has one to weigh.
 void write_properties(Tag device, const ListFileRow& row, bool only_missing) {
   std::optional<CharxMap> properties;
-  for (const auto& [field, value] : row.values()) {
+  for (std::size_t at = 0; at < row.size(); ++at) {
+    const std::string& field = row.field(at);
+    const std::string& value = row.value(at);
     if (value.empty() || !is_written_field(field)) continue;
     if (only_missing) {
       if (!properties) properties = ELEC_FlattenHandleProperties(device);
@@ -285,39 +287,39 @@ void all_or_nothing(const std::function<void()>& import) {
   if (mark != kNoMark) UNDO_KX_delete_mark(mark);
 }
 
-namespace {
-
-// Where the field is, or would be, among the values.
-template <class Values>
-auto place_of(Values& values, std::string_view field) {
-  return std::ranges::lower_bound(
-      values, field, std::less<>{},
-      [](const ListFileRow::Value& value) -> std::string_view { return value.first; });
+// Where the field is, or would be, among the row's fields.
+std::size_t ListFileRow::place_of(std::string_view field) const {
+  if (!fields_) return 0;
+  const auto at =
+      std::ranges::lower_bound(*fields_, field, std::less<>{},
+                               [](const std::string& name) -> std::string_view { return name; });
+  return static_cast<std::size_t>(at - fields_->begin());
 }
 
-}  // namespace
-
 void ListFileRow::set(std::string_view field, std::string value) {
-  if (values_.empty() || std::string_view{values_.back().first} < field) {
-    values_.emplace_back(std::string{field}, std::move(value));
+  const std::size_t at = place_of(field);
+  if (at < values_.size() && (*fields_)[at] == field) {
+    values_[at] = std::move(value);
     return;
   }
-  const auto at = place_of(values_, field);
-  if (at != values_.end() && at->first == field) {
-    at->second = std::move(value);
-  } else {
-    values_.emplace(at, std::string{field}, std::move(value));
+  // Fields that other rows share stay as they are: the row takes fields of its own.
+  if (!fields_) {
+    fields_ = std::make_shared<Fields>();
+  } else if (fields_.use_count() > 1) {
+    fields_ = std::make_shared<Fields>(*fields_);
   }
+  fields_->insert(fields_->begin() + static_cast<std::ptrdiff_t>(at), std::string{field});
+  values_.insert(values_.begin() + static_cast<std::ptrdiff_t>(at), std::move(value));
 }
 
 bool ListFileRow::holds(std::string_view field) const {
-  const auto at = place_of(values_, field);
-  return at != values_.end() && at->first == field;
+  const std::size_t at = place_of(field);
+  return at < values_.size() && (*fields_)[at] == field;
 }
 
 const std::string& ListFileRow::operator[](std::string_view field) const {
-  const auto at = place_of(values_, field);
-  return at != values_.end() && at->first == field ? at->second : kNoValue;
+  const std::size_t at = place_of(field);
+  return at < values_.size() && (*fields_)[at] == field ? values_[at] : kNoValue;
 }
 
 void import_connection_rows(const std::vector<ListFileRow>& rows, ImportMode mode,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,21 +12,32 @@
 
 namespace host::electrical {
 
-// A row's values, by field, in the order of the fields' names: one flat list for the row.
+// A row's values, by field, in the order of the fields' names. The rows of a file share its
+// fields, and each keeps only its values.
 class ListFileRow {
  public:
-  using Value = std::pair<std::string, std::string>;  // the field and its value
+  using Fields = std::vector<std::string>;  // in order, each once
 
-  void reserve(std::size_t fields) { values_.reserve(fields); }
+  ListFileRow() = default;
+  // `values` in the order of `fields`, which the row never changes while another holds them.
+  ListFileRow(std::shared_ptr<Fields> fields, std::vector<std::string> values)
+      : fields_{std::move(fields)}, values_{std::move(values)} {}
+
   // Gives the field the value, in place of any that it had.
   void set(std::string_view field, std::string value);
   bool holds(std::string_view field) const;
   // Empty for a field that the file does not hold.
   const std::string& operator[](std::string_view field) const;
-  const std::vector<Value>& values() const { return values_; }
+  // The fields and their values, by their place in the row.
+  std::size_t size() const { return values_.size(); }
+  const std::string& field(std::size_t at) const { return (*fields_)[at]; }
+  const std::string& value(std::size_t at) const { return values_[at]; }
 
  private:
-  std::vector<Value> values_;
+  std::size_t place_of(std::string_view field) const;
+
+  std::shared_ptr<Fields> fields_;
+  std::vector<std::string> values_;
 };
 
 // Runs the import; when it raises, what it changed is taken back before the error passes on.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <set>
 #include <unordered_map>
@@ -127,12 +128,22 @@ std::vector<ListFileRow> parse(LineReader& lines, const std::string& file, ListT
   if (!lines.next() || RLIST_split_delimited(lines.line()) != fields) {
     refuse(ErrorCode::kRlistFileFieldsDiffer, file, 1);
   }
-  // The fields in the order of their names, in which a row keeps them, so that each value goes at
-  // the row's end; of a field named twice, the later value stands.
+  // The rows share the fields in the order of their names; of a field named twice, the later
+  // value stands.
   std::vector<std::size_t> order(fields.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::ranges::stable_sort(order, {},
                            [&](std::size_t field) -> const std::string& { return fields[field]; });
+  auto shared = std::make_shared<ListFileRow::Fields>();
+  std::vector<std::size_t> taken;  // the place in the file of each shared field's value
+  for (const std::size_t field : order) {
+    if (!shared->empty() && shared->back() == fields[field]) {
+      taken.back() = field;
+    } else {
+      shared->push_back(fields[field]);
+      taken.push_back(field);
+    }
+  }
   std::vector<ListFileRow> rows;
   while (lines.next()) {
     const std::string& line = lines.line();
@@ -144,9 +155,10 @@ std::vector<ListFileRow> parse(LineReader& lines, const std::string& file, ListT
     if (!values || values->size() != fields.size()) {
       refuse(ErrorCode::kRlistFileNotComplete, file, lines.index());
     }
-    ListFileRow& row = rows.emplace_back();
-    row.reserve(fields.size());
-    for (const std::size_t field : order) row.set(fields[field], std::move((*values)[field]));
+    std::vector<std::string> kept;
+    kept.reserve(taken.size());
+    for (const std::size_t field : taken) kept.push_back(std::move((*values)[field]));
+    rows.emplace_back(shared, std::move(kept));
   }
   refuse(ErrorCode::kRlistFileNotComplete, file, lines.last_index());
 }
