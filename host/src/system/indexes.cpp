@@ -8,16 +8,24 @@ namespace host {
 
 GroupIndex::Groups& GroupIndex::groups_at(Tag key) {
   if (keys_ == Keys::kFew) return groups_[key];
-  if (key >= by_tag_.size()) {
+  if (key >= heads_.size()) {
     // Grows by a quarter at a time, where a vector would double.
-    if (key >= by_tag_.capacity()) by_tag_.reserve(key + 1 + key / 4);
-    by_tag_.resize(key + 1);
+    if (key >= heads_.capacity()) heads_.reserve(key + 1 + key / 4);
+    heads_.resize(key + 1);
   }
-  return by_tag_[key];
+  std::uint32_t& head = heads_[key];
+  if (head == 0) {
+    head = static_cast<std::uint32_t>(stored_.size());
+    stored_.emplace_back();
+  }
+  return stored_[head];
 }
 
 GroupIndex::Groups* GroupIndex::find_groups(Tag key) {
-  if (keys_ == Keys::kAsManyAsTags) return key < by_tag_.size() ? &by_tag_[key] : nullptr;
+  if (keys_ == Keys::kAsManyAsTags) {
+    const std::uint32_t head = key < heads_.size() ? heads_[key] : 0;
+    return head == 0 ? nullptr : &stored_[head];
+  }
   const auto found = groups_.find(key);
   return found == groups_.end() ? nullptr : &found->second;
 }

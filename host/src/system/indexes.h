@@ -63,7 +63,11 @@ class GroupIndex {
   Tag any_member(Tag key, Group& group);
 
   std::unordered_map<Tag, Groups> groups_;  // for few keys
-  std::vector<Groups> by_tag_;              // for as many as the tags
+  // For as many keys as the tags: by tag, the place of the key's groups in `stored_`, or 0 for a
+  // key that has none. Most tags are no key, and cost four bytes, so that the keys that are looked
+  // up one after another, such as the objects that die together, lie close together.
+  std::vector<std::uint32_t> heads_;
+  std::vector<Groups> stored_{1};  // from 1
   IsFiled is_filed_;
   Keys keys_;
 };

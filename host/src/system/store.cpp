@@ -150,6 +150,7 @@ class Store {
         {.part = part, .class_id = object->class_id_, .epoch = host::change_log::epoch()});
     live_.emplace_back();
     gathering_.emplace_back();
+    filed_types_.emplace_back(EntityType::kNone);
     bring_to_life(tag, object);
     host::change_log::append([this, tag] { bury(tag); });
     created.fire(tag);
@@ -181,7 +182,7 @@ class Store {
   }
 
   Tags objects_in(Tag part, detail::ClassTest test) {
-    return by_part_.members(part, [&](host::ClassId id, Tag tag) { return test(id, *find(tag)); });
+    return by_part_.members(part, [&](host::ClassId id, Tag tag) { return test(id, tag); });
   }
 
   Tags objects_of_type(Tag part, EntityType type) {
@@ -191,14 +192,13 @@ class Store {
 
   Tags referrers(Tag target, detail::ClassTest test) {
     refresh_indexes();
-    return by_target_.members(target,
-                              [&](host::ClassId id, Tag tag) { return test(id, *find(tag)); });
+    return by_target_.members(target, [&](host::ClassId id, Tag tag) { return test(id, tag); });
   }
 
   Tag first_referrer(Tag target, detail::ClassTest test) {
     refresh_indexes();
     return by_target_.first_member(target,
-                                   [&](host::ClassId id, Tag tag) { return test(id, *find(tag)); });
+                                   [&](host::ClassId id, Tag tag) { return test(id, tag); });
   }
 
   Tags objects_near(Tag part, const Position& position, double radius, detail::ClassTest test) {
@@ -234,7 +234,7 @@ class Store {
   }
 
   CallbackReason<Tag> created, deleting;
-  std::vector<std::shared_ptr<Object>> graveyard;
+  std::vector<std::shared_ptr<void>> graveyard;  // objects, or lists of them
   std::size_t changes = 0;
   std::size_t failing_change = 0;
   int whole_operations = 0;
@@ -258,8 +258,8 @@ class Store {
     bool stale = false;
     std::uint64_t epoch = 0;     // of the last before-image
     std::uint64_t revision = 0;  // counts the edits that no undo has taken back
-    Tags filed_targets;
-    EntityType filed_type = EntityType::kNone;
+    // Most objects name one or two others, which are then kept in place.
+    host::SmallVector<Tag, 2> filed_targets;
     std::unique_ptr<Placement> filed_placement;
     std::unique_ptr<Spread> filed_spread;
   };
@@ -268,11 +268,10 @@ class Store {
     slots_.emplace_back();
     live_.emplace_back();
     gathering_.emplace_back();
+    filed_types_.emplace_back(EntityType::kNone);
   }
 
-  bool passes(detail::ClassTest test, Tag tag) const {
-    return test(live_[tag].class_id, *live_[tag].object);
-  }
+  bool passes(detail::ClassTest test, Tag tag) const { return test(live_[tag].class_id, tag); }
 
   // An injected fault that falls inside a whole operation comes with the first change after it.
   void admit_change() {
@@ -297,13 +296,17 @@ class Store {
     mark_stale(tag);
   }
 
-  void bury(Tag tag) {
+  void bury(Tag tag) { graveyard.push_back(unlink(tag)); }
+
+  // Takes the object out of its slot and out of find()'s sight.
+  std::shared_ptr<Object> unlink(Tag tag) {
     Slot& slot = slots_[tag];
     by_part_.erase(slot.part, slot.class_id);
-    graveyard.push_back(std::move(slot.object));
+    std::shared_ptr<Object> object = std::move(slot.object);
     live_[tag] = {};
     possibly_missed_.push_back(tag);
     mark_stale(tag);
+    return object;
   }
 
   // Gives the survivors that turn out not to be viable.
@@ -331,18 +334,19 @@ class Store {
   }
 
   // One inverse for them all, which brings them back in the reverse order. It runs once, and
-  // hands each object back to its slot.
+  // hands each object back to its slot. The graveyard and the inverse share the one list, so that
+  // burying and bringing back count no reference in each object, which would read them all again.
   void bury_all(const Tags& dying) {
-    std::vector<std::pair<Tag, std::shared_ptr<Object>>> buried;
-    buried.reserve(dying.size());
+    using Buried = std::vector<std::pair<Tag, std::shared_ptr<Object>>>;
+    auto buried = std::make_shared<Buried>();
+    buried->reserve(dying.size());
     for (const Tag tag : dying) {
-      if (!find(tag)) continue;
-      buried.emplace_back(tag, slots_[tag].object);
-      bury(tag);
+      if (find(tag)) buried->emplace_back(tag, unlink(tag));
     }
-    if (buried.empty()) return;
-    host::change_log::append([this, buried = std::move(buried)]() mutable {
-      for (auto& [tag, object] : buried | std::views::reverse) {
+    if (buried->empty()) return;
+    graveyard.push_back(buried);
+    host::change_log::append([this, buried = std::move(buried)] {
+      for (auto& [tag, object] : *buried | std::views::reverse) {
         bring_to_life(tag, std::move(object));
       }
     });
@@ -411,7 +415,7 @@ class Store {
     Tags& targets = read_targets_;
     targets.clear();
     if (slot.object) read_targets(*slot.object, std::nullopt, targets);
-    const Tags& filed = slot.filed_targets;
+    const auto& filed = slot.filed_targets;
     const auto gain = [&](Tag target) {
       by_target_.insert(target, slot.class_id, tag);
       if (!find(target)) possibly_missed_.push_back(target);
@@ -437,21 +441,20 @@ class Store {
         }
       }
     }
-    slot.filed_targets.assign(targets.begin(), targets.end());
+    slot.filed_targets.clear();
+    for (const Tag target : targets) slot.filed_targets.push_back(target);
   }
 
   // Filed under the part that the object lives in, which never changes.
   void refile_type(Tag tag, Slot& slot) {
     const bool typed = slot.object && !slot.object->is_occurrence();
     const EntityType type = typed ? slot.object->entity_type() : EntityType::kNone;
-    if (type == slot.filed_type) return;
-    if (slot.filed_type != EntityType::kNone) {
-      by_type_.erase(slot.part, static_cast<host::ClassId>(slot.filed_type));
-    }
-    if (type != EntityType::kNone) {
+    EntityType& filed = filed_types_[tag];
+    if (type == filed) return;
+    if (filed != EntityType::kNone) by_type_.erase(slot.part, static_cast<host::ClassId>(filed));
+    if (type != EntityType::kNone)
       by_type_.insert(slot.part, static_cast<host::ClassId>(type), tag);
-    }
-    slot.filed_type = type;
+    filed = type;
   }
 
   // An edit that leaves the object where it was, as most do, leaves its entry as it was.
@@ -490,6 +493,8 @@ class Store {
   std::deque<Slot> slots_;            // by tag
   std::vector<Gathering> gathering_;  // by tag
   std::vector<detail::Entry> live_;   // by tag, null for the dead: what find() reads
+  // By tag, apart from the slots, since tidying a part's list of one type reads that of each.
+  std::vector<EntityType> filed_types_;
   std::unordered_map<std::type_index, host::ClassId> class_ids_;
   // Each knows its members from the slots: these must be filed before a query of them.
   host::GroupIndex by_part_{[this](Tag, host::ClassId, Tag member) { return find(member); }};
@@ -499,7 +504,7 @@ class Store {
                               },
                               host::GroupIndex::Keys::kAsManyAsTags};
   host::GroupIndex by_type_{[this](Tag, host::ClassId type, Tag member) {
-    return slots_[member].filed_type == static_cast<EntityType>(type);
+    return filed_types_[member] == static_cast<EntityType>(type);
   }};
   host::SpatialIndex by_position_;
   host::ExtentIndex by_extent_;

@@ -165,25 +165,37 @@ class Stored : public Base {
 
 namespace detail {
 
-// Whether the objects of one class, of which `sample` is one, are Ts.
-using ClassTest = bool (*)(std::uint32_t class_id, const Object& sample);
+const Object* find(Tag tag);
+
+// Whether the objects of one class are Ts; `sample`, a live one of them, is read only the first
+// time that the class is asked about.
+using ClassTest = bool (*)(std::uint32_t class_id, Tag sample);
 
 // Where T lies within the objects of a class, or kNotOfClass. Whether a class derives from T, and
 // where, is the same for all its objects: a dynamic_cast is made on the first that is asked about,
 // and remembered, so that later tests read neither the type's name nor the object itself.
 inline constexpr std::ptrdiff_t kNotOfClass = std::numeric_limits<std::ptrdiff_t>::min();
+inline constexpr std::ptrdiff_t kUnknownClass = kNotOfClass + 1;
+
+// By class id: where T lies in its objects, kNotOfClass, or kUnknownClass until one is asked about.
+template <class T>
+std::ptrdiff_t& known_offset(std::uint32_t class_id) {
+  static std::vector<std::ptrdiff_t> offsets;
+  if (class_id >= offsets.size()) offsets.resize(class_id + 1, kUnknownClass);
+  return offsets[class_id];
+}
+
+template <class T>
+std::ptrdiff_t offset_in(const Object& sample) {
+  const T* found = dynamic_cast<const T*>(&sample);
+  return found ? reinterpret_cast<const char*>(found) - reinterpret_cast<const char*>(&sample)
+               : kNotOfClass;
+}
 
 template <class T>
 std::ptrdiff_t offset_in_class(std::uint32_t class_id, const Object& sample) {
-  constexpr std::ptrdiff_t kUnknown = kNotOfClass + 1;
-  static std::vector<std::ptrdiff_t> offsets;  // by class id
-  if (class_id >= offsets.size()) offsets.resize(class_id + 1, kUnknown);
-  std::ptrdiff_t& offset = offsets[class_id];
-  if (offset == kUnknown) {
-    const T* found = dynamic_cast<const T*>(&sample);
-    offset = found ? reinterpret_cast<const char*>(found) - reinterpret_cast<const char*>(&sample)
-                   : kNotOfClass;
-  }
+  std::ptrdiff_t& offset = known_offset<T>(class_id);
+  if (offset == kUnknownClass) offset = offset_in<T>(sample);
   return offset;
 }
 
@@ -202,8 +214,14 @@ const T* cast(const Object& object, std::uint32_t class_id) {
 }
 
 template <class T>
-bool is_of_class(std::uint32_t class_id, const Object& sample) {
-  return cast<T>(sample, class_id) != nullptr;
+bool is_of_class(std::uint32_t class_id, Tag sample) {
+  if constexpr (std::is_same_v<T, Object>) {
+    return true;
+  } else {
+    std::ptrdiff_t& offset = known_offset<T>(class_id);
+    if (offset == kUnknownClass) offset = offset_in<T>(*find(sample));
+    return offset != kNotOfClass;
+  }
 }
 
 // A live object with the number of its class, which the store keeps beside it; null for a null or
@@ -214,7 +232,6 @@ struct Entry {
 };
 
 Entry find_entry(Tag tag);
-const Object* find(Tag tag);
 Tag insert(Tag part, std::shared_ptr<Object> object);
 void begin_edit(Tag tag);
 void end_edit(Tag tag) noexcept;
