@@ -62,7 +62,7 @@ void set_transiently_modified(Tag part, bool modified) {
 Tag PART_ask_part_of_object(Tag object) {
   const om::detail::Entry entry = om::detail::find_entry(object);
   if (!entry.object) return kNullTag;
-  return om::detail::cast<Part>(*entry.object, entry.class_id) ? object : entry.object->part();
+  return om::detail::cast<Part>(*entry.object, entry.class_id) ? object : entry.part;
 }
 
 bool PART_is_part(Tag object) { return om::is_a<Part>(object); }

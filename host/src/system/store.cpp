@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <deque>
 #include <exception>
 #include <iterator>
 #include <new>
@@ -65,6 +64,18 @@ class LinkCutter final : public Links {
   const Doomed& doomed_;
 };
 
+// An object's links to one target in one number: the target's tag, and whether the object needs
+// it or owns it. Sorted, they lie in the order of their targets, so that a deletion learns what an
+// object needs and owns from the store's own filing of it, without reading the object.
+using FiledLink = std::uint32_t;
+constexpr FiledLink kNeedsIt = 1;
+constexpr FiledLink kOwnsIt = 2;
+constexpr int kKindBits = 2;
+// Far beyond what memory holds.
+constexpr std::size_t kMostTags = std::size_t{1} << (32 - kKindBits);
+
+Tag target_of(FiledLink link) { return link >> kKindBits; }
+
 // Whether an object needs one target, found without copying its links.
 class NeedFinder final : public Links {
  public:
@@ -87,6 +98,40 @@ bool needs_target(const Object& object, Tag target) {
   return finder.found;
 }
 
+class LinkFiler final : public Links {
+ public:
+  explicit LinkFiler(Tags& links) : links_{links} {}
+
+ private:
+  void visit(Kind kind, Tag& target) override {
+    if (target == kNullTag) return;
+    const FiledLink kinds = kind == Kind::kNeeds ? kNeedsIt : kind == Kind::kOwns ? kOwnsIt : 0;
+    links_.push_back(target << kKindBits | kinds);
+  }
+  void visit(Kind kind, Tags& list) override {
+    for (Tag& target : list) visit(kind, target);
+  }
+  Tags& links_;
+};
+
+// Sorted, one for each target, in place of what `links` held. A long list of links tends to be in
+// the order of its tags already, as its objects were made, and is then not sorted again.
+void file_links(const Object& object, Tags& links) {
+  links.clear();
+  LinkFiler filer{links};
+  const_cast<Object&>(object).links(filer);
+  if (!std::ranges::is_sorted(links)) std::ranges::sort(links);
+  std::size_t kept = 0;
+  for (const FiledLink link : links) {
+    if (kept > 0 && target_of(links[kept - 1]) == target_of(link)) {
+      links[kept - 1] |= link;
+    } else {
+      links[kept++] = link;
+    }
+  }
+  links.resize(kept);
+}
+
 // Sorted, each once, in place of what `targets` held. A long list of links tends to be in the
 // order of its tags already, as its objects were made, and is then not sorted again.
 void read_targets(const Object& object, std::optional<Links::Kind> only, Tags& targets) {
@@ -97,7 +142,7 @@ void read_targets(const Object& object, std::optional<Links::Kind> only, Tags& t
   targets.erase(std::ranges::unique(targets).begin(), targets.end());
 }
 
-Tags targets_of(const Object& object, std::optional<Links::Kind> only = std::nullopt) {
+Tags targets_of(const Object& object, Links::Kind only) {
   Tags targets;
   read_targets(object, only, targets);
   return targets;
@@ -137,20 +182,18 @@ class Store {
   detail::Entry find_entry(Tag tag) const {
     return tag < live_.size() ? live_[tag] : detail::Entry{};
   }
-  Tag end_tag() const { return static_cast<Tag>(slots_.size()); }
+  Tag end_tag() const { return static_cast<Tag>(live_.size()); }
 
   Tag insert(Tag part, const std::shared_ptr<Object>& object) {
     if (part != kNullTag) read(part);
     admit_change();
     const Tag tag = end_tag();
+    if (tag >= kMostTags) throw std::bad_alloc{};
     object->tag_ = tag;
     object->part_ = part;
     object->class_id_ = class_id_of(*object);
-    slots_.push_back(
-        {.part = part, .class_id = object->class_id_, .epoch = host::change_log::epoch()});
-    live_.emplace_back();
-    gathering_.emplace_back();
-    filed_types_.emplace_back(EntityType::kNone);
+    add_room(part, object->class_id_);
+    histories_.back().epoch = host::change_log::epoch();
     bring_to_life(tag, object);
     host::change_log::append([this, tag] { bury(tag); });
     created.fire(tag);
@@ -159,20 +202,24 @@ class Store {
 
   void begin_edit(Tag tag) {
     admit_change();
-    Slot& slot = slots_[tag];
-    if (host::change_log::is_recording() && slot.epoch != host::change_log::epoch()) {
-      slot.epoch = host::change_log::epoch();
-      host::change_log::append([this, tag, image = slot.object->clone(), revision = slot.revision] {
-        find(tag)->restore(*image);
-        slots_[tag].revision = revision;
-        mark_stale(tag);
-      });
+    History& history = histories_[tag];
+    if (host::change_log::is_recording() && history.epoch != host::change_log::epoch()) {
+      history.epoch = host::change_log::epoch();
+      host::change_log::append(
+          [this, tag, image = find(tag)->clone(), revision = history.revision] {
+            find(tag)->restore(*image);
+            histories_[tag].revision = revision;
+            mark_stale(tag);
+          });
     }
-    ++slot.revision;
+    ++history.revision;
     mark_stale(tag);
+    editing_.push_back(tag);
   }
 
   void end_edit(Tag tag) {
+    const auto open = std::ranges::find(editing_.rbegin(), editing_.rend(), tag);
+    if (open != editing_.rend()) editing_.erase(std::next(open).base());
     if (!find(tag)) return;
     mark_stale(tag);
   }
@@ -215,7 +262,7 @@ class Store {
     return found;
   }
 
-  std::uint64_t revision_of(Tag tag) const { return find(tag) ? slots_[tag].revision : 0; }
+  std::uint64_t revision_of(Tag tag) const { return find(tag) ? histories_[tag].revision : 0; }
 
   std::vector<std::string> find_dangling_references() {
     refresh_indexes();
@@ -251,24 +298,36 @@ class Store {
     Extent extent;
   };
 
-  struct Slot {
-    std::shared_ptr<Object> object;  // null while dead
-    Tag part = kNullTag;
-    host::ClassId class_id = 0;
-    bool stale = false;
+  // What the store keeps of each object lies by tag in tables apart, each read by the work that
+  // needs it, so that such work over objects made together reads few places: the object and its
+  // class and part (live_), who owns it (owners_), its edits, its filing in the indexes, and
+  // whether that is stale.
+  struct History {
     std::uint64_t epoch = 0;     // of the last before-image
     std::uint64_t revision = 0;  // counts the edits that no undo has taken back
-    // Most objects name one or two others, which are then kept in place.
-    host::SmallVector<Tag, 2> filed_targets;
-    std::unique_ptr<Placement> filed_placement;
-    std::unique_ptr<Spread> filed_spread;
   };
 
-  Store() {  // with the null tag's slot
-    slots_.emplace_back();
-    live_.emplace_back();
+  struct Whereabouts {
+    std::optional<Placement> placement;
+    std::optional<Spread> spread;
+  };
+
+  struct Filing {
+    // Its links, sorted. Most objects name one or two others, which are then kept in place.
+    host::SmallVector<FiledLink, 2> links;
+    std::unique_ptr<Whereabouts> whereabouts;  // null for an object that is nowhere in space
+  };
+
+  Store() { add_room(kNullTag, 0); }  // for the null tag
+
+  void add_room(Tag part, host::ClassId class_id) {
+    live_.push_back({.class_id = class_id, .part = part});
+    owners_.emplace_back();
+    histories_.emplace_back();
+    filings_.emplace_back();
+    filed_types_.push_back(EntityType::kNone);
+    stale_marks_.push_back(false);
     gathering_.emplace_back();
-    filed_types_.emplace_back(EntityType::kNone);
   }
 
   bool passes(detail::ClassTest test, Tag tag) const { return test(live_[tag].class_id, tag); }
@@ -289,24 +348,23 @@ class Store {
   // Neither reads the object, which a large deletion or its undo would otherwise bring into the
   // caches once more for each.
   void bring_to_life(Tag tag, std::shared_ptr<Object> object) {
-    Slot& slot = slots_[tag];
-    slot.object = std::move(object);
-    live_[tag] = {.object = slot.object.get(), .class_id = slot.class_id};
-    by_part_.insert(slot.part, slot.class_id, tag);
+    detail::Entry& entry = live_[tag];
+    entry.object = object.get();
+    owners_[tag] = std::move(object);
+    by_part_.insert(entry.part, entry.class_id, tag);
     mark_stale(tag);
   }
 
   void bury(Tag tag) { graveyard.push_back(unlink(tag)); }
 
-  // Takes the object out of its slot and out of find()'s sight.
+  // Takes the object out of find()'s sight, and gives it.
   std::shared_ptr<Object> unlink(Tag tag) {
-    Slot& slot = slots_[tag];
-    by_part_.erase(slot.part, slot.class_id);
-    std::shared_ptr<Object> object = std::move(slot.object);
-    live_[tag] = {};
+    detail::Entry& entry = live_[tag];
+    by_part_.erase(entry.part, entry.class_id);
+    entry.object = nullptr;
     possibly_missed_.push_back(tag);
     mark_stale(tag);
-    return object;
+    return std::move(owners_[tag]);
   }
 
   // Gives the survivors that turn out not to be viable.
@@ -353,8 +411,8 @@ class Store {
   }
 
   // The objects that die with `objects`, in the order they were found, and the survivors that
-  // refer to them, ascending. A survivor's needs are read once, however many of the dying it
-  // refers to; those of a referrer that dies are not kept.
+  // refer to them, ascending. What each needs and owns is read from its filing, which lies in
+  // order of tags, and not from the objects themselves, save those whose edit is still open.
   Tags gather_dying(const Tags& objects, Tags& bereaved) {
     Tags dying;
     const ScopeExit unmark{[&] {
@@ -364,28 +422,28 @@ class Store {
     const auto doom = [&](Tag tag) {
       if (find(tag) && !std::exchange(gathering_[tag].doomed, true)) dying.push_back(tag);
     };
-    std::unordered_map<Tag, Tags> needs;  // of each survivor met so far
-    Tags referring;                       // to the one looked at, in room that is kept
+    Tags referring;  // to the one looked at, in room that is kept
     const host::GroupIndex::Wanted any_class = [](host::ClassId, Tag) { return true; };
     std::ranges::for_each(objects, doom);
     refresh_indexes();
     for (std::size_t i = 0; i < dying.size(); ++i) {
       const Tag tag = dying[i];
-      std::ranges::for_each(targets_of(*find(tag), Links::Kind::kOwns), doom);
+      if (is_being_edited(tag)) {
+        std::ranges::for_each(targets_of(*find(tag), Links::Kind::kOwns), doom);
+      } else {
+        for (const FiledLink link : filings_[tag].links) {
+          if ((link & kOwnsIt) != 0) doom(target_of(link));
+        }
+      }
       std::ranges::for_each(objects_in(tag, detail::is_of_class<Object>), doom);
       by_target_.members(tag, any_class, referring);
       for (const Tag referrer : referring) {
         Gathering& marks = gathering_[referrer];
         if (marks.doomed) continue;
-        if (!std::exchange(marks.bereaved, true)) {
-          bereaved.push_back(referrer);
-          if (needs_target(*find(referrer), tag)) {
-            doom(referrer);
-          } else {
-            needs.emplace(referrer, targets_of(*find(referrer), Links::Kind::kNeeds));
-          }
-        } else if (std::ranges::binary_search(needs.at(referrer), tag)) {
+        if (needs(referrer, tag)) {
           doom(referrer);
+        } else if (!std::exchange(marks.bereaved, true)) {
+          bereaved.push_back(referrer);
         }
       }
     }
@@ -393,17 +451,39 @@ class Store {
     return dying;
   }
 
-  void mark_stale(Tag tag) {
-    if (!std::exchange(slots_[tag].stale, true)) stale_.push_back(tag);
+  // An object may be changed through an edit that is still open, and its filing then lags behind.
+  bool is_being_edited(Tag object) const {
+    return std::ranges::find(editing_, object) != editing_.end();
   }
 
+  // The link filed for `target`, if any.
+  const FiledLink* filed_link(Tag object, Tag target) const {
+    const auto& links = filings_[object].links;
+    const auto found = std::ranges::lower_bound(links, target << kKindBits);
+    return found != links.end() && target_of(*found) == target ? &*found : nullptr;
+  }
+
+  bool needs(Tag object, Tag target) const {
+    if (is_being_edited(object)) return needs_target(*find(object), target);
+    const FiledLink* link = filed_link(object, target);
+    return link && (*link & kNeedsIt) != 0;
+  }
+
+  void mark_stale(Tag tag) {
+    if (stale_marks_[tag]) return;
+    stale_marks_[tag] = true;
+    stale_.push_back(tag);
+  }
+
+  // An object may be asked where it is, or its type, through a query that files objects or makes
+  // new ones: what it gives is taken before the tables by tag are looked at, which may have grown.
   void refresh_indexes() {
+    if (stale_.empty()) return;
     for (const Tag tag : std::exchange(stale_, {})) {
-      slots_[tag].stale = false;
-      refile_links(tag, slots_[tag]);
-      refile_type(tag, slots_[tag]);
-      refile_position(tag, slots_[tag]);
-      refile_extent(tag, slots_[tag]);
+      stale_marks_[tag] = false;
+      refile_links(tag);
+      refile_type(tag);
+      refile_whereabouts(tag);
     }
   }
 
@@ -411,28 +491,31 @@ class Store {
   // ones: a harness that gains a wire at a time costs a comparison, not a walk of both lists.
   // The links are read into room kept from one object to the next, and copied only where they
   // changed.
-  void refile_links(Tag tag, Slot& slot) {
-    Tags& targets = read_targets_;
-    targets.clear();
-    if (slot.object) read_targets(*slot.object, std::nullopt, targets);
-    const auto& filed = slot.filed_targets;
-    const auto gain = [&](Tag target) {
-      by_target_.insert(target, slot.class_id, tag);
+  void refile_links(Tag tag) {
+    const detail::Entry entry = live_[tag];
+    Tags& links = read_links_;
+    links.clear();
+    if (entry.object) file_links(*entry.object, links);
+    auto& filed = filings_[tag].links;
+    const auto gain = [&](FiledLink link) {
+      const Tag target = target_of(link);
+      by_target_.insert(target, entry.class_id, tag);
       if (!find(target)) possibly_missed_.push_back(target);
     };
+    const auto lose = [&](FiledLink link) { by_target_.erase(target_of(link), entry.class_id); };
     const bool only_grew =
-        targets.size() >= filed.size() && std::equal(filed.begin(), filed.end(), targets.begin());
+        links.size() >= filed.size() && std::equal(filed.begin(), filed.end(), links.begin());
     if (only_grew) {
-      if (targets.size() == filed.size()) return;
-      std::for_each(targets.begin() + static_cast<std::ptrdiff_t>(filed.size()), targets.end(),
-                    gain);
+      if (links.size() == filed.size()) return;
+      std::for_each(links.begin() + static_cast<std::ptrdiff_t>(filed.size()), links.end(), gain);
     } else {
-      // Both are sorted: one walk finds the lost and the gained.
+      // Both are sorted: one walk finds the lost and the gained. A link whose kind changed is
+      // lost and gained, and its referrer stays filed.
       auto old = filed.begin();
-      auto now = targets.begin();
-      while (old != filed.end() || now != targets.end()) {
-        if (now == targets.end() || (old != filed.end() && *old < *now)) {
-          by_target_.erase(*old++, slot.class_id);
+      auto now = links.begin();
+      while (old != filed.end() || now != links.end()) {
+        if (now == links.end() || (old != filed.end() && *old < *now)) {
+          lose(*old++);
         } else if (old == filed.end() || *now < *old) {
           gain(*now++);
         } else {
@@ -441,46 +524,55 @@ class Store {
         }
       }
     }
-    slot.filed_targets.clear();
-    for (const Tag target : targets) slot.filed_targets.push_back(target);
+    filed.clear();
+    for (const FiledLink link : links) filed.push_back(link);
   }
 
   // Filed under the part that the object lives in, which never changes.
-  void refile_type(Tag tag, Slot& slot) {
-    const bool typed = slot.object && !slot.object->is_occurrence();
-    const EntityType type = typed ? slot.object->entity_type() : EntityType::kNone;
+  void refile_type(Tag tag) {
+    const detail::Entry entry = live_[tag];
+    const bool typed = entry.object && !entry.object->is_occurrence();
+    const EntityType type = typed ? entry.object->entity_type() : EntityType::kNone;
     EntityType& filed = filed_types_[tag];
     if (type == filed) return;
-    if (filed != EntityType::kNone) by_type_.erase(slot.part, static_cast<host::ClassId>(filed));
-    if (type != EntityType::kNone)
-      by_type_.insert(slot.part, static_cast<host::ClassId>(type), tag);
+    if (filed != EntityType::kNone) by_type_.erase(entry.part, static_cast<host::ClassId>(filed));
+    if (type != EntityType::kNone) {
+      by_type_.insert(entry.part, static_cast<host::ClassId>(type), tag);
+    }
     filed = type;
   }
 
-  // An edit that leaves the object where it was, as most do, leaves its entry as it was.
-  void refile_position(Tag tag, Slot& slot) {
-    const auto position = slot.object ? slot.object->indexed_position() : std::nullopt;
-    std::unique_ptr<Placement>& filed = slot.filed_placement;
-    if (filed && position && filed->part == slot.part && filed->position == *position) return;
-    if (filed) by_position_.erase(filed->part, filed->position, tag);
-    if (!position) return filed.reset();
-    by_position_.insert(slot.part, *position, tag);
-    if (!filed) filed = std::make_unique<Placement>();
-    *filed = {slot.part, *position};
-  }
+  // An edit that leaves the object where it was, as most do, leaves its entries as they were.
+  void refile_whereabouts(Tag tag) {
+    const detail::Entry entry = live_[tag];
+    const auto position = entry.object ? entry.object->indexed_position() : std::nullopt;
+    const auto extent = entry.object ? entry.object->indexed_extent() : std::nullopt;
+    Filing& filing = filings_[tag];
+    if (!filing.whereabouts && !position && !extent) return;
+    if (!filing.whereabouts) filing.whereabouts = std::make_unique<Whereabouts>();
+    Whereabouts& filed = *filing.whereabouts;
 
-  void refile_extent(Tag tag, Slot& slot) {
-    const auto extent = slot.object ? slot.object->indexed_extent() : std::nullopt;
-    std::unique_ptr<Spread>& filed = slot.filed_spread;
-    if (filed && extent && filed->part == slot.part && filed->extent.low == extent->low &&
-        filed->extent.high == extent->high) {
-      return;
+    const Placement* placed = filed.placement ? &*filed.placement : nullptr;
+    if (!(placed && position && placed->position == *position)) {
+      if (placed) by_position_.erase(placed->part, placed->position, tag);
+      filed.placement.reset();
+      if (position) {
+        by_position_.insert(entry.part, *position, tag);
+        filed.placement = Placement{entry.part, *position};
+      }
     }
-    if (filed) by_extent_.erase(filed->part, filed->extent, tag);
-    if (!extent) return filed.reset();
-    by_extent_.insert(slot.part, *extent, tag);
-    if (!filed) filed = std::make_unique<Spread>();
-    *filed = {slot.part, *extent};
+
+    const Spread* spread = filed.spread ? &*filed.spread : nullptr;
+    if (!(spread && extent && spread->extent.low == extent->low &&
+          spread->extent.high == extent->high)) {
+      if (spread) by_extent_.erase(spread->part, spread->extent, tag);
+      filed.spread.reset();
+      if (extent) {
+        by_extent_.insert(entry.part, *extent, tag);
+        filed.spread = Spread{entry.part, *extent};
+      }
+    }
+    if (!filed.placement && !filed.spread) filing.whereabouts.reset();
   }
 
   // What a deletion has found of each object while it gathers the dying; by tag, a byte or two
@@ -490,17 +582,20 @@ class Store {
     bool bereaved = false;
   };
 
-  std::deque<Slot> slots_;            // by tag
-  std::vector<Gathering> gathering_;  // by tag
-  std::vector<detail::Entry> live_;   // by tag, null for the dead: what find() reads
-  // By tag, apart from the slots, since tidying a part's list of one type reads that of each.
+  // By tag. An object's entry in live_ is what find() reads, null for the dead.
+  std::vector<detail::Entry> live_;
+  std::vector<std::shared_ptr<Object>> owners_;  // null for the dead
+  std::vector<History> histories_;
+  std::vector<Filing> filings_;
+  // Apart, since tidying a part's list of one type reads that of each.
   std::vector<EntityType> filed_types_;
+  std::vector<bool> stale_marks_;
+  std::vector<Gathering> gathering_;
   std::unordered_map<std::type_index, host::ClassId> class_ids_;
   // Each knows its members from the slots: these must be filed before a query of them.
   host::GroupIndex by_part_{[this](Tag, host::ClassId, Tag member) { return find(member); }};
   host::GroupIndex by_target_{[this](Tag target, host::ClassId, Tag member) {
-                                return std::ranges::binary_search(slots_[member].filed_targets,
-                                                                  target);
+                                return filed_link(member, target) != nullptr;
                               },
                               host::GroupIndex::Keys::kAsManyAsTags};
   host::GroupIndex by_type_{[this](Tag, host::ClassId type, Tag member) {
@@ -509,7 +604,8 @@ class Store {
   host::SpatialIndex by_position_;
   host::ExtentIndex by_extent_;
   Tags stale_;
-  Tags read_targets_;     // room for refile_links
+  Tags editing_;          // under edits still open, innermost last
+  Tags read_links_;       // room for refile_links
   Tags possibly_missed_;  // dead objects that somebody may still refer to
 };
 

@@ -255,6 +255,49 @@ TEST_F(StoreTest, ReferrersOfSeveralClassesFollowDeletionAndUndo) {
   EXPECT_EQ(om::read<Strand>(strands[3]).to, a);
 }
 
+// Names objects in two ways, which an edit may change.
+struct Tether : om::Stored<Tether> {
+  Tether(Tag used, Tag needed) : used{used}, needed{needed} {}
+  void links(om::Links& links) override {
+    links.uses(used);
+    links.needs(needed);
+  }
+  Tag used, needed;
+};
+
+// An object that needs what dies, through any of its links, dies with it, however an edit changed
+// its links since it was made; one that only uses it loses the link.
+TEST_F(StoreTest, AReferrerDiesWithWhatItNeedsThroughAnyOfItsLinks) {
+  struct Case {
+    Tag used, needed;          // as made
+    Tag now_used, now_needed;  // after an edit
+    bool dies;
+  };
+  const Case cases[] = {
+      {a, a, a, a, true},         {a, kNullTag, a, kNullTag, false}, {a, kNullTag, a, a, true},
+      {a, a, a, kNullTag, false}, {a, a, kNullTag, b, false},
+  };
+  for (const Case& c : cases) {
+    const Tag tether = om::create(part, Tether{c.used, c.needed});
+    if (c.now_used != c.used || c.now_needed != c.needed) {
+      const auto edit = om::edit<Tether>(tether);
+      edit->used = c.now_used;
+      edit->needed = c.now_needed;
+    }
+    const bool names_a = c.now_used == a || c.now_needed == a;
+    const MarkId mark = set_mark();
+    om::destroy(a);
+    ASSERT_EQ(om::is_alive(tether), !c.dies) << &c - cases;
+    if (!c.dies) {
+      EXPECT_EQ(om::read<Tether>(tether).used, kNullTag);
+    }
+
+    ASSERT_EQ(UNDO_KX_undo_to_mark(mark), ErrorCode::kOk);
+    EXPECT_EQ(om::referrers<Tether>(a), names_a ? Tags{tether} : Tags{}) << &c - cases;
+    om::destroy(tether);
+  }
+}
+
 // A query of one class reads the index as it stands while objects of other classes have changed,
 // and one of a class whose objects, or those of a class derived from it, have changed sees them.
 TEST_F(StoreTest, AQueryOfOneClassIsRightWhileObjectsOfOthersHaveChanged) {

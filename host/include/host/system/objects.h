@@ -224,11 +224,12 @@ bool is_of_class(std::uint32_t class_id, Tag sample) {
   }
 }
 
-// A live object with the number of its class, which the store keeps beside it; null for a null or
-// dead tag.
+// An object, null for a null or dead tag, with the number of its class and its part, which the
+// store keeps beside it.
 struct Entry {
   const Object* object = nullptr;
   std::uint32_t class_id = 0;
+  Tag part = kNullTag;
 };
 
 Entry find_entry(Tag tag);
