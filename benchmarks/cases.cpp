@@ -11,6 +11,9 @@ namespace {
 
 using Steps = std::vector<Step>;
 
+// A walk of 100,000 segments: a fifth of a microsecond a step.
+constexpr double kWalkLimitMicroseconds = 20'000;
+
 // Runs `body` on the model of the benchmark's size.
 std::function<void(benchmark::State&)> timed(const std::string& model, const Builder& build,
                                              std::function<void(benchmark::State&, int)> body) {
@@ -138,6 +141,13 @@ std::vector<Case> all_cases() {
       {"Path Length from end to end", 10'000, 100'000, 15,
        timed("chain", build_chain, each_time(path_length_of_chain)),
        timed_floor("chain", build_chain, walk_summing_lengths)},
+      {"The host's walk along a chain, summing its lengths",
+       10'000,
+       100'000,
+       15,
+       timed_work("chain", build_chain, walk_along_chain),
+       {},
+       kWalkLimitMicroseconds},
       {"Path selection across a ladder", 30, 300, 15,
        timed("ladder", build_ladder, each_time(path_across_ladder))},
       {"Stock Length of everything", 2'000, 20'000, 15,

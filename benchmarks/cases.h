@@ -19,6 +19,8 @@ struct Case {
   // The least work on the large model that gives the same answer through the host's own
   // operations; none for a case on one object.
   std::function<void(benchmark::State&)> floor = {};
+  // Where what counts is the cost of each step: at most this many microseconds for the larger.
+  double large_limit_us = 0;
 };
 
 std::vector<Case> all_cases();

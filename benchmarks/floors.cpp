@@ -8,6 +8,7 @@
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "host/display/labels.h"
 #include "host/display/redraw.h"
@@ -165,15 +166,21 @@ Work undone(Work work) {
   };
 }
 
-std::function<void(benchmark::State&)> timed_floor(const std::string& model, const Builder& build,
-                                                   std::function<Work(int)> floor,
-                                                   const std::string& application) {
+std::function<void(benchmark::State&)> timed_work(const std::string& model, const Builder& build,
+                                                  std::function<Work(int)> work,
+                                                  const std::string& application) {
   return [=](benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     use_model(model, size, build, application);
-    const Work work = floor(size);
-    for (auto _ : state) work();
+    const Work once = work(size);
+    for (auto _ : state) once();
   };
+}
+
+std::function<void(benchmark::State&)> timed_floor(const std::string& model, const Builder& build,
+                                                   std::function<Work(int)> floor,
+                                                   const std::string& application) {
+  return timed_work(model, build, std::move(floor), application);
 }
 
 constexpr double kNumberSize = 0.125;
@@ -200,25 +207,42 @@ void list_total(std::string_view heading, std::string_view label, double total) 
   listUIaddLine(text);
 }
 
+// Visits each segment of the chain in turn, from `first` at its free end, and answers the sum of
+// their lengths.
+template <typename Visit>
+double walk_chain(Tag first, Visit visit) {
+  const SegmentEnds ends = ES_ROUTE_ask_segment_end_objs(first);
+  Tag from = ES_ROUTE_ask_rcp_segments(ends.start).size() == 1 ? ends.start : ends.end;
+  double total = 0;
+  for (Tag segment = first; segment != kNullTag;) {
+    total += segment_length(segment);
+    visit(segment);
+    const Tag to = ES_ROUTE_ask_segment_end_objs(segment).opposite(from);
+    segment = next_segment(segment, to);
+    from = to;
+  }
+  return total;
+}
+
+Tag first_of_chain(int segments) { return nicknamed(formatted("chain_%d.1", segments)); }
+
 // What Path Length shows of a chain: a walk from its free end that sums the lengths and numbers
 // each segment that is not interior in the graphics window, and the total in the listing.
 Work walk_summing_lengths(int segments) {
-  const Tag first = nicknamed(formatted("chain_%d.1", segments));
-  return [first] {
+  return [first = first_of_chain(segments)] {
     DSS_refresh_display();
-    const SegmentEnds ends = ES_ROUTE_ask_segment_end_objs(first);
-    Tag from = ES_ROUTE_ask_rcp_segments(ends.start).size() == 1 ? ends.start : ends.end;
-    double total = 0;
     int number = 0;
-    for (Tag segment = first; segment != kNullTag;) {
-      total += segment_length(segment);
+    const double total = walk_chain(first, [&number](Tag segment) {
       ++number;
       if (!ES_ROUTE_is_segment_interior(segment)) show_number(segment, number);
-      const Tag to = ES_ROUTE_ask_segment_end_objs(segment).opposite(from);
-      segment = next_segment(segment, to);
-      from = to;
-    }
+    });
     list_total("Path Length Report", "Total Path Length", total);
+  };
+}
+
+Work walk_along_chain(int segments) {
+  return [first = first_of_chain(segments)] {
+    benchmark::DoNotOptimize(walk_chain(first, [](Tag) {}));
   };
 }
 

@@ -21,6 +21,10 @@ TreeItem add_row(const KXS::TL_tree_list& tree, TreeItem parent, const std::stri
 // Does the work and takes back what it changed, as each case's steps do with the undo button.
 Work undone(Work work);
 
+// Times `work` on the model of the benchmark's size, shown in `application`.
+std::function<void(benchmark::State&)> timed_work(const std::string& model, const Builder& build,
+                                                  std::function<Work(int)> work,
+                                                  const std::string& application = "mechanical");
 // Times the floor's work on the model of the benchmark's size, shown in `application`.
 std::function<void(benchmark::State&)> timed_floor(const std::string& model, const Builder& build,
                                                    std::function<Work(int)> floor,
@@ -28,6 +32,8 @@ std::function<void(benchmark::State&)> timed_floor(const std::string& model, con
 
 // Path Length: a walk along the chain chain_N that sums its segments' lengths.
 Work walk_summing_lengths(int segments);
+// The host's own step along a chain: the walk of chain_N from its free end, summing the lengths.
+Work walk_along_chain(int segments);
 // Stock Length: each stock's length.
 Work each_stock_length(int stocks);
 // Connected Curves: the walk along the lines that meet end to end from `first`_N, and a segment

@@ -381,6 +381,15 @@ int main(int argc, char** argv) {
     if (to_floor) std::printf(" %8.2f %6g", *to_floor, kFloorLimit);
     std::printf("%s%s\n", is_over ? "  OVER" : "", floor_over ? "  OVER THE FLOOR" : "");
   }
+  for (const bench::Case& each : cases) {
+    const Sizes sizes{each, tiny};
+    const auto large = collector.time(each.name, sizes.large);
+    if (each.large_limit_us <= 0 || !large) continue;
+    const bool slow = judged && *large > each.large_limit_us;
+    over = over || slow;
+    std::printf("%s, at %d: %.1f us (limit %g)%s\n", each.name.c_str(), sizes.large, *large,
+                each.large_limit_us, slow ? "  OVER" : "");
+  }
   const bool too_big = judged && megabytes > kMemoryLimitMegabytes;
   std::printf("peak memory with %d segments and their stock: %.0f MB (limit %g)%s\n", memory_model,
               megabytes, kMemoryLimitMegabytes, too_big ? "  OVER" : "");
