@@ -5,6 +5,7 @@
 #include "host/undo/undo.h"
 #include "models.h"
 #include "player.h"
+#include "stock_floors.h"
 
 namespace bench {
 namespace {
@@ -167,7 +168,8 @@ std::vector<Case> all_cases() {
       {"Qualify Part: open on ports and terminals, New port, undo", 500, 5'000, 15,
        timed("qualification", build_qualification, each_time(add_a_port_and_undo))},
       {"Convert Stock: predict over shared sub-assemblies", 12, 24, 4,
-       timed("levels", build_shared_levels, each_time(predict_conversion))},
+       timed("levels", build_shared_levels, each_time(predict_conversion)),
+       timed_floor("levels", build_shared_levels, conversion_predicted)},
   };
   const std::vector<Case> piping = piping_cases();
   cases.insert(cases.end(), piping.begin(), piping.end());

@@ -15,6 +15,7 @@
 #include "host/system/text.h"
 #include "models.h"
 #include "player.h"
+#include "stock_floors.h"
 #include "system/store.h"
 
 namespace bench {
@@ -26,6 +27,7 @@ using Steps = std::vector<Step>;
 constexpr double kLimit = 15;
 constexpr double kWireLength = 100;
 constexpr int kWiresPerAssignedStock = 25;  // Assign Stock walks one wire in 25
+constexpr double kAssignedGauge = 2;
 
 std::string sized(const char* name, int size) { return formatted("%s_%d", name, size); }
 
@@ -86,7 +88,7 @@ Steps assign_stock_to_a_share(int wires) {
   const int walked = assigned_wires(wires);
   Steps steps{"press KX_ROUTE_ELEC_ASSIGN_STOCK"};
   for (int k = 1; k <= walked; ++k) {
-    steps.emplace_back("set Gauge 2");
+    steps.emplace_back(formatted("set Gauge %g", kAssignedGauge));
     if (k == walked) {
       steps.emplace_back("finish");
     } else {
@@ -112,6 +114,15 @@ void assign_stock(benchmark::State& state) {
   select_wires_to_assign(wires);
   const Steps once = assign_stock_to_a_share(wires);
   for (auto _ : state) play(once);
+}
+
+// The wires that Assign Stock walks, each given the gauge.
+Work gauge_assigned_to_a_share(int wires) {
+  Tags walked;
+  for (int k = 1; k <= assigned_wires(wires); ++k) {
+    walked.push_back(host::find_nicknamed(formatted("w%d_%d", k, wires)));
+  }
+  return gauge_assigned(walked, kAssignedGauge);
 }
 
 void open_component_page(benchmark::State& state) {
@@ -157,7 +168,8 @@ Work name_lists_collected(int) {
 
 std::vector<Case> connection_cases() {
   return {
-      {"Assign Stock: a gauge for one routed wire in 25, undone", 500, 5'000, kLimit, assign_stock},
+      {"Assign Stock: a gauge for one routed wire in 25, undone", 500, 5'000, kLimit, assign_stock,
+       timed_floor("routed_wires", build_routed_wires, gauge_assigned_to_a_share, "electrical")},
       {"Component page: open on a harness's connectors, Cancel", 2'000, 20'000, kLimit,
        open_component_page,
        timed_floor("connectors", build_connectors, name_lists_collected, "electrical")},

@@ -1,0 +1,18 @@
+// The floors of the stock cases over a whole model: the least work through the host's own
+// operations that gives the same answer, with no wizard, no dialog and no command.
+#pragma once
+
+#include "floors.h"
+#include "host/system/tag.h"
+
+namespace bench {
+
+// Assign Stock on the given routed wires: each given the gauge, routed anew along its way, its
+// stock brought in line with it and redrawn, and the update; taken back.
+Work gauge_assigned(const Tags& wires, double gauge);
+
+// Convert Stock's prediction with its subcomponents: each part below the work part once, its
+// unconverted stocks counted, and the listing's lines written.
+Work conversion_predicted(int levels);
+
+}  // namespace bench
