@@ -6,6 +6,7 @@
 #include "models.h"
 #include "player.h"
 #include "stock_floors.h"
+#include "tree_floors.h"
 
 namespace bench {
 namespace {
@@ -14,6 +15,9 @@ using Steps = std::vector<Step>;
 
 // A walk of 100,000 segments: a fifth of a microsecond a step.
 constexpr double kWalkLimitMicroseconds = 20'000;
+
+// The easy tree list's case fills a tree of its own, on no model.
+void build_nothing(int) {}
 
 // Runs `body` on the model of the benchmark's size.
 std::function<void(benchmark::State&)> timed(const std::string& model, const Builder& build,
@@ -163,10 +167,11 @@ std::vector<Case> all_cases() {
       {"Transform Path: copy, with duplicates", 2'000, 20'000, 15,
        timed("straight", build_straight, each_time(copy_onto_itself))},
       {"Easy tree list: fill sorted, expand, clear", 10'000, 100'000, 15,
-       timed(
-           "empty", [](int) {}, each_time(fill_expand_and_clear_a_tree))},
+       timed("empty", build_nothing, each_time(fill_expand_and_clear_a_tree)),
+       timed_floor("empty", build_nothing, sorted_rows_expanded_and_cleared)},
       {"Qualify Part: open on ports and terminals, New port, undo", 500, 5'000, 15,
-       timed("qualification", build_qualification, each_time(add_a_port_and_undo))},
+       timed("qualification", build_qualification, each_time(add_a_port_and_undo)),
+       timed_floor("qualification", build_qualification, port_rows_and_one_port_made)},
       {"Convert Stock: predict over shared sub-assemblies", 12, 24, 4,
        timed("levels", build_shared_levels, each_time(predict_conversion)),
        timed_floor("levels", build_shared_levels, conversion_predicted)},
