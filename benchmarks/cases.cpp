@@ -1,5 +1,6 @@
 #include "cases.h"
 
+#include "edit_floors.h"
 #include "floors.h"
 #include "host/system/text.h"
 #include "host/undo/undo.h"
@@ -142,7 +143,8 @@ std::vector<Case> all_cases() {
       {"Clock Part: one drag step", 100, 10'000, 2,
        timed("valves", build_valve_pairs, clock_one_step)},
       {"Replace Part on all", 200, 2'000, 15,
-       timed("connected_valves", build_connected_valves, each_time(replace_all_by_a_ball_valve))},
+       timed("connected_valves", build_connected_valves, each_time(replace_all_by_a_ball_valve)),
+       timed_floor("connected_valves", build_connected_valves, each_part_replaced("BV-25"))},
       {"Path Length from end to end", 10'000, 100'000, 15,
        timed("chain", build_chain, each_time(path_length_of_chain)),
        timed_floor("chain", build_chain, walk_summing_lengths)},
@@ -154,7 +156,8 @@ std::vector<Case> all_cases() {
        {},
        kWalkLimitMicroseconds},
       {"Path selection across a ladder", 30, 300, 15,
-       timed("ladder", build_ladder, each_time(path_across_ladder))},
+       timed("ladder", build_ladder, each_time(path_across_ladder)),
+       timed_floor("ladder", build_ladder, first_way_across_ladder_measured)},
       {"Stock Length of everything", 2'000, 20'000, 15,
        timed("stocks", build_stocks, each_time(stock_length_of_all)),
        timed_floor("stocks", build_stocks, each_stock_length)},
@@ -165,7 +168,8 @@ std::vector<Case> all_cases() {
        timed("column", build_column, each_time(connected_curves_from("column"))),
        timed_floor("column", build_column, walk_making_segments("column"))},
       {"Transform Path: copy, with duplicates", 2'000, 20'000, 15,
-       timed("straight", build_straight, each_time(copy_onto_itself))},
+       timed("straight", build_straight, each_time(copy_onto_itself)),
+       timed_floor("straight", build_straight, copy_with_duplicates_removed)},
       {"Easy tree list: fill sorted, expand, clear", 10'000, 100'000, 15,
        timed("empty", build_nothing, each_time(fill_expand_and_clear_a_tree)),
        timed_floor("empty", build_nothing, sorted_rows_expanded_and_cleared)},

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "host/ui/tree_list.h"
 #include "models.h"
@@ -20,6 +21,11 @@ TreeItem add_row(const KXS::TL_tree_list& tree, TreeItem parent, const std::stri
 
 // Does the work and takes back what it changed, as each case's steps do with the undo button.
 Work undone(Work work);
+
+// A length report's number on an object in the graphics window.
+void show_number(Tag object, int number);
+// What a length report in its summary leaves in the listing: its heading and its total.
+void list_total(std::string_view heading, std::string_view label, double total);
 
 // Times `work` on the model of the benchmark's size, shown in `application`.
 std::function<void(benchmark::State&)> timed_work(const std::string& model, const Builder& build,
