@@ -150,6 +150,14 @@ class TextRow : public om::Stored<TextRow, KXS::KXTL_node> {};
 
 }  // namespace
 
+const KXS::TL_tree_list& tree_of_one_column(Tag& control, std::string_view title) {
+  constexpr int kBeforeAllColumns = -1;
+  constexpr int kColumnWidth = 200;
+  const KXS::TL_tree_list& tree = MT_recreate_tree_control(control);
+  tree.InsertColumn(kBeforeAllColumns, title, kColumnWidth);
+  return tree;
+}
+
 TreeItem add_row(const KXS::TL_tree_list& tree, TreeItem parent, const std::string& text) {
   const TreeItem row = tree.InsertItem(parent, TreePosition::kLast,
                                        om::read<TextRow>(om::create(kNullTag, TextRow{})));
@@ -382,7 +390,7 @@ Work one_association_made_and_all_deleted(int associations) {
   return undone([control, targets] {
     const Tag part = RM_ask_current_part();
     Tag tree_control = kNullTag;
-    const KXS::TL_tree_list& tree = MT_recreate_tree_control(tree_control);
+    const KXS::TL_tree_list& tree = tree_of_one_column(tree_control, "Name");
     std::vector<TreeItem> tops;
     for (const Tag association : ROUTE_ask_logical_associations(part)) {
       tops.push_back(add_association_rows(tree, association));

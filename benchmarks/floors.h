@@ -16,6 +16,10 @@ namespace bench {
 
 using Work = std::function<void()>;
 
+// A new tree of one column, with its title: a tree starts with no column, and a row's text shows
+// only in a column that the tree has.
+const KXS::TL_tree_list& tree_of_one_column(Tag& control, std::string_view title);
+
 // Adds a row that shows only its text: what a floor's tree needs of a navigator's row.
 TreeItem add_row(const KXS::TL_tree_list& tree, TreeItem parent, const std::string& text);
 

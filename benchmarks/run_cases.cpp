@@ -237,7 +237,7 @@ Work run_rows_searched(int runs) {
   const std::string searched = formatted("m%dx%d_%d", runs - 1, kMembersPerRun - 1, runs);
   return [searched] {
     Tag control = kNullTag;
-    const KXS::TL_tree_list& tree = MT_recreate_tree_control(control);
+    const KXS::TL_tree_list& tree = tree_of_one_column(control, "Item");
     const auto pattern = REXP_compile(to_upper(searched), true);
     int found = 0;
     for (const Tag run : ROUTE_run_ask_runs_in_part(CONTEXT_ask_work_part())) {

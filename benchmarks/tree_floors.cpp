@@ -22,17 +22,6 @@ namespace {
 // As the benchmark's easy tree list is filled: groups of a hundred rows, scattered in each.
 constexpr int kRowsInAGroup = 100;
 constexpr int kScatter = 37;
-constexpr int kColumnWidth = 200;
-constexpr int kBeforeAllColumns = -1;
-constexpr double kIndent = 4;  // characters, as the easy tree list indents
-
-// A tree of one column, in which the rows' texts show.
-const KXS::TL_tree_list& tree_of_one_column(Tag& control, std::string_view title) {
-  const KXS::TL_tree_list& tree = MT_recreate_tree_control(control);
-  tree.InsertColumn(kBeforeAllColumns, title, kColumnWidth);
-  tree.SetIndent(kIndent);
-  return tree;
-}
 
 std::vector<std::string> sorted(std::vector<std::string> labels) {
   std::ranges::sort(labels);
