@@ -6,6 +6,7 @@
 #include "floors.h"
 #include "host/system/text.h"
 #include "models.h"
+#include "navigator_floors.h"
 #include "player.h"
 
 namespace bench {
@@ -166,13 +167,19 @@ std::vector<Case> enav_cases() {
        in_navigator("multiport", build_multiport, "ELECCOMPNAV",
                     each_time(choose_all_terminals_then_toggle))},
       {"Pick the segments of all wires, deselect them one by one", 500, 5'000, kLimit,
-       in_navigator("displayed_wires", build_displayed_wires, "ELECCONNNAV", deselect_one_by_one)},
+       in_navigator("displayed_wires", build_displayed_wires, "ELECCONNNAV", deselect_one_by_one),
+       timed_floor("displayed_wires", build_displayed_wires, wire_rows_picked_and_deselected,
+                   kApplication)},
       {"Expanded navigator: Select All, All But Selected, sort", 5'000, 50'000, kLimit,
        in_navigator("wires_and_a_plug", build_wires_and_a_plug, "ELECCONNNAV",
-                    each_time(select_invert_and_sort))},
+                    each_time(select_invert_and_sort)),
+       timed_floor("wires_and_a_plug", build_wires_and_a_plug, rows_selected_inverted_and_sorted,
+                   kApplication)},
       {"Expanded navigator: switch the work part and back", 5'000, 50'000, kLimit,
        in_navigator("wires_and_a_plug", build_wires_and_a_plug, "ELECCONNNAV",
-                    each_time(switch_the_work_part_and_back))},
+                    each_time(switch_the_work_part_and_back)),
+       timed_floor("wires_and_a_plug", build_wires_and_a_plug, work_part_switched_and_back,
+                   kApplication)},
   };
 }
 
