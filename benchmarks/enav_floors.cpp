@@ -25,20 +25,6 @@ constexpr char kFloorMark[] = "Floor";
 
 class DeviceRow : public om::Stored<DeviceRow, KXS::KXTL_node> {};
 
-std::string value_text(const CharxValue& value) {
-  switch (value.GetType()) {
-    case CharxType::kInteger:
-      return std::to_string(value.GetInteger());
-    case CharxType::kReal: {
-      char text[64];
-      std::snprintf(text, sizeof text, "%f", value.GetReal());
-      return text;
-    }
-    default:
-      return value.GetString();
-  }
-}
-
 struct Rows {
   const KXS::TL_tree_list& tree;
   const RLIST_fmt_flds& fields;
@@ -55,7 +41,7 @@ struct Rows {
     const CharxMap properties = ELEC_FlattenHandleProperties(device);
     for (int column = 0; column < static_cast<int>(fields.size()); ++column) {
       const auto found = properties.find(fields[column].name);
-      if (found != properties.end()) tree.SetText({row, column}, value_text(found->second));
+      if (found != properties.end()) tree.SetText({row, column}, cell_text(found->second));
     }
     for (const Tag child : ELEC_find_display_handle_children(device, list)) add_device(row, child);
   }
@@ -73,11 +59,30 @@ void rows_of(ListType list) {
   const Rows rows{tree, fields, list};
   const TreeItem top = rows.add(nullptr);
   const Tag root = ELEC_get_data_root_p(RM_ask_current_part());
-  for (const Tag device : ELEC_ask_root_devices(root, list)) rows.add_device(top, device);
+  for (const Tag device : ELEC_ask_root_devices(root, list)) {
+    // A member shows below the device that holds it.
+    if (OM_count_referencing_top_objects(device, ReferrerClass::kAssemblyDefinition) == 0) {
+      rows.add_device(top, device);
+    }
+  }
   MT_delete_tree_control(control);
 }
 
 }  // namespace
+
+std::string cell_text(const CharxValue& value) {
+  switch (value.GetType()) {
+    case CharxType::kInteger:
+      return std::to_string(value.GetInteger());
+    case CharxType::kReal: {
+      char text[64];
+      std::snprintf(text, sizeof text, "%f", value.GetReal());
+      return text;
+    }
+    default:
+      return value.GetString();
+  }
+}
 
 Work shortest_routes_routed(int) {
   return [] {

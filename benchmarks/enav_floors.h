@@ -2,9 +2,15 @@
 // operations that gives the same answer, with no navigator and no command.
 #pragma once
 
+#include <string>
+
 #include "floors.h"
+#include "host/routing/characteristic_map.h"
 
 namespace bench {
+
+// A device's property as a navigator's cell shows it: a real with six decimals.
+std::string cell_text(const CharxValue& value);
 
 // Expand All of the connection navigator: a row for the work part and one for each device below
 // it, with the texts of the display format's columns.

@@ -1,6 +1,5 @@
 #include "navigator_floors.h"
 
-#include <cstdio>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -8,9 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "enav_floors.h"
 #include "host/display/highlight.h"
 #include "host/part/context.h"
-#include "host/routing/characteristic_map.h"
 #include "host/routing/electrical/configuration.h"
 #include "host/routing/electrical/devices.h"
 #include "host/routing/stock.h"
@@ -34,21 +33,6 @@ constexpr char kNameTitle[] = "Name";
 constexpr TreeListOptions kMultipleSelection{.mask = 1 << 4, .multiple_selection = true};
 
 class ConnectionRow : public om::Stored<ConnectionRow, KXS::KXTL_node> {};
-
-// A property as a navigator's cell shows it: a real with six decimals.
-std::string cell_text(const CharxValue& value) {
-  switch (value.GetType()) {
-    case CharxType::kInteger:
-      return std::to_string(value.GetInteger());
-    case CharxType::kReal: {
-      char text[64];
-      std::snprintf(text, sizeof text, "%f", value.GetReal());
-      return text;
-    }
-    default:
-      return value.GetString();
-  }
-}
 
 // The connection navigator's rows of the work part, all expanded: one for the part, one for each
 // device at the top of its electrical data and one for each device below those, with the texts
