@@ -153,8 +153,9 @@ TEST(DefaultFileSpec, StartsInTheGivenFolderWithTheListsFileType) {
 }
 
 TEST(DefaultFileSpec, IsCutToItsCharactersAndBytesWhole) {
-  EXPECT_EQ(UI_RLIST_default_file_spec(1, std::string(2000, 'a') + "/f.rcl").spec,
-            std::string(1156, 'a'));
+  std::string long_spec(2000, 'a');
+  long_spec += "/f.rcl";
+  EXPECT_EQ(UI_RLIST_default_file_spec(1, long_spec).spec, std::string(1156, 'a'));
   std::string wide;
   for (int count = 0; count < 1000; ++count) wide += "\xF0\x9D\x84\x9E";  // four bytes each
   const std::string cut = UI_RLIST_default_file_spec(1, wide + "/f.rcl").spec;

@@ -19,7 +19,7 @@ TEST(SmallVector, CopiesMovesAndErasesInPlaceAndOnTheHeap) {
     std::vector<std::string> expected;
     Words words;
     for (std::size_t i = 0; i < size; ++i) {
-      expected.push_back(std::string(20, char('a' + i)));  // too long for a string's own buffer
+      expected.emplace_back(20, char('a' + i));  // too long for a string's own buffer
       words.push_back(expected.back());
     }
     const Words copy = words;
