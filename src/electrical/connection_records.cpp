@@ -60,6 +60,7 @@ void ROUTE_conn_wiz_data_free(ConnectionWizardHandle& handle, bool reset_counter
 void ROUTE_conn_wiz_comp_init(ROUTE_conn_wiz_comp_s& record) { record = {}; }
 
 std::optional<double> route_conn_wiz_check_length_text(std::string_view text) {
+  if (trimmed(text).empty()) return std::nullopt;  // a field left empty holds no length
   try {
     const double value = EXP_ask_value_of_exp_str(CONTEXT_ask_work_part(), text);
     if (value < -ROUTE_ask_length_tolerance()) return std::nullopt;

@@ -44,7 +44,9 @@ std::optional<std::string> string_literal(std::string_view formula) {
 double evaluate_formula(std::string_view formula,
                         const std::function<double(const std::string&)>& value_of) {
   if (const std::optional<double> number = parse_real(formula)) return *number;
-  if (formula.find('"') != formula.npos) refuse(ErrorCode::kExpressionSyntax, formula);
+  // A blank formula, such as a field left empty, is no expression: refused without a parser.
+  const bool blank = std::ranges::all_of(formula, [](unsigned char c) { return std::isspace(c); });
+  if (blank || formula.find('"') != formula.npos) refuse(ErrorCode::kExpressionSyntax, formula);
   try {
     const double value = parse_and_evaluate(formula, value_of);
     if (!std::isfinite(value)) refuse(ErrorCode::kExpressionNotFinite, formula);

@@ -159,6 +159,7 @@ TEST_F(UpdateTest, ExpressionsRefuseWhatHasNoValue) {
   const std::pair<const char*, ErrorCode> cases[] = {
       {"\"text\"", kOk},
       {"", kExpressionSyntax},
+      {" \t", kExpressionSyntax},
       {"2 +", kExpressionSyntax},
       {"1, 2", kExpressionSyntax},
       {"c = a = 2", kExpressionSyntax},
