@@ -193,6 +193,7 @@ std::vector<Case> all_cases() {
   cases.insert(cases.end(), exchange.begin(), exchange.end());
   const std::vector<Case> assembly = run_assembly_cases();
   cases.insert(cases.end(), assembly.begin(), assembly.end());
+  for (Case& added : shell_cases()) cases.push_back(std::move(added));
   return cases;
 }
 

@@ -38,5 +38,7 @@ std::vector<Case> rlist_report_cases();
 std::vector<Case> rlist_exchange_cases();
 // Those of runs assembled from sub-assemblies and of their parts' discrepancies.
 std::vector<Case> run_assembly_cases();
+// Those of the mechanical application's shell and shared services.
+std::vector<Case> shell_cases();
 
 }  // namespace bench
