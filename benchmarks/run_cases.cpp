@@ -1,9 +1,9 @@
 // The cases of the run navigator: opening it and finding an item among many runs, numbering and
 // grouping the members of one long run, and moving and hiding many runs of one routing.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
-
 #include <unordered_map>
 #include <unordered_set>
 
@@ -11,17 +11,18 @@
 #include "floors.h"
 #include "host/journal/journal.h"
 #include "host/journal/route_manager.h"
+#include "host/journal/runs.h"
 #include "host/part/context.h"
 #include "host/part/files.h"
 #include "host/routing/run_compare.h"
 #include "host/routing/runs.h"
 #include "host/system/file_names.h"
 #include "host/system/objects.h"
-#include "host/system/regular_expressions.h"
 #include "host/system/text.h"
-#include "host/ui/tree_list.h"
 #include "models.h"
 #include "player.h"
+#include "run_floors.h"
+#include "system/store.h"
 
 namespace bench {
 namespace {
@@ -32,6 +33,7 @@ constexpr double kLimit = 15;
 constexpr double kStep = 100;
 constexpr double kFlangeLength = 40;
 constexpr int kMembersPerRun = 50;
+constexpr int kMembersPerSpool = 10;
 constexpr int kComparedItems = 20;
 
 std::string point(double x, double y) { return formatted(" %g %g 0", x, y); }
@@ -56,6 +58,50 @@ void build_flanged_run(int members) {
   perform(run);
   perform(formatted("run-items R_%d from A_%d/face", members, members));
   perform(formatted("run-items R_%d to B_%d/face", members, members));
+}
+
+// A run RS_N of `members` members from the face of flange AS_N to that of flange BS_N, in spools of
+// about ten: stocks end to end, and between each spool and the next a joint of two flanges bolted
+// face to face, FAk_N and FBk_N, whose faces delimit the spools.
+void build_spooled_run(int members) {
+  const int spools = std::max(members / kMembersPerSpool, 1);
+  const int stocks = members - 2 * (spools - 1);
+  perform(formatted("component flange.prt at 0 0 0 z 1 0 0 as AS_%d", members));
+  std::string run = formatted("run RS_%d", members);
+  double x = kFlangeLength;
+  int stock = 0;
+  for (int s = 0; s < spools; ++s) {
+    const int in_spool = stocks / spools + (s < stocks % spools ? 1 : 0);
+    for (int k = 0; k < in_spool; ++k, ++stock, x += kStep) {
+      const std::string nickname = formatted("t%d_%d", stock, members);
+      add_stock(x, 0, nickname);
+      run += " " + nickname;
+    }
+    if (s == spools - 1) break;
+    const std::string first = formatted("FA%d_%d", s, members);
+    const std::string second = formatted("FB%d_%d", s, members);
+    perform(formatted("component flange.prt at %g 0 0 z 1 0 0 as %s", x, first));
+    x += 2 * kFlangeLength;
+    perform(formatted("component flange.prt at %g 0 0 z -1 0 0 as %s", x, second));
+    run += " " + first + " " + second;
+  }
+  perform(
+      formatted("component flange.prt at %g 0 0 z -1 0 0 as BS_%d", x + kFlangeLength, members));
+  perform("connect");
+  for (int s = 0; s + 1 < spools; ++s) {
+    perform(formatted("charx FA%d_%d/face SPOOL_DELIMITER 1", s, members));
+    perform(formatted("charx FB%d_%d/face SPOOL_DELIMITER 1", s, members));
+  }
+  perform(run);
+  perform(formatted("run-items RS_%d from AS_%d/face", members, members));
+  perform(formatted("run-items RS_%d to BS_%d/face", members, members));
+  const Tag built = host::find_nicknamed(formatted("RS_%d", members));
+  std::size_t found = 0;
+  undone([&] { found = unjournaled<VQOpen::Routing::Run>().GetSpools(built).size(); })();
+  if (found != static_cast<std::size_t>(spools)) {
+    stop(formatted("the spooled run of %d members has %d spools, not %d", members,
+                   static_cast<int>(found), spools));
+  }
 }
 
 // `runs` runs side by side, Rk_N of kMembersPerRun stocks mk.j_N.
@@ -165,12 +211,26 @@ std::function<void(benchmark::State&)> timed_steps(const std::string& model, con
   };
 }
 
-Steps nothing_before(int) { return {}; }
-
 // The navigator open on the model, with the run's rows shown.
 Steps open_and_expand_run(int members) {
   return {"navigator open RUNNAV", formatted("tree expand R_%d", members)};
 }
+
+std::string searched_member(int runs) {
+  return formatted("m%dx%d_%d", runs - 1, kMembersPerRun - 1, runs);
+}
+
+// Half as many stocks as there are runs, selected in the graphics window: one of every other run,
+// each at another place along its run.
+std::string select_members(int runs) {
+  std::string action = "preselect";
+  for (int k = 0; k < runs; k += 2) {
+    action += formatted(" m%dx%d_%d", k, k / 2 % kMembersPerRun, runs);
+  }
+  return action;
+}
+
+Steps select_members_first(int runs) { return {select_members(runs)}; }
 
 // The navigator opens with the work part's runs, and Find Item makes every row to search it; the
 // undo takes the opening back, as the user's undo would.
@@ -178,7 +238,7 @@ Steps open_and_find_the_last_member(int runs) {
   return {"mark \"Before the navigator\"",
           "press KX_RUN_NAV_SHOW_NAV",
           "press KX_RUN_NAV_FIND_ITEM",
-          formatted("set \"Search String\" m%dx%d_%d", runs - 1, kMembersPerRun - 1, runs),
+          formatted("set \"Search String\" %s", searched_member(runs)),
           "cancel",
           "undo"};
 }
@@ -189,10 +249,15 @@ Steps number_the_run(int members) {
           "undo", "setting numbering-plug-ins on"};
 }
 
-// Detect Spools gives all members one spool id, which Remove Spools takes away again.
+// The spooled run open in the navigator, with its rows shown.
+Steps open_and_expand_spooled_run(int members) {
+  return {"navigator open RUNNAV", formatted("tree expand RS_%d", members)};
+}
+
+// Detect Spools gives each spool's members its spool id, which Remove Spools takes away again.
 Steps detect_then_remove_spools(int members) {
-  return {formatted("tree menu R_%d \"Detect Spools\"", members), "ok",
-          formatted("tree menu R_%d \"Remove Spools\"", members), "undo", "undo"};
+  return {formatted("tree menu RS_%d \"Detect Spools\"", members), "ok",
+          formatted("tree menu RS_%d \"Remove Spools\"", members), "undo", "undo"};
 }
 
 Steps open_and_select_all_runs(int runs) {
@@ -231,26 +296,10 @@ Work runs_imported(int runs) {
   });
 }
 
-// Open the navigator and Find Item: a row for each run of the work part and one below it for each
-// member, with the text of its Item cell, and the members' rows whose text is the one looked for.
-Work run_rows_searched(int runs) {
-  const std::string searched = formatted("m%dx%d_%d", runs - 1, kMembersPerRun - 1, runs);
-  return [searched] {
-    Tag control = kNullTag;
-    const KXS::TL_tree_list& tree = tree_of_one_column(control, "Item");
-    const auto pattern = REXP_compile(to_upper(searched), true);
-    int found = 0;
-    for (const Tag run : ROUTE_run_ask_runs_in_part(CONTEXT_ask_work_part())) {
-      const TreeItem run_row = add_row(tree, nullptr, KXS::Routing::GetRunId(run));
-      for (const Tag member : ROUTE_run_ask_member_items(run)) {
-        const std::string text = ROUTE_run_ask_item_ref_id(member).value_or(om::label(member));
-        add_row(tree, run_row, text);
-        found += REXP_match_i(*pattern, to_upper(text)) ? 1 : 0;
-      }
-    }
-    benchmark::DoNotOptimize(found);
-    MT_delete_tree_control(control);
-  };
+// Find Item's floor, with the same stocks selected first.
+Work selected_and_searched(int runs) {
+  perform(select_members(runs));
+  return run_rows_searched(searched_member(runs));
 }
 
 std::unordered_set<std::string> member_ref_ids(Tag run) {
@@ -289,16 +338,23 @@ Work compared_by_reference_ids(int size) {
 std::vector<Case> run_cases() {
   return {
       {"Run navigator: open it and Find Item over runs of 50 members", 200, 2'000, kLimit,
-       timed_steps("runs", build_runs, nothing_before, open_and_find_the_last_member),
-       timed_floor("runs", build_runs, run_rows_searched)},
+       timed_steps("runs", build_runs, select_members_first, open_and_find_the_last_member),
+       timed_floor("runs", build_runs, selected_and_searched)},
       {"Run Positions on one expanded run", 500, 5'000, kLimit,
-       timed_steps("flanged_run", build_flanged_run, open_and_expand_run, number_the_run)},
+       timed_steps("flanged_run", build_flanged_run, open_and_expand_run, number_the_run),
+       timed_floor("flanged_run", build_flanged_run,
+                   [](int members) { return run_positions_written(formatted("R_%d", members)); })},
       {"Detect Spools, then Remove Spools, on one expanded run", 500, 5'000, kLimit,
-       timed_steps("flanged_run", build_flanged_run, open_and_expand_run,
-                   detect_then_remove_spools)},
+       timed_steps("spooled_run", build_spooled_run, open_and_expand_spooled_run,
+                   detect_then_remove_spools),
+       timed_floor(
+           "spooled_run", build_spooled_run,
+           [](int members) { return spools_written_and_removed(formatted("RS_%d", members)); })},
       {"Hide the selected runs of one expanded routing", 200, 2'000, kLimit,
        timed_steps("routed_runs", build_routed_runs, open_and_select_all_runs,
-                   hide_the_selected_runs)},
+                   hide_the_selected_runs),
+       timed_floor("routed_runs", build_routed_runs,
+                   [](int runs) { return routing_runs_blanked(formatted("MAIN_%d", runs)); })},
       {"Import Runs beside one expanded routing", 200, 2'000, kLimit,
        timed_steps("run_files", build_routing_and_run_files, open_and_expand_routing,
                    import_the_runs),
