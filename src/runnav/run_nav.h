@@ -155,8 +155,11 @@ class LUMVAR_API RUN_NAV_nav : public om::Stored<RUN_NAV_nav, KXTL_tree_list_app
   void del_from_map(Tag object, const RUN_NAV_node& node) const;
   /// Refreshes the check boxes of the nodes whose visibility depends on the objects.
   void update_item_states(const Tags& objects) const;
-  /// Brings the tree's columns in line with the layout.
+  /// Brings the tree's columns in line with the layout, and refreshes every row.
   void update_columns() const;
+  /// The columns alone: a row made from now on fills its cells, and the others show what they
+  /// showed until the rows are refreshed.
+  void align_columns() const;
   bool is_visible() const;
   void set_visible(bool visible) const;
   void update_children_recursive(const RUN_NAV_node& node) const;
@@ -482,10 +485,14 @@ const KXS::RUN_NAV_module_root* RUN_NAV_find_module_root();
 void RUN_NAV_save_columns();
 
 namespace KXS {
+/// What a batch of changes refreshes when it ends: the rows that it touched, or, for a caller that
+/// refreshes every row itself afterwards, only the routings and runs whose rows must be made again.
+enum class BatchRefresh { kTouchedRows, kRebuildsOnly };
 /// Runs the changes, and then refreshes the rows of each routing and run that they touched once:
 /// a command that writes attributes on many objects, or adds many runs, stocks or items, runs its
 /// changes in here, so that the tree is not rebuilt after each of them.
-void RUN_NAV_write_attributes_in_batch(const std::function<void()>& writes);
+void RUN_NAV_write_attributes_in_batch(const std::function<void()>& writes,
+                                       BatchRefresh refresh = BatchRefresh::kTouchedRows);
 /// Whether the selected components can be flipped in the node's run.
 bool RUN_NAV_can_flip_components(const RUN_NAV_run_node* node);
 /// What the comparison found on the node's object in the run of the run row above it.

@@ -339,8 +339,12 @@ void on_attribute_changed(const RUN_NAV_nav& navigator, Tag changed, const std::
 
 // What a batch of changes left for the rows: the routings first, which may move runs, then each
 // run once, rebuilt or only refreshed.
-void flush(const RUN_NAV_nav& navigator) {
-  const PendingRefresh done = std::exchange(pending, PendingRefresh{});
+void flush(const RUN_NAV_nav& navigator, BatchRefresh refresh) {
+  PendingRefresh done = std::exchange(pending, PendingRefresh{});
+  if (refresh == BatchRefresh::kRebuildsOnly) {
+    done.rows_to_update = {};
+    done.runs_to_update = {};
+  }
   for (const Tag row : done.rows_to_update.tags) {
     if (const auto* node = om::find<RUN_NAV_node>(row); node && node->GetTreeList()) {
       node->update_node();
@@ -408,7 +412,7 @@ Registration listen(CallbackReason<Tag>& reason, Tag navigator) {
 
 }  // namespace
 
-void RUN_NAV_write_attributes_in_batch(const std::function<void()>& writes) {
+void RUN_NAV_write_attributes_in_batch(const std::function<void()>& writes, BatchRefresh refresh) {
   ++pending.depth;
   // The undo that follows an error takes the rows back with the model.
   tidy_on_failure(writes, [] {
@@ -416,7 +420,9 @@ void RUN_NAV_write_attributes_in_batch(const std::function<void()>& writes) {
   });
   if (--pending.depth > 0) return;
   const RUN_NAV_module_root* root = RUN_NAV_find_module_root();
-  if (const RUN_NAV_nav* navigator = root ? root->ask_run_nav() : nullptr) return flush(*navigator);
+  if (const RUN_NAV_nav* navigator = root ? root->ask_run_nav() : nullptr) {
+    return flush(*navigator, refresh);
+  }
   pending.clear();
 }
 

@@ -67,6 +67,17 @@ int RUN_NAV_compare_items(const KXS::TL_tree_list& tree, int column, TreeItem a,
 namespace KXS {
 
 void RUN_NAV_nav::update_columns() const {
+  align_columns();
+  const TL_tree_list* tree = ask_tree();
+  if (!RUN_NAV_ask_module_root() || !tree) return;
+  for (TreeItem item = tree->AskFirstItem(); item; item = tree->AskNextItem(item)) {
+    if (const auto* node = dynamic_cast<const RUN_NAV_node*>(&tree->AskNode(item))) {
+      node->update_node();
+    }
+  }
+}
+
+void RUN_NAV_nav::align_columns() const {
   const RUN_NAV_module_root* root = RUN_NAV_ask_module_root();
   const TL_tree_list* tree = ask_tree();
   if (!root || !tree) return;
@@ -91,11 +102,6 @@ void RUN_NAV_nav::update_columns() const {
     RUN_NAV_insert_tree_column(*tree, *shown[static_cast<std::size_t>(i)], i);
   }
   for (int i = reused; i < tree_columns; ++i) tree->SetColumnData(i, {.shown = false});
-  for (TreeItem item = tree->AskFirstItem(); item; item = tree->AskNextItem(item)) {
-    if (const auto* node = dynamic_cast<const RUN_NAV_node*>(&tree->AskNode(item))) {
-      node->update_node();
-    }
-  }
 }
 
 }  // namespace KXS

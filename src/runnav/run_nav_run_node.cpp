@@ -204,7 +204,8 @@ void remove_spools(const TL_tree_list& tree) {
   });
 }
 
-// The layout's "Run Position" column is shown at its width, made when there is none.
+// The layout's "Run Position" column is shown at its width, made when there is none; the tree
+// gains it, and the rows' cells follow when the rows are refreshed.
 void show_run_position_column(const RUN_NAV_module_root& root, const RUN_NAV_nav& navigator) {
   auto columns = root.ask_column_data();
   const auto found = std::ranges::find_if(columns, [](const NAV_column* column) {
@@ -220,7 +221,7 @@ void show_run_position_column(const RUN_NAV_module_root& root, const RUN_NAV_nav
   }
   column->set_width(kRunPositionWidth);
   column->set_shown(true);
-  navigator.update_columns();
+  navigator.align_columns();
 }
 
 void number_with_plugin(const RUN_NAV_run_node& clicked,
@@ -242,12 +243,15 @@ void number_built_in(const TL_tree_list& tree) {
   show_run_position_column(*root, *navigator);
   const auto nodes = selected_run_nodes(tree);
   ERROR_assert(nodes.size() == RUN_NAV_ask_selected_nodes(tree).size(), "runNode != NULL");
-  RUN_NAV_write_attributes_in_batch([&nodes] {
-    for (const RUN_NAV_run_node* node : nodes) {
-      RUN_NAV_run_remove_positions(*node);
-      RUN_NAV_run_set_positions(*node);
-    }
-  });
+  // Every row is refreshed with the columns at the end, so the batch refreshes none of its own.
+  RUN_NAV_write_attributes_in_batch(
+      [&nodes] {
+        for (const RUN_NAV_run_node* node : nodes) {
+          RUN_NAV_run_remove_positions(*node);
+          RUN_NAV_run_set_positions(*node);
+        }
+      },
+      BatchRefresh::kRebuildsOnly);
   navigator->update_columns();
 }
 
