@@ -256,25 +256,27 @@ Work walk_along_chain(int segments) {
 
 // What Stock Length shows of all stock: each stock's length, stated or measured, the stocks in
 // order of length with each one's number on its body, and the total in the listing.
+void show_stock_lengths(Tags stocks) {
+  std::vector<double> lengths;
+  lengths.reserve(stocks.size());
+  double total = 0;
+  for (const Tag stock : stocks) {
+    const auto stated = KXS::Routing::AttributesManager::GetAttribute(stock, charx_title::kLength);
+    lengths.push_back(stated ? stated->GetReal() : ROUTE_compute_stock_length(stock));
+    total += lengths.back();
+  }
+  ROUTE_sort_lengths(stocks, lengths);
+  for (int i = 0; i < std::ssize(stocks); ++i) {
+    const Tags bodies = ROUTE_stock_ask_bodies(stocks[i]);
+    if (bodies.size() == 1) show_number(bodies.front(), i + 1);
+  }
+  list_total("Stock Length Report", "Total Stock Length", total);
+}
+
 Work each_stock_length(int) {
   return [] {
     DSS_refresh_display();
-    Tags stocks = work_part_objects(EntityType::kStock);
-    std::vector<double> lengths;
-    lengths.reserve(stocks.size());
-    double total = 0;
-    for (const Tag stock : stocks) {
-      const auto stated =
-          KXS::Routing::AttributesManager::GetAttribute(stock, charx_title::kLength);
-      lengths.push_back(stated ? stated->GetReal() : ROUTE_compute_stock_length(stock));
-      total += lengths.back();
-    }
-    ROUTE_sort_lengths(stocks, lengths);
-    for (int i = 0; i < std::ssize(stocks); ++i) {
-      const Tags bodies = ROUTE_stock_ask_bodies(stocks[i]);
-      if (bodies.size() == 1) show_number(bodies.front(), i + 1);
-    }
-    list_total("Stock Length Report", "Total Stock Length", total);
+    show_stock_lengths(work_part_objects(EntityType::kStock));
   };
 }
 

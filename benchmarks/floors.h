@@ -30,6 +30,9 @@ Work undone(Work work);
 void show_number(Tag object, int number);
 // What a length report in its summary leaves in the listing: its heading and its total.
 void list_total(std::string_view heading, std::string_view label, double total);
+// What Stock Length shows of the stocks: each one's length, stated or measured, the stocks in
+// order of length with each one's number on its body, and the total in the listing.
+void show_stock_lengths(Tags stocks);
 
 // Times `work` on the model of the benchmark's size, shown in `application`.
 std::function<void(benchmark::State&)> timed_work(const std::string& model, const Builder& build,

@@ -14,7 +14,6 @@
 #include "host/part/interpart.h"
 #include "host/part/occurrences.h"
 #include "host/part/part.h"
-#include "host/routing/characteristics.h"
 #include "host/routing/mates.h"
 #include "host/routing/ports.h"
 #include "host/routing/route_objects.h"
@@ -100,23 +99,9 @@ Work each_specified_stock_length(int) {
       {.stock_kind = ROUTE_ask_stock_kind(first), .stock_data = KXS::Routing::GetStockData(first)}};
   return [wanted] {
     DSS_refresh_display();
-    Tags stocks;
-    std::vector<double> lengths;
-    double total = 0;
-    for (const Tag stock : work_part_objects(EntityType::kStock)) {
-      if (!ROUTE_find_specified_stock(stock, wanted)) continue;
-      const auto stated =
-          KXS::Routing::AttributesManager::GetAttribute(stock, charx_title::kLength);
-      stocks.push_back(stock);
-      lengths.push_back(stated ? stated->GetReal() : ROUTE_compute_stock_length(stock));
-      total += lengths.back();
-    }
-    ROUTE_sort_lengths(stocks, lengths);
-    for (int i = 0; i < std::ssize(stocks); ++i) {
-      const Tags bodies = ROUTE_stock_ask_bodies(stocks[i]);
-      if (bodies.size() == 1) show_number(bodies.front(), i + 1);
-    }
-    list_total("Stock Length Report", "Total Stock Length", total);
+    Tags stocks = work_part_objects(EntityType::kStock);
+    std::erase_if(stocks, [&](Tag stock) { return !ROUTE_find_specified_stock(stock, wanted); });
+    show_stock_lengths(std::move(stocks));
   };
 }
 
