@@ -40,5 +40,7 @@ std::vector<Case> rlist_exchange_cases();
 std::vector<Case> run_assembly_cases();
 // Those of the mechanical application's shell and shared services.
 std::vector<Case> shell_cases();
+// Those of stock, characteristics and checks.
+std::vector<Case> stock_cases();
 
 }  // namespace bench
