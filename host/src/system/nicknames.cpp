@@ -1,23 +1,36 @@
 // The names by which the console's user knows objects.
 #include <map>
-#include <unordered_map>
+#include <vector>
 
+#include "host/system/tag_table.h"
 #include "system/store.h"
 
 namespace {
 
 std::map<std::string, Tag, std::less<>> objects_by_nickname;
-std::unordered_map<Tag, std::string> nicknames;
+// Each named object's place in `names`, found through the flat table by tag.
+host::TagTable nickname_places;
+std::vector<std::string> names;
+
+const std::string* nickname_of(Tag object) {
+  const std::uint32_t place = nickname_places.find(object);
+  return place == host::TagTable::kAbsent ? nullptr : &names[place];
+}
 
 }  // namespace
 
 void host::set_nickname(Tag object, std::string_view nickname) {
   Tag& named = objects_by_nickname[std::string{nickname}];
-  if (const auto old = nicknames.find(named); old != nicknames.end() && old->second == nickname) {
-    nicknames.erase(old);
+  if (const std::string* old = nickname_of(named); old && *old == nickname) {
+    nickname_places.erase(named);
   }
   named = object;
-  nicknames[object] = nickname;
+  if (const std::uint32_t place = nickname_places.find(object); place != TagTable::kAbsent) {
+    names[place] = nickname;
+  } else {
+    nickname_places.insert(object, static_cast<std::uint32_t>(names.size()));
+    names.emplace_back(nickname);
+  }
 }
 
 Tag host::find_nicknamed(std::string_view nickname) {
@@ -30,6 +43,6 @@ const std::map<std::string, Tag, std::less<>>& host::all_nicknames() { return ob
 
 std::string KXS::OM::label(Tag object) {
   if (object == kNullTag) return "none";
-  if (const auto named = nicknames.find(object); named != nicknames.end()) return named->second;
+  if (const std::string* nickname = nickname_of(object)) return *nickname;
   return is_alive(object) ? read(object).describe() : "dead object";
 }

@@ -84,9 +84,12 @@ std::string text_of(const std::array<double, 3>& position) {
 }
 
 std::string labels_of(const Tags& objects) {
-  std::vector<std::string> labels;
-  for (const Tag object : objects) labels.push_back(om::label(object));
-  return "[" + joined(labels, ", ") + "]";
+  std::string labels = "[";
+  for (const Tag object : objects) {
+    if (labels.size() > 1) labels += ", ";
+    labels += om::label(object);
+  }
+  return labels + "]";
 }
 
 std::string in_quotes(std::string_view text) { return formatted("\"%s\"", on_one_line(text)); }
