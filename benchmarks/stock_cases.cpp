@@ -18,6 +18,7 @@ using Steps = std::vector<Step>;
 constexpr double kLimit = 15;
 constexpr double kStep = 100;
 constexpr int kSegmentsPerSet = 20;
+constexpr int kSegmentsPerStock = 5;
 
 std::string point(double x, double y, double z) { return formatted(" %g %g %g", x, y, z); }
 
@@ -35,30 +36,56 @@ Steps fif_of_tube(int bends) {
           "set \"Report Format\" \"Machine - FIF\"", "ok"};
 }
 
-// `sets` straight paths of 20 segments side by side, each laid twice, the copy's segments being
-// the duplicates of the original's: the sets, in order, are the copies.
+// `segments` segments in stocks of five, each stock of a part number of its own, stockK_N; the
+// body of the first is stock_body_N.
+void build_distinct_stocks(int segments) {
+  for (int stock = 0; stock < segments / kSegmentsPerStock; ++stock) {
+    std::string path = "path";
+    for (int i = 0; i <= kSegmentsPerStock; ++i) path += point(kStep * i, kStep * stock, 0);
+    perform(path + formatted(" stock S%d as stock%d_%d", stock, stock, segments));
+  }
+  perform(formatted("name body-of stock0_%d stock_body_%d", segments, segments));
+}
+
+// Stock Length selects all, and then only the stock specified.
+const Steps kSelectingSpecifiedStock{"press KX_ROUTE_INFO_STOCK_LEN", "set Method Standard",
+                                     "pick all", "set Stock Specified"};
+
+Steps open_specify_stock(int) {
+  Steps steps = kSelectingSpecifiedStock;
+  steps.insert(steps.end(), {"push \"Specify Stock\"", "back", "cancel"});
+  return steps;
+}
+
+Steps choose_all_stock(int segments) {
+  Steps steps = kSelectingSpecifiedStock;
+  steps.insert(steps.end(), {"push \"Specify Stock\"", "set @5 @all", "push Add",
+                             formatted("pick stock_body_%d", segments), "ok", "cancel"});
+  return steps;
+}
+
+// `sets` straight paths of 20 segments, path_K_N, laid in pairs one on the other, so that the
+// segments of each are the duplicates of its twin's: the sets of a copy made in place.
 void build_duplicate_sets(int sets) {
-  for (int copy = 0; copy < 2; ++copy) {
-    for (int set = 0; set < sets; ++set) {
-      std::string path = "path";
-      for (int i = 0; i <= kSegmentsPerSet; ++i) path += point(kStep * i, kStep * set, 0);
-      perform(path + (copy == 1 ? formatted(" as copy%d_%d", set, sets) : std::string{}));
-    }
+  for (int set = 0; set < sets; ++set) {
+    std::string path = "path";
+    for (int i = 0; i <= kSegmentsPerSet; ++i) path += point(kStep * i, kStep * (set / 2), 0);
+    perform(path + formatted(" as path%d_%d", set, sets));
   }
 }
 
-// What a command that copied the paths hands on: each copy's segments a set.
-std::string find_duplicates_of_copies(int sets) {
+// What a command that copied the paths hands on: each path's segments a set.
+std::string find_duplicates_in_sets(int sets) {
   std::string action = "find-duplicates";
   for (int set = 0; set < sets; ++set) {
     if (set > 0) action += " ;";
-    for (int i = 1; i <= kSegmentsPerSet; ++i) action += formatted(" copy%d_%d.%d", set, sets, i);
+    for (int i = 1; i <= kSegmentsPerSet; ++i) action += formatted(" path%d_%d.%d", set, sets, i);
   }
   return action;
 }
 
 void delete_every_set(benchmark::State& state, int sets) {
-  perform(find_duplicates_of_copies(sets));
+  perform(find_duplicates_in_sets(sets));
   const Steps once{"resolve-duplicates", "set @0 @all", "set @1 \"Delete Set\"", "ok"};
   for (auto _ : state) play(once);
 }
@@ -73,6 +100,14 @@ std::function<void(benchmark::State&)> timed(const std::string& model, const Bui
 }
 
 // Bend Report needs assembly constraints, a setting that a case before may have left off.
+// Repeats `steps` as the timed work.
+std::function<void(benchmark::State&, int)> each_time(std::function<Steps(int)> steps) {
+  return [=](benchmark::State& state, int size) {
+    const Steps once = steps(size);
+    for (auto _ : state) play(once);
+  };
+}
+
 void fif_each_time(benchmark::State& state, int bends) {
   perform("setting solver on");
   const Steps once = fif_of_tube(bends);
@@ -83,11 +118,18 @@ void fif_each_time(benchmark::State& state, int bends) {
 
 std::vector<Case> stock_cases() {
   return {
+      {"Specify Stock: open on a stock of each kind", 1'000, 10'000, kLimit,
+       timed("distinct_stocks", build_distinct_stocks, each_time(open_specify_stock)),
+       timed_floor("distinct_stocks", build_distinct_stocks, stock_entries_named)},
+      {"Stock Length: select all, Specify Stock, Add all, pick one, OK", 1'000, 10'000, kLimit,
+       timed("distinct_stocks", build_distinct_stocks, each_time(choose_all_stock)),
+       timed_floor("distinct_stocks", build_distinct_stocks, all_stock_chosen)},
       {"Bend Report: FIF of a tube", 500, 5'000, kLimit,
        timed("bent_tube", build_bent_tube, fif_each_time),
        timed_floor("bent_tube", build_bent_tube, fif_lines)},
       {"Resolve Duplicates: select all sets of 20, Delete Set, OK", 200, 2'000, kLimit,
-       timed("duplicate_sets", build_duplicate_sets, delete_every_set)},
+       timed("duplicate_sets", build_duplicate_sets, delete_every_set),
+       timed_floor("duplicate_sets", build_duplicate_sets, every_set_to_delete)},
   };
 }
 

@@ -1,14 +1,22 @@
 #include "stock_report_floors.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "host/display/highlight.h"
 #include "host/display/redraw.h"
 #include "host/display/temporary.h"
 #include "host/geometry/frames.h"
+#include "host/part/entity_types.h"
 #include "host/routing/bends.h"
+#include "host/routing/characteristic_map.h"
+#include "host/routing/characteristics.h"
+#include "host/routing/legacy_characteristics.h"
 #include "host/routing/stock.h"
+#include "host/system/tag_sets.h"
 #include "host/system/text.h"
 #include "host/ui/messages.h"
 #include "system/store.h"
@@ -16,9 +24,69 @@
 namespace bench {
 namespace {
 
+constexpr int kSegmentsPerSet = 20;
+
 Tag nicknamed(const std::string& nickname) { return host::find_nicknamed(nickname); }
 
+struct Group {
+  std::string name;
+  Tags stocks;
+};
+
+// The stock on `segments`, grouped by its data and named by its part number, in order of name.
+std::vector<Group> named_groups(const Tags& segments) {
+  std::vector<Group> groups;
+  std::unordered_map<Tag, std::size_t> group_of_data;
+  for (const Tag segment : segments) {
+    for (const Tag stock : ES_ROUTE_ask_segment_stock(segment)) {
+      const Tag data = KXS::Routing::GetStockData(stock);
+      const auto [at, added] = group_of_data.try_emplace(data, groups.size());
+      if (added) groups.push_back({ROUTE_FindPartNumberInCharx(ROUTE_AskAllCharx(data)), {}});
+      groups[at->second].stocks.push_back(stock);
+    }
+  }
+  std::ranges::sort(groups, {}, &Group::name);
+  return groups;
+}
+
+// Selecting everything in the work part: its stock and their segments, highlighted. Gives the
+// segments.
+Tags all_selected() {
+  Tags segments;
+  for (const Tag stock : ES_cycle_entities_by_type(RM_ask_current_part(), EntityType::kStock)) {
+    DSS_HILT_highlight_object(stock);
+    for (const Tag segment : ROUTE_stock_ask_segments(stock)) {
+      DSS_HILT_highlight_object(segment);
+      segments.push_back(segment);
+    }
+  }
+  return segments;
+}
+
 }  // namespace
+
+Work stock_entries_named(int) {
+  return [] {
+    benchmark::DoNotOptimize(named_groups(all_selected()));
+    DSS_ATTN_clear_all();
+  };
+}
+
+Work all_stock_chosen(int) {
+  return [] {
+    const std::vector<Group> groups = named_groups(all_selected());
+    std::vector<UF_EPLIB_part_lib_part_s> definitions;
+    for (const Group& group : groups) {
+      for (const Tag stock : group.stocks) {
+        for (const Tag body : ROUTE_stock_ask_bodies(stock)) DSS_HILT_highlight_object(body);
+      }
+      definitions.push_back(KXS::Routing::Routing_CopyUStringCharxMapToLegacy(
+          ROUTE_AskAllCharx(group.stocks.front())));
+    }
+    benchmark::DoNotOptimize(definitions);
+    DSS_ATTN_clear_all();
+  };
+}
 
 Work fif_lines(int bends) {
   return [tube = nicknamed(formatted("tube_%d", bends))] {
@@ -42,6 +110,24 @@ Work fif_lines(int bends) {
       listUIaddLine(formatted("%u 0 0", radii[point.radius]));
     }
     for (const Tag body : ROUTE_stock_ask_bodies(info->stock)) DSS_HILT_unhighlight_object(body);
+  };
+}
+
+Work every_set_to_delete(int sets) {
+  Tags segments;
+  for (int set = 0; set < sets; ++set) {
+    for (int i = 1; i <= kSegmentsPerSet; ++i) {
+      segments.push_back(nicknamed(formatted("path%d_%d.%d", set, sets, i)));
+    }
+  }
+  return [segments] {
+    for (const Tag segment : segments) DSS_HILT_highlight_object(segment);
+    KXS::OM::Set result;
+    for (const Tag segment : segments) {
+      DSS_HILT_unhighlight_object(segment);
+      result.insert(segment);
+    }
+    benchmark::DoNotOptimize(OM_flatten_tag_set(result));
   };
 }
 

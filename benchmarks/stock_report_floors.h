@@ -8,5 +8,14 @@ namespace bench {
 // Bend Report in the FIF format: the tube's bends numbered on the screen and its highlight, and the
 // file's lines: the radii, a line of dimensions and one of attributes for each point.
 Work fif_lines(int bends);
+// Specify Stock on opening: the stock of the selected segments grouped by its data, each group
+// named by its part number, the names sorted.
+Work stock_entries_named(int segments);
+// Stock Length choosing all stock: all segments and stock selected and highlighted, the groups and
+// their names, each stock's body highlighted, and the definitions of all groups kept.
+Work all_stock_chosen(int segments);
+// Resolve Duplicates with every set deleted: each set's segments highlighted while the dialog is
+// open, and all of them put into the caller's set.
+Work every_set_to_delete(int sets);
 
 }  // namespace bench
