@@ -163,9 +163,13 @@ std::optional<UserAttribute> GetUserAttribute(Tag object, std::string_view title
 }
 
 std::string GetStringAttribute(Tag object, std::string_view title) {
-  const auto attribute = GetUserAttribute(object, title);
-  const auto* text = attribute ? std::get_if<std::string>(&attribute->value) : nullptr;
-  return text ? *text : std::string{};
+  for (const Tag source : Sources{object}) {
+    if (const UserAttribute* found = find_own(source, title)) {
+      const auto* text = std::get_if<std::string>(&found->value);
+      return text ? *text : std::string{};
+    }
+  }
+  return {};
 }
 
 // An object's own list holds each title once, since setting a title replaces it: only a title

@@ -1,6 +1,7 @@
 // Reading, checking and writing the routing preferences.
 #include "stock/preferences/preference_values.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/services/button_ids.h"
@@ -120,12 +121,14 @@ void write_stock_options(const PreferenceValues& values) {
   stock.SetSpaceReservationAsComponents(values.space_reservation_as_components);
 }
 
+// Each prototype once, in the order of its tag.
 void regenerate(const Tags& objects) {
-  TagSet prototypes;
-  for (const Tag object : objects) {
-    prototypes.insert(OCC_ask_prototype_of_occ(object));
-  }
-  DSS_REGEN_regen_objects_in_set(Tags{prototypes.begin(), prototypes.end()});
+  Tags prototypes;
+  prototypes.reserve(objects.size());
+  for (const Tag object : objects) prototypes.push_back(OCC_ask_prototype_of_occ(object));
+  std::ranges::sort(prototypes);
+  prototypes.erase(std::ranges::unique(prototypes).begin(), prototypes.end());
+  DSS_REGEN_regen_objects_in_set(prototypes);
 }
 
 void regenerate(EntityType type) {
