@@ -19,6 +19,8 @@ constexpr double kLimit = 15;
 constexpr double kStep = 100;
 constexpr int kSegmentsPerSet = 20;
 constexpr int kSegmentsPerStock = 5;
+constexpr int kSegmentsPerStaircase = 10;
+constexpr int kObjectsPerLevel = 50;
 
 std::string point(double x, double y, double z) { return formatted(" %g %g %g", x, y, z); }
 
@@ -62,6 +64,63 @@ Steps choose_all_stock(int segments) {
   steps.insert(steps.end(), {"push \"Specify Stock\"", "set @5 @all", "push Add",
                              formatted("pick stock_body_%d", segments), "ok", "cancel"});
   return steps;
+}
+
+// `segments` segments in staircases of ten, each with a stock; the first is line0_N.1. The sample
+// site's rules find nothing wrong with them.
+void build_staircases(int segments) {
+  for (int line = 0; line < segments / kSegmentsPerStaircase; ++line) {
+    std::string path = "path";
+    for (int i = 0; i <= kSegmentsPerStaircase; ++i) {
+      path += point(kStep * (i / 2), kStep * ((i + 1) / 2), kStep * line);
+    }
+    perform(path + formatted(" stock P25 as line%d_%d", line, segments));
+  }
+}
+
+// What follows a button that changed one segment.
+Steps check_one_logged(int segments) {
+  return {formatted("log-for-check line0_%d.1", segments), "check-concurrent 6"};
+}
+
+Steps check_interactively(int) { return {"press KX_ROUTE_INT_CHECK", "ok"}; }
+
+// `objects` objects: half of them stocks of one segment at one of objects / 50 routing levels,
+// the other half ports.
+void build_levels(int objects) {
+  const int levels = objects / kObjectsPerLevel;
+  for (int i = 0; i < objects / 2; ++i) {
+    const std::string stock = formatted("level_stock%d_%d", i, objects);
+    perform("path" + point(kStep * i, 0, 0) + point(kStep * i, kStep, 0) + " stock P25 as " +
+            stock);
+    perform(formatted("charx %s ROUTING_LEVEL L%d", stock, i % levels));
+    perform("port" + point(kStep * i, -kStep, 0) + " 0 0 1");
+  }
+}
+
+// The dialog opens on the page that it was left on, which a case before may have changed.
+void toggle_ports(benchmark::State& state, int) {
+  bool shown = true;
+  for (auto _ : state) {
+    play({"press KX_ROUTE_PREFERENCES", "push Display",
+          formatted("set \"Display Ports\" %s", shown ? "off" : "on"), "ok"});
+    shown = !shown;
+  }
+  if (!shown)
+    play({"press KX_ROUTE_PREFERENCES", "push Display", "set \"Display Ports\" on", "ok"});
+}
+
+// `parts` gate valves in a row, valveK_N.
+void build_valve_row(int parts) {
+  for (int i = 0; i < parts; ++i) {
+    perform(formatted("component gate_valve at %g 0 0 as valve%d_%d", 1000.0 * i, i, parts));
+  }
+}
+
+Steps change_the_level(int parts) {
+  std::string edit = "edit-characteristics";
+  for (int i = 0; i < parts; ++i) edit += formatted(" valve%d_%d", i, parts);
+  return {"mark \"Edit Characteristics\"", edit, "set \"Route Level\" Deck", "ok", "undo"};
 }
 
 // `sets` straight paths of 20 segments, path_K_N, laid in pairs one on the other, so that the
@@ -118,6 +177,17 @@ void fif_each_time(benchmark::State& state, int bends) {
 
 std::vector<Case> stock_cases() {
   return {
+      {"Concurrent check of one logged segment", 5'000, 50'000, 2,
+       timed("staircases", build_staircases, each_time(check_one_logged))},
+      {"Interactive check of all", 5'000, 50'000, kLimit,
+       timed("staircases", build_staircases, each_time(check_interactively)),
+       timed_floor("staircases", build_staircases, whole_part_checked)},
+      {"Routing Preferences: toggle Display Ports, OK, objects at many levels", 5'000, 50'000,
+       kLimit, timed("levels", build_levels, toggle_ports),
+       timed_floor("levels", build_levels, levels_listed_and_ports_drawn)},
+      {"Edit Characteristics: change the route level of many parts, undone", 200, 2'000, kLimit,
+       timed("valve_row", build_valve_row, each_time(change_the_level)),
+       timed_floor("valve_row", build_valve_row, parts_on_a_new_level)},
       {"Specify Stock: open on a stock of each kind", 1'000, 10'000, kLimit,
        timed("distinct_stocks", build_distinct_stocks, each_time(open_specify_stock)),
        timed_floor("distinct_stocks", build_distinct_stocks, stock_entries_named)},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,15 +11,26 @@
 #include "host/display/redraw.h"
 #include "host/display/temporary.h"
 #include "host/geometry/frames.h"
+#include "host/journal/journal.h"
+#include "host/journal/preferences.h"
+#include "host/journal/route_manager.h"
+#include "host/journal/session.h"
+#include "host/journal/update.h"
+#include "host/part/context.h"
 #include "host/part/entity_types.h"
 #include "host/routing/bends.h"
 #include "host/routing/characteristic_map.h"
 #include "host/routing/characteristics.h"
+#include "host/routing/connections.h"
+#include "host/routing/design_rule_reason.h"
+#include "host/routing/design_rules.h"
 #include "host/routing/legacy_characteristics.h"
+#include "host/routing/placement.h"
 #include "host/routing/stock.h"
 #include "host/system/tag_sets.h"
 #include "host/system/text.h"
 #include "host/ui/messages.h"
+#include "host/undo/undo.h"
 #include "system/store.h"
 
 namespace bench {
@@ -86,6 +98,57 @@ Work all_stock_chosen(int) {
     benchmark::DoNotOptimize(definitions);
     DSS_ATTN_clear_all();
   };
+}
+
+Work whole_part_checked(int) {
+  return [] {
+    const Tag part = CONTEXT_ask_work_part();
+    KXS::Routing::DesignRuleManager::CleanupDesignRules(part);
+    const MarkId mark = UNDO_KX_set_mark(MarkVisibility::kHidden, "Floor");
+    benchmark::DoNotOptimize(unjournaled<VQOpen::Routing::RouteManager>().RunDesignRuleCheck(
+        part, DesignRuleCheckMode::kInteractive, kReasonInteractiveCheck));
+    UNDO_KX_delete_mark(mark);
+  };
+}
+
+Work levels_listed_and_ports_drawn(int) {
+  return [shown = true]() mutable {
+    std::set<std::string> levels{"0"};
+    for (const EntityType type : {EntityType::kStock, EntityType::kComponent}) {
+      for (const Tag object : ES_cycle_entities_by_type(RM_ask_current_part(), type)) {
+        levels.insert(ROUTE_ask_object_tile(object));
+      }
+    }
+    benchmark::DoNotOptimize(levels);
+    shown = !shown;
+    unjournaled<VQOpen::Preferences::RoutingPath>().SetDisplayPorts(shown);
+    DSS_REGEN_regen_objects_in_set(
+        RM_cycle_entities_by_type(RM_ask_current_part(), EntityType::kPort));
+    static_cast<void>(
+        unjournaled<VQOpen::Update>().DoUpdate(unjournaled<VQOpen::Session>().GetNewestUndoMark()));
+  };
+}
+
+Work parts_on_a_new_level(int parts) {
+  Tags valves;
+  for (int i = 0; i < parts; ++i) valves.push_back(nicknamed(formatted("valve%d_%d", i, parts)));
+  return undone([valves] {
+    using namespace KXS::Routing;
+    const CommonCharx common = ROUTE_AskCommonCharx(valves);
+    benchmark::DoNotOptimize(common);
+    for (const Tag valve : valves) benchmark::DoNotOptimize(ROUTE_ask_object_tile(valve));
+    CharxMap values = common.required;
+    values.insert(common.optional.begin(), common.optional.end());
+    for (const Tag valve : valves) {
+      AttributesManager::SetAttribute(valve, values,
+                                      AttributesManager::SourceCategory::kUserChoice);
+      DesignRuleConcurrentObjectManager::LogObject(valve);
+      ROUTE_set_object_tile(valve, "Deck");
+    }
+    for (const Tag valve : valves) ROUTE_lift_part_from_stock(valve);
+    for (const Tag valve : valves) ROUTE_set_part_in_stock(valve);
+    ROUTE_RebuildConnections();
+  });
 }
 
 Work fif_lines(int bends) {

@@ -14,6 +14,14 @@ Work stock_entries_named(int segments);
 // Stock Length choosing all stock: all segments and stock selected and highlighted, the groups and
 // their names, each stock's body highlighted, and the definitions of all groups kept.
 Work all_stock_chosen(int segments);
+// The interactive check: the host's check of the whole work part, under a mark of its own.
+Work whole_part_checked(int segments);
+// Routing Preferences with Display Ports turned over: the distinct routing levels of the stock and
+// components, sorted, the preference written, the ports drawn anew and the update.
+Work levels_listed_and_ports_drawn(int objects);
+// Edit Characteristics: the characteristics common to all the parts, then each part's values and
+// level written, the parts logged, lifted from stock and set again, and connections rebuilt.
+Work parts_on_a_new_level(int parts);
 // Resolve Duplicates with every set deleted: each set's segments highlighted while the dialog is
 // open, and all of them put into the caller's set.
 Work every_set_to_delete(int sets);
