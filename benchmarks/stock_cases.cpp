@@ -21,6 +21,8 @@ constexpr int kSegmentsPerSet = 20;
 constexpr int kSegmentsPerStock = 5;
 constexpr int kSegmentsPerStaircase = 10;
 constexpr int kObjectsPerLevel = 50;
+constexpr double kValveLength = 60;
+constexpr int kSegmentsPerPipe = 10;
 
 std::string point(double x, double y, double z) { return formatted(" %g %g %g", x, y, z); }
 
@@ -123,6 +125,68 @@ Steps change_the_level(int parts) {
   return {"mark \"Edit Characteristics\"", edit, "set \"Route Level\" Deck", "ok", "undo"};
 }
 
+// A run fittings_N of `fittings` gate valves end to end along X, valveK_N, their ports connected,
+// and every port a spool delimiter but the first valve's outlet.
+void build_delimited_run(int fittings) {
+  std::string run = formatted("run fittings_%d", fittings);
+  for (int i = 0; i < fittings; ++i) {
+    const std::string valve = formatted("valve%d_%d", i, fittings);
+    perform(
+        formatted("component gate_valve at %g 0 0 z 1 0 0 x 0 0 1 as %s", kValveLength * i, valve));
+    run += " " + valve;
+  }
+  perform("connect");
+  perform(run);
+  for (int i = 0; i < fittings; ++i) {
+    perform(formatted("charx valve%d_%d/inlet SPOOL_DELIMITER 1", i, fittings));
+    if (i > 0) perform(formatted("charx valve%d_%d/outlet SPOOL_DELIMITER 1", i, fittings));
+  }
+}
+
+// The first valve's row opens on the pick, with its ports below it.
+Steps assign_one_delimiter(int fittings) {
+  return {formatted("designate-delimiters fittings_%d", fittings),
+          formatted("pick valve0_%d/outlet", fittings), "tree menu @2 \"Assign Delimiter\"", "undo",
+          "close"};
+}
+
+// A run spools_N of `segments` segments in pipes of ten, pipeK_N, each followed by a flange whose
+// face is a spool delimiter: segments / 10 spools.
+void build_spooled_run(int segments) {
+  constexpr double kPipe = kSegmentsPerPipe * kStep;
+  constexpr double kFlangeLength = 40;
+  std::string run = formatted("run spools_%d", segments);
+  for (int k = 0; k < segments / kSegmentsPerPipe; ++k) {
+    const double x = k * (kPipe + kFlangeLength);
+    std::string path = "path";
+    for (int i = 0; i <= kSegmentsPerPipe; ++i) path += point(x + kStep * i, 0, 0);
+    const std::string pipe = formatted("pipe%d_%d", k, segments);
+    const std::string flange = formatted("flange%d_%d", k, segments);
+    perform(path + " stock P25 as " + pipe);
+    perform(formatted("component flange at %g 0 0 z 1 0 0 x 0 0 1 as %s", x + kPipe, flange));
+    run += " " + pipe + " " + flange;
+  }
+  perform("connect");
+  perform(run);
+  for (int k = 0; k < segments / kSegmentsPerPipe; ++k) {
+    perform(formatted("charx flange%d_%d/face SPOOL_DELIMITER 1", k, segments));
+  }
+}
+
+// A run long_N of one stock of `segments` segments.
+void build_long_stock(int segments) {
+  std::string path = "path";
+  for (int i = 0; i <= segments; ++i) path += point(kStep * i, i % 2 == 0 ? 0 : kStep, 0);
+  perform(path + formatted(" stock P25 as long_stock_%d", segments));
+  perform(formatted("run long_%d long_stock_%d", segments, segments));
+}
+
+std::function<Steps(int)> spool_ids_of(std::string run) {
+  return [=](int size) -> Steps {
+    return {"mark \"Spool IDs\"", formatted("spool-ids %s_%d", run, size), "ok", "undo"};
+  };
+}
+
 // `sets` straight paths of 20 segments, path_K_N, laid in pairs one on the other, so that the
 // segments of each are the duplicates of its twin's: the sets of a copy made in place.
 void build_duplicate_sets(int sets) {
@@ -188,6 +252,15 @@ std::vector<Case> stock_cases() {
       {"Edit Characteristics: change the route level of many parts, undone", 200, 2'000, kLimit,
        timed("valve_row", build_valve_row, each_time(change_the_level)),
        timed_floor("valve_row", build_valve_row, parts_on_a_new_level)},
+      {"Designate Delimiters: open on a run of delimited fittings, assign, undo", 500, 5'000,
+       kLimit, timed("delimited_run", build_delimited_run, each_time(assign_one_delimiter)),
+       timed_floor("delimited_run", build_delimited_run, delimited_rows_assigned)},
+      {"Generate Spool IDs on a run of many spools, undone", 2'000, 20'000, kLimit,
+       timed("spooled_run", build_spooled_run, each_time(spool_ids_of("spools"))),
+       timed_floor("spooled_run", build_spooled_run, spool_ids_written("spools"))},
+      {"Generate Spool IDs on a run of one long stock, undone", 500, 5'000, kLimit,
+       timed("long_stock", build_long_stock, each_time(spool_ids_of("long"))),
+       timed_floor("long_stock", build_long_stock, spool_ids_written("long"))},
       {"Specify Stock: open on a stock of each kind", 1'000, 10'000, kLimit,
        timed("distinct_stocks", build_distinct_stocks, each_time(open_specify_stock)),
        timed_floor("distinct_stocks", build_distinct_stocks, stock_entries_named)},

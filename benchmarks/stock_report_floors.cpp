@@ -5,19 +5,26 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "host/display/highlight.h"
 #include "host/display/redraw.h"
 #include "host/display/temporary.h"
 #include "host/geometry/frames.h"
+#include "host/journal/characteristics.h"
 #include "host/journal/journal.h"
+#include "host/journal/object_list.h"
 #include "host/journal/preferences.h"
 #include "host/journal/route_manager.h"
+#include "host/journal/runs.h"
 #include "host/journal/session.h"
 #include "host/journal/update.h"
+#include "host/part/attributes.h"
 #include "host/part/context.h"
 #include "host/part/entity_types.h"
+#include "host/part/occurrences.h"
+#include "host/part/part.h"
 #include "host/routing/bends.h"
 #include "host/routing/characteristic_map.h"
 #include "host/routing/characteristics.h"
@@ -26,10 +33,16 @@
 #include "host/routing/design_rules.h"
 #include "host/routing/legacy_characteristics.h"
 #include "host/routing/placement.h"
+#include "host/routing/ports.h"
+#include "host/routing/route_objects.h"
+#include "host/routing/runs.h"
+#include "host/routing/segments.h"
 #include "host/routing/stock.h"
+#include "host/routing/stock_components.h"
 #include "host/system/tag_sets.h"
 #include "host/system/text.h"
 #include "host/ui/messages.h"
+#include "host/ui/tree_list.h"
 #include "host/undo/undo.h"
 #include "system/store.h"
 
@@ -37,6 +50,7 @@ namespace bench {
 namespace {
 
 constexpr int kSegmentsPerSet = 20;
+constexpr char kSpoolDelimiter[] = "SPOOL_DELIMITER";
 
 Tag nicknamed(const std::string& nickname) { return host::find_nicknamed(nickname); }
 
@@ -149,6 +163,83 @@ Work parts_on_a_new_level(int parts) {
     for (const Tag valve : valves) ROUTE_set_part_in_stock(valve);
     ROUTE_RebuildConnections();
   });
+}
+
+Work delimited_rows_assigned(int fittings) {
+  const Tag run = nicknamed(formatted("fittings_%d", fittings));
+  const Tag outlet =
+      ROUTE_get_extracted_ports_of_part_occ(nicknamed(formatted("valve0_%d", fittings))).at(1);
+  return [run, outlet] {
+    const auto characteristics = unjournaled<VQOpen::Routing::ICharacteristic>();
+    Tags delimited;
+    std::unordered_map<Tag, Tag> partners;
+    for (const Tag member : ROUTE_run_ask_member_items(run)) {
+      bool has_delimiter = false;
+      for (const Tag port : ROUTE_get_extracted_ports_of_part_occ(member)) {
+        const Tag port_occ = ROUTE_get_port_occ_from_port(port);
+        partners[port] = port_occ;
+        partners[port_occ] = port;
+        has_delimiter |= characteristics.GetIntegerCharacteristic(port, kSpoolDelimiter) == 1;
+      }
+      if (has_delimiter) delimited.push_back(member);
+    }
+    // Gives the first part's row.
+    const auto rows_of_parts = [&delimited](const KXS::TL_tree_list& tree) {
+      TreeItem first = nullptr;
+      for (const Tag part : delimited) {
+        const TreeItem row =
+            add_row(tree, nullptr, PART_ask_name_of_occ_part(OCC_ask_prototype_of_occ(part)));
+        if (!first) first = row;
+      }
+      return first;
+    };
+    Tag control = kNullTag;
+    const KXS::TL_tree_list& tree = tree_of_one_column(control, "Item");
+    const TreeItem first = rows_of_parts(tree);
+    for (const Tag port : ROUTE_get_extracted_ports_of_part_occ(delimited.front())) {
+      add_row(tree, first, KXS::OM::UserObjectName(OCC_ask_prototype_of_occ(port)));
+    }
+    undone([&] {
+      characteristics.SetCharacteristic(outlet, kSpoolDelimiter, CharxValue{1});
+      characteristics.SetCharacteristic(partners.at(outlet), kSpoolDelimiter, CharxValue{1});
+    })();
+    rows_of_parts(tree_of_one_column(control, "Item"));
+    MT_delete_tree_control(control);
+  };
+}
+
+std::function<Work(int)> spool_ids_written(const std::string& name) {
+  return [name](int size) {
+    const Tag run = nicknamed(formatted("%s_%d", name, size));
+    return undone([run] {
+      const auto lists = unjournaled<VQOpen::ObjectList>();
+      const auto update = unjournaled<VQOpen::Update>();
+      std::vector<Tags> spools;
+      for (const Tag list : unjournaled<VQOpen::Routing::Run>().GetSpools(run)) {
+        spools.push_back(lists.GetObjects(list));
+        lists.Release(list);
+        update.AddToDeleteList(list);
+      }
+      static_cast<void>(update.DoUpdate(unjournaled<VQOpen::Session>().GetNewestUndoMark()));
+      const auto characteristics = unjournaled<VQOpen::Routing::ICharacteristic>();
+      int number = 0;
+      for (const Tags& spool : spools) {
+        const std::string identifier = formatted("SPL_%03d_A", ++number);
+        std::unordered_set<Tag> stocks;
+        for (const Tag member : spool) {
+          const Tag stock =
+              KXS::Routing::IsSegment(member) ? ROUTE_ask_object_stock(member) : kNullTag;
+          if (stock && stocks.insert(stock).second) {
+            characteristics.SetCharacteristic(stock, "SPOOL_ID", CharxValue{identifier});
+            ROUTE_stock_sync_component_attrs(stock);
+          }
+          if (OCC_is_part_occurrence(member)) {
+            characteristics.SetCharacteristic(member, "SPOOL_ID", CharxValue{identifier});
+          }
+        }
+      }
+    });
+  };
 }
 
 Work fif_lines(int bends) {

@@ -22,6 +22,13 @@ Work levels_listed_and_ports_drawn(int objects);
 // Edit Characteristics: the characteristics common to all the parts, then each part's values and
 // level written, the parts logged, lifted from stock and set again, and connections rebuilt.
 Work parts_on_a_new_level(int parts);
+// Designate Delimiters: the run's ports read, a row for each part that has a delimiter, the first
+// part's ports below it, the first outlet made a delimiter with its partner and that undone, and
+// the parts' rows made again.
+Work delimited_rows_assigned(int fittings);
+// Generate Spool IDs on the run `run`_N: its spools asked of the host, and each stock and part of
+// each spool given the spool's identifier, undone.
+std::function<Work(int)> spool_ids_written(const std::string& run);
 // Resolve Duplicates with every set deleted: each set's segments highlighted while the dialog is
 // open, and all of them put into the caller's set.
 Work every_set_to_delete(int sets);
