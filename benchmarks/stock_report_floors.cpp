@@ -52,6 +52,11 @@ namespace {
 constexpr int kSegmentsPerSet = 20;
 constexpr char kSpoolDelimiter[] = "SPOOL_DELIMITER";
 
+// Radii that differ by less than this are one entry of the file's table.
+struct ClearlyLess {
+  bool operator()(double a, double b) const { return a < b - 1e-10; }
+};
+
 Tag nicknamed(const std::string& nickname) { return host::find_nicknamed(nickname); }
 
 struct Group {
@@ -252,7 +257,7 @@ Work fif_lines(int bends) {
     for (std::size_t i = 1; i + 1 < points.size(); ++i) {
       DSS_TEMP_display_text(wcs.point(points[i].position), formatted("%d", i));
     }
-    std::map<double, std::size_t> radii;
+    std::map<double, std::size_t, ClearlyLess> radii;
     for (const BendPoint& point : points) {
       if (radii.try_emplace(point.radius, radii.size()).second) {
         listUIaddLine(formatted("%.8f", point.radius));
