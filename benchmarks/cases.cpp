@@ -195,6 +195,7 @@ std::vector<Case> all_cases() {
   cases.insert(cases.end(), assembly.begin(), assembly.end());
   for (Case& added : shell_cases()) cases.push_back(std::move(added));
   for (Case& added : stock_cases()) cases.push_back(std::move(added));
+  for (Case& added : part_cases()) cases.push_back(std::move(added));
   return cases;
 }
 

@@ -42,5 +42,7 @@ std::vector<Case> run_assembly_cases();
 std::vector<Case> shell_cases();
 // Those of stock, characteristics and checks.
 std::vector<Case> stock_cases();
+// Those of replacing parts and stock and of qualifying a part.
+std::vector<Case> part_cases();
 
 }  // namespace bench

@@ -98,32 +98,37 @@ void number_segment(Tag segment, int number) {
 
 std::function<Work(int)> each_part_replaced(const std::string& item) {
   return [item](int) {
-    return undone([item] {
-      const CharxMap chosen = library_entry(item);
-      const Tag new_part = ROUTE_LoadPartByCharx(chosen);
-      const std::string name = ROUTE_SetCompNameFromPart(chosen, new_part);
-      const std::vector<std::string> carried = carried_titles();
-      const AppView* view = ROUTE_ask_current_app_view();
-      CharxMap view_charx = ROUTE_AskAppViewPartRequiredCharx(view);
-      view_charx.merge(ROUTE_AskAppViewPartOptionalCharx(view));
-
-      KXS::RovatComp::IComponentLibrary& library = component_library();
-      for (const Tag old_occ :
-           ES_cycle_entities_by_type(RM_ask_current_part(), EntityType::kComponent)) {
-        const std::string reference_set =
-            OCC_ask_instance_ref_set_name(OCC_ask_instance_of_part_occ(old_occ));
-        const Replacement replacement = replacement_for(old_occ, chosen, carried, view_charx);
-        TagSet placed;
-        bool routing_placement = true;
-        library.ReplacePart(LibraryKind::kReplacementPart, replacement.entry, old_occ, {},
-                            replacement.applied, name, 0, routing_placement, placed, {});
-        for (const Tag added : placed) {
-          OCC_set_ref_set_used(added, reference_set);
-          ROUTE_connect_part(added);
-        }
-      }
+    return parts_replaced(item, [] {
+      return ES_cycle_entities_by_type(RM_ask_current_part(), EntityType::kComponent);
     });
   };
+}
+
+Work parts_replaced(const std::string& item, std::function<Tags()> parts) {
+  return undone([item, parts] {
+    const CharxMap chosen = library_entry(item);
+    const Tag new_part = ROUTE_LoadPartByCharx(chosen);
+    const std::string name = ROUTE_SetCompNameFromPart(chosen, new_part);
+    const std::vector<std::string> carried = carried_titles();
+    const AppView* view = ROUTE_ask_current_app_view();
+    CharxMap view_charx = ROUTE_AskAppViewPartRequiredCharx(view);
+    view_charx.merge(ROUTE_AskAppViewPartOptionalCharx(view));
+
+    KXS::RovatComp::IComponentLibrary& library = component_library();
+    for (const Tag old_occ : parts()) {
+      const std::string reference_set =
+          OCC_ask_instance_ref_set_name(OCC_ask_instance_of_part_occ(old_occ));
+      const Replacement replacement = replacement_for(old_occ, chosen, carried, view_charx);
+      TagSet placed;
+      bool routing_placement = true;
+      library.ReplacePart(LibraryKind::kReplacementPart, replacement.entry, old_occ, {},
+                          replacement.applied, name, 0, routing_placement, placed, {});
+      for (const Tag added : placed) {
+        OCC_set_ref_set_used(added, reference_set);
+        ROUTE_connect_part(added);
+      }
+    }
+  });
 }
 
 Work first_way_across_ladder_measured(int rungs) {

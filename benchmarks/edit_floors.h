@@ -2,7 +2,10 @@
 // host's own operations that gives the same answer, with no dialog and no command.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "host/system/tag.h"
 
 #include "floors.h"
 
@@ -12,6 +15,8 @@ namespace bench {
 // library, which keeps its connections and run items, with the attributes that carry over and its
 // reference set, and connected; taken back.
 std::function<Work(int)> each_part_replaced(const std::string& item);
+// The same for the components that `parts` gives, in its order.
+Work parts_replaced(const std::string& item, std::function<Tags()> parts);
 
 // Path Length across a ladder: the host's search from the first rung to the last, its first way
 // selected and highlighted, that way's lengths in order with each segment's number and the total
