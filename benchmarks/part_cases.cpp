@@ -1,15 +1,18 @@
 // The cases of replacing parts and stock and of qualifying a part: a part of the connected valves
 // replaced, the part's stock data checked as Qualify Part closes, and the multi-port's names made
 // by Sequential Names.
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "cases.h"
 #include "floors.h"
+#include "host/part/entity_types.h"
 #include "host/system/text.h"
 #include "models.h"
 #include "part_floors.h"
 #include "player.h"
+#include "system/store.h"
 
 namespace bench {
 namespace {
@@ -17,6 +20,10 @@ namespace {
 using Steps = std::vector<Step>;
 
 constexpr double kLimit = 15;
+// The edit walks the chain of what its port was built on, which is three times as deep in the
+// larger: as with a walk through shared sub-assemblies, a cost that doubled with each level would
+// show at once.
+constexpr double kChainLimit = 4;
 constexpr double kStep = 100;
 // Of the connected valves, both of every fifth pair are replaced: a tenth of them.
 constexpr int kReplacedPairEvery = 5;
@@ -61,13 +68,115 @@ void build_stocks_on_many_stock_data(int stocks) {
   }
 }
 
-// A multi-port plug_N with `size` terminals that have no port yet, T1_N to TN_N.
-void build_named_terminals(int terminals) {
+// A multi-port plug_N, PLUG in the model, with `size` terminals that have no port yet, named
+// `prefix`1 to `prefix`N.
+void build_named_terminals_with_prefix(int terminals, const char* prefix) {
   perform(formatted("port multi 0 0 0 0 0 1 as plug_%d", terminals));
   perform(formatted("rename plug_%d PLUG", terminals));
   std::string names = formatted("terminals plug_%d", terminals);
-  for (int i = 1; i <= terminals; ++i) names += formatted(" T%d", i);
+  for (int i = 1; i <= terminals; ++i) names += formatted(" %s%d", prefix, i);
   perform(names);
+}
+
+void build_named_terminals(int terminals) { build_named_terminals_with_prefix(terminals, "T"); }
+
+// `size` fitting ports along X, named P1 to PN in the model.
+void build_named_ports(int ports) {
+  for (int i = 1; i <= ports; ++i) {
+    perform("port" + point(kStep * i, 0, 0) + formatted(" 0 0 1 as port%d_%d", i, ports));
+    perform(formatted("rename port%d_%d P%d", i, ports, i));
+  }
+}
+
+// `size` lines end to end along X, curveK_N from K = 0, made a built-in path in Qualify Part.
+void build_built_in_path(int curves) {
+  std::string picked = "pick";
+  for (int i = 0; i < curves; ++i) {
+    const std::string curve = formatted("curve%d_%d", i, curves);
+    perform("line" + point(kStep * i, 0, 0) + point(kStep * (i + 1), 0, 0) + " as " + curve);
+    picked += " " + curve;
+  }
+  play({"press KX_ROUTE_QUALIFY_PRT", "tree select \"Built-in Paths\"", "push New", picked, "ok",
+        "ok"});
+}
+
+Tag newest_port() {
+  return RM_cycle_entities_by_type(RM_ask_current_part(), EntityType::kPort).back();
+}
+
+// A chain of `size` fitting ports, each made in Qualify Part on the one before, so that its axis
+// follows that port: linkK_N from K = 0, the last named LAST in the model.
+void build_chain_of_ports(int links) {
+  perform(formatted("port 0 0 0 0 0 1 as link0_%d", links));
+  Steps steps{"press KX_ROUTE_QUALIFY_PRT"};
+  for (int k = 1; k < links; ++k) {
+    steps.insert(steps.end(), {"tree select Fitting", "push New",
+                               formatted("pick link%d_%d", k - 1, links), "ok"});
+    steps.emplace_back(std::function<void()>{
+        [k, links] { host::set_nickname(newest_port(), formatted("link%d_%d", k, links)); }});
+  }
+  steps.emplace_back("ok");
+  play(steps);
+  perform(formatted("rename link%d_%d LAST", links - 1, links));
+}
+
+// A multi-port PLUG with `size` virtual names V1 to VN, and a feature array pins_N of `columns`
+// by size / `columns` copies of a pin, with a point spot_N on the pin's top face.
+void build_array_and_names(int size, int columns) {
+  build_named_terminals_with_prefix(size, "V");
+  perform(formatted("block 2 2 2 0 0 0 as pin_%d", size));
+  perform(formatted("array Pins linear %d %d 10 5 faces face-at 1 1 2 as pins_%d", columns,
+                    size / columns, size));
+  perform(formatted("point on face-at 1 1 2 0.5 0.5 as spot_%d", size));
+}
+
+void build_one_row_array(int size) { build_array_and_names(size, 1); }
+void build_square_array(int size) {
+  build_array_and_names(size, static_cast<int>(std::lround(std::sqrt(size))));
+}
+
+// Each change of a naming field that leaves the settings valid previews every copy's name.
+Steps preview_column_row_letters(int size) {
+  return {"press KX_ROUTE_QUALIFY_PRT",
+          "tree expand Multi",
+          "tree select PLUG",
+          "push \"Assign Terminals\"",
+          "push \"Create Arrays\"",
+          formatted("pick pins_%d.0.0", size),
+          "set Step \"Select Initial Positions\"",
+          formatted("pick spot_%d", size),
+          "set Step \"Assign Naming Pattern\"",
+          "set @8 Column/Row",
+          "set @16 A,B,C...",
+          "set @17 A",
+          "set @21 A,B,C...",
+          "set @22 A",
+          "cancel",
+          "cancel",
+          "cancel",
+          "undo"};
+}
+
+Steps select_every_port_and_delete(int ports) {
+  std::string rows = "tree select";
+  for (int i = 1; i <= ports; ++i) rows += formatted(" P%d", i);
+  return {
+      "press KX_ROUTE_QUALIFY_PRT", "tree expand Fitting", rows, "push Delete", "cancel", "undo"};
+}
+
+// A pick of one of its curves selects the path's row, which highlights all its curves.
+Steps select_the_built_in_path(int curves) {
+  return {"press KX_ROUTE_QUALIFY_PRT", formatted("pick curve0_%d", curves), "cancel"};
+}
+
+Steps edit_the_last_port(int) {
+  return {"press KX_ROUTE_QUALIFY_PRT",
+          "tree expand Fitting",
+          "tree select LAST",
+          "push Edit",
+          "ok",
+          "ok",
+          "undo"};
 }
 
 Steps replace_the_chosen_by_ball_valves(int valves) {
@@ -111,6 +220,20 @@ std::vector<Case> part_cases() {
       {"Sequential Names over as many terminals", 2'000, 20'000, kLimit,
        timed("named_terminals", build_named_terminals, generate_names_over_those_there),
        timed_floor("named_terminals", build_named_terminals, rows_and_missing_names_added)},
+      {"Qualify Part: select every port's row, Delete", 200, 2'000, kLimit,
+       timed("named_ports", build_named_ports, select_every_port_and_delete),
+       timed_floor("named_ports", build_named_ports, every_port_selected_and_deleted)},
+      {"Qualify Part: select a built-in path by one of its curves", 2'000, 20'000, kLimit,
+       timed("built_in_path", build_built_in_path, select_the_built_in_path),
+       timed_floor("built_in_path", build_built_in_path, built_in_path_selected)},
+      {"Port Arrays: preview Column/Row letters of a one-column array", 2'000, 20'000, kLimit,
+       timed("one_row_array", build_one_row_array, preview_column_row_letters),
+       timed_floor("one_row_array", build_one_row_array, array_names_previewed)},
+      {"Port Arrays: preview Column/Row letters of a square array", 4'000, 40'000, kLimit,
+       timed("square_array", build_square_array, preview_column_row_letters),
+       timed_floor("square_array", build_square_array, array_names_previewed)},
+      {"Qualify Part: edit the last of a chain of ports, each on the one before", 8, 24,
+       kChainLimit, timed("chain_of_ports", build_chain_of_ports, edit_the_last_port)},
   };
 }
 

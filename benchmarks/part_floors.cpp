@@ -6,15 +6,21 @@
 #include <vector>
 
 #include "edit_floors.h"
+#include "host/display/highlight.h"
+#include "host/display/redraw.h"
+#include "host/display/temporary.h"
 #include "host/geometry/update.h"
 #include "host/journal/ports.h"
+#include "host/journal/qualification.h"
 #include "host/part/attributes.h"
 #include "host/part/entity_types.h"
 #include "host/routing/port_properties.h"
 #include "host/routing/ports.h"
 #include "host/routing/stock_data.h"
+#include "host/routing/terminal_arrays.h"
 #include "host/system/objects.h"
 #include "host/system/text.h"
+#include "host/ui/selection_list.h"
 #include "host/ui/tree_list.h"
 #include "system/store.h"
 
@@ -64,6 +70,21 @@ std::vector<std::string> listed_names(Tag multi_port) {
   return names;
 }
 
+// What the dialog does as a row is selected and as the selection is taken off.
+void select_and_highlight(SEL_list_s& selected, const Tags& objects) {
+  const DisplaySeries series;
+  for (const Tag object : objects) {
+    SEL_add_to_list(selected, object);
+    DSS_HILT_highlight_object(object);
+  }
+}
+
+void deselect_and_unhighlight(SEL_list_s& selected, const Tags& objects) {
+  const DisplaySeries series;
+  for (const Tag object : objects) DSS_HILT_unhighlight_object(object);
+  SEL_free_list(selected);
+}
+
 }  // namespace
 
 std::function<Work(int)> chosen_parts_replaced(const std::string& item) {
@@ -109,6 +130,79 @@ Work rows_and_missing_names_added(int terminals) {
       if (!names.contains(name)) added.push_back(std::move(name));
     }
     unjournaled<VQOpen::Routing::MultiPort>().AddVirtualTerminals(multi_port, added);
+    benchmark::DoNotOptimize(listed_names(multi_port));
+    MT_delete_tree_control(control);
+  });
+}
+
+Work every_port_selected_and_deleted(int) {
+  return undone([] {
+    Tag control = kNullTag;
+    const KXS::TL_tree_list& tree = tree_of_one_column(control, "Routing Object");
+    const TreeItem ports = add_row(tree, nullptr, "Ports");
+    const TreeItem fitting = add_row(tree, ports, "Fitting");
+    const Tags all = work_part_objects(EntityType::kPort);
+    std::vector<TreeItem> rows;
+    for (const Tag port : all)
+      rows.push_back(add_row(tree, fitting, KXS::OM::UserObjectName(port)));
+    tree.Expand(ports, true);
+    tree.Expand(fitting, true);
+    SEL_list_s selected;
+    select_and_highlight(selected, all);
+    deselect_and_unhighlight(selected, all);
+    UPDATE_log_entities_to_delete(all);
+    UPDATE_do_update();
+    for (const TreeItem row : rows) tree.DeleteItem(row);
+    MT_delete_tree_control(control);
+  });
+}
+
+Work built_in_path_selected(int) {
+  return [] {
+    Tag control = kNullTag;
+    const KXS::TL_tree_list& tree = tree_of_one_column(control, "Routing Object");
+    add_port_rows(tree);
+    const TreeItem paths = add_row(tree, nullptr, "Built-in Paths");
+    const Tag path = work_part_objects(EntityType::kPath).front();
+    add_row(tree, paths, formatted("PATH_%u", path));
+    const Tags curves = unjournaled<VQOpen::Routing::BuiltInPath>().GetCurves(path);
+    SEL_list_s selected;
+    select_and_highlight(selected, curves);
+    deselect_and_unhighlight(selected, curves);
+    MT_delete_tree_control(control);
+  };
+}
+
+Work array_names_previewed(int size) {
+  constexpr double kNameSize = 0.125;
+  const Tag multi_port = nicknamed(formatted("plug_%d", size));
+  const NamingField letters{.start = "A", .method = NamingMethod::kUpperLetters};
+  const ROUTE_term_port_array_info_t info{
+      .arrays = {nicknamed(formatted("pins_%d", size))},
+      .initial_positions = {nicknamed(formatted("spot_%d", size))},
+      .start_instances = {0},
+      .naming = TerminalNaming::kColumnRow,
+      .corner = NamingCorner::kTopLeft,
+      .direction = NamingDirection::kVertical,
+      .column = letters,
+      .row = letters,
+      .multi_port = multi_port};
+  return undone([multi_port, info] {
+    Tag control = kNullTag;
+    add_port_rows(tree_of_one_column(control, "Routing Object"));
+    benchmark::DoNotOptimize(listed_names(multi_port));
+    const std::vector<std::string> virtual_names =
+        ROUTE_ask_multiport_virtual_terminals(multi_port);
+    const std::set<std::string> names{virtual_names.begin(), virtual_names.end()};
+    DSS_refresh_display();
+    std::vector<std::string> taken;
+    for (const ArrayTerminal& terminal : KXS::ROUTE_term_port_array::AskTerminals(info)) {
+      if (names.contains(terminal.name)) taken.push_back(terminal.name);
+      if (terminal.position) DSS_TEMP_display_text(*terminal.position, terminal.name, kNameSize);
+    }
+    if (!taken.empty()) {
+      unjournaled<VQOpen::Routing::MultiPort>().RemoveVirtualTerminals(multi_port, taken);
+    }
     benchmark::DoNotOptimize(listed_names(multi_port));
     MT_delete_tree_control(control);
   });

@@ -24,4 +24,20 @@ Work port_rows_and_unused_stock_data_deleted(int stocks);
 // back.
 Work rows_and_missing_names_added(int terminals);
 
+// Qualify Part's Delete of every port's row: the rows of the ports, each port selected and
+// highlighted, the selection taken off, the ports deleted with the update and their rows with
+// them; taken back.
+Work every_port_selected_and_deleted(int ports);
+
+// Qualify Part's selection of the built-in path by one of its curves: the rows of the part's ports
+// and of its built-in path, the path's curves selected and highlighted, and the selection taken
+// off as the dialog closes.
+Work built_in_path_selected(int curves);
+
+// Port Arrays' preview of Column/Row letters from A over pins_N, with plug_N's names: the rows of
+// the part's ports with the multi-port's names below it, the names listed, each copy's name shown
+// at its copy and those of the multi-port's names taken off, and the names listed again; taken
+// back.
+Work array_names_previewed(int size);
+
 }  // namespace bench

@@ -4,6 +4,7 @@
 // place among the rows that `show tree` prints, counted from 0 through all trees: those of the
 // dialog first, then those of the navigators in the order of their opening.
 #include <algorithm>
+#include <unordered_map>
 
 #include "console/verbs.h"
 #include "host/system/text.h"
@@ -66,8 +67,7 @@ bool is_named(const TreeList& tree, TreeItem item, std::string_view name) {
          is_named(tree, parent, name.substr(0, name.size() - label.size() - 1));
 }
 
-Row take_row(Words& words) {
-  const std::string name = words.text();
+Row find_row(const std::string& name) {
   const std::optional<int> wanted =
       name.starts_with('@') ? parse_int(name.substr(1)) : std::nullopt;
   int place = 0;
@@ -82,9 +82,35 @@ Row take_row(Words& words) {
                 "Nth, counted from 0, whatever its first cell holds"};
 }
 
+Row take_row(Words& words) { return find_row(words.text()); }
+
+// Each shown row by its first cell, the first of each text, so that naming many rows walks
+// them once.
+std::unordered_map<std::string, Row> rows_by_text() {
+  std::unordered_map<std::string, Row> rows;
+  for (const TreeList* tree : active_trees()) {
+    for (const TreeItem item : host::visible_rows(*tree)) {
+      rows.try_emplace(host::shown(tree->AskText({item})), Row{*tree, item});
+    }
+  }
+  return rows;
+}
+
 std::vector<Row> take_rows(Words& words) {
-  std::vector<Row> rows{take_row(words)};
-  while (!words.empty()) rows.push_back(take_row(words));
+  std::vector<std::string> names{words.text()};
+  while (!words.empty()) names.push_back(words.text());
+  std::vector<Row> rows;
+  if (names.size() == 1) {
+    rows.push_back(find_row(names.front()));
+  } else {
+    const std::unordered_map<std::string, Row> shown = rows_by_text();
+    for (const std::string& name : names) {
+      // A path or a place is found as one row is.
+      const bool is_plain = !name.starts_with('@') && name.find('/') == std::string::npos;
+      const auto found = is_plain ? shown.find(name) : shown.end();
+      rows.push_back(found != shown.end() ? found->second : find_row(name));
+    }
+  }
   for (const Row& row : rows) {
     if (&row.tree != &rows.front().tree) throw Refusal{"the rows lie in different trees"};
   }

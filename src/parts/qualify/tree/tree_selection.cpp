@@ -88,7 +88,12 @@ void TreeSelection::on_selected(NodeId id) {
     }
   }
   for (const Tag object : row.highlighted) {
-    ++rows_showing_[object];
+    const std::uint32_t showing = rows_showing_.find(object);
+    if (showing == host::TagTable::kAbsent) {
+      rows_showing_.insert(object, 1);
+    } else {
+      rows_showing_.renumber(object, showing + 1);
+    }
     SEL_add_to_list(graphics_.list, object);
   }
   UI_ROUTE_highlight_objects(row.highlighted, Highlight::kOn);
@@ -100,7 +105,15 @@ void TreeSelection::on_deselected(NodeId id) {
   Row& row = entry.mapped();
 
   for (auto& verdicts : verdicts_) verdicts.erase(row.turn);
-  std::erase_if(row.highlighted, [this](Tag object) { return --rows_showing_[object] > 0; });
+  std::erase_if(row.highlighted, [this](Tag object) {
+    const std::uint32_t showing = rows_showing_.find(object);
+    if (showing == host::TagTable::kAbsent || showing == 1) {
+      rows_showing_.erase(object);
+      return false;
+    }
+    rows_showing_.renumber(object, showing - 1);
+    return true;
+  });
   for (const Tag object : row.highlighted) SEL_find_and_remove_from_list(graphics_.list, object);
   UI_ROUTE_highlight_objects(row.highlighted, Highlight::kOff);
 }

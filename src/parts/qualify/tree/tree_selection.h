@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 
+#include "host/system/tag_table.h"
 #include "host/ui/selection.h"
 #include "parts/qualify/tree/qualify_tree.h"
 
@@ -48,7 +49,9 @@ class TreeSelection {
   GraphicsSelection graphics_;
   Turn next_turn_ = 0;
   std::unordered_map<NodeId, Row> rows_;
-  std::unordered_map<Tag, int> rows_showing_;  // by highlighted object
+  // By highlighted object, how many selected rows show it; a flat table, since a built-in path may
+  // show many thousands.
+  host::TagTable rows_showing_;
   // By command: what the rows that have a say about it say.
   std::array<std::map<Turn, bool>, kRowCommandCount> verdicts_;
 };
