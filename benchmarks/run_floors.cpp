@@ -162,6 +162,8 @@ Work run_rows_searched(const std::string& searched) {
         if (is_selected_stock(stock)) tree.Select(row, true);
         found += REXP_match_i(*pattern, to_upper(text)) ? 1 : 0;
       }
+      add_row(tree, run_row, kFromRow);
+      add_row(tree, run_row, kToRow);
     }
     benchmark::DoNotOptimize(found);
     MT_delete_tree_control(control);

@@ -9,9 +9,9 @@
 
 namespace bench {
 
-// Open the navigator and Find Item: a row for each run of the work part and one below it for each
+// Open the navigator and Find Item: a row for each run of the work part, and below it one for each
 // stock, with the text of its Item cell, selected when the stock is in the graphics window, and
-// the stocks' rows whose text is the one looked for.
+// its From and To rows; and the stocks' rows whose text is the one looked for.
 Work run_rows_searched(const std::string& searched);
 
 // Run Positions: the run's items ordered from its start to its end and each one's position
