@@ -48,15 +48,17 @@ const KXS::ENAV_node* ENAV_ask_root_node(const KXS::ENAV_base& navigator);
 
 /// The nodes of the selected rows, in the tree's order.
 std::vector<const KXS::ENAV_node*> ENAV_ask_selected_nodes(const KXS::TL_tree_list& tree);
-/// The same, where a selected collapsed row that has children is followed by all below it.
-std::vector<const KXS::ENAV_node*> ENAV_ask_selected_nodes_deep(const KXS::TL_tree_list& tree);
 /// The devices of the selected rows; rows of anything else are passed over.
 Tags ENAV_ask_selected_devices(const KXS::TL_tree_list& tree);
+/// The same, where a selected collapsed row that has children is followed by all below it.
 Tags ENAV_ask_selected_devices_deep(const KXS::TL_tree_list& tree);
 
 /// A new node of the class that shows the object (the work part or a device) in the list; null
 /// where the list shows no such object.
 const KXS::ENAV_node* ENAV_create_node_for_device(Tag object, KXS::ElectricalList list);
+/// The rule of the children of that node, without making it; none where there would be no node.
+std::optional<KXS::ENAV_rule_type_e> ENAV_ask_node_rule_for_device(Tag object,
+                                                                   KXS::ElectricalList list);
 /// Deletes the rows under the node whose objects are no longer its children, and leaves in
 /// `missing` the children that have no row yet.
 void ENAV_prune_child_nodes(const KXS::ENAV_base& navigator, const KXS::ENAV_node& node,

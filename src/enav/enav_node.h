@@ -110,6 +110,12 @@ class LUMVAR_API ENAV_node : public NAV_shared_node {
 void ENAV_fixup_node_display(const ENAV_node& node, bool with_children);
 
 /// The rule that makes the children of one kind of node.
-class LUMVAR_API ENAV_node_rule : public NAV_rules {};
+class LUMVAR_API ENAV_node_rule : public NAV_rules {
+ public:
+  /// Adds the devices of the rows that the rule would make below a row of the object that has none
+  /// yet, and of the rows that those would make in turn, depth first in the order they would be
+  /// made, without making any; none for a rule that makes no children.
+  virtual void AskDescendantDevices(Tag object, Tags& devices) const;
+};
 
 }  // namespace KXS

@@ -10,7 +10,8 @@ namespace KXS {
 // The connection navigator's top row: the work part.
 class LUMVAR_API ENAV_wrk_prt_node_conn : public om::Stored<ENAV_wrk_prt_node_conn, ENAV_node> {
  public:
-  ENAV_rule_type_e GetRuleType() const override { return kWorkPartConnectionRule; }
+  static constexpr ENAV_rule_type_e kRule = kWorkPartConnectionRule;
+  ENAV_rule_type_e GetRuleType() const override { return kRule; }
   void UpdateIcon() const override;
   void UpdateStateIcon() const override;
   /// "Work Part" in the unique-id column, else nothing.
@@ -25,12 +26,14 @@ class LUMVAR_API ENAV_wrk_prt_node_conn : public om::Stored<ENAV_wrk_prt_node_co
 class LUMVAR_API ENAV_wrk_prt_node_comp
     : public om::Stored<ENAV_wrk_prt_node_comp, ENAV_wrk_prt_node_conn> {
  public:
-  ENAV_rule_type_e GetRuleType() const override { return kWorkPartComponentRule; }
+  static constexpr ENAV_rule_type_e kRule = kWorkPartComponentRule;
+  ENAV_rule_type_e GetRuleType() const override { return kRule; }
 };
 
 class LUMVAR_API ENAV_harness_node_conn : public om::Stored<ENAV_harness_node_conn, ENAV_node> {
  public:
-  ENAV_rule_type_e GetRuleType() const override { return kHarnessConnectionRule; }
+  static constexpr ENAV_rule_type_e kRule = kHarnessConnectionRule;
+  ENAV_rule_type_e GetRuleType() const override { return kRule; }
   void UpdateIcon() const override;
   void UpdateStateIcon() const override;
   bool OnBeginLabelEdit(const TL_tree_list& tree, TreeCell cell) const override;
@@ -52,13 +55,15 @@ class LUMVAR_API ENAV_system_node_conn
 class LUMVAR_API ENAV_harness_node_comp
     : public om::Stored<ENAV_harness_node_comp, ENAV_harness_node_conn> {
  public:
-  ENAV_rule_type_e GetRuleType() const override { return kHarnessComponentRule; }
+  static constexpr ENAV_rule_type_e kRule = kHarnessComponentRule;
+  ENAV_rule_type_e GetRuleType() const override { return kRule; }
   void UpdateStateIcon() const override;
 };
 
 class LUMVAR_API ENAV_cable_node_conn : public om::Stored<ENAV_cable_node_conn, ENAV_node> {
  public:
-  ENAV_rule_type_e GetRuleType() const override { return kCableRule; }
+  static constexpr ENAV_rule_type_e kRule = kCableRule;
+  ENAV_rule_type_e GetRuleType() const override { return kRule; }
   void UpdateIcon() const override;
   void UpdateStateIcon() const override;
   bool OnBeginLabelEdit(const TL_tree_list& tree, TreeCell cell) const override;
@@ -74,7 +79,8 @@ class LUMVAR_API ENAV_cable_node_conn : public om::Stored<ENAV_cable_node_conn, 
 
 class LUMVAR_API ENAV_shield_node_conn : public om::Stored<ENAV_shield_node_conn, ENAV_node> {
  public:
-  ENAV_rule_type_e GetRuleType() const override { return kShieldRule; }
+  static constexpr ENAV_rule_type_e kRule = kShieldRule;
+  ENAV_rule_type_e GetRuleType() const override { return kRule; }
   void UpdateIcon() const override;
   void UpdateStateIcon() const override;
   bool OnBeginLabelEdit(const TL_tree_list& tree, TreeCell cell) const override;
@@ -92,7 +98,8 @@ class LUMVAR_API ENAV_shield_node_conn : public om::Stored<ENAV_shield_node_conn
 
 class LUMVAR_API ENAV_wire_node_conn : public om::Stored<ENAV_wire_node_conn, ENAV_node> {
  public:
-  ENAV_rule_type_e GetRuleType() const override { return kWireRule; }
+  static constexpr ENAV_rule_type_e kRule = kWireRule;
+  ENAV_rule_type_e GetRuleType() const override { return kRule; }
   void UpdateIcon() const override;
   void UpdateStateIcon() const override;
   bool OnBeginLabelEdit(const TL_tree_list& tree, TreeCell cell) const override;
@@ -105,7 +112,8 @@ class LUMVAR_API ENAV_wire_node_conn : public om::Stored<ENAV_wire_node_conn, EN
 
 class LUMVAR_API ENAV_conn_node_comp : public om::Stored<ENAV_conn_node_comp, ENAV_node> {
  public:
-  ENAV_rule_type_e GetRuleType() const override { return kConnectorRule; }
+  static constexpr ENAV_rule_type_e kRule = kConnectorRule;
+  ENAV_rule_type_e GetRuleType() const override { return kRule; }
   void UpdateIcon() const override;
   void UpdateStateIcon() const override;
   bool OnBeginLabelEdit(const TL_tree_list& tree, TreeCell cell) const override;
@@ -153,6 +161,7 @@ class ENAV_child_rule : public om::Stored<Self, ENAV_node_rule> {
   bool HasChildren(Tag object, const NAV_shared_node& node, int location) const override;
   void CreateChildNodes(Tag object, const NAV_shared_node& node, TreeItem parent,
                         const TL_tree_list& tree, int location) const override;
+  void AskDescendantDevices(Tag object, Tags& devices) const override;
 
  private:
   ENAV_child_rule() = default;

@@ -2,6 +2,7 @@
 // harness, system, cable or shield that the list shows. Wires and connectors have none.
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "enav/enav.h"
@@ -14,6 +15,7 @@ namespace {
 
 using Routing::Electrical::DeviceClass;
 using Routing::Electrical::IsDeviceOfExactClass;
+using Routing::Electrical::IsSingleDevice;
 
 // The two views in which the connection navigator shows only harnesses, or only systems.
 constexpr ButtonId kHarnessView = 25606;
@@ -111,6 +113,30 @@ bool ENAV_child_rule<Self, kList, kSource>::HasChildren(Tag object, const NAV_sh
     return has_top_level_device(object, kList, kSource == ENAV_child_source::kTopLevelInView);
   }
 }
+
+// What create_child_nodes would make below a row that has no children yet, and then below those.
+template <class Self, ElectricalList kList, ENAV_child_source kSource>
+void ENAV_child_rule<Self, kList, kSource>::AskDescendantDevices(Tag object, Tags& devices) const {
+  const ENAV_module_root* root = ENAV_ask_module_root();
+  const ENAV_base* navigator = navigator_of(kList);
+  if (!root || !navigator || !navigator->GetTreeList()) return;
+  constexpr bool kMembers = kSource == ENAV_child_source::kMembers;
+  constexpr bool kInView = kSource == ENAV_child_source::kTopLevelInView;
+  if (kMembers ? !has_device_children(object, kList)
+               : !has_top_level_device(object, kList, kInView)) {
+    return;
+  }
+  const Tags children =
+      kMembers ? device_children(object, kList) : top_level_devices(object, kList, kInView);
+  for (const Tag child : children) {
+    const std::optional<ENAV_rule_type_e> rule = ENAV_ask_node_rule_for_device(child, kList);
+    if (!rule) continue;
+    if (IsSingleDevice(child)) devices.push_back(child);
+    root->GetRule(*rule).AskDescendantDevices(child, devices);
+  }
+}
+
+void ENAV_node_rule::AskDescendantDevices(Tag, Tags&) const {}
 
 template <class Self, ElectricalList kList, ENAV_child_source kSource>
 void ENAV_child_rule<Self, kList, kSource>::CreateChildNodes(Tag object,
