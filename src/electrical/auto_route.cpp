@@ -95,15 +95,19 @@ void deselect_all(const KXS::ENAV_base* navigator) {
   if (navigator) navigator->SelectAllNodes(false);
 }
 
-// The batches open now, whether one of them was asked for a rebuild, and the parts whose logical
-// associations wait for the outermost, in the order asked.
+// The batches open now, whether one of them was asked for a rebuild, the devices whose rows wait
+// for the outermost, and the parts whose logical associations wait for it, in the order asked.
 int open_batches = 0;
 bool rebuild_pending = false;
+Tags devices_to_refresh;
 Tags parts_to_associate;
 
-void refresh(const KXS::ENAV_base* navigator) {
+// A route of the whole part may change any row; one of some connections changes theirs and those
+// that show their state above them.
+void refresh(const KXS::ENAV_base* navigator, const Tags& connections, bool whole_part) {
   if (open_batches > 0) {
-    rebuild_pending = true;
+    if (whole_part) rebuild_pending = true;
+    devices_to_refresh.insert(devices_to_refresh.end(), connections.begin(), connections.end());
     return;
   }
   if (navigator) navigator->RefreshNavigator(CONTEXT_ask_work_part());
@@ -145,6 +149,7 @@ BatchedNavigatorRefresh::BatchedNavigatorRefresh() { ++open_batches; }
 BatchedNavigatorRefresh::~BatchedNavigatorRefresh() {
   if (--open_batches > 0) return;
   rebuild_pending = false;
+  devices_to_refresh.clear();
   parts_to_associate.clear();
 }
 
@@ -154,10 +159,12 @@ void BatchedNavigatorRefresh::finish() {
   for (const Tag part : std::exchange(parts_to_associate, {})) {
     if (om::is_alive(part)) UI_ELEC_apply_part_logical_associations(part);
   }
-  if (!std::exchange(rebuild_pending, false)) return;
-  if (const KXS::ENAV_connection_nav* navigator = connection_navigator()) {
-    navigator->RefreshNavigator(CONTEXT_ask_work_part());
-  }
+  const bool rebuild = std::exchange(rebuild_pending, false);
+  const Tags devices = std::exchange(devices_to_refresh, {});
+  const KXS::ENAV_connection_nav* navigator = connection_navigator();
+  if (!navigator) return;
+  if (rebuild) return navigator->RefreshNavigator(CONTEXT_ask_work_part());
+  ENAV_refresh_device_rows(*navigator, devices);
 }
 
 bool BatchedNavigatorRefresh::defers_logical_associations(Tag part) {
@@ -189,7 +196,7 @@ void UI_ELEC_auto_route_connections(RouteType type, const Tags& devices, bool wh
     undo_to(mark);
     report_auto_route_failure(error.askCode());
   }
-  refresh(connection_navigator());
+  refresh(connection_navigator(), connections, whole_part);
 }
 
 void UI_ELEC_unroute_connections(const Tags& devices, bool whole_part) {

@@ -17,11 +17,12 @@ enum class RouteType {
   kManualPartial = 7,
 };
 
-/// While one lives, Auto Route leaves the connection navigator's rebuild to `finish`, and Auto
-/// Route and Unroute leave their application of the logical associations to it, so that a command
-/// that routes connection after connection applies the associations of each part once and
-/// rebuilds the rows once, at its end. Its end without `finish` (on an error, which the command's
-/// mark takes back) applies and rebuilds nothing.
+/// While one lives, Auto Route leaves its refresh of the connection navigator to `finish`, and
+/// Auto Route and Unroute leave their application of the logical associations to it, so that a
+/// command that routes connection after connection applies the associations of each part once
+/// and refreshes once, at its end, the rows of the connections it routed and of the devices above
+/// them (every row, after a route of the whole part). Its end without `finish` (on an error,
+/// which the command's mark takes back) applies and refreshes nothing.
 class BatchedNavigatorRefresh {
  public:
   BatchedNavigatorRefresh();

@@ -46,6 +46,9 @@ std::optional<KXS::ElectricalList> ENAV_ask_navigator_list_type(const om::Object
 /// The node of the top row (the work part), or null when the tree is empty.
 const KXS::ENAV_node* ENAV_ask_root_node(const KXS::ENAV_base& navigator);
 
+/// Refreshes the rows of the living devices and of the devices above them, up to the top's.
+void ENAV_refresh_device_rows(const KXS::ENAV_base& navigator, const Tags& devices);
+
 /// The nodes of the selected rows, in the tree's order.
 std::vector<const KXS::ENAV_node*> ENAV_ask_selected_nodes(const KXS::TL_tree_list& tree);
 /// The devices of the selected rows; rows of anything else are passed over.

@@ -296,3 +296,11 @@ void ENAV_on_splice_orphan(const ENAV_module_root& root, Tag object) {
 }
 
 }  // namespace KXS
+
+void ENAV_refresh_device_rows(const KXS::ENAV_base& navigator, const Tags& devices) {
+  KXS::ChangedSide side;
+  for (const Tag device : devices) {
+    if (om::is_alive(device)) side.add_with_parents(device);
+  }
+  navigator.UpdateDeviceNodes(side.devices, side.first_parents);
+}
