@@ -34,83 +34,6 @@ constexpr TreeListOptions kMultipleSelection{.mask = 1 << 4, .multiple_selection
 
 class ConnectionRow : public om::Stored<ConnectionRow, KXS::KXTL_node> {};
 
-// The connection navigator's rows of the work part, all expanded: one for the part, one for each
-// device at the top of its electrical data and one for each device below those, with the texts
-// of the display format's columns. The rows of the devices are kept where a floor finds them.
-class ConnectionTree {
- public:
-  enum class Keep { kRows, kNothing };
-
-  explicit ConnectionTree(Keep keep)
-      : tree_{MT_recreate_tree_control(control_)},
-        fields_{ELEC_get_list_display_orders(kConnections)},
-        keep_{keep} {
-    tree_.SetOptions(kMultipleSelection);
-    for (const RLIST_fmt_fld& field : fields_) {
-      tree_.InsertColumn(tree_.AskColumnCount() - 1, field.title, field.width);
-    }
-  }
-
-  // The work part's rows in place of those that the tree has.
-  void show_work_part() {
-    if (const TreeItem top = tree_.AskFirstItem()) tree_.DeleteItem(top);
-    rows_.clear();
-    const TreeItem top = add(nullptr);
-    for (int column = 0; column < std::ssize(fields_); ++column) {
-      if (fields_[column].name == kUniqueIdField) tree_.SetText({top, column}, kWorkPartText);
-    }
-    const Tag data_root = ELEC_ask_data_root(CONTEXT_ask_work_part());
-    if (data_root == kNullTag) return;
-    for (const Tag device : ELEC_ask_root_devices(data_root, kConnections)) {
-      // A member shows below the device that holds it.
-      if (OM_count_referencing_top_objects(device, ReferrerClass::kAssemblyDefinition) == 0) {
-        add_device(top, device);
-      }
-    }
-  }
-
-  const KXS::TL_tree_list& tree() const { return tree_; }
-  TreeItem row_of(Tag device) const { return rows_.at(device); }
-  int column_titled(std::string_view title) const {
-    for (int column = 0; column < std::ssize(fields_); ++column) {
-      if (fields_[column].title == title) return column;
-    }
-    stop(formatted("the connection navigator has no column %s", title));
-  }
-
- private:
-  TreeItem add(TreeItem parent) const {
-    return tree_.InsertItem(parent, TreePosition::kLast,
-                            om::read<ConnectionRow>(om::create(kNullTag, ConnectionRow{})));
-  }
-
-  void add_device(TreeItem parent, Tag device) {
-    const TreeItem row = add(parent);
-    if (keep_ == Keep::kRows) rows_.emplace(device, row);
-    const CharxMap properties = ELEC_FlattenHandleProperties(device);
-    for (int column = 0; column < std::ssize(fields_); ++column) {
-      const auto found = properties.find(fields_[column].name);
-      if (found != properties.end()) tree_.SetText({row, column}, cell_text(found->second));
-    }
-    for (const Tag child : ELEC_find_display_handle_children(device, kConnections)) {
-      add_device(row, child);
-    }
-  }
-
-  Tag control_ = kNullTag;
-  const KXS::TL_tree_list& tree_;
-  RLIST_fmt_flds fields_;
-  Keep keep_;
-  std::unordered_map<Tag, TreeItem> rows_;
-};
-
-// The tree as the case opened and expanded it before its timed steps.
-std::shared_ptr<ConnectionTree> expanded_tree(ConnectionTree::Keep keep) {
-  auto tree = std::make_shared<ConnectionTree>(keep);
-  tree->show_work_part();
-  return tree;
-}
-
 // The rows of the wires on the segment selected or deselected, with what the view options light
 // of each wire: its stock's bodies in the persistent selection and its path highlighted.
 void show_wires_of(const ConnectionTree& rows, Tag segment, bool shown) {
@@ -135,6 +58,70 @@ int by_text(const KXS::TL_tree_list& tree, int column, TreeItem a, TreeItem b) {
 }
 
 }  // namespace
+
+ConnectionTree::ConnectionTree(Keep keep)
+    : tree_{MT_recreate_tree_control(control_)},
+      fields_{ELEC_get_list_display_orders(kConnections)},
+      keep_{keep} {
+  tree_.SetOptions(kMultipleSelection);
+  for (const RLIST_fmt_fld& field : fields_) {
+    tree_.InsertColumn(tree_.AskColumnCount() - 1, field.title, field.width);
+  }
+}
+
+void ConnectionTree::show_work_part() {
+  if (const TreeItem top = tree_.AskFirstItem()) tree_.DeleteItem(top);
+  rows_.clear();
+  const TreeItem top = add(nullptr);
+  for (int column = 0; column < std::ssize(fields_); ++column) {
+    if (fields_[column].name == kUniqueIdField) tree_.SetText({top, column}, kWorkPartText);
+  }
+  const Tag data_root = ELEC_ask_data_root(CONTEXT_ask_work_part());
+  if (data_root == kNullTag) return;
+  for (const Tag device : ELEC_ask_root_devices(data_root, kConnections)) {
+    // A member shows below the device that holds it.
+    if (OM_count_referencing_top_objects(device, ReferrerClass::kAssemblyDefinition) == 0) {
+      add_device(top, device);
+    }
+  }
+}
+
+int ConnectionTree::column_titled(std::string_view title) const {
+  for (int column = 0; column < std::ssize(fields_); ++column) {
+    if (fields_[column].title == title) return column;
+  }
+  stop(formatted("the connection navigator has no column %s", title));
+}
+
+void ConnectionTree::show_cells(Tag device) const { show_cells(rows_.at(device), device); }
+
+TreeItem ConnectionTree::add(TreeItem parent) const {
+  return tree_.InsertItem(parent, TreePosition::kLast,
+                          om::read<ConnectionRow>(om::create(kNullTag, ConnectionRow{})));
+}
+
+void ConnectionTree::show_cells(TreeItem row, Tag device) const {
+  const CharxMap properties = ELEC_FlattenHandleProperties(device);
+  for (int column = 0; column < std::ssize(fields_); ++column) {
+    const auto found = properties.find(fields_[column].name);
+    if (found != properties.end()) tree_.SetText({row, column}, cell_text(found->second));
+  }
+}
+
+void ConnectionTree::add_device(TreeItem parent, Tag device) {
+  const TreeItem row = add(parent);
+  if (keep_ == Keep::kRows) rows_.emplace(device, row);
+  show_cells(row, device);
+  for (const Tag child : ELEC_find_display_handle_children(device, kConnections)) {
+    add_device(row, child);
+  }
+}
+
+std::shared_ptr<ConnectionTree> expanded_tree(ConnectionTree::Keep keep) {
+  auto tree = std::make_shared<ConnectionTree>(keep);
+  tree->show_work_part();
+  return tree;
+}
 
 Work wire_rows_picked_and_deselected(int wires) {
   Tags segments;

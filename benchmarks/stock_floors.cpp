@@ -13,6 +13,7 @@
 #include "host/routing/stock_components.h"
 #include "host/system/text.h"
 #include "host/ui/listing_device.h"
+#include "navigator_floors.h"
 
 namespace bench {
 namespace {
@@ -27,7 +28,7 @@ void list_switch(std::string_view label, bool on) {
 }  // namespace
 
 Work gauge_assigned(const Tags& wires, double gauge) {
-  return undone([wires, gauge] {
+  return undone([rows = expanded_tree(ConnectionTree::Keep::kRows), wires, gauge] {
     for (const Tag wire : wires) {
       electrical::StockSize size = electrical::AskStockSize(wire);
       size.gauge = gauge;
@@ -40,6 +41,7 @@ Work gauge_assigned(const Tags& wires, double gauge) {
       ELEC_update_stock(wire, true);
     }
     ROUTE_perform_update();
+    for (const Tag wire : wires) rows->show_cells(wire);
   });
 }
 

@@ -7,8 +7,9 @@
 
 namespace bench {
 
-// Assign Stock on the given routed wires: each given the gauge, routed anew along its way, its
-// stock brought in line with it and redrawn, and the update; taken back.
+// Assign Stock on the given routed wires of an expanded connection navigator: each given the
+// gauge, routed anew along its way, its stock brought in line with it and redrawn, the update,
+// and the cells of each wire's row written again; taken back.
 Work gauge_assigned(const Tags& wires, double gauge);
 
 // Convert Stock's prediction with its subcomponents: each part below the work part once, its
