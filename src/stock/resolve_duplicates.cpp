@@ -3,6 +3,8 @@
 #include "lumvar/resolve_duplicates.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
 
 #include "framework/services/highlighting.h"
 #include "framework/services/ui_helpers.h"
@@ -65,6 +67,8 @@ class ResolveDuplicatesDialog {
     for (int index = 0; index < std::ssize(sets_); ++index) {
       if (sets_[index].offered) offered_.push_back(index);
     }
+    shown_.assign(offered_.size(), Shown{});
+    sets_share_objects_ = offered_sets_share_objects();
   }
 
   // On OK, puts the objects of the sets to delete into `result`.
@@ -119,15 +123,20 @@ class ResolveDuplicatesDialog {
     for (int position = 0; position < std::ssize(offered_); ++position) {
       lines.push_back(first_entry_text(position + 1));
       highlight(set_at(position).objects, true);
+      shown_[position] = {HighlightMode::kAll, true};
     }
     mtInsertListItems(dialog_, kSetList, lines);
   }
 
+  // A set that shows already what the selection asks of it is left alone, unless it shares
+  // objects with another, which may have changed their highlight since.
   void on_selection_changed() {
     const std::vector<int> selected = selected_positions();
     for (int position = 0; position < std::ssize(offered_); ++position) {
-      const DuplicateSet& set = set_at(position);
-      highlight(shown_objects(set), std::ranges::binary_search(selected, position));
+      const Shown wanted{highlight_mode_, std::ranges::binary_search(selected, position)};
+      if (!sets_share_objects_ && shown_[position] == wanted) continue;
+      highlight(shown_objects(set_at(position)), wanted.on);
+      shown_[position] = wanted;
     }
   }
 
@@ -149,12 +158,35 @@ class ResolveDuplicatesDialog {
       const DuplicateSet& set = set_at(position);
       highlight(duplicates_only ? set.objects : set.duplicates, false);
       highlight(duplicates_only ? set.duplicates : set.objects, true);
+      shown_[position] = {};
     }
   }
 
+  bool offered_sets_share_objects() const {
+    std::unordered_map<Tag, int> set_of_object;
+    for (const int index : offered_) {
+      for (const Tags* objects : {&sets_[index].objects, &sets_[index].duplicates}) {
+        for (const Tag object : *objects) {
+          const auto [at, added] = set_of_object.try_emplace(object, index);
+          if (!added && at->second != index) return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  // What a line's set was last given: its list of a mode highlighted or not.
+  struct Shown {
+    std::optional<HighlightMode> mode;  // none when not known
+    bool on = false;
+    bool operator==(const Shown&) const = default;
+  };
+
   std::vector<DuplicateSet> sets_;
   std::vector<int> offered_;  // the set of each line
-  int action_chosen_ = -1;    // none yet
+  std::vector<Shown> shown_;  // of each line
+  bool sets_share_objects_ = false;
+  int action_chosen_ = -1;  // none yet
   HighlightMode highlight_mode_ = HighlightMode::kAll;
   Dialog dialog_ = make_dialog();
 };
