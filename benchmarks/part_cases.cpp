@@ -29,6 +29,8 @@ constexpr double kStep = 100;
 constexpr int kReplacedPairEvery = 5;
 // Of the stocks, each tenth shares one stock data.
 constexpr int kStocksPerStockData = 10;
+// The moved part holds a segment for each five components of the model.
+constexpr int kComponentsPerInteriorSegment = 5;
 
 std::string point(double x, double y, double z) { return formatted(" %g %g %g", x, y, z); }
 
@@ -157,6 +159,36 @@ Steps preview_column_row_letters(int size) {
           "undo"};
 }
 
+// A gate valve mover_N along X with size / kComponentsPerInteriorSegment segments inside it, and
+// as many gate valves beside it as make `size` components.
+void build_part_with_interior_segments(int components) {
+  constexpr double kValveLength = 60;
+  const int inside = components / kComponentsPerInteriorSegment;
+  perform(formatted("component gate_valve at 0 0 0 z 1 0 0 as mover_%d", components));
+  std::string path = "path";
+  for (int i = 0; i <= inside; ++i) path += point(kValveLength * i / inside, 0, 0);
+  perform(path + formatted(" as inner_%d", components));
+  std::string interior = formatted("interior mover_%d", components);
+  for (int i = 1; i <= inside; ++i) interior += formatted(" inner_%d.%d", components, i);
+  perform(interior);
+  for (int i = 1; i < components; ++i) {
+    perform(formatted("component gate_valve at %g %g 0", kStep * (i % 100), kStep * (1 + i / 100)));
+  }
+}
+
+// Moved along its outlet's axis, it takes the segments inside it along.
+Steps move_the_part_along_its_port(int components) {
+  return {"press KX_ROUTE_MOVE_PRT",
+          formatted("pick mover_%d", components),
+          "set Step Port",
+          formatted("pick mover_%d/outlet", components),
+          "ok",
+          "set Distance 40",
+          "ok",
+          "cancel",
+          "undo"};
+}
+
 Steps select_every_port_and_delete(int ports) {
   std::string rows = "tree select";
   for (int i = 1; i <= ports; ++i) rows += formatted(" P%d", i);
@@ -232,6 +264,8 @@ std::vector<Case> part_cases() {
       {"Port Arrays: preview Column/Row letters of a square array", 4'000, 40'000, kLimit,
        timed("square_array", build_square_array, preview_column_row_letters),
        timed_floor("square_array", build_square_array, array_names_previewed)},
+      {"Move Part: a part with interior segments among many components", 1'000, 10'000, kLimit,
+       timed("interior_segments", build_part_with_interior_segments, move_the_part_along_its_port)},
       {"Qualify Part: edit the last of a chain of ports, each on the one before", 8, 24,
        kChainLimit, timed("chain_of_ports", build_chain_of_ports, edit_the_last_port)},
   };

@@ -233,42 +233,66 @@ std::optional<ExtentIndex::Cells> ExtentIndex::cells_of(Tag part, const om::Posi
   return cells;
 }
 
+void ExtentIndex::Members::insert(Tag object) {
+  if (places_.insert(object, static_cast<std::uint32_t>(objects_.size()))) {
+    objects_.push_back(object);
+  }
+}
+
+bool ExtentIndex::Members::erase(Tag object) {
+  const std::uint32_t at = places_.find(object);
+  if (at != TagTable::kAbsent) {
+    places_.erase(object);
+    if (at + 1 != objects_.size()) {
+      objects_[at] = objects_.back();
+      places_.renumber(objects_[at], at);
+    }
+    objects_.pop_back();
+  }
+  return objects_.empty();
+}
+
+template <typename Key, typename Hash>
+void ExtentIndex::erase_from(std::unordered_map<Key, Members, Hash>& map, const Key& key,
+                             Tag object) {
+  const auto found = map.find(key);
+  if (found != map.end() && found->second.erase(object)) map.erase(found);
+}
+
 void ExtentIndex::insert(Tag part, const om::Extent& extent, Tag object) {
   if (const auto cells = cells_of(part, extent.low, extent.high)) {
-    for (const Cell& cell : *cells) cells_.insert({cell, object});
+    for (const Cell& cell : *cells) cells_[cell].insert(object);
   } else {
-    sprawling_.insert({part, object});
+    sprawling_[part].insert(object);
   }
 }
 
 void ExtentIndex::erase(Tag part, const om::Extent& extent, Tag object) {
-  const auto erase_from = [object](auto& map, const auto& key) {
-    const auto [first, last] = map.equal_range(key);
-    const auto entry = std::find_if(first, last, [&](auto& e) { return e.second == object; });
-    if (entry != last) map.erase(entry);
-  };
   if (const auto cells = cells_of(part, extent.low, extent.high)) {
-    for (const Cell& cell : *cells) erase_from(cells_, cell);
+    for (const Cell& cell : *cells) erase_from(cells_, cell, object);
   } else {
-    erase_from(sprawling_, part);
+    erase_from(sprawling_, part, object);
   }
 }
 
 Tags ExtentIndex::crossing(Tag part, const om::Position& centre, double radius) const {
   Tags found;
-  const auto take = [&](auto range) {
-    std::for_each(range.first, range.second, [&](auto& entry) { found.push_back(entry.second); });
+  const auto take = [&](const Members& members) {
+    found.insert(found.end(), members.objects().begin(), members.objects().end());
   };
   const om::Position low{centre[0] - radius, centre[1] - radius, centre[2] - radius};
   const om::Position high{centre[0] + radius, centre[1] + radius, centre[2] + radius};
   if (const auto cells = cells_of(part, low, high)) {
-    for (const Cell& cell : *cells) take(cells_.equal_range(cell));
+    for (const Cell& cell : *cells) {
+      if (const auto members = cells_.find(cell); members != cells_.end()) take(members->second);
+    }
   } else {
-    for (const auto& [cell, object] : cells_) {
-      if (cell.part == part) found.push_back(object);
+    for (const auto& [cell, members] : cells_) {
+      if (cell.part == part) take(members);
     }
   }
-  take(sprawling_.equal_range(part));
+  if (const auto members = sprawling_.find(part); members != sprawling_.end())
+    take(members->second);
   std::ranges::sort(found);
   found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;

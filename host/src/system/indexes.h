@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/system/objects.h"
+#include "host/system/tag_table.h"
 #include "system/small_vector.h"
 
 namespace host {
@@ -115,8 +116,25 @@ class ExtentIndex {
   // Null when there would be too many.
   static std::optional<Cells> cells_of(Tag part, const om::Position& low, const om::Position& high);
 
-  std::unordered_multimap<Cell, Tag, SpatialIndex::CellHash> cells_;
-  std::unordered_multimap<Tag, Tag> sprawling_;  // by part
+  // The objects of one cell, in no order, each with its place in the list, so that taking one out
+  // costs the same however many share the cell, as the segments inside one small part do.
+  class Members {
+   public:
+    void insert(Tag object);
+    // True when none is left.
+    bool erase(Tag object);
+    const Tags& objects() const { return objects_; }
+
+   private:
+    Tags objects_;
+    TagTable places_;
+  };
+
+  template <typename Key, typename Hash>
+  static void erase_from(std::unordered_map<Key, Members, Hash>& map, const Key& key, Tag object);
+
+  std::unordered_map<Cell, Members, SpatialIndex::CellHash> cells_;
+  std::unordered_map<Tag, Members> sprawling_;  // by part
 };
 
 }  // namespace host
