@@ -332,7 +332,7 @@ class ObjectSelectionDialog {
     }
     const WantedStock wanted{options_};
     Tags taken, dropped;
-    for (const Tag stock : stock_on_segments(selection_.list().tags())) {
+    for (const Tag stock : selection_.stock_on_selected_segments()) {
       (wanted.contains(stock) ? taken : dropped).push_back(ASSY_get_occ_in_work_occ(stock));
     }
     selection_.add(taken);
@@ -353,9 +353,9 @@ class ObjectSelectionDialog {
 
   void specify_stock() {
     withdraw_unconfirmed_ends();
-    const Tags objects = selection_.collect(request_.scope);
+    const Tags segments = selection_.collect_segments(request_.scope);
     unhighlight_as_shown(selection_.list().tags());
-    UI_ROUTE_specify_stock_dialog(objects, options_.stock_definitions);
+    UI_ROUTE_specify_stock_dialog(segments, options_.stock_definitions);
     highlight_as_shown(selection_.list().tags());
     complete_stock();
     end_action();

@@ -3,6 +3,7 @@
 #include "framework/services/object_selection/specify_stock.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 
 #include "framework/services/object_selection/stock_entries.h"
@@ -11,6 +12,7 @@
 #include "host/routing/info_text.h"
 #include "host/routing/route_objects.h"
 #include "host/system/errors.h"
+#include "host/system/tag_table.h"
 #include "host/ui/dialog.h"
 #include "host/ui/messages.h"
 
@@ -43,8 +45,8 @@ class SpecifyStockDialog {
  public:
   SpecifyStockDialog(std::span<const Tag> objects, StockDefinitions& result)
       : entries_{gather_stock_entries(objects)}, result_{result} {
-    for (const Entry& entry : entries_) {
-      for (const Tag stock : entry.stocks) entry_of_stock_[stock] = &entry;
+    for (std::uint32_t index = 0; index < entries_.size(); ++index) {
+      for (const Tag stock : entries_[index].stocks) entry_of_stock_.insert(stock, index);
     }
     SEL_set_defaults(
         selection_, Gestures::kSingle,
@@ -150,13 +152,13 @@ class SpecifyStockDialog {
   void on_pick(const SelectionEvent& event) {
     const bool selects = event.reason == SelectionReason::kSelected;
     if (!selects && event.reason != SelectionReason::kDeselected) return;
-    const auto picked = entry_of_stock_.find(ROUTE_ask_object_in_work(event.object));
-    if (picked == entry_of_stock_.end()) return;
+    const std::uint32_t index = entry_of_stock_.find(ROUTE_ask_object_in_work(event.object));
+    if (index == host::TagTable::kAbsent) return;
+    const Entry* const picked = &entries_[index];
 
-    const EntryList& list =
-        std::ranges::count(chosen_.entries, picked->second) > 0 ? chosen_ : available_;
+    const EntryList& list = std::ranges::count(chosen_.entries, picked) > 0 ? chosen_ : available_;
     const auto position =
-        static_cast<int>(std::ranges::find(list.entries, picked->second) - list.entries.begin());
+        static_cast<int>(std::ranges::find(list.entries, picked) - list.entries.begin());
     if (selects) {
       mtSelectFromListItem(dialog_, list.item, position);
     } else {
@@ -180,7 +182,7 @@ class SpecifyStockDialog {
   }
 
   const std::vector<Entry> entries_;
-  std::unordered_map<Tag, const Entry*> entry_of_stock_;
+  host::TagTable entry_of_stock_;  // the place of each stock's entry in entries_
   StockDefinitions& result_;
 
   Dialog dialog_;

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "framework/services/highlighting.h"
-#include "framework/services/picking.h"
 #include "framework/services/tag_lists.h"
 #include "host/part/entity_types.h"
 #include "host/routing/route_objects.h"
@@ -32,6 +31,17 @@ Tags stock_on_segments(std::span<const Tag> objects) {
   return first_of_each(std::move(stocks));
 }
 
+Tags TrackedSelection::stock_on_selected_segments() const {
+  Tags stocks;
+  for (const SEL_selected_object_s& entry : list_) {
+    // The entry knows the type of its own object, and only a segment has stock of its own.
+    if (route_kind_of(entry.type) != RouteKinds::kSegments) continue;
+    const Tags on_segment = ES_ROUTE_ask_segment_stock(entry.object);
+    stocks.insert(stocks.end(), on_segment.begin(), on_segment.end());
+  }
+  return first_of_each(std::move(stocks));
+}
+
 void TrackedSelection::add(std::span<const Tag> objects) { highlight_as_shown(add_shown(objects)); }
 
 Tags TrackedSelection::add_shown(std::span<const Tag> objects) {
@@ -46,9 +56,10 @@ Tags TrackedSelection::add_shown(std::span<const Tag> objects) {
 
 void TrackedSelection::remove(std::span<const Tag> objects) {
   for (const Tag object : objects) {
-    if (SEL_find_in_list(list_, object)) note_move(object, current_.removed, current_.added);
+    if (object != kNullTag && SEL_find_and_remove_from_list(list_, object)) {
+      note_move(object, current_.removed, current_.added);
+    }
   }
-  UI_ROUTE_remove_tags_from_selection_list(objects, list_);
   unhighlight_as_shown(objects);
 }
 
@@ -60,7 +71,7 @@ void TrackedSelection::note(const SelectionEvent& event) {
 }
 
 void TrackedSelection::clear(StockHighlight stock) {
-  if (stock == StockHighlight::kOn) unhighlight_as_shown(stock_on_segments(list_.tags()));
+  if (stock == StockHighlight::kOn) unhighlight_as_shown(stock_on_selected_segments());
   SEL_free_list(list_);
   current_ = last_ = {};
 }
@@ -74,7 +85,7 @@ void TrackedSelection::take_back_last_action() {
   current_ = unfinished;
 }
 
-Tags TrackedSelection::collect(Scope scope) {
+Tags TrackedSelection::collect(Scope scope, Collected collected) {
   Tags objects;
   Tags out_of_scope;
   for (const SEL_selected_object_s& entry : list_) {
@@ -85,6 +96,10 @@ Tags TrackedSelection::collect(Scope scope) {
     }
     // The entry knows the type of its own object.
     const EntityType type = object == entry.object ? entry.type : RM_ask_entity_type(object);
+    if (collected == Collected::kSegments) {
+      if (route_kind_of(type) == RouteKinds::kSegments) objects.push_back(object);
+      continue;
+    }
     const bool stands_for_stock = type == EntityType::kSolid || type == EntityType::kFeature;
     objects.push_back(stands_for_stock ? ROUTE_ask_object_stock(object) : object);
   }

@@ -32,6 +32,8 @@ class TrackedSelection {
   explicit TrackedSelection(SEL_list_s& list) : list_{list} {}
 
   const SEL_list_s& list() const { return list_; }
+  // The stock on the selected segments, each once.
+  Tags stock_on_selected_segments() const;
 
   void add(std::span<const Tag> objects);
   // Of objects that are highlighted already; answers those that were not selected before.
@@ -50,12 +52,18 @@ class TrackedSelection {
 
   // The selection as objects of the work part, in order of tag: a body or a feature stands for its
   // stock. What lies outside the scope is deselected.
-  Tags collect(Scope scope);
+  Tags collect(Scope scope) { return collect(scope, Collected::kAll); }
+  // The same, but only the segments: what the stock on the selection is found from.
+  Tags collect_segments(Scope scope) { return collect(scope, Collected::kSegments); }
 
   Snapshot save() const { return {list_, current_, last_}; }
   void restore(Snapshot snapshot);
 
  private:
+  enum class Collected { kAll, kSegments };
+
+  Tags collect(Scope scope, Collected collected);
+
   SEL_list_s& list_;
   Change current_;
   Change last_;
