@@ -5,6 +5,7 @@
 #include <string>
 
 #include "electrical/harness_operations.h"
+#include "enav/enav.h"
 #include "host/routing/electrical/connections.h"
 #include "host/routing/electrical/stock_lengths.h"
 #include "host/routing/electrical/wiring_preferences.h"
@@ -37,12 +38,16 @@ std::optional<RouteType> route_type_for(const std::string& method, const std::st
              : RouteType::kAutoComponent;
 }
 
+// The unroute's update leaves the rows to the one that ends the route: the user sees only that.
 void route_again(Tag device, Tag connection) {
   const std::string method = electrical::AskRouteMethod(connection);
   const std::string level = electrical::AskRouteLevel(connection);
-  if (method != kNotRouted) UI_ELEC_unroute_connections({device}, false);
-  if (const auto type = route_type_for(method, level)) {
-    UI_ELEC_auto_route_connections(*type, {device}, false);
+  {
+    const ENAV_DeferredRowRefresh one_refresh;
+    if (method != kNotRouted) UI_ELEC_unroute_connections({device}, false);
+    if (const auto type = route_type_for(method, level)) {
+      UI_ELEC_auto_route_connections(*type, {device}, false);
+    }
   }
   ELEC_update_stock(device, false);
   ROUTE_perform_update();

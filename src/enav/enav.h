@@ -49,6 +49,16 @@ const KXS::ENAV_node* ENAV_ask_root_node(const KXS::ENAV_base& navigator);
 /// Refreshes the rows of the living devices and of the devices above them, up to the top's.
 void ENAV_refresh_device_rows(const KXS::ENAV_base& navigator, const Tags& devices);
 
+/// While one lives, an update leaves the rows of the devices changed so far to the first update
+/// after it, so that a change that the model takes in several updates refreshes each row once.
+class ENAV_DeferredRowRefresh {
+ public:
+  ENAV_DeferredRowRefresh();
+  ~ENAV_DeferredRowRefresh();
+  ENAV_DeferredRowRefresh(const ENAV_DeferredRowRefresh&) = delete;
+  ENAV_DeferredRowRefresh& operator=(const ENAV_DeferredRowRefresh&) = delete;
+};
+
 /// The nodes of the selected rows, in the tree's order.
 std::vector<const KXS::ENAV_node*> ENAV_ask_selected_nodes(const KXS::TL_tree_list& tree);
 /// The devices of the selected rows; rows of anything else are passed over.

@@ -25,6 +25,9 @@ using Routing::Electrical::DeviceClass;
 using Routing::Electrical::IsDeviceOfClass;
 using Routing::Electrical::IsSingleDevice;
 
+// The refreshes of changed rows that wait for the first update after the open deferrals.
+int open_deferrals = 0;
+
 const ENAV_base* as_base(const ENAV_base* navigator) { return navigator; }
 
 Tag owning_part(const ENAV_base* navigator) {
@@ -223,8 +226,9 @@ void ENAV_on_update_navigators(const ENAV_module_root& root, Tag object) {
   if (root.AddToModifiedSet(object)) UPDATE_log_entity_to_update(object);
 }
 
+// While a deferral is open the changed devices stay in the modified set.
 void ENAV_on_update_single_devices_display(const ENAV_module_root& root) {
-  if (CONTEXT_ask_work_part() == kNullTag) return;
+  if (CONTEXT_ask_work_part() == kNullTag || open_deferrals > 0) return;
   const Tags modified = root.GetModifiedSet();
   root.EmptyModifiedSet();
   if (!Routing::Electrical::NavigatorUpdateController::IsNavigatorUpdateEnabled()) return;
@@ -304,3 +308,7 @@ void ENAV_refresh_device_rows(const KXS::ENAV_base& navigator, const Tags& devic
   }
   navigator.UpdateDeviceNodes(side.devices, side.first_parents);
 }
+
+ENAV_DeferredRowRefresh::ENAV_DeferredRowRefresh() { ++KXS::open_deferrals; }
+
+ENAV_DeferredRowRefresh::~ENAV_DeferredRowRefresh() { --KXS::open_deferrals; }
