@@ -44,5 +44,7 @@ std::vector<Case> shell_cases();
 std::vector<Case> stock_cases();
 // Those of replacing parts and stock and of qualifying a part.
 std::vector<Case> part_cases();
+// Those of creating and editing paths.
+std::vector<Case> path_cases();
 
 }  // namespace bench
