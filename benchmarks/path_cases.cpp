@@ -13,6 +13,7 @@ namespace {
 using Steps = std::vector<Step>;
 
 constexpr double kLimit = 15;
+constexpr double kOneObjectLimit = 2;
 
 // Runs `steps` again and again as the timed work, on the model of the benchmark's size.
 std::function<void(benchmark::State&)> timed_steps(const std::string& model, const Builder& build,
@@ -58,6 +59,68 @@ Steps preview_copies_while_dragging(int segments) {
   return steps;
 }
 
+// The second pattern lies on the first: all its sets are kept, and Cancel keeps both. The undo
+// button then takes back each Apply's mark.
+Steps pattern_applied_twice(int segments) {
+  return {"press KX_ROUTE_OFFSET_PATH",
+          "set Method Path",
+          formatted("pick straight_%d.1", segments),
+          formatted("pick straight_%d.%d", segments, segments),
+          "ok",
+          "set @6 Rectangular",
+          formatted("set \"Number of Rows\" %d", kPatternRows),
+          formatted("set \"Number of Columns\" %d", kPatternColumns),
+          formatted("set \"Row Offset\" %g", kPatternOffset),
+          formatted("set \"Column Offset\" %g", kPatternOffset),
+          "apply",
+          "apply",
+          "ok",
+          "cancel",
+          "undo",
+          "undo"};
+}
+
+// The tree shows the parent with its children below it; the undo button inside the dialog takes
+// the removal back, and Cancel leaves nothing else.
+Steps remove_all_children_from_parent(int children) {
+  std::string all = "tree select";
+  for (int row = 1; row <= children; ++row) all += formatted(" @%d", row);
+  return {"press KX_ROUTE_MANAGE_ASSOCIATIVE_PATHS",
+          all,
+          "push Information",
+          "push \"Remove from Parent\"",
+          "undo",
+          "cancel"};
+}
+
+// Only a motion shows the spline that grows, so the cursor moves to each point before its click.
+// Cancel takes back all of a spline that is not finished.
+Steps spline_of_points_then_a_drag(int points) {
+  Steps steps{"press KX_ROUTE_CREATE_PATH", "push Settings", "set \"Generate Splines\" on",
+              "push Simple"};
+  for (int i = 0; i < points; ++i) {
+    steps.emplace_back("cursor " + spline_point(i));
+    steps.emplace_back("click " + spline_point(i));
+  }
+  std::string drag = "drag handle-at " + spline_point(0);
+  for (int step = 1; step <= kSplineDragSteps; ++step) drag += formatted(" to 0 %d 0", step);
+  steps.emplace_back(drag);
+  steps.emplace_back("cancel");
+  return steps;
+}
+
+// Cancel keeps where the drag left the valve; the undo button takes it back.
+Steps drag_a_valve_on_its_hose(int valves) {
+  std::string drag = formatted("drag pump_%d at 0 0 0", valves);
+  for (int step = 1; step <= kSplineDragSteps; ++step) drag += formatted(" to 0 %d 0", step);
+  return {"press KX_ROUTE_CREATE_PATH",
+          "push Shape",
+          formatted("pick segment-at %s", kHoseMiddle),
+          drag,
+          "cancel",
+          "undo"};
+}
+
 }  // namespace
 
 std::vector<Case> path_cases() {
@@ -68,6 +131,19 @@ std::vector<Case> path_cases() {
       {"Transform Path: ten copies of one stock previewed over twenty drags", 500, 5'000, kLimit,
        timed_steps("preview", build_preview_path, preview_copies_while_dragging),
        timed_floor("preview", build_preview_path, copies_previewed_at_each_drag)},
+      {"Parallel Offset Path: a ten by ten pattern applied twice, with duplicates", 50, 500, kLimit,
+       timed_steps("straight", build_straight, pattern_applied_twice),
+       timed_floor("straight", build_straight, pattern_made_twice_with_duplicates_found)},
+      {"Manage Associative Paths: select all children, Information, Remove from Parent", 500, 5'000,
+       kLimit,
+       timed_steps("offset_children", build_offset_children, remove_all_children_from_parent),
+       timed_floor("offset_children", build_offset_children, children_listed_and_removed)},
+      {"Create Path: a spline of points, then one dragged in two hundred steps", 50, 500, kLimit,
+       timed_steps(
+           "empty", [](int) {}, spline_of_points_then_a_drag)},
+      {"Create Path's Shape page: a valve dragged in two hundred steps on its hose", 500, 5'000,
+       kOneObjectLimit,
+       timed_steps("valves_and_hose", build_valves_and_hose, drag_a_valve_on_its_hose)},
   };
 }
 

@@ -16,4 +16,13 @@ Work offset_path_with_default_stock(int control_points);
 // over the objects highlighted while the dialog is open.
 Work copies_previewed_at_each_drag(int segments);
 
+// Parallel Offset Path's ten by ten pattern round straight_N, twice: each pattern made by the
+// host, and the duplicates of its paths' segments and control points found; taken back.
+Work pattern_made_twice_with_duplicates_found(int segments);
+
+// Manage Associative Paths on the parent of N children: the rows of the parent and its children,
+// the children highlighted and listed with their segments' numbers, each removed from its parent
+// with its row moved to the top; taken back.
+Work children_listed_and_removed(int children);
+
 }  // namespace bench

@@ -26,4 +26,24 @@ inline constexpr int kPreviewCopies = 10;
 inline constexpr int kPreviewDrags = 20;
 inline constexpr double kPreviewDragStep = 10;
 
+// Parallel Offset Path's rectangular pattern round one straight path of the model `straight`,
+// applied twice, so that the second pattern lies on the first.
+inline constexpr int kPatternRows = 10;
+inline constexpr int kPatternColumns = 10;
+inline constexpr double kPatternOffset = 25;
+
+// One segment with `size` associative offset paths round it, in a circle: its path is their
+// parent.
+void build_offset_children(int children);
+
+// Create Path's spline through points in a zigzag along X, each clicked after the cursor has
+// moved there, then one of them dragged along Y in so many steps.
+inline constexpr int kSplineDragSteps = 200;
+std::string spline_point(int index);
+
+// `size` valves in a row, and one more, pump_N at the origin, with a spline from its outlet up to
+// (0, 0, 300) that follows the outlet.
+void build_valves_and_hose(int valves);
+inline constexpr char kHoseMiddle[] = "0 0 180";
+
 }  // namespace bench

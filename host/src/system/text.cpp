@@ -138,16 +138,19 @@ void host::set_translation(std::string_view english, std::string_view translatio
   translations()[std::string{english}] = translation;
 }
 
+// One pass, copying what stays: a listing may hold a mark on each of thousands of lines.
 std::string without_catalogue_marks(std::string_view label) {
-  std::string text{label};
-  for (auto at = text.find("##"); at != text.npos; at = text.find("##", at)) {
-    const auto end = std::min(text.find_first_not_of("0123456789", at + 2), text.size());
-    if (end == at + 2) {
-      ++at;
-    } else {
-      text.erase(at, end - at);
-    }
+  std::string text;
+  text.reserve(label.size());
+  std::size_t from = 0;
+  for (auto at = label.find("##"); at != label.npos; at = label.find("##", from)) {
+    const auto end = std::min(label.find_first_not_of("0123456789", at + 2), label.size());
+    // A "##" without digits keeps its first '#', which may start a mark with the next.
+    const auto kept_to = end == at + 2 ? at + 1 : at;
+    text.append(label.substr(from, kept_to - from));
+    from = end == at + 2 ? at + 1 : end;
   }
+  text.append(label.substr(from));
   return text;
 }
 
