@@ -23,3 +23,16 @@ TEST(Text, OnlyWholeFiniteNumbersParse) {
   EXPECT_FALSE(parse_int("1.5"));
   EXPECT_FALSE(parse_int("99999999999"));
 }
+
+TEST(Text, CatalogueMarksGoAndOtherHashesStay) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"##31Path 1\n##31Path 2", "Path 1\nPath 2"},
+      {"a ## b", "a ## b"},
+      {"###1x", "#x"},
+      {"####12", "##"},
+      {"##12##", "##"},
+      {"##", "##"},
+      {"no marks", "no marks"},
+  };
+  for (const auto& [text, shown] : kCases) EXPECT_EQ(without_catalogue_marks(text), shown) << text;
+}
