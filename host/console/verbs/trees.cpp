@@ -4,7 +4,9 @@
 // place among the rows that `show tree` prints, counted from 0 through all trees: those of the
 // dialog first, then those of the navigators in the order of their opening.
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "console/verbs.h"
 #include "host/system/text.h"
@@ -84,13 +86,19 @@ Row find_row(const std::string& name) {
 
 Row take_row(Words& words) { return find_row(words.text()); }
 
-// Each shown row by its first cell, the first of each text, so that naming many rows walks
-// them once.
-std::unordered_map<std::string, Row> rows_by_text() {
-  std::unordered_map<std::string, Row> rows;
+// Each shown row by its first cell, the first of each text, and by its place, so that naming many
+// rows walks them once.
+struct ShownRows {
+  std::unordered_map<std::string, Row> by_text;
+  std::vector<Row> by_place;
+};
+
+ShownRows shown_rows() {
+  ShownRows rows;
   for (const TreeList* tree : active_trees()) {
     for (const TreeItem item : host::visible_rows(*tree)) {
-      rows.try_emplace(host::shown(tree->AskText({item})), Row{*tree, item});
+      rows.by_text.try_emplace(host::shown(tree->AskText({item})), Row{*tree, item});
+      rows.by_place.push_back(Row{*tree, item});
     }
   }
   return rows;
@@ -103,12 +111,18 @@ std::vector<Row> take_rows(Words& words) {
   if (names.size() == 1) {
     rows.push_back(find_row(names.front()));
   } else {
-    const std::unordered_map<std::string, Row> shown = rows_by_text();
+    const ShownRows shown = shown_rows();
     for (const std::string& name : names) {
-      // A path or a place is found as one row is.
+      // A path, or a place beyond the rows, is found as one row is.
+      const std::optional<int> place =
+          name.starts_with('@') ? parse_int(name.substr(1)) : std::nullopt;
+      if (place && *place >= 0 && *place < std::ssize(shown.by_place)) {
+        rows.push_back(shown.by_place[*place]);
+        continue;
+      }
       const bool is_plain = !name.starts_with('@') && name.find('/') == std::string::npos;
-      const auto found = is_plain ? shown.find(name) : shown.end();
-      rows.push_back(found != shown.end() ? found->second : find_row(name));
+      const auto found = is_plain ? shown.by_text.find(name) : shown.by_text.end();
+      rows.push_back(found != shown.by_text.end() ? found->second : find_row(name));
     }
   }
   for (const Row& row : rows) {
