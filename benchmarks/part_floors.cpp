@@ -73,6 +73,7 @@ std::vector<std::string> listed_names(Tag multi_port) {
 // What the dialog does as a row is selected and as the selection is taken off.
 void select_and_highlight(SEL_list_s& selected, const Tags& objects) {
   const DisplaySeries series;
+  selected.reserve(selected.size() + objects.size());
   for (const Tag object : objects) {
     SEL_add_to_list(selected, object);
     DSS_HILT_highlight_object(object);

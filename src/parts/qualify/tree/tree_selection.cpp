@@ -87,6 +87,10 @@ void TreeSelection::on_selected(NodeId id) {
       verdicts_[command][row.turn] = *verdict;
     }
   }
+  // Room for all of a row's objects at once: a built-in path's row shows thousands of curves, and
+  // growing the tables one doubling at a time would take fresh memory for each doubling.
+  rows_showing_.reserve(rows_showing_.size() + row.highlighted.size());
+  graphics_.list.reserve(graphics_.list.size() + row.highlighted.size());
   for (const Tag object : row.highlighted) {
     const std::uint32_t showing = rows_showing_.find(object);
     if (showing == host::TagTable::kAbsent) {
