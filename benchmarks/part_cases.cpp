@@ -1,6 +1,7 @@
 // The cases of replacing parts and stock and of qualifying a part: a part of the connected valves
 // replaced, the part's stock data checked as Qualify Part closes, and the multi-port's names made
 // by Sequential Names.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "cases.h"
 #include "floors.h"
 #include "host/part/entity_types.h"
+#include "host/routing/characteristics.h"
+#include "host/routing/stock.h"
 #include "host/system/text.h"
 #include "models.h"
 #include "part_floors.h"
@@ -29,6 +32,10 @@ constexpr double kStep = 100;
 constexpr int kReplacedPairEvery = 5;
 // Of the stocks, each tenth shares one stock data.
 constexpr int kStocksPerStockData = 10;
+// Of the stocks replaced, each twentieth shares one stock data.
+constexpr int kStocksPerReplacedData = 20;
+// Characteristics of each of their stock data and of each stock, the part number among them.
+constexpr int kReplacedCharx = 50;
 // The moved part holds a segment for each five components of the model.
 constexpr int kComponentsPerInteriorSegment = 5;
 
@@ -67,6 +74,31 @@ void build_stocks_on_many_stock_data(int stocks) {
   for (int i = 0; i < stocks; ++i) {
     perform("path" + point(kStep * i, 0, 0) + point(kStep * i, kStep, 0) +
             formatted(" stock SD%d", i / kStocksPerStockData));
+  }
+}
+
+// `size` stocks of one segment each, restockK_N from K = 0, each kStocksPerReplacedData of them on
+// one stock data. Each stock data and each stock has kReplacedCharx characteristics,
+// some of them titles of the library's pipe entries.
+void build_stocks_to_replace(int stocks) {
+  // At least two, so that the stocks share no part number for the search to offer.
+  const int stock_data = std::max(2, stocks / kStocksPerReplacedData);
+  for (int i = 0; i < stocks; ++i) {
+    perform("path" + point(kStep * i, 0, 0) + point(kStep * i, kStep, 0) +
+            formatted(" stock RS%d as restock%d_%d", i % stock_data, i, stocks));
+  }
+  const auto charx_of = [](int data) {
+    CharxMap charx{{"NPS", data}, {"THICKNESS", 3.2}};
+    for (int k = static_cast<int>(charx.size()) + 1; k < kReplacedCharx; ++k) {
+      charx.emplace(formatted("CHARX_%d", k), formatted("%d", data + k));
+    }
+    return charx;
+  };
+  for (const Tag data : RM_cycle_entities_by_type(RM_ask_current_part(), EntityType::kStockData)) {
+    KXS::Routing::AttributesManager::SetAttribute(data, charx_of(static_cast<int>(data)));
+  }
+  for (const Tag stock : RM_cycle_entities_by_type(RM_ask_current_part(), EntityType::kStock)) {
+    KXS::Routing::AttributesManager::SetAttribute(stock, charx_of(static_cast<int>(stock)));
   }
 }
 
@@ -219,6 +251,13 @@ Steps replace_the_chosen_by_ball_valves(int valves) {
       "press KX_ROUTE_REPLACE_PRT", chosen, "ok", "ok", "set Item BV-25", "ok", "cancel", "undo"};
 }
 
+// Every stock preselected takes the library's P40, found by the thickness that all share.
+Steps replace_every_stock(int stocks) {
+  std::string all = "preselect";
+  for (int i = 0; i < stocks; ++i) all += formatted(" restock%d_%d.1", i, stocks);
+  return {all, "press KX_ROUTE_REPLACE_STOCK", "apply", "tree select P40", "ok", "undo"};
+}
+
 Steps open_qualify_part_and_ok(int) { return {"press KX_ROUTE_QUALIFY_PRT", "ok", "undo"}; }
 
 // Every name from T1 to the last is there already but one, which the sequence adds.
@@ -249,6 +288,9 @@ std::vector<Case> part_cases() {
        timed("many_stock_data", build_stocks_on_many_stock_data, open_qualify_part_and_ok),
        timed_floor("many_stock_data", build_stocks_on_many_stock_data,
                    port_rows_and_unused_stock_data_deleted)},
+      {"Replace Stock of every stock, over many stock data", 1'000, 10'000, kLimit,
+       timed("stocks_to_replace", build_stocks_to_replace, replace_every_stock),
+       timed_floor("stocks_to_replace", build_stocks_to_replace, every_stock_replaced("P40"))},
       {"Sequential Names over as many terminals", 2'000, 20'000, kLimit,
        timed("named_terminals", build_named_terminals, generate_names_over_those_there),
        timed_floor("named_terminals", build_named_terminals, rows_and_missing_names_added)},

@@ -12,12 +12,18 @@
 #include "host/geometry/update.h"
 #include "host/journal/ports.h"
 #include "host/journal/qualification.h"
+#include "host/journal/stock.h"
+#include "host/journal/update.h"
 #include "host/part/attributes.h"
 #include "host/part/entity_types.h"
+#include "host/routing/characteristics.h"
+#include "host/routing/part_library.h"
 #include "host/routing/port_properties.h"
 #include "host/routing/ports.h"
+#include "host/routing/preferences.h"
 #include "host/routing/stock_data.h"
 #include "host/routing/terminal_arrays.h"
+#include "host/system/errors.h"
 #include "host/system/objects.h"
 #include "host/system/text.h"
 #include "host/ui/selection_list.h"
@@ -95,6 +101,34 @@ std::function<Work(int)> chosen_parts_replaced(const std::string& item) {
       chosen.push_back(nicknamed(formatted("chosen%d_%d", k, valves)));
     }
     return parts_replaced(item, [chosen] { return chosen; });
+  };
+}
+
+std::function<Work(int)> every_stock_replaced(const std::string& item) {
+  return [item](int) {
+    const KXS::Routing::ReuseNode* entry =
+        KXS::Routing::ReuseLibraryDatabase::Get().GetStockRoot().FindByCharacteristic(
+            charx_title::kPartNumber, item);
+    if (!entry) ERROR_internal("the stock library has no " + item);
+    const CharxMap chosen = entry->GetCharacteristics();
+    return undone([chosen] {
+      using KXS::Routing::AttributesManager::SetAttribute;
+      const Tag data = ROUTE_RetrieveStockData(chosen, ROUTE_ask_prefs_stock_anchor(),
+                                               ROUTE_ask_prefs_stock_style());
+      const CharxMap defined = ROUTE_AskAllCharx(data);
+      const std::string level = ROUTE_ask_current_tile();
+      const auto stocks = unjournaled<VQOpen::Routing::Stock>();
+      for (const Tag stock : work_part_objects(EntityType::kStock)) {
+        const CharxMap own = ROUTE_AskAllCharx(stock);
+        stocks.SetStockData(stock, data);
+        for (const auto& [title, value] : defined) {
+          const auto found = own.find(title);
+          if (found != own.end() && found->first == title) SetAttribute(stock, title, value);
+        }
+        SetAttribute(stock, charx_title::kRoutingLevel, level);
+      }
+      UPDATE_do_update();
+    });
   };
 }
 

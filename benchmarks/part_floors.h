@@ -18,6 +18,11 @@ std::function<Work(int)> chosen_parts_replaced(const std::string& item);
 // that no stock data uses counted; taken back.
 Work port_rows_and_unused_stock_data_deleted(int stocks);
 
+// Replace Stock of every stock by the stock library's `item`: its stock data found once, each
+// stock given it with the values of the titles that the stock has spelt alike and the routing
+// level, and the model updated; taken back.
+std::function<Work(int)> every_stock_replaced(const std::string& item);
+
 // Sequential Names from T1 to one past the last terminal of plug_N: the rows of the part's ports
 // with the multi-port's names below it, the names listed in their order, each generated name
 // looked up among the multi-port's, those that it lacks added, and the names listed again; taken
