@@ -220,6 +220,9 @@ void Stock::update() {
 
 Tag find_stock_data(Tag part, const CharxMap& charx) {
   for (const Tag data : om::objects_in<StockData>(part)) {
+    // Each title is kept once, so stock data with another count of them cannot match; most stock
+    // data are passed over without reading their characteristics.
+    if (KXS::Attr::CountUserAttributes(data) != charx.size()) continue;
     if (ROUTE_AskAllCharx(data, CharxOption::kKeepReferences) == charx) return data;
   }
   return kNullTag;
