@@ -20,24 +20,6 @@ constexpr double kWalkLimitMicroseconds = 20'000;
 // The easy tree list's case fills a tree of its own, on no model.
 void build_nothing(int) {}
 
-// Runs `body` on the model of the benchmark's size.
-std::function<void(benchmark::State&)> timed(const std::string& model, const Builder& build,
-                                             std::function<void(benchmark::State&, int)> body) {
-  return [=](benchmark::State& state) {
-    const int size = static_cast<int>(state.range(0));
-    use_model(model, size, build);
-    body(state, size);
-  };
-}
-
-// Repeats `steps` as the timed work.
-std::function<void(benchmark::State&, int)> each_time(std::function<Steps(int)> steps) {
-  return [=](benchmark::State& state, int size) {
-    const Steps once = steps(size);
-    for (auto _ : state) play(once);
-  };
-}
-
 // Undoes what the steps did with the undo button, as a user would after each try.
 Steps then_undone(Steps steps, int presses) {
   for (int i = 0; i < presses; ++i) steps.emplace_back("undo");
@@ -130,6 +112,22 @@ void clock_one_step(benchmark::State& state, int valves) {
 }
 
 }  // namespace
+
+std::function<void(benchmark::State&)> timed(const std::string& model, const Builder& build,
+                                             Body body, const std::string& application) {
+  return [=](benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    use_model(model, size, build, application);
+    body(state, size);
+  };
+}
+
+Body each_time(std::function<Steps(int)> steps) {
+  return [=](benchmark::State& state, int size) {
+    const Steps once = steps(size);
+    for (auto _ : state) play(once);
+  };
+}
 
 std::vector<Case> all_cases() {
   std::vector<Case> cases{

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "models.h"
+#include "player.h"
+
 namespace bench {
 
 struct Case {
@@ -22,6 +25,16 @@ struct Case {
   // Where what counts is the cost of each step: at most this many microseconds for the larger.
   double large_limit_us = 0;
 };
+
+// A case's timed work on a model of the benchmark's size.
+using Body = std::function<void(benchmark::State&, int size)>;
+
+// Runs `body` on the model of the benchmark's size, shown in `application`.
+std::function<void(benchmark::State&)> timed(const std::string& model, const Builder& build,
+                                             Body body,
+                                             const std::string& application = "mechanical");
+// Repeats the steps as the timed work.
+Body each_time(std::function<std::vector<Step>(int)> steps);
 
 std::vector<Case> all_cases();
 // Those of the logical application and of logical associations.

@@ -20,24 +20,6 @@ constexpr double kOneObjectLimit = 2;
 constexpr int kShorterCut = 110;
 constexpr int kLongerCut = 120;
 
-// Times `body` on the electrical model of the benchmark's size.
-std::function<void(benchmark::State&)> timed(const std::string& model, const Builder& build,
-                                             std::function<void(benchmark::State&, int)> body) {
-  return [=](benchmark::State& state) {
-    const int size = static_cast<int>(state.range(0));
-    use_model(model, size, build, kApplication);
-    body(state, size);
-  };
-}
-
-// Repeats `steps` as the timed work.
-std::function<void(benchmark::State&, int)> each_time(std::function<Steps(int)> steps) {
-  return [=](benchmark::State& state, int size) {
-    const Steps once = steps(size);
-    for (auto _ : state) play(once);
-  };
-}
-
 // The undo past the opening closes the navigator again.
 Steps open_and_expand_all(int) {
   return {"mark \"Before the navigator\"", "navigator open ELECCONNNAV",
@@ -79,15 +61,17 @@ Steps choose_all_terminals_then_toggle(int terminals) {
 
 // Times `body` while the navigator is open with all its rows expanded; the body takes back what it
 // did, and the undo past the opening closes the navigator again.
-std::function<void(benchmark::State&)> in_navigator(
-    const std::string& model, const Builder& build, const std::string& navigator,
-    std::function<void(benchmark::State&, int)> body) {
-  return timed(model, build, [=](benchmark::State& state, int size) {
-    play({"view-option allow-navigator-column-edit on", "mark \"Before the navigator\"",
-          "navigator open " + navigator, "tree background " + navigator + " \"Expand All\""});
-    body(state, size);
-    play({"undo", "view-option allow-navigator-column-edit off"});
-  });
+std::function<void(benchmark::State&)> in_navigator(const std::string& model, const Builder& build,
+                                                    const std::string& navigator, Body body) {
+  return timed(
+      model, build,
+      [=](benchmark::State& state, int size) {
+        play({"view-option allow-navigator-column-edit on", "mark \"Before the navigator\"",
+              "navigator open " + navigator, "tree background " + navigator + " \"Expand All\""});
+        body(state, size);
+        play({"undo", "view-option allow-navigator-column-edit off"});
+      },
+      kApplication);
 }
 
 // The first wire's row is the first below its harness. Its length is 100, and it takes turns
@@ -144,11 +128,11 @@ Steps switch_the_work_part_and_back(int wires) {
 std::vector<Case> enav_cases() {
   return {
       {"Connection navigator: open and Expand All", 2'000, 20'000, kLimit,
-       timed("harness_wires", build_harness_wires, each_time(open_and_expand_all)),
+       timed("harness_wires", build_harness_wires, each_time(open_and_expand_all), kApplication),
        timed_floor("harness_wires", build_harness_wires, connection_rows, kApplication)},
       {"Auto-assign connectors shared by two expanded harnesses, one update", 200, 2'000, kLimit,
-       timed("shared_connectors", build_shared_connectors,
-             each_time(auto_assign_all({"HA", "HB"}))),
+       timed("shared_connectors", build_shared_connectors, each_time(auto_assign_all({"HA", "HB"})),
+             kApplication),
        timed_floor("shared_connectors", build_shared_connectors, connectors_auto_assigned,
                    kApplication)},
       {"One wire's cut length edited in place, with its update", 1'000, 100'000, kOneObjectLimit,
@@ -161,11 +145,13 @@ std::vector<Case> enav_cases() {
        in_navigator("mesh", build_mesh, "ELECCONNNAV", each_time(manual_route_across)),
        timed_floor("mesh", build_mesh, first_of_the_ways_routed, kApplication)},
       {"Auto-assign connectors against as many components", 500, 5'000, kLimit,
-       timed("connectors_for_plugs", build_connectors_for_plugs, each_time(auto_assign_all({}))),
+       timed("connectors_for_plugs", build_connectors_for_plugs, each_time(auto_assign_all({})),
+             kApplication),
        timed_floor("connectors_for_plugs", build_connectors_for_plugs,
                    connectors_auto_assigned_unexpanded, kApplication)},
       {"Delete a collapsed harness", 1'000, 10'000, kLimit,
-       timed("one_harness", build_wires_in_one_harness, each_time(delete_a_collapsed_harness)),
+       timed("one_harness", build_wires_in_one_harness, each_time(delete_a_collapsed_harness),
+             kApplication),
        timed_floor("one_harness", build_wires_in_one_harness, harness_and_members_deleted,
                    kApplication)},
       {"Create Terminals of a multi-port: All, Toggle, Apply", 100, 1'000, kLimit,

@@ -21,25 +21,6 @@ constexpr double kWeldSpacing = 1000;
 
 std::string point(double x, double y, double z) { return formatted(" %g %g %g", x, y, z); }
 
-// Runs `body` on the model of the benchmark's size.
-std::function<void(benchmark::State&)> timed(const std::string& model, const Builder& build,
-                                             std::function<void(benchmark::State&, int)> body,
-                                             const std::string& application = "mechanical") {
-  return [=](benchmark::State& state) {
-    const int size = static_cast<int>(state.range(0));
-    use_model(model, size, build, application);
-    body(state, size);
-  };
-}
-
-// Repeats `steps` as the timed work.
-std::function<void(benchmark::State&, int)> each_time(std::function<Steps(int)> steps) {
-  return [=](benchmark::State& state, int size) {
-    const Steps once = steps(size);
-    for (auto _ : state) play(once);
-  };
-}
-
 // The segments `first` to `last` of the path or stock `name`_N, by their nicknames.
 std::string segments_of(const std::string& name, int size, int first, int last) {
   std::string listed;

@@ -213,24 +213,7 @@ void delete_every_set(benchmark::State& state, int sets) {
   for (auto _ : state) play(once);
 }
 
-std::function<void(benchmark::State&)> timed(const std::string& model, const Builder& build,
-                                             std::function<void(benchmark::State&, int)> body) {
-  return [=](benchmark::State& state) {
-    const int size = static_cast<int>(state.range(0));
-    use_model(model, size, build);
-    body(state, size);
-  };
-}
-
 // Bend Report needs assembly constraints, a setting that a case before may have left off.
-// Repeats `steps` as the timed work.
-std::function<void(benchmark::State&, int)> each_time(std::function<Steps(int)> steps) {
-  return [=](benchmark::State& state, int size) {
-    const Steps once = steps(size);
-    for (auto _ : state) play(once);
-  };
-}
-
 void fif_each_time(benchmark::State& state, int bends) {
   perform("setting solver on");
   const Steps once = fif_of_tube(bends);
