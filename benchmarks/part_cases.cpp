@@ -41,17 +41,6 @@ constexpr int kComponentsPerInteriorSegment = 5;
 
 std::string point(double x, double y, double z) { return formatted(" %g %g %g", x, y, z); }
 
-// Repeats `steps` as the timed work.
-std::function<void(benchmark::State&)> timed(const std::string& model, const Builder& build,
-                                             std::function<Steps(int)> steps) {
-  return [=](benchmark::State& state) {
-    const int size = static_cast<int>(state.range(0));
-    use_model(model, size, build);
-    const Steps once = steps(size);
-    for (auto _ : state) play(once);
-  };
-}
-
 // `size` valves in pairs, a ball valve on the outlet of a gate valve in each, their ports
 // connected; the two of every fifth pair are chosenK_N, K from 0.
 void build_some_chosen_valves(int valves) {
@@ -282,34 +271,37 @@ Steps generate_names_over_those_there(int terminals) {
 std::vector<Case> part_cases() {
   return {
       {"Replace Part on a tenth of the connected parts", 1'000, 10'000, kLimit,
-       timed("chosen_valves", build_some_chosen_valves, replace_the_chosen_by_ball_valves),
+       timed("chosen_valves", build_some_chosen_valves,
+             each_time(replace_the_chosen_by_ball_valves)),
        timed_floor("chosen_valves", build_some_chosen_valves, chosen_parts_replaced("BV-25"))},
       {"Qualify Part: open and OK over stocks of many stock data", 2'000, 20'000, kLimit,
-       timed("many_stock_data", build_stocks_on_many_stock_data, open_qualify_part_and_ok),
+       timed("many_stock_data", build_stocks_on_many_stock_data,
+             each_time(open_qualify_part_and_ok)),
        timed_floor("many_stock_data", build_stocks_on_many_stock_data,
                    port_rows_and_unused_stock_data_deleted)},
       {"Replace Stock of every stock, over many stock data", 1'000, 10'000, kLimit,
-       timed("stocks_to_replace", build_stocks_to_replace, replace_every_stock),
+       timed("stocks_to_replace", build_stocks_to_replace, each_time(replace_every_stock)),
        timed_floor("stocks_to_replace", build_stocks_to_replace, every_stock_replaced("P40"))},
       {"Sequential Names over as many terminals", 2'000, 20'000, kLimit,
-       timed("named_terminals", build_named_terminals, generate_names_over_those_there),
+       timed("named_terminals", build_named_terminals, each_time(generate_names_over_those_there)),
        timed_floor("named_terminals", build_named_terminals, rows_and_missing_names_added)},
       {"Qualify Part: select every port's row, Delete", 200, 2'000, kLimit,
-       timed("named_ports", build_named_ports, select_every_port_and_delete),
+       timed("named_ports", build_named_ports, each_time(select_every_port_and_delete)),
        timed_floor("named_ports", build_named_ports, every_port_selected_and_deleted)},
       {"Qualify Part: select a built-in path by one of its curves", 2'000, 20'000, kLimit,
-       timed("built_in_path", build_built_in_path, select_the_built_in_path),
+       timed("built_in_path", build_built_in_path, each_time(select_the_built_in_path)),
        timed_floor("built_in_path", build_built_in_path, built_in_path_selected)},
       {"Port Arrays: preview Column/Row letters of a one-column array", 2'000, 20'000, kLimit,
-       timed("one_row_array", build_one_row_array, preview_column_row_letters),
+       timed("one_row_array", build_one_row_array, each_time(preview_column_row_letters)),
        timed_floor("one_row_array", build_one_row_array, array_names_previewed)},
       {"Port Arrays: preview Column/Row letters of a square array", 4'000, 40'000, kLimit,
-       timed("square_array", build_square_array, preview_column_row_letters),
+       timed("square_array", build_square_array, each_time(preview_column_row_letters)),
        timed_floor("square_array", build_square_array, array_names_previewed)},
       {"Move Part: a part with interior segments among many components", 1'000, 10'000, kLimit,
-       timed("interior_segments", build_part_with_interior_segments, move_the_part_along_its_port)},
+       timed("interior_segments", build_part_with_interior_segments,
+             each_time(move_the_part_along_its_port))},
       {"Qualify Part: edit the last of a chain of ports, each on the one before", 8, 24,
-       kChainLimit, timed("chain_of_ports", build_chain_of_ports, edit_the_last_port)},
+       kChainLimit, timed("chain_of_ports", build_chain_of_ports, each_time(edit_the_last_port))},
   };
 }
 

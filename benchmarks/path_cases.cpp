@@ -15,17 +15,6 @@ using Steps = std::vector<Step>;
 constexpr double kLimit = 15;
 constexpr double kOneObjectLimit = 2;
 
-// Runs `steps` again and again as the timed work, on the model of the benchmark's size.
-std::function<void(benchmark::State&)> timed_steps(const std::string& model, const Builder& build,
-                                                   std::function<Steps(int)> steps) {
-  return [=](benchmark::State& state) {
-    const int size = static_cast<int>(state.range(0));
-    use_model(model, size, build);
-    const Steps once = steps(size);
-    for (auto _ : state) play(once);
-  };
-}
-
 // Cancel keeps the finished segments; the undo button then takes back the last Apply's mark and
 // the command's.
 Steps offset_path_of_applies(int control_points) {
@@ -126,24 +115,24 @@ Steps drag_a_valve_on_its_hose(int valves) {
 std::vector<Case> path_cases() {
   return {
       {"Create Path: WCS Offset Applies with default stock among control points", 5'000, 50'000,
-       kLimit, timed_steps("control_points", build_control_points, offset_path_of_applies),
+       kLimit, timed("control_points", build_control_points, each_time(offset_path_of_applies)),
        timed_floor("control_points", build_control_points, offset_path_with_default_stock)},
       {"Transform Path: ten copies of one stock previewed over twenty drags", 500, 5'000, kLimit,
-       timed_steps("preview", build_preview_path, preview_copies_while_dragging),
+       timed("preview", build_preview_path, each_time(preview_copies_while_dragging)),
        timed_floor("preview", build_preview_path, copies_previewed_at_each_drag)},
       {"Parallel Offset Path: a ten by ten pattern applied twice, with duplicates", 50, 500, kLimit,
-       timed_steps("straight", build_straight, pattern_applied_twice),
+       timed("straight", build_straight, each_time(pattern_applied_twice)),
        timed_floor("straight", build_straight, pattern_made_twice_with_duplicates_found)},
       {"Manage Associative Paths: select all children, Information, Remove from Parent", 500, 5'000,
        kLimit,
-       timed_steps("offset_children", build_offset_children, remove_all_children_from_parent),
+       timed("offset_children", build_offset_children, each_time(remove_all_children_from_parent)),
        timed_floor("offset_children", build_offset_children, children_listed_and_removed)},
       {"Create Path: a spline of points, then one dragged in two hundred steps", 50, 500, kLimit,
-       timed_steps(
-           "empty", [](int) {}, spline_of_points_then_a_drag)},
+       timed(
+           "empty", [](int) {}, each_time(spline_of_points_then_a_drag))},
       {"Create Path's Shape page: a valve dragged in two hundred steps on its hose", 500, 5'000,
        kOneObjectLimit,
-       timed_steps("valves_and_hose", build_valves_and_hose, drag_a_valve_on_its_hose)},
+       timed("valves_and_hose", build_valves_and_hose, each_time(drag_a_valve_on_its_hose))},
   };
 }
 
