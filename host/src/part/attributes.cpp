@@ -189,20 +189,6 @@ std::vector<UserAttribute> GetUserAttributes(Tag object) {
   return all;
 }
 
-std::size_t CountUserAttributes(Tag object) {
-  std::size_t count = 0;
-  const AttributeList* nearer = nullptr;
-  for (const Tag source : Sources{object}) {
-    const AttributeList* list = list_of(source);
-    if (!list) continue;
-    for (const UserAttribute& attribute : *list) {
-      if (!nearer || std::none_of(nearer->begin(), nearer->end(), titled(attribute.title))) ++count;
-    }
-    nearer = list;
-  }
-  return count;
-}
-
 void SetUserAttribute(Tag object, const UserAttribute& attribute) {
   check_unlocked(keeper_of(object), attribute.title);
   edit_list(keeper_of(object), [&](AttributeList& list) {

@@ -209,10 +209,12 @@ class Store {
           [this, tag, image = find(tag)->clone(), revision = history.revision] {
             find(tag)->restore(*image);
             histories_[tag].revision = revision;
+            note_change(tag);
             mark_stale(tag);
           });
     }
     ++history.revision;
+    note_change(tag);
     mark_stale(tag);
     editing_.push_back(tag);
   }
@@ -221,6 +223,7 @@ class Store {
     const auto open = std::ranges::find(editing_.rbegin(), editing_.rend(), tag);
     if (open != editing_.rend()) editing_.erase(std::next(open).base());
     if (!find(tag)) return;
+    note_change(tag);
     mark_stale(tag);
   }
 
@@ -263,6 +266,10 @@ class Store {
   }
 
   std::uint64_t revision_of(Tag tag) const { return find(tag) ? histories_[tag].revision : 0; }
+
+  std::uint64_t changes_to_class(const std::type_info& type) {
+    return class_changes_[class_id_of(type)];
+  }
 
   std::vector<std::string> find_dangling_references() {
     refresh_indexes();
@@ -340,10 +347,16 @@ class Store {
   }
 
   // From 1, since 0 is the class id of an object that is not stored.
-  host::ClassId class_id_of(const Object& object) {
+  host::ClassId class_id_of(const std::type_info& type) {
     const auto next = static_cast<host::ClassId>(class_ids_.size() + 1);
-    return class_ids_.try_emplace(typeid(object), next).first->second;
+    const host::ClassId id = class_ids_.try_emplace(type, next).first->second;
+    if (id >= class_changes_.size()) class_changes_.resize(id + 1, 0);
+    return id;
   }
+  host::ClassId class_id_of(const Object& object) { return class_id_of(typeid(object)); }
+
+  // Of the object's class, as it changes, is made or dies, or any of these is undone.
+  void note_change(Tag tag) { ++class_changes_[live_[tag].class_id]; }
 
   // Neither reads the object, which a large deletion or its undo would otherwise bring into the
   // caches once more for each.
@@ -352,6 +365,7 @@ class Store {
     entry.object = object.get();
     owners_[tag] = std::move(object);
     by_part_.insert(entry.part, entry.class_id, tag);
+    note_change(tag);
     mark_stale(tag);
   }
 
@@ -363,6 +377,7 @@ class Store {
     by_part_.erase(entry.part, entry.class_id);
     entry.object = nullptr;
     possibly_missed_.push_back(tag);
+    note_change(tag);
     mark_stale(tag);
     return std::move(owners_[tag]);
   }
@@ -592,6 +607,7 @@ class Store {
   std::vector<bool> stale_marks_;
   std::vector<Gathering> gathering_;
   std::unordered_map<std::type_index, host::ClassId> class_ids_;
+  std::vector<std::uint64_t> class_changes_{0};  // by class id
   // Each knows its members from the slots: these must be filed before a query of them.
   host::GroupIndex by_part_{[this](Tag, host::ClassId, Tag member) { return find(member); }};
   host::GroupIndex by_target_{[this](Tag target, host::ClassId, Tag member) {
@@ -735,5 +751,9 @@ void fail_nth_change(std::size_t n) {
 std::size_t count_changes() { return Store::instance().changes; }
 
 std::uint64_t revision_of(Tag object) { return Store::instance().revision_of(object); }
+
+std::uint64_t changes_to_class(const std::type_info& type) {
+  return Store::instance().changes_to_class(type);
+}
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "host/system/callbacks.h"
@@ -24,6 +25,13 @@ Tags all_objects();
 // Raised by each edit of the object, and set back by the undo of that edit: equal revisions mean
 // an equal object, even where its description hides the difference.
 std::uint64_t revision_of(Tag object);
+// Raised by each creation, edit and deletion of an object whose own class is `type`, and by the
+// undo of each; never lowered. While it stays the same, no such object has changed, come or gone.
+std::uint64_t changes_to_class(const std::type_info& type);
+template <class T>
+std::uint64_t changes_to_class() {
+  return changes_to_class(typeid(T));
+}
 // A line for each link to a dead object; only changed objects are looked at again.
 std::vector<std::string> find_dangling_references();
 // Frees the deleted objects that no mark can bring back. No callback may be running.

@@ -49,8 +49,6 @@ std::optional<UserAttribute> GetUserAttribute(Tag object, std::string_view title
 std::string GetStringAttribute(Tag object, std::string_view title);
 /// In the order in which they were first set.
 std::vector<UserAttribute> GetUserAttributes(Tag object);
-/// As many as GetUserAttributes gives, without copying them.
-std::size_t CountUserAttributes(Tag object);
 /// Raises when the attribute is locked.
 void SetUserAttribute(Tag object, const UserAttribute& attribute);
 void DeleteUserAttribute(Tag object, std::string_view title);

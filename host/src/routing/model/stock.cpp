@@ -218,16 +218,6 @@ void Stock::update() {
   if (was_interior && !interior) note_stock_refitted(join_with_neighbours(tag()));
 }
 
-Tag find_stock_data(Tag part, const CharxMap& charx) {
-  for (const Tag data : om::objects_in<StockData>(part)) {
-    // Each title is kept once, so stock data with another count of them cannot match; most stock
-    // data are passed over without reading their characteristics.
-    if (KXS::Attr::CountUserAttributes(data) != charx.size()) continue;
-    if (ROUTE_AskAllCharx(data, CharxOption::kKeepReferences) == charx) return data;
-  }
-  return kNullTag;
-}
-
 Tag find_or_create_stock_data(Tag part, const CharxMap& charx) {
   if (const Tag found = find_stock_data(part, charx)) return found;
   const Tag data = om::create(part, StockData{});

@@ -11,12 +11,15 @@
 #include "host/routing/characteristic_map.h"
 #include "host/routing/features.h"
 #include "host/routing/paths.h"
+#include "part/attachments.h"
 #include "routing/model/route_object.h"
 
 namespace host {
 
-// Its characteristics are its attributes.
-struct StockData : om::Stored<StockData, RouteObject> {
+// Its characteristics are its attributes, which it keeps in place: every change to them is a change
+// to the stock data, which the index of stock data by their characteristics follows. No class
+// derives from it, since that index follows the changes to this class alone.
+struct StockData final : om::Stored<StockData, RouteObject>, Attributed {
   Tags anchors;
   Tags cross_sections;
 

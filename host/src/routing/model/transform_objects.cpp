@@ -227,7 +227,9 @@ class Copier {
     if (om::read(data).part() == part_) return data;
     const auto [copy, is_new] = data_copies_.try_emplace(data, kNullTag);
     if (is_new) {
-      copy->second = om::create(part_, StockData{om::read<StockData>(data)});
+      StockData copied = om::read<StockData>(data);
+      copied.attributes.clear();  // given as to any object, which tells those who listen
+      copy->second = om::create(part_, std::move(copied));
       KXS::Attr::CopyUserAttributes(data, copy->second, true);
     }
     return copy->second;
