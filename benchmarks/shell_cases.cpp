@@ -143,12 +143,15 @@ Steps routing_of_stocks_highlighted(int segments) {
           formatted("pick lane_%d.1", segments), "cancel"};
 }
 
-// The context menu after the application was entered again and again in the session.
+// The context menu on one stock once the application has been entered again and again in the
+// session, which registers the context operations anew each time: the menu must cost the same
+// however often. The enters are the session around the menu, not the gesture, and are not timed.
+// A session's enters only add up, so a process that has run the larger size first runs the
+// smaller after as many.
 void context_menu_after_enters(benchmark::State& state, int cycles) {
-  for (auto _ : state) {
-    for (int i = 0; i < cycles; ++i) play({"exit", "enter mechanical"});
-    play({"preselect one", "show context-menu", "deselect"});
-  }
+  static int entered = 0;
+  for (; entered < cycles; ++entered) play({"exit", "enter mechanical"});
+  for (auto _ : state) play({"preselect one", "show context-menu", "deselect"});
 }
 
 }  // namespace
@@ -179,8 +182,8 @@ std::vector<Case> shell_cases() {
       {"Stock Length: a routing pick that highlights all its stock", 10'000, 100'000, kLimit,
        timed("lane", build_stocked_lane, each_time(routing_of_stocks_highlighted)),
        timed_floor("lane", build_stocked_lane, routing_and_stock_highlighted)},
-      {"Context menu after the application was entered again and again", 100, 1'000, kLimit,
-       timed("one_stock", build_one_stock, context_menu_after_enters)},
+      {"Context menu after the application was entered again and again", 100, 1'000,
+       kOneObjectLimit, timed("one_stock", build_one_stock, context_menu_after_enters)},
   };
 }
 
