@@ -195,6 +195,7 @@ std::vector<Case> all_cases() {
   for (Case& added : stock_cases()) cases.push_back(std::move(added));
   for (Case& added : part_cases()) cases.push_back(std::move(added));
   for (Case& added : path_cases()) cases.push_back(std::move(added));
+  for (Case& added : search_cases()) cases.push_back(std::move(added));
   return cases;
 }
 

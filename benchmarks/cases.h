@@ -59,5 +59,7 @@ std::vector<Case> stock_cases();
 std::vector<Case> part_cases();
 // Those of creating and editing paths.
 std::vector<Case> path_cases();
+// Those of Characteristic Search.
+std::vector<Case> search_cases();
 
 }  // namespace bench
