@@ -163,27 +163,34 @@ Work first_way_across_ladder_measured(int rungs) {
   };
 }
 
-Work copy_with_duplicates_removed(int segments) {
+Work copies_with_the_first_removed(int segments, int copies) {
   Tags path;
   for (int i = 1; i <= segments; ++i) {
     path.push_back(nicknamed(formatted("straight_%d.%d", segments, i)));
   }
-  return undone([path] {
+  return undone([path, copies] {
     constexpr Vec3 kOneSegmentAlong{100, 0, 0};
     const Tag part = CONTEXT_ask_work_part();
-    Tags copy = unjournaled<VQOpen::Routing::RouteManager>().TransformObjects(
-        part, false, {}, path, kOneSegmentAlong, {}, true);
-    std::erase(copy, kNullTag);
-    const std::vector<Tags> sets{path, copy};
+    std::vector<Tags> sets{path};
+    for (int copy = 0; copy < copies; ++copy) {
+      Tags next = unjournaled<VQOpen::Routing::RouteManager>().TransformObjects(
+          part, false, {}, sets.back(), kOneSegmentAlong, {}, true);
+      std::erase(next, kNullTag);
+      sets.push_back(std::move(next));
+    }
     const ROUTE_part_duplicates_s found =
         ROUTE_find_part_duplicate_sets(kNullTag, sets, ROUTE_ask_length_tolerance());
-    // The copy is offered for removal when one of its segments lies on another.
-    if (std::ranges::any_of(found.duplicates.back(), KXS::Routing::IsSegment)) {
+    // The first copy is offered for removal when one of its segments lies on another.
+    if (std::ranges::any_of(found.duplicates[1], KXS::Routing::IsSegment)) {
       const auto update = unjournaled<VQOpen::Update>();
-      update.AddToDeleteList(copy);
+      update.AddToDeleteList(sets[1]);
       update.DoUpdate(unjournaled<VQOpen::Session>().GetNewestUndoMark());
     }
   });
+}
+
+Work copy_with_duplicates_removed(int segments) {
+  return copies_with_the_first_removed(segments, 1);
 }
 
 }  // namespace bench

@@ -27,5 +27,8 @@ Work first_way_across_ladder_measured(int rungs);
 // duplicates of the copy, and the copy removed, as Delete Set for it does, with the update; taken
 // back.
 Work copy_with_duplicates_removed(int segments);
+// The same with `copies` copies, each one segment along from the one before, and the first of
+// them removed.
+Work copies_with_the_first_removed(int segments, int copies);
 
 }  // namespace bench

@@ -1,5 +1,7 @@
-// The cases of creating and editing paths: Create Path's offsets, Transform Path's preview.
+// The cases of creating and editing paths: Create Path's offsets, Transform Path's preview and
+// its copies.
 #include "cases.h"
+#include "edit_floors.h"
 #include "floors.h"
 #include "host/system/text.h"
 #include "models.h"
@@ -14,6 +16,7 @@ using Steps = std::vector<Step>;
 
 constexpr double kLimit = 15;
 constexpr double kOneObjectLimit = 2;
+constexpr int kOverlappingCopies = 10;
 
 // Cancel keeps the finished segments; the undo button then takes back the last Apply's mark and
 // the command's.
@@ -98,6 +101,25 @@ Steps spline_of_points_then_a_drag(int points) {
   return steps;
 }
 
+// Each copy one segment along from the one before, so that each lies mostly on the others: the
+// first is given up, the others kept. The undo button takes the copies back.
+Steps copies_onto_itself(int segments) {
+  std::string all = "preselect";
+  for (int i = 1; i <= segments; ++i) all += formatted(" straight_%d.%d", segments, i);
+  return {all,
+          "press KX_ROUTE_TRANSFORM_PATH",
+          formatted("set \"Number of Copies\" %d", kOverlappingCopies),
+          "set Transformation Translate",
+          "set DX 100",
+          "ok",
+          "push Copy",
+          "set @0 \"Set 1 -> Keep\"",
+          "set @1 \"Delete Set\"",
+          "ok",
+          "cancel",
+          "undo"};
+}
+
 // Cancel keeps where the drag left the valve; the undo button takes it back.
 Steps drag_a_valve_on_its_hose(int valves) {
   std::string drag = formatted("drag pump_%d at 0 0 0", valves);
@@ -123,6 +145,12 @@ std::vector<Case> path_cases() {
       {"Parallel Offset Path: a ten by ten pattern applied twice, with duplicates", 50, 500, kLimit,
        timed("straight", build_straight, each_time(pattern_applied_twice)),
        timed_floor("straight", build_straight, pattern_made_twice_with_duplicates_found)},
+      {"Transform Path: ten copies, each lying on the one before, with duplicates", 200, 2'000,
+       kLimit, timed("straight", build_straight, each_time(copies_onto_itself)),
+       timed_floor("straight", build_straight,
+                   [](int segments) {
+                     return copies_with_the_first_removed(segments, kOverlappingCopies);
+                   })},
       {"Manage Associative Paths: select all children, Information, Remove from Parent", 500, 5'000,
        kLimit,
        timed("offset_children", build_offset_children, each_time(remove_all_children_from_parent)),
