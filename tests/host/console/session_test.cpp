@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -19,8 +20,18 @@ const console::Verb kVerbs[] = {
     {"stumble", "", "", [](console::Words&) { ERROR_raise(ErrorCode::kFileNotFound, "lost.prt"); }},
 };
 
+// The scenario file of the test process `process`: each death test's child writes it, and the
+// test process takes it away as it ends.
+std::string scenario_file(pid_t process) {
+  return testing::TempDir() + std::to_string(process) + "_case";
+}
+
+const struct ScenarioFileRemoved {
+  ~ScenarioFileRemoved() { std::remove(scenario_file(getpid()).c_str()); }
+} scenario_file_removed;
+
 [[noreturn]] void exit_after(int (*run)(const std::string&), const std::string& scenario) {
-  const std::string file = testing::TempDir() + std::to_string(getppid()) + "_case";
+  const std::string file = scenario_file(getppid());
   std::ofstream{file} << scenario;
   try {
     std::_Exit(run(file));
