@@ -1,9 +1,12 @@
 // The cases of Characteristic Search: the part library searched for what is like a placed valve,
 // in a library of many entries that the benchmark writes beside the sample site's.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "cases.h"
 #include "floors.h"

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "host/part/entity_types.h"
 #include "host/routing/application_view.h"
