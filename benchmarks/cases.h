@@ -24,6 +24,9 @@ struct Case {
   std::function<void(benchmark::State&)> floor = {};
   // Where what counts is the cost of each step: at most this many microseconds for the larger.
   double large_limit_us = 0;
+  // Where the sizes stand for what the session has done before, which only adds up: the smaller
+  // runs before the larger in each of the case's processes, never after it.
+  bool smaller_first = false;
 };
 
 // A case's timed work on a model of the benchmark's size.

@@ -297,11 +297,18 @@ bool is_chosen(const bench::Case& each) {
 void run_alone(const bench::Case& each, const Sizes& sizes, int round, double warm_up_seconds,
                RunCollector& collector) {
   const std::optional<std::string> told = told_by_own_process([&] {
-    register_runs(each.name, each.run, {sizes.small, sizes.large}, warm_up_seconds);
+    RunCollector own;
+    if (each.smaller_first) {
+      register_runs(each.name, each.run, {sizes.small}, warm_up_seconds);
+      benchmark::RunSpecifiedBenchmarks(&own);
+      benchmark::ClearRegisteredBenchmarks();
+      register_runs(each.name, each.run, {sizes.large}, warm_up_seconds);
+    } else {
+      register_runs(each.name, each.run, {sizes.small, sizes.large}, warm_up_seconds);
+    }
     if (each.floor) {
       register_runs(each.name + kFloorSuffix, each.floor, {sizes.large}, warm_up_seconds);
     }
-    RunCollector own;
     benchmark::RunSpecifiedBenchmarks(&own);
     return own.told();
   });

@@ -146,8 +146,7 @@ Steps routing_of_stocks_highlighted(int segments) {
 // The context menu on one stock once the application has been entered again and again in the
 // session, which registers the context operations anew each time: the menu must cost the same
 // however often. The enters are the session around the menu, not the gesture, and are not timed.
-// A session's enters only add up, so a process that has run the larger size first runs the
-// smaller after as many.
+// A session's enters only add up, so each process runs the smaller size first.
 void context_menu_after_enters(benchmark::State& state, int cycles) {
   static int entered = 0;
   for (; entered < cycles; ++entered) play({"exit", "enter mechanical"});
@@ -182,8 +181,14 @@ std::vector<Case> shell_cases() {
       {"Stock Length: a routing pick that highlights all its stock", 10'000, 100'000, kLimit,
        timed("lane", build_stocked_lane, each_time(routing_of_stocks_highlighted)),
        timed_floor("lane", build_stocked_lane, routing_and_stock_highlighted)},
-      {"Context menu after the application was entered again and again", 100, 1'000,
-       kOneObjectLimit, timed("one_stock", build_one_stock, context_menu_after_enters)},
+      {"Context menu after the application was entered again and again",
+       100,
+       1'000,
+       kOneObjectLimit,
+       timed("one_stock", build_one_stock, context_menu_after_enters),
+       {},
+       0,
+       true},
   };
 }
 
