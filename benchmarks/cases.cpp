@@ -1,5 +1,7 @@
 #include "cases.h"
 
+#include <memory>
+
 #include "edit_floors.h"
 #include "floors.h"
 #include "host/system/text.h"
@@ -13,6 +15,8 @@ namespace bench {
 namespace {
 
 using Steps = std::vector<Step>;
+
+constexpr char kUndoneMark[] = "Steps undone";
 
 // A walk of 100,000 segments: a fifth of a microsecond a step.
 constexpr double kWalkLimitMicroseconds = 20'000;
@@ -127,6 +131,20 @@ Body each_time(std::function<Steps(int)> steps) {
     const Steps once = steps(size);
     for (auto _ : state) play(once);
   };
+}
+
+Body each_time_undone(std::function<Steps(int)> steps) {
+  return each_time([steps = std::move(steps)](int size) {
+    const auto mark = std::make_shared<MarkId>(kNoMark);
+    Steps once{std::function<void()>{
+        [mark] { *mark = UNDO_KX_set_mark(MarkVisibility::kHidden, kUndoneMark); }}};
+    for (Step& step : steps(size)) once.push_back(std::move(step));
+    once.emplace_back(std::function<void()>{[mark] {
+      UNDO_KX_undo_to_mark_no_status(*mark);
+      UNDO_KX_delete_mark(*mark);
+    }});
+    return once;
+  });
 }
 
 std::vector<Case> all_cases() {

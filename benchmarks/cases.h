@@ -38,6 +38,10 @@ std::function<void(benchmark::State&)> timed(const std::string& model, const Bui
                                              const std::string& application = "mechanical");
 // Repeats the steps as the timed work.
 Body each_time(std::function<std::vector<Step>(int)> steps);
+// As each_time, and each time takes back what the steps leave in the model, to a mark set before
+// them, so that each time starts from the same model: for steps whose own undo takes back only
+// part of what they did.
+Body each_time_undone(std::function<std::vector<Step>(int)> steps);
 
 std::vector<Case> all_cases();
 // Those of the logical application and of logical associations.

@@ -18,8 +18,9 @@ constexpr double kLimit = 15;
 constexpr double kOneObjectLimit = 2;
 constexpr int kOverlappingCopies = 10;
 
-// Cancel keeps the finished segments; the undo button then takes back the last Apply's mark and
-// the command's.
+// Cancel keeps the finished segments; the undo button then takes back the last Apply, then the one
+// before it, as each Apply has a mark of its own. The rest of the path is taken back after the
+// steps, so that each time makes the whole path anew, as the first time does.
 Steps offset_path_of_applies(int control_points) {
   Steps steps{
       "default-stock P25",
@@ -137,7 +138,8 @@ Steps drag_a_valve_on_its_hose(int valves) {
 std::vector<Case> path_cases() {
   return {
       {"Create Path: WCS Offset Applies with default stock among control points", 5'000, 50'000,
-       kLimit, timed("control_points", build_control_points, each_time(offset_path_of_applies)),
+       kLimit,
+       timed("control_points", build_control_points, each_time_undone(offset_path_of_applies)),
        timed_floor("control_points", build_control_points, offset_path_with_default_stock)},
       {"Transform Path: ten copies of one stock previewed over twenty drags", 500, 5'000, kLimit,
        timed("preview", build_preview_path, each_time(preview_copies_while_dragging)),
