@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "framework/services/highlighting.h"
 #include "framework/services/ui_helpers.h"
@@ -162,17 +163,24 @@ class ResolveDuplicatesDialog {
     }
   }
 
+  // The objects of all the offered sets, each with its set, in one flat list sorted by tag: an
+  // object in two sets is then next to itself.
   bool offered_sets_share_objects() const {
-    std::unordered_map<Tag, int> set_of_object;
+    std::size_t count = 0;
+    for (const int index : offered_) {
+      count += sets_[index].objects.size() + sets_[index].duplicates.size();
+    }
+    std::vector<std::pair<Tag, int>> set_of_object;
+    set_of_object.reserve(count);
     for (const int index : offered_) {
       for (const Tags* objects : {&sets_[index].objects, &sets_[index].duplicates}) {
-        for (const Tag object : *objects) {
-          const auto [at, added] = set_of_object.try_emplace(object, index);
-          if (!added && at->second != index) return true;
-        }
+        for (const Tag object : *objects) set_of_object.emplace_back(object, index);
       }
     }
-    return false;
+    std::ranges::sort(set_of_object);
+    return std::ranges::adjacent_find(set_of_object, [](const auto& one, const auto& next) {
+             return one.first == next.first && one.second != next.second;
+           }) != set_of_object.end();
   }
 
   // What a line's set was last given: its list of a mode highlighted or not.

@@ -42,7 +42,17 @@ Tag host::find_nicknamed(std::string_view nickname) {
 const std::map<std::string, Tag, std::less<>>& host::all_nicknames() { return objects_by_nickname; }
 
 std::string KXS::OM::label(Tag object) {
-  if (object == kNullTag) return "none";
-  if (const std::string* nickname = nickname_of(object)) return *nickname;
-  return is_alive(object) ? read(object).describe() : "dead object";
+  std::string text;
+  host::append_label(text, object);
+  return text;
+}
+
+void host::append_label(std::string& text, Tag object) {
+  if (object == kNullTag) {
+    text += "none";
+  } else if (const std::string* nickname = nickname_of(object)) {
+    text += *nickname;
+  } else {
+    text += om::is_alive(object) ? om::read(object).describe() : "dead object";
+  }
 }

@@ -8,6 +8,7 @@
 
 #include "host/system/objects.h"
 #include "host/system/text.h"
+#include "system/store.h"
 
 namespace host {
 namespace {
@@ -87,9 +88,10 @@ std::string labels_of(const Tags& objects) {
   std::string labels = "[";
   for (const Tag object : objects) {
     if (labels.size() > 1) labels += ", ";
-    labels += om::label(object);
+    append_label(labels, object);
   }
-  return labels + "]";
+  labels += ']';
+  return labels;
 }
 
 std::string in_quotes(std::string_view text) { return formatted("\"%s\"", on_one_line(text)); }

@@ -42,6 +42,8 @@ void set_nickname(Tag object, std::string_view nickname);
 Tag find_nicknamed(std::string_view nickname);  // null when there is none, or it is dead
 // Every name and the object that it names now, dead or alive; by name.
 const std::map<std::string, Tag, std::less<>>& all_nicknames();
+// Adds what om::label() gives to `text`, without a copy of a name that is kept.
+void append_label(std::string& text, Tag object);
 
 // Makes the `n`th change from now raise ErrorCode::kInjectedFault; 0 calls that off.
 void fail_nth_change(std::size_t n);
