@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "display/screen.h"
 #include "host/display/temporary.h"
@@ -13,7 +14,9 @@
 
 namespace {
 
-TagSet redrawn;
+// A flag for each tag, as tags are dense and a change of preferences redraws every port of the
+// model: the ports of a part, made one after another, share a word.
+std::vector<bool> redrawn;
 int repaints = 0;
 int open_series = 0;
 bool suppressed = false;
@@ -34,9 +37,12 @@ void host::display_changed() {
 }
 
 Tags host::take_redrawn_objects() {
-  std::erase_if(redrawn, [](Tag object) { return !om::is_alive(object); });
-  const TagSet taken = std::exchange(redrawn, {});
-  return {taken.begin(), taken.end()};
+  Tags taken;
+  for (std::size_t tag = 0; tag < redrawn.size(); ++tag) {
+    if (redrawn[tag] && om::is_alive(static_cast<Tag>(tag))) taken.push_back(static_cast<Tag>(tag));
+  }
+  redrawn.clear();
+  return taken;
 }
 
 int host::take_repaint_count() { return std::exchange(repaints, 0); }
@@ -50,7 +56,10 @@ void DSS_ATTR_end_series_of_changes() {
 
 void DSS_REGEN_regen_object(Tag object) {
   if (object == kNullTag) return;
-  redrawn.insert(object);
+  if (object >= redrawn.size()) {
+    redrawn.resize(std::max<std::size_t>(object + 1, 2 * redrawn.size()));
+  }
+  redrawn[object] = true;
   host::wipe_drawn_highlight(object);
   host::display_changed();
 }

@@ -126,7 +126,8 @@ void regenerate(const Tags& objects) {
   Tags prototypes;
   prototypes.reserve(objects.size());
   for (const Tag object : objects) prototypes.push_back(OCC_ask_prototype_of_occ(object));
-  std::ranges::sort(prototypes);
+  // A part's own objects come in the order of their tags already.
+  if (!std::ranges::is_sorted(prototypes)) std::ranges::sort(prototypes);
   prototypes.erase(std::ranges::unique(prototypes).begin(), prototypes.end());
   DSS_REGEN_regen_objects_in_set(prototypes);
 }

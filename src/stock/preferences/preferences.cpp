@@ -2,6 +2,10 @@
 // session. A button closes it, runs its command and opens it again.
 #include "stock/preferences/preferences.h"
 
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+
 #include "framework/services/model_update.h"
 #include "framework/services/subsets.h"
 #include "host/journal/stock.h"
@@ -109,15 +113,19 @@ Labels stock_styles() {
           Localize("ChoiceOptions3", "Detail", "Unknown")};
 }
 
+// Many objects share few levels: each level is hashed once it is known, and only the levels are
+// sorted.
 Labels routing_levels() {
-  std::set<std::string> levels{"0"};
+  std::unordered_set<std::string> levels{"0"};
   for (const EntityType type : {EntityType::kStock, EntityType::kComponent}) {
     for (const Tag object : RM_cycle_entities_by_type(CONTEXT_ask_work_part(), type)) {
       levels.insert(ROUTE_ask_object_tile(object));
     }
   }
   levels.erase("");
-  return {levels.begin(), levels.end()};
+  Labels sorted{levels.begin(), levels.end()};
+  std::ranges::sort(sorted);
+  return sorted;
 }
 
 Labels discipline_choices(const AppView& view) {
