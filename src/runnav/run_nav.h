@@ -157,11 +157,15 @@ class LUMVAR_API RUN_NAV_nav : public om::Stored<RUN_NAV_nav, KXTL_tree_list_app
   void update_item_states(const Tags& objects) const;
   /// Brings the tree's columns in line with the layout, and refreshes every row.
   void update_columns() const;
+  /// The same for a change that leaves the rows' icons and check boxes as they were: every row's
+  /// cells alone are refreshed.
+  void update_column_cells() const;
   /// The columns alone: a row made from now on fills its cells, and the others show what they
   /// showed until the rows are refreshed.
   void align_columns() const;
   bool is_visible() const;
   void set_visible(bool visible) const;
+  /// Refreshes the row and those below it, making the children that its rules now want.
   void update_children_recursive(const RUN_NAV_node& node) const;
 
   /// Closes the navigator: leaves its state, its selection client and its callbacks, which an undo
@@ -174,6 +178,8 @@ class LUMVAR_API RUN_NAV_nav : public om::Stored<RUN_NAV_nav, KXTL_tree_list_app
   void links(om::Links& links) override;
 
  private:
+  void update_children_below(const RUN_NAV_node& node) const;
+
   Tag tree_manager_ = kNullTag;
   Tag tree_ = kNullTag;
   // Which nodes show an object is the store's index of who refers to whom, with each node's mark

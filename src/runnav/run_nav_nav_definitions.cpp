@@ -219,13 +219,28 @@ void RUN_NAV_nav::set_visible(bool visible) const {
 }
 
 void RUN_NAV_nav::update_children_recursive(const RUN_NAV_node& node) const {
+  if (!node.GetTreeList()) return;
+  node.update_node();
+  update_children_below(node);
+}
+
+// A row that the rules make now is refreshed as it goes in, so only the rows that were there
+// before are refreshed again.
+void RUN_NAV_nav::update_children_below(const RUN_NAV_node& node) const {
   const TL_tree_list* tree = node.GetTreeList();
   if (!tree) return;
-  node.update_node();
   const TreeItem item = node.GetItem();
   if (!tree->IsExpanded(item)) return node.reset_collapsed_node();
+  std::vector<TreeItem> before;
+  for (TreeItem child = tree->AskFirstChild(item); child; child = tree->AskNextSibling(child)) {
+    before.push_back(child);
+  }
+  std::ranges::sort(before);
   node.AskRules()->CreateChildNodes(node.AskObject(), node, item, *tree, 0);
-  for (const RUN_NAV_node* child : node.ask_child_nodes()) update_children_recursive(*child);
+  for (const RUN_NAV_node* child : node.ask_child_nodes()) {
+    const bool made_now = !std::ranges::binary_search(before, child->GetItem());
+    made_now ? update_children_below(*child) : update_children_recursive(*child);
+  }
 }
 
 void RUN_NAV_nav::PruneNodes(const TL_tree_list& tree, TreeItem item) {
