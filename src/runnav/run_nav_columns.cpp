@@ -77,6 +77,17 @@ void RUN_NAV_nav::update_columns() const {
   }
 }
 
+void RUN_NAV_nav::update_column_cells() const {
+  align_columns();
+  const TL_tree_list* tree = ask_tree();
+  if (!RUN_NAV_ask_module_root() || !tree) return;
+  for (TreeItem item = tree->AskFirstItem(); item; item = tree->AskNextItem(item)) {
+    if (const auto* node = dynamic_cast<const RUN_NAV_node*>(&tree->AskNode(item))) {
+      node->update_labels();
+    }
+  }
+}
+
 void RUN_NAV_nav::align_columns() const {
   const RUN_NAV_module_root* root = RUN_NAV_ask_module_root();
   const TL_tree_list* tree = ask_tree();

@@ -74,7 +74,10 @@ Tag RUN_NAV_item_display_object(Tag item);
 /// Numbers the run's From item, ordered members and To item; false, having told the user why
 /// unless the members simply differ, when it cannot.
 bool RUN_NAV_run_set_positions(const KXS::RUN_NAV_run_node& node);
+/// Fills the node, then removes the run's positions from its From items, members and To items.
 void RUN_NAV_run_remove_positions(const KXS::RUN_NAV_run_node& node);
+/// The same on a node whose children have been made, leaving its row as it is.
+void RUN_NAV_run_remove_position_titles(const KXS::RUN_NAV_run_node& node);
 /// The stocks and part occurrences that the run's members show, stub items left out.
 Tags RUN_NAV_run_position_targets(const KXS::RUN_NAV_run_node& node);
 /// Removes the characteristic from the members of the run's spools, then from its other members.
@@ -84,6 +87,8 @@ void RUN_NAV_spool_remove_characteristic(const std::string& title, Tag spool_set
 std::string RUN_NAV_run_position_title(Tag run);
 /// Updates the node, and has it make its children if it never has.
 void RUN_NAV_fill_run_node(const KXS::RUN_NAV_run_node& node);
+/// Has the node make its children if it never has.
+void RUN_NAV_make_run_children(const KXS::RUN_NAV_run_node& node);
 int RUN_NAV_count_referencing_runs(Tag object);
 
 // What the item nodes share

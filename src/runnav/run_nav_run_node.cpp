@@ -243,16 +243,18 @@ void number_built_in(const TL_tree_list& tree) {
   show_run_position_column(*root, *navigator);
   const auto nodes = selected_run_nodes(tree);
   ERROR_assert(nodes.size() == RUN_NAV_ask_selected_nodes(tree).size(), "runNode != NULL");
-  // Every row is refreshed with the columns at the end, so the batch refreshes none of its own.
+  // Every row's cells are refreshed with the columns at the end, so the batch refreshes none of
+  // its own; numbering changes no row's icons or check box.
   RUN_NAV_write_attributes_in_batch(
       [&nodes] {
         for (const RUN_NAV_run_node* node : nodes) {
-          RUN_NAV_run_remove_positions(*node);
+          RUN_NAV_make_run_children(*node);
+          RUN_NAV_run_remove_position_titles(*node);
           RUN_NAV_run_set_positions(*node);
         }
       },
       BatchRefresh::kRebuildsOnly);
-  navigator->update_columns();
+  navigator->update_column_cells();
 }
 
 void run_positions(const TL_tree_list& tree, const RUN_NAV_run_node& clicked) {

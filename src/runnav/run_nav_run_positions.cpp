@@ -56,12 +56,16 @@ std::string RUN_NAV_run_position_title(Tag run) {
   return charx_title::kRunPositionPrefix + KXS::Routing::GetRunId(run);
 }
 
-void RUN_NAV_fill_run_node(const RUN_NAV_run_node& node) {
-  node.update_node();
+void RUN_NAV_make_run_children(const RUN_NAV_run_node& node) {
   const KXS::TL_tree_list* tree = node.GetTreeList();
   if (tree && tree->AskItemState(node.GetItem(), kItemExpandedBefore) == 0) {
     tree->Expand(node.GetItem(), true);
   }
+}
+
+void RUN_NAV_fill_run_node(const RUN_NAV_run_node& node) {
+  node.update_node();
+  RUN_NAV_make_run_children(node);
 }
 
 bool RUN_NAV_run_set_positions(const RUN_NAV_run_node& node) {
@@ -106,6 +110,10 @@ bool RUN_NAV_run_set_positions(const RUN_NAV_run_node& node) {
 
 void RUN_NAV_run_remove_positions(const RUN_NAV_run_node& node) {
   RUN_NAV_fill_run_node(node);
+  RUN_NAV_run_remove_position_titles(node);
+}
+
+void RUN_NAV_run_remove_position_titles(const RUN_NAV_run_node& node) {
   const std::string title = RUN_NAV_run_position_title(node.AskObject());
   // The sets are taken before the first removal, whose notice may rebuild them.
   Tags objects = node.ask_from_items_set().ask_objects();
