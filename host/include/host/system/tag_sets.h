@@ -1,6 +1,8 @@
 // Object-manager sets of tags: a caller makes one, a callee adds to it, the caller reads it.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 
 #include "host/system/tag.h"
@@ -8,16 +10,27 @@
 
 namespace KXS::OM {
 
-// Each tag at most once, in the order of its first insertion, found through the host's flat table
-// by tag.
+// Each tag at most once, in the order of its first insertion. A few tags are told apart by
+// reading them; past those, through the host's flat table by tag, which is only then made.
 class Set {
  public:
   void insert(Tag tag) {
+    if (order_.size() < kReadThrough) {
+      if (order_.empty()) order_.reserve(kReadThrough);
+      if (std::ranges::find(order_, tag) == order_.end()) order_.push_back(tag);
+      return;
+    }
+    if (members_.empty()) {
+      members_.reserve(order_.size() + 1);
+      for (const Tag member : order_) members_.insert(member, 0);
+    }
     if (members_.insert(tag, 0)) order_.push_back(tag);
   }
   const Tags& tags() const { return order_; }
 
  private:
+  static constexpr std::size_t kReadThrough = 16;
+
   host::TagTable members_;
   Tags order_;
 };
