@@ -64,6 +64,14 @@ int RUN_NAV_compare_items(const KXS::TL_tree_list& tree, int column, TreeItem a,
   return sort_key(tree, a) < sort_key(tree, b) ? -1 : 1;
 }
 
+bool RUN_NAV_is_tree_sorted(const KXS::TL_tree_list& tree) {
+  for (int column = 0; column < tree.AskColumnCount(); ++column) {
+    const auto sort = tree.AskColumnData(column).sort;
+    if (sort && *sort != TreeSortOrder::kNone) return true;
+  }
+  return false;
+}
+
 namespace KXS {
 
 void RUN_NAV_nav::update_columns() const {

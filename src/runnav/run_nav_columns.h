@@ -17,3 +17,5 @@ void RUN_NAV_insert_tree_column(const KXS::TL_tree_list& tree, const KXS::NAV_co
 /// numbers as numbers.
 int RUN_NAV_compare_items(const KXS::TL_tree_list& tree, int column, TreeItem a, TreeItem b);
 int RUN_NAV_compare_cell_texts(std::string_view a, std::string_view b);
+/// Whether a column of the tree sorts its rows.
+bool RUN_NAV_is_tree_sorted(const KXS::TL_tree_list& tree);

@@ -13,6 +13,7 @@
 #include "host/part/layers.h"
 #include "host/routing/runs.h"
 #include "host/system/errors.h"
+#include "host/system/tag_table.h"
 #include "host/system/text.h"
 #include "host/ui/menubar.h"
 #include "host/ui/messages.h"
@@ -233,11 +234,11 @@ std::vector<const RUN_NAV_node*> RUN_NAV_node::ask_child_nodes() const {
   std::vector<const RUN_NAV_node*> children;
   const TL_tree_list* tree = GetTreeList();
   if (!tree) return children;
-  std::unordered_set<const RUN_NAV_node*> met;
+  host::TagTable met;
   for (TreeItem child = tree->AskFirstChild(GetItem(), ChildQuery::kCreating); child;
        child = tree->AskNextSibling(child)) {
     const auto* node = dynamic_cast<const RUN_NAV_node*>(&tree->AskNode(child));
-    if (node && met.insert(node).second) children.push_back(node);
+    if (node && met.insert(node->tag(), 0)) children.push_back(node);
   }
   return children;
 }

@@ -1,26 +1,19 @@
 // The run navigator's rules: which children each row has, and where each child goes among its
 // siblings.
 #include <optional>
-#include <unordered_set>
 
 #include "host/part/occurrences.h"
 #include "host/routing/control_points.h"
 #include "host/routing/runs.h"
 #include "host/routing/stock.h"
+#include "host/system/tag_table.h"
 #include "runnav/run_nav.h"
+#include "runnav/run_nav_columns.h"
 
 namespace KXS {
 namespace {
 
 // Whether the tree is sorted by one of its columns.
-bool is_sorted(const TL_tree_list& tree) {
-  for (int column = 0; column < tree.AskColumnCount(); ++column) {
-    const auto sort = tree.AskColumnData(column).sort;
-    if (sort && *sort != TreeSortOrder::kNone) return true;
-  }
-  return false;
-}
-
 // The last row before a run's To row or, for a member, before its first spool.
 TreeItem row_before(const TL_tree_list& tree, TreeItem parent, bool spool) {
   TreeItem before = nullptr;
@@ -80,7 +73,7 @@ void RUN_NAV_run_node_rules::CreateChildNodes(Tag, const NAV_shared_node& node, 
   const RUN_NAV_nav* navigator = run.ask_navigator();
   if (!navigator) return;
   const Tags missing = RUN_NAV_find_missing_children(*navigator, run);
-  const bool sorted = is_sorted(tree);
+  const bool sorted = RUN_NAV_is_tree_sorted(tree);
   const Tag from = run.ask_from_items_set().tag();
   const Tag to = run.ask_to_items_set().tag();
   if (std::ranges::find(missing, from) != missing.end()) {
@@ -168,9 +161,11 @@ Tags RUN_NAV_find_missing_children(const KXS::RUN_NAV_nav&, const KXS::RUN_NAV_n
   }
   // Each entity's row is looked up once, so that a run of thousands of members costs no more
   // than its length.
-  std::unordered_set<Tag> unshown(wanted.tags().begin(), wanted.tags().end());
+  host::TagTable unshown;
+  unshown.reserve(wanted.tags().size());
+  for (const Tag entity : wanted.tags()) unshown.insert(entity, 0);
   for (const KXS::RUN_NAV_node* child : node.ask_child_nodes()) {
-    if (unshown.erase(child->AskObject()) > 0) continue;
+    if (unshown.erase(child->AskObject())) continue;
     if (const KXS::TL_tree_list* tree = child->GetTreeList()) tree->DeleteItem(child->GetItem());
   }
   Tags missing;
