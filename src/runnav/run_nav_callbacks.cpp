@@ -18,7 +18,9 @@
 #include "host/routing/runs.h"
 #include "host/routing/stock.h"
 #include "host/system/guard.h"
+#include "host/system/tag_table.h"
 #include "runnav/run_nav.h"
+#include "runnav/run_nav_columns.h"
 #include "runnav/run_nav_selection.h"
 
 namespace KXS {
@@ -51,11 +53,12 @@ enum CallbackPosition : std::size_t {
 // Tags in the order in which they first came, each once.
 struct TagsOnce {
   Tags tags;
-  std::unordered_set<Tag> met;
+  host::TagTable met;
 
   void add(Tag tag) {
-    if (met.insert(tag).second) tags.push_back(tag);
+    if (met.insert(tag, 0)) tags.push_back(tag);
   }
+  bool contains(Tag tag) const { return met.contains(tag); }
 };
 
 // While a batch of changes runs, the rows of the runs and routings that it touches wait for its
@@ -345,10 +348,16 @@ void flush(const RUN_NAV_nav& navigator, BatchRefresh refresh) {
     done.rows_to_update = {};
     done.runs_to_update = {};
   }
+  // A rebuild refreshes every row below its run that it keeps and deletes the others, so the rows
+  // below a run that is rebuilt wait for it; but a sorted tree places the rows that the rebuild
+  // makes by their siblings' cells, which must be fresh by then.
+  const TL_tree_list* tree = navigator.ask_tree();
+  const bool rebuilds_refresh = tree && !RUN_NAV_is_tree_sorted(*tree);
   for (const Tag row : done.rows_to_update.tags) {
-    if (const auto* node = om::find<RUN_NAV_node>(row); node && node->GetTreeList()) {
-      node->update_node();
-    }
+    const auto* node = om::find<RUN_NAV_node>(row);
+    if (!node || !node->GetTreeList()) continue;
+    const RUN_NAV_run_node* run = rebuilds_refresh ? RUN_NAV_ask_owning_run_node(*node) : nullptr;
+    if (!run || !done.runs_to_rebuild.contains(run->tag())) node->update_node();
   }
   for (const Tag routing : done.routings_edited) {
     on_routing_edited(navigator, routing, done.runs_of_routings.at(routing));
