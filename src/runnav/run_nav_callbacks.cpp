@@ -65,6 +65,8 @@ struct TagsOnce {
 // end, and are then refreshed once each, in the order in which they were first touched.
 struct PendingRefresh {
   int depth = 0;
+  // What the outermost batch refreshes when it ends.
+  BatchRefresh refresh = BatchRefresh::kTouchedRows;
   Tags routings_edited;                            // routings
   std::unordered_map<Tag, Tags> runs_of_routings;  // the runs that joined or left each
   std::unordered_set<Tag> routings_met;
@@ -82,7 +84,9 @@ struct PendingRefresh {
     Tags& changed = runs_of_routings[routing];
     changed.insert(changed.end(), runs.begin(), runs.end());
   }
-  void clear() { *this = PendingRefresh{.depth = depth}; }
+  void clear() { *this = PendingRefresh{.depth = depth, .refresh = refresh}; }
+  // Its caller refreshes every row itself afterwards.
+  bool rebuilds_only() const { return batching() && refresh == BatchRefresh::kRebuildsOnly; }
 };
 PendingRefresh pending;
 
@@ -320,9 +324,10 @@ Tag shown_object(Tag object) {
 // only refreshes the cells.
 void on_attribute_changed(const RUN_NAV_nav& navigator, Tag changed, const std::string& title) {
   if (!om::is_alive(changed)) return;
+  const bool spool_id = equals_ignoring_case(title, charx_title::kSpoolId);
+  if (pending.rebuilds_only() && !spool_id) return;
   const Tag object = shown_object(changed);
   if (object == kNullTag) return;
-  const bool spool_id = equals_ignoring_case(title, charx_title::kSpoolId);
   const auto nodes = spool_id ? RUN_NAV_ask_object_nodes_with_spools(navigator, object)
                               : navigator.ask_object_nodes(object);
   std::vector<const RUN_NAV_run_node*> runs;
@@ -422,7 +427,7 @@ Registration listen(CallbackReason<Tag>& reason, Tag navigator) {
 }  // namespace
 
 void RUN_NAV_write_attributes_in_batch(const std::function<void()>& writes, BatchRefresh refresh) {
-  ++pending.depth;
+  if (++pending.depth == 1) pending.refresh = refresh;
   // The undo that follows an error takes the rows back with the model.
   tidy_on_failure(writes, [] {
     if (--pending.depth == 0) pending.clear();
