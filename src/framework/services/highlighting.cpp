@@ -20,7 +20,7 @@ void for_each_showing(Tag object, Visit visit) {
       return visit(ROUTE_ask_part_occ_of_instance(object));
     case EntityType::kStock:
     case EntityType::kStockLike:
-      for (const Tag body : KXS::Routing::CommonStockUtils::AskStockBodies(object)) visit(body);
+      for (const Tag body : KXS::Routing::CommonStockUtils::StockBodiesInPlace(object)) visit(body);
       return;
     default:
       return visit(object);

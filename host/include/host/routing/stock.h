@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 
 #include "host/geometry/update.h"
 #include "host/system/tag.h"
@@ -20,8 +21,13 @@ Tag ROUTE_ask_object_stock(Tag object);
 Tag ROUTE_stock_body_ask_stock(Tag body);
 Tag ROUTE_stock_component_ask_stock(Tag component);
 
-// In the order in which they were assigned.
-Tags ES_ROUTE_ask_segment_stock(Tag segment);
+// In the order in which they were assigned; none for an object that is no segment.
+// Read where the segment keeps them, for a caller that only reads: valid until the model changes.
+std::span<const Tag> ROUTE_segment_stocks_in_place(Tag segment);
+inline Tags ES_ROUTE_ask_segment_stock(Tag segment) {
+  const std::span<const Tag> stocks = ROUTE_segment_stocks_in_place(segment);
+  return {stocks.begin(), stocks.end()};
+}
 inline Tags ROUTE_ask_segment_all_stocks(Tag segment) {
   return ES_ROUTE_ask_segment_stock(segment);
 }
@@ -78,8 +84,13 @@ Tag GetStockData(Tag stock);
 Tag GetSlaveComponent(Tag stock);
 
 namespace CommonStockUtils {
-// The bodies of a stock or a fitting overstock; none for any other object.
-Tags AskStockBodies(Tag object);
+// The bodies of a stock or a fitting overstock; none for any other object. Read where the stock
+// keeps them, for a caller that only reads: valid until the model changes.
+std::span<const Tag> StockBodiesInPlace(Tag object);
+inline Tags AskStockBodies(Tag object) {
+  const std::span<const Tag> bodies = StockBodiesInPlace(object);
+  return {bodies.begin(), bodies.end()};
+}
 }  // namespace CommonStockUtils
 
 // Fitting overstock covers a component, and has no segments.

@@ -127,9 +127,9 @@ Tag ROUTE_stock_component_ask_stock(Tag component) {
   return common_stock_of(own_occurrence(component));
 }
 
-Tags ES_ROUTE_ask_segment_stock(Tag segment) {
+std::span<const Tag> ROUTE_segment_stocks_in_place(Tag segment) {
   const auto* stored = find_prototype<host::Segment>(segment);
-  return stored ? stored->stocks : Tags{};
+  return stored ? std::span<const Tag>{stored->stocks} : std::span<const Tag>{};
 }
 
 Tags ROUTE_ask_segment_filler_stocks(Tag segment) {
@@ -274,9 +274,9 @@ Tag GetSlaveComponent(Tag stock) {
   return stored ? stored->component : kNullTag;
 }
 
-Tags CommonStockUtils::AskStockBodies(Tag object) {
+std::span<const Tag> CommonStockUtils::StockBodiesInPlace(Tag object) {
   const CommonStock* stored = find_prototype<CommonStock>(object);
-  return stored ? stored->bodies : Tags{};
+  return stored ? std::span<const Tag>{stored->bodies} : std::span<const Tag>{};
 }
 
 namespace FittingOverstockUtils {

@@ -2,6 +2,7 @@
 #include "framework/services/object_selection/length_report.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "framework/services/highlighting.h"
@@ -43,7 +44,7 @@ Tags listed_stocks_of(const Tags& objects, const ROUTE_sel_opt_s& options,
   Tags listed;
   for (const Tag object : objects) {
     // Only a segment has stock of its own.
-    const Tags on_segment = ES_ROUTE_ask_segment_stock(object);
+    const std::span<const Tag> on_segment = ROUTE_segment_stocks_in_place(object);
     if (on_segment.empty() && RM_ask_entity_type(object) == EntityType::kStock) {
       listed.push_back(object);
     }

@@ -2,6 +2,7 @@
 #include "framework/services/object_selection/length_report_text.h"
 
 #include <numeric>
+#include <span>
 #include <string>
 
 #include "host/display/labels.h"
@@ -68,7 +69,7 @@ void add_stock_line(std::string& text, int number, double length) {
 
 void add_stock_item(std::string& text, Tag stock, int number, double length, ItemLines items) {
   if (items == ItemLines::kWritten) add_stock_line(text, number, length);
-  const Tags bodies = ROUTE_stock_ask_bodies(stock);
+  const std::span<const Tag> bodies = KXS::Routing::CommonStockUtils::StockBodiesInPlace(stock);
   if (bodies.size() == 1) show_number(bodies.front(), number);
 }
 
