@@ -2,20 +2,75 @@
 #include "host/display/highlight.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <vector>
 
 #include "display/screen.h"
 #include "host/part/occurrences.h"
 #include "host/system/objects.h"
-#include "host/system/tag_table.h"
 
 namespace {
 
-// Hashed flat, as a command may highlight the whole model; only `show highlighted` wants order.
-host::TagTable highlighted;
-host::TagTable drawn_highlighted;
+// One bit for each tag, as tags are dense and a command may highlight the whole model: objects
+// that lie side by side in the store share a word, and a walk gives them in order of tag.
+class TagBits {
+ public:
+  bool empty() const { return count_ == 0; }
 
-void add_to(host::TagTable& shown, Tag object) {
-  if (shown.insert(om::read(object).tag(), 0)) host::display_changed();
+  // False when the tag was there already.
+  bool insert(Tag tag) {
+    const std::size_t word = tag / kBits;
+    if (word >= words_.size()) words_.resize(std::max(word + 1, 2 * words_.size()));
+    const std::uint64_t bit = std::uint64_t{1} << (tag % kBits);
+    if (words_[word] & bit) return false;
+    words_[word] |= bit;
+    ++count_;
+    return true;
+  }
+
+  // False when the tag was not there.
+  bool erase(Tag tag) {
+    const std::size_t word = tag / kBits;
+    const std::uint64_t bit = std::uint64_t{1} << (tag % kBits);
+    if (word >= words_.size() || !(words_[word] & bit)) return false;
+    words_[word] &= ~bit;
+    --count_;
+    return true;
+  }
+
+  void clear() {
+    words_.clear();
+    count_ = 0;
+  }
+
+  // The tags of either, in order, each once.
+  friend Tags either(const TagBits& first, const TagBits& second) {
+    Tags tags;
+    const std::size_t words = std::max(first.words_.size(), second.words_.size());
+    for (std::size_t at = 0; at < words; ++at) {
+      std::uint64_t word = first.word(at) | second.word(at);
+      for (; word != 0; word &= word - 1) {
+        tags.push_back(static_cast<Tag>(at * kBits + std::countr_zero(word)));
+      }
+    }
+    return tags;
+  }
+
+ private:
+  static constexpr std::size_t kBits = 64;
+
+  std::uint64_t word(std::size_t at) const { return at < words_.size() ? words_[at] : 0; }
+
+  std::vector<std::uint64_t> words_;
+  std::size_t count_ = 0;
+};
+
+TagBits highlighted;
+TagBits drawn_highlighted;
+
+void add_to(TagBits& shown, Tag object) {
+  if (shown.insert(om::read(object).tag())) host::display_changed();
 }
 
 }  // namespace
@@ -45,15 +100,8 @@ void OCC_highlight_component(Tag component, bool on) {
 Colour DSS_HILT_ask_pre_sel_color() { return Colour::kPreselection; }
 
 Tags host::highlighted_objects() {
-  Tags objects;
-  const auto add = [&](Tag object, std::uint32_t) {
-    if (om::is_alive(object)) objects.push_back(object);
-  };
-  highlighted.for_each(add);
-  drawn_highlighted.for_each(add);
-  std::ranges::sort(objects);
-  const auto repeated = std::ranges::unique(objects);
-  objects.erase(repeated.begin(), repeated.end());
+  Tags objects = either(highlighted, drawn_highlighted);
+  std::erase_if(objects, [](Tag object) { return !om::is_alive(object); });
   return objects;
 }
 
