@@ -126,6 +126,9 @@ class SpecifyStockDialog {
 
   void highlight_selected(const EntryList& list) {
     const std::vector<int> selected = selected_positions(list);
+    std::size_t wanted = selection_.list.size();
+    for (const int position : selected) wanted += list.entries[position]->stocks.size();
+    selection_.list.reserve(wanted);
     for (int position = 0; position < std::ssize(list.entries); ++position) {
       const bool is_selected = std::ranges::binary_search(selected, position);
       for (const Tag stock : list.entries[position]->stocks) {

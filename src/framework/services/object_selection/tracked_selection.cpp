@@ -2,6 +2,8 @@
 #include "framework/services/object_selection/tracked_selection.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <utility>
 
 #include "framework/services/highlighting.h"
@@ -14,18 +16,46 @@
 namespace {
 
 // Going one way cancels having gone the other.
-void note_move(Tag object, SEL_list_s& this_way, SEL_list_s& other_way) {
-  if (!SEL_find_and_remove_from_list(other_way, object)) {
-    SEL_add_to_list(this_way, SEL_selected_object_s{object});
-  }
+void note_move(Tag object, TrackedSelection::Moved& this_way, TrackedSelection::Moved& other_way) {
+  if (!other_way.remove(object)) this_way.add(object);
 }
 
 }  // namespace
 
+bool TrackedSelection::Moved::add(Tag object) {
+  if (!places_.insert(object, static_cast<std::uint32_t>(order_.size()))) return false;
+  order_.push_back(object);
+  return true;
+}
+
+bool TrackedSelection::Moved::remove(Tag object) {
+  const std::uint32_t at = places_.find(object);
+  if (at == host::TagTable::kAbsent) return false;
+  places_.erase(object);
+  order_[at] = kNullTag;
+  if (places_.empty()) order_.clear();
+  return true;
+}
+
+void TrackedSelection::Moved::reserve_more(std::size_t count) {
+  const std::size_t wanted = order_.size() + count;
+  // Still twice as much each time, so that many small reservations cost no more than adding.
+  if (wanted > order_.capacity()) order_.reserve(std::max(wanted, 2 * order_.capacity()));
+  places_.reserve(places_.size() + count);
+}
+
+Tags TrackedSelection::Moved::tags() const {
+  Tags objects;
+  objects.reserve(places_.size());
+  std::ranges::copy_if(order_, std::back_inserter(objects), [](Tag object) { return object; });
+  return objects;
+}
+
 Tags stock_on_segments(std::span<const Tag> objects) {
   Tags stocks;
   for (const Tag object : objects) {
-    const Tags on_segment = ES_ROUTE_ask_segment_stock(object);  // none unless a segment
+    const std::span<const Tag> on_segment =
+        ROUTE_segment_stocks_in_place(object);  // none unless a segment
     stocks.insert(stocks.end(), on_segment.begin(), on_segment.end());
   }
   return first_of_each(std::move(stocks));
@@ -36,7 +66,7 @@ Tags TrackedSelection::stock_on_selected_segments() const {
   for (const SEL_selected_object_s& entry : list_) {
     // The entry knows the type of its own object, and only a segment has stock of its own.
     if (route_kind_of(entry.type) != RouteKinds::kSegments) continue;
-    const Tags on_segment = ES_ROUTE_ask_segment_stock(entry.object);
+    const std::span<const Tag> on_segment = ROUTE_segment_stocks_in_place(entry.object);
     stocks.insert(stocks.end(), on_segment.begin(), on_segment.end());
   }
   return first_of_each(std::move(stocks));
@@ -64,8 +94,8 @@ void TrackedSelection::remove(std::span<const Tag> objects) {
 }
 
 void TrackedSelection::note(const SelectionEvent& event) {
-  current_.added.reserve(current_.added.size() + event.selected.size());
-  current_.removed.reserve(current_.removed.size() + event.deselected.size());
+  current_.added.reserve_more(event.selected.size());
+  current_.removed.reserve_more(event.deselected.size());
   for (const Tag object : event.selected) note_move(object, current_.added, current_.removed);
   for (const Tag object : event.deselected) note_move(object, current_.removed, current_.added);
 }

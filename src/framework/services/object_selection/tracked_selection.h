@@ -1,9 +1,11 @@
 // The objects selected in the routing object selection dialog, with the last action on them.
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 #include "host/part/scope.h"
+#include "host/system/tag_table.h"
 #include "host/ui/selection.h"
 
 // Whether the stock of selected segments may still show the highlight.
@@ -16,9 +18,27 @@ Tags stock_on_segments(std::span<const Tag> objects);
 // same however much is selected.
 class TrackedSelection {
  public:
+  // Objects in the order in which they came, each once: only their tags, as a pick may bring the
+  // whole model.
+  class Moved {
+   public:
+    bool empty() const { return places_.empty(); }
+    // False when it was there already.
+    bool add(Tag object);
+    // False when it was not there.
+    bool remove(Tag object);
+    Tags tags() const;
+    // Makes room for `count` more, so that a gesture over many grows the list once.
+    void reserve_more(std::size_t count);
+
+   private:
+    Tags order_;  // the null tag where one was removed
+    host::TagTable places_;
+  };
+
   struct Change {
-    SEL_list_s added;
-    SEL_list_s removed;
+    Moved added;
+    Moved removed;
 
     bool empty() const { return added.empty() && removed.empty(); }
   };
