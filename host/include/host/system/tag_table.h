@@ -112,11 +112,16 @@ class TagTable {
   };
 
   static constexpr std::size_t kFewestSlots = 16;
+  static constexpr int kRunBits = 3;
+  static constexpr std::size_t kRun = std::size_t{1} << kRunBits;  // slots of 8 bytes, 64 to a line
 
   std::size_t home(Tag tag) const {
-    // Fibonacci hashing spreads the runs of neighbouring tags that a model is made of.
+    // Neighbouring tags, which a model makes together and a walk meets together, keep their order
+    // in a run of slots that fills one cache line; Fibonacci hashing spreads the runs.
     constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>((std::uint64_t{tag} * kGolden) >> shift_);
+    const auto run =
+        static_cast<std::size_t>((std::uint64_t{tag / kRun} * kGolden) >> (shift_ + kRunBits));
+    return run * kRun + tag % kRun;
   }
   std::size_t next(std::size_t at) const { return (at + 1) & (slots_.size() - 1); }
 
