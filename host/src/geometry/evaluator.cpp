@@ -60,6 +60,13 @@ double spline_step_length(const SplineShape& spline, Interval step) {
   return mean_speed * step.span();
 }
 
+/// The speed along the cubic of Bezier poles `poles` at `t`, for a parameter from 0 to 1.
+double bezier_speed(std::span<const Vec3, 4> poles, double t) {
+  const double rest = 1.0 - t;
+  return length(3.0 * (rest * rest * (poles[1] - poles[0]) +
+                       2.0 * t * rest * (poles[2] - poles[1]) + t * t * (poles[3] - poles[2])));
+}
+
 /// The parameter in `bracket` at which `is_beyond` turns from false to true.
 template <class Predicate>
 double bisect(Interval bracket, Predicate is_beyond) {
@@ -225,6 +232,20 @@ std::vector<Vec3> Curve::polyline() const {
   points.reserve(samples.size());
   for (const double t : samples) points.push_back(at(t).point);
   return points;
+}
+
+double host::bezier_length(std::span<const Vec3, 4> poles) {
+  constexpr double kStep = 1.0 / kStepsPerSplinePiece;
+  double total = 0.0;
+  for (int i = 0; i < kStepsPerSplinePiece; ++i) {
+    const Interval step{i * kStep, (i + 1) * kStep};
+    double mean_speed = 0.0;
+    for (const auto& [place, weight] : kQuadrature) {
+      mean_speed += weight * bezier_speed(poles, step.at(place));
+    }
+    total += mean_speed * step.span();
+  }
+  return total;
 }
 
 ArcShape arc_through(const Vec3& start, const Vec3& between, const Vec3& end) {

@@ -45,13 +45,13 @@ Station end_station_of(const DefinitionPoint& defined, SplineEnd end) {
   return station;
 }
 
-host::SlackCurve curve_of(const Data& data) {
+host::SlackCurve curve_of(const Data& data, host::PieceLengths& known) {
   host::require_geometry(data.points.size() >= 2, "A spline needs at least two points");
   std::vector<Station> stations;
   std::ranges::transform(data.points, std::back_inserter(stations), station_of);
   stations.front() = end_station_of(data.points.front(), SplineEnd::kFirst);
   stations.back() = end_station_of(data.points.back(), SplineEnd::kLast);
-  return {stations, data.method, data.degree};
+  return {stations, data.method, data.degree, &known};
 }
 
 double wanted_length(const Data& data) {
@@ -73,6 +73,8 @@ void for_each_reference(DataOrConst& data, auto visit) {
 // It is a plain curve once it has no definition points.
 struct FixedLengthSpline : om::Stored<FixedLengthSpline, host::WireCurve> {
   Data data;
+  // A motion of the cursor moves one point, so each update measures only the pieces near it.
+  host::PieceLengths measured;
 
   void links(om::Links& links) override {
     for_each_reference(data, [&](Tag& tag) { links.uses(tag); });
@@ -95,7 +97,7 @@ struct FixedLengthSpline : om::Stored<FixedLengthSpline, host::WireCurve> {
   // The minimum length is renewed even when the locked one no longer reaches it.
   void update() override {
     if (data.points.empty()) return;
-    const host::SlackCurve curve = curve_of(data);
+    const host::SlackCurve curve = curve_of(data, measured);
     data.minimum_length = curve.minimum_length();
     const double length = wanted_length(data);
     host::require_geometry(length >= data.minimum_length - ROUTE_ask_length_tolerance(part()),

@@ -2,6 +2,8 @@
 #include "routing/splines/slack_curve.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "geometry/errors.h"
 #include "geometry/spline.h"
@@ -83,6 +85,27 @@ void add_by_poles(const Stretch& stretch, int degree, Pieces& pieces) {
   }
 }
 
+// The piece's two halves, the joint between them lowered by `drop`; each keeps the piece's
+// headings.
+std::pair<Piece, Piece> halves_of(const Piece& piece, const Vec3& drop) {
+  const Vec3 chord = piece.end - piece.start;
+  const Vec3 middle = midpoint(piece.start, piece.end) + (piece.start_rate - piece.end_rate) / 8.0;
+  const Vec3 middle_rate = 1.5 * chord - (piece.start_rate + piece.end_rate) / 4.0;
+  return {{piece.start, piece.start_rate / 2.0, middle + drop, middle_rate / 2.0},
+          {middle + drop, middle_rate / 2.0, piece.end, piece.end_rate / 2.0}};
+}
+
+std::array<Vec3, 4> bezier_poles(const Piece& piece) {
+  return {piece.start, piece.start + piece.start_rate / kCubic, piece.end - piece.end_rate / kCubic,
+          piece.end};
+}
+
+// What the piece measures in the curve with no sag, where it is two halves.
+double length_of(const Piece& piece) {
+  const auto [first, second] = halves_of(piece, {});
+  return bezier_length(bezier_poles(first)) + bezier_length(bezier_poles(second));
+}
+
 // Never zero, even for a piece that comes back to its start.
 double span_of(const Piece& piece) {
   return std::max(distance(piece.start, piece.end), kSamePlace);
@@ -92,9 +115,8 @@ double span_of(const Piece& piece) {
 SplineShape joined(const Pieces& pieces, const std::vector<double>& spans) {
   SplineShape spline{kCubic, {pieces.front().start}, std::vector<double>(kCubic + 1, 0.0), {}};
   for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const Piece& piece = pieces[i];
-    spline.poles.insert(spline.poles.end(), {piece.start + piece.start_rate / kCubic,
-                                             piece.end - piece.end_rate / kCubic, piece.end});
+    const std::array<Vec3, 4> poles = bezier_poles(pieces[i]);
+    spline.poles.insert(spline.poles.end(), poles.begin() + 1, poles.end());
     spline.knots.insert(spline.knots.end(), kCubic, double{spline.knots.back() + spans[i]});
   }
   const double total = spline.knots.back();
@@ -105,7 +127,33 @@ SplineShape joined(const Pieces& pieces, const std::vector<double>& spans) {
 
 }  // namespace
 
-SlackCurve::SlackCurve(std::span<const Station> stations, SplineMethod method, int degree) {
+double PieceLengths::total(std::span<const Piece> pieces) {
+  std::vector<double> lengths;
+  lengths.reserve(pieces.size());
+  // A point added or removed shifts the pieces after it, so the known ones are sought at the same
+  // place from the start and from the end.
+  const std::size_t known = pieces_.size();
+  const auto known_at = [&](std::size_t i) -> const double* {
+    if (i < known && pieces_[i] == pieces[i]) return &lengths_[i];
+    const std::size_t from_end = pieces.size() - i;
+    if (from_end <= known && pieces_[known - from_end] == pieces[i]) {
+      return &lengths_[known - from_end];
+    }
+    return nullptr;
+  };
+  double sum = 0.0;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const double* measured = known_at(i);
+    lengths.push_back(measured ? *measured : length_of(pieces[i]));
+    sum += lengths.back();
+  }
+  pieces_.assign(pieces.begin(), pieces.end());
+  lengths_ = std::move(lengths);
+  return sum;
+}
+
+SlackCurve::SlackCurve(std::span<const Station> stations, SplineMethod method, int degree,
+                       PieceLengths* known) {
   Stretch stretch;
   const auto close_stretch = [&] {
     if (stretch.points.size() < 2) return;
@@ -126,7 +174,11 @@ SlackCurve::SlackCurve(std::span<const Station> stations, SplineMethod method, i
   }
   close_stretch();
   require_geometry(!pieces_.empty(), "A spline needs two points that lie apart");
-  minimum_length_ = sagged(0.0, {}).length();
+  if (known) {
+    minimum_length_ = known->total(pieces_);
+  } else {
+    minimum_length_ = PieceLengths{}.total(pieces_);
+  }
 }
 
 // Halves each free piece and lowers the new joint, which keeps every point and every heading.
@@ -137,11 +189,8 @@ Curve SlackCurve::sagged(double depth, const Vec3& down) const {
     const Vec3 chord = piece.end - piece.start;
     const Vec3 way = are_parallel(chord, down) ? any_perpendicular(chord) : unit(down);
     const Vec3 drop = piece.is_rigid ? Vec3{} : depth * length(chord) * way;
-    const Vec3 middle =
-        midpoint(piece.start, piece.end) + (piece.start_rate - piece.end_rate) / 8.0;
-    const Vec3 middle_rate = 1.5 * chord - (piece.start_rate + piece.end_rate) / 4.0;
-    pieces.push_back({piece.start, piece.start_rate / 2.0, middle + drop, middle_rate / 2.0});
-    pieces.push_back({middle + drop, middle_rate / 2.0, piece.end, piece.end_rate / 2.0});
+    const auto [first, second] = halves_of(piece, drop);
+    pieces.insert(pieces.end(), {first, second});
     spans.insert(spans.end(), 2, span_of(piece));
   }
   return joined(pieces, spans);

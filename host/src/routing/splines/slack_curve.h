@@ -17,11 +17,15 @@ struct Station {
   double forward = 0.0;
 };
 
+class PieceLengths;
+
 // A chain of cubic pieces, so that every operation is linear in the number of stations.
 class SlackCurve {
  public:
-  // Raises unless two stations lie apart.
-  SlackCurve(std::span<const Station> stations, SplineMethod method, int degree);
+  // Raises unless two stations lie apart. The pieces that `known` has measured already are not
+  // measured again.
+  SlackCurve(std::span<const Station> stations, SplineMethod method, int degree,
+             PieceLengths* known = nullptr);
 
   double minimum_length() const { return minimum_length_; }
   // What `length` has beyond the minimum hangs towards `down`, between the joints of the pieces.
@@ -35,6 +39,8 @@ class SlackCurve {
     Vec3 end;
     Vec3 end_rate;
     bool is_rigid = false;
+
+    friend bool operator==(const Piece&, const Piece&) = default;
   };
 
  private:
@@ -43,6 +49,19 @@ class SlackCurve {
 
   std::vector<Piece> pieces_;
   double minimum_length_ = 0.0;
+};
+
+// The lengths of the pieces of a curve, kept from one shape of it to the next: when a point moves,
+// only the few pieces near it change, and only those are measured again. A piece's length depends
+// on the piece alone, so the total is the same whatever was measured before.
+class PieceLengths {
+ public:
+  // The sum of the pieces' lengths, in their order; remembers each for the next call.
+  double total(std::span<const SlackCurve::Piece> pieces);
+
+ private:
+  std::vector<SlackCurve::Piece> pieces_;
+  std::vector<double> lengths_;
 };
 
 }  // namespace host
