@@ -61,9 +61,10 @@ Tag DISP_OBJ_create_object(DisplayAttributes attributes) {
   return om::create(kNullTag, std::move(object));
 }
 
-DisplayAttributes DISP_OBJ_ask_object_attr(Tag object) {
+const DisplayAttributes& DISP_OBJ_ask_object_attr(Tag object) {
+  static const DisplayAttributes kNoDisplayObject;
   const auto* stored = om::find<DisplayObject>(object);
-  return stored ? stored->attributes : DisplayAttributes{};
+  return stored ? stored->attributes : kNoDisplayObject;
 }
 
 DisplayGeometry DISP_OBJ_ask_object_geometry(Tag object) {
@@ -94,7 +95,7 @@ Tag ANIM_OBJ_create(Tag curve) {
 
 void ANIM_OBJ_update_geometry(Tag animation, const Curve& shape) {
   const auto edited = om::edit<Animation>(animation);
-  edited->shape = shape.transformed(edited->placement);
+  edited->shape = edited->placement == Transform{} ? shape : shape.transformed(edited->placement);
 }
 
 void ANIM_OBJ_delete(Tag animation) { om::destroy(animation); }

@@ -44,8 +44,8 @@ struct DisplayAttributes {
 };
 
 Tag DISP_OBJ_create_object(DisplayAttributes attributes);
-// Those of no owner for anything that is no display object.
-DisplayAttributes DISP_OBJ_ask_object_attr(Tag object);
+// Those of no owner for anything that is no display object. They last until the object changes.
+const DisplayAttributes& DISP_OBJ_ask_object_attr(Tag object);
 DisplayGeometry DISP_OBJ_ask_object_geometry(Tag object);
 // Oldest first.
 Tags DISP_OBJ_ask_child_objects(Tag object);

@@ -146,11 +146,17 @@ void CP_drag(Session& session, const SelectionEvent& event) {
   Drag& drag = session.drag;
   if (drag.is_refused) return;
 
-  drag.is_refused = CP_ask_point_of_handle(event.object)
-                        ? !drag_point(session, event, cursor)
-                        : !CP_drag_comp(event.object, drag.cursor, cursor);
+  const Tag point = CP_ask_point_of_handle(event.object);
+  drag.is_refused = point ? !drag_point(session, event, cursor)
+                          : !CP_drag_comp(event.object, drag.cursor, cursor);
   drag.cursor = cursor;
-  CP_update_point_display(session.record);
+  // A step that moved only the point redraws what shows it; the end of a drag, a refused step
+  // and a component's move update the model, which may move any point.
+  if (point && event.reason == SelectionReason::kDragMoved && !drag.is_refused) {
+    CP_update_point_display(session.record, point);
+  } else {
+    CP_update_point_display(session.record);
+  }
   CP_shape_read_spline_data(session);
 }
 

@@ -80,8 +80,21 @@ void CP_update_point_display(const Record& record) {
   DISP_OBJ_make_display_current();
 }
 
+// The handles of the point, and the line from it to each offset point that it is the base of.
+void CP_update_point_display(const Record& record, Tag point) {
+  if (!om::is_alive(record.point_display)) return;
+  for (const Tag handle : DISP_OBJ_ask_child_objects(record.point_display)) {
+    const DisplayAttributes& shown = DISP_OBJ_ask_object_attr(handle);
+    const bool is_based_on_point = shown.style == HandleStyle::kOffset &&
+                                   POINT_is_route_offset(shown.object) &&
+                                   POINT_route_offset_ask_data(shown.object).origin == point;
+    if (shown.object == point || is_based_on_point) DISP_OBJ_update_object_geometry(handle);
+  }
+  DISP_OBJ_make_display_current();
+}
+
 Tag CP_ask_point_of_handle(Tag object) {
-  const DisplayAttributes handle = DISP_OBJ_ask_object_attr(object);
+  const DisplayAttributes& handle = DISP_OBJ_ask_object_attr(object);
   const bool is_handle =
       handle.kind == DisplayKind::kHandle || handle.kind == DisplayKind::kSmartHandle;
   return handle.owner == kOwner && is_handle ? handle.object : kNullTag;

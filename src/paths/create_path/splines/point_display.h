@@ -12,6 +12,9 @@ void CP_display_definition_points(Record& record);
 void CP_erase_point_display(Record& record);
 // Takes the handles to where their points are now.
 void CP_update_point_display(const Record& record);
+// When only `point` has moved: takes to where it is now what shows it, its handles and the lines
+// from it to the offset points based on it.
+void CP_update_point_display(const Record& record, Tag point);
 
 // The definition point that a handle or one of its arrows stands for; null for any other object.
 Tag CP_ask_point_of_handle(Tag object);

@@ -192,7 +192,8 @@ void CP_stretch_simple_spline(Session& session, const Vec3& cursor) {
     }
     CP_animate_spline(session.record, spline);
   }
-  CP_update_point_display(session.record);
+  // The cursor moves only the last point, on which no other point is defined.
+  CP_update_point_display(session.record, data.points.back().point);
 }
 
 void CP_take_back_simple_spline(Session& session) {
