@@ -159,7 +159,9 @@ std::vector<Case> path_cases() {
        timed_floor("offset_children", build_offset_children, children_listed_and_removed)},
       {"Create Path: a spline of points, then one dragged in two hundred steps", 50, 500, kLimit,
        timed(
-           "empty", [](int) {}, each_time(spline_of_points_then_a_drag))},
+           "empty", [](int) {}, each_time(spline_of_points_then_a_drag)),
+       timed_floor(
+           "empty", [](int) {}, spline_made_then_dragged)},
       {"Create Path's Shape page: a valve dragged in two hundred steps on its hose", 500, 5'000,
        kOneObjectLimit,
        timed("valves_and_hose", build_valves_and_hose, each_time(drag_a_valve_on_its_hose))},

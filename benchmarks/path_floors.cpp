@@ -24,6 +24,7 @@
 #include "host/routing/application_view.h"
 #include "host/routing/characteristics.h"
 #include "host/routing/duplicates.h"
+#include "host/routing/fixed_length_spline.h"
 #include "host/routing/info_text.h"
 #include "host/routing/offset_paths.h"
 #include "host/routing/paths.h"
@@ -210,6 +211,24 @@ Work pattern_made_twice_with_duplicates_found(int segments) {
       std::vector<Tags> lists;
       for (const Tag offset_path : made.paths) lists.push_back(objects_of_path(offset_path));
       benchmark::DoNotOptimize(ROUTE_find_part_duplicate_sets(kNullTag, lists, tolerance));
+    }
+  });
+}
+
+Work spline_made_then_dragged(int points) {
+  return undone([points] {
+    const Tag part = CONTEXT_ask_work_part();
+    BCURVE_fixed_length_data_s data;
+    for (int i = 0; i < points; ++i) {
+      data.points.push_back({ES_create_point_in_part_condemn(part, spline_place(i))});
+    }
+    const Tag spline = BCURVE_create_fixed_length(part, data);
+    const Tag dragged = data.points.front().point;
+    for (int step = 1; step <= kSplineDragSteps; ++step) {
+      POINT_set_coordinates(dragged, {0, static_cast<double>(step), 0});
+      if (BCURVE_fixed_length__update(spline) != SplineUpdate::kDone) {
+        ERROR_internal("the spline does not follow its point");
+      }
     }
   });
 }

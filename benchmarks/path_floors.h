@@ -25,4 +25,9 @@ Work pattern_made_twice_with_duplicates_found(int segments);
 // with its row moved to the top; taken back.
 Work children_listed_and_removed(int children);
 
+// Create Path's spline of N points dragged by its first: the points and the spline through them
+// made once, then the first point moved to each of the drag's places and the spline updated;
+// taken back.
+Work spline_made_then_dragged(int points);
+
 }  // namespace bench

@@ -41,8 +41,11 @@ void build_offset_children(int children) {
         "set @6 Circular", formatted("set \"Number of Paths\" %d", children), "ok"});
 }
 
+Vec3 spline_place(int index) { return {kStep * index, index % 2 == 0 ? 0.0 : kStep, 0}; }
+
 std::string spline_point(int index) {
-  return formatted("%g %g 0", kStep * index, index % 2 == 0 ? 0.0 : kStep);
+  const Vec3 place = spline_place(index);
+  return formatted("%g %g %g", place.x, place.y, place.z);
 }
 
 void build_valves_and_hose(int valves) {

@@ -39,6 +39,7 @@ void build_offset_children(int children);
 // Create Path's spline through points in a zigzag along X, each clicked after the cursor has
 // moved there, then one of them dragged along Y in so many steps.
 inline constexpr int kSplineDragSteps = 200;
+Vec3 spline_place(int index);
 std::string spline_point(int index);
 
 // `size` valves in a row, and one more, pump_N at the origin, with a spline from its outlet up to
