@@ -34,5 +34,42 @@ TEST(SlackCurve, HangsTheWayItIsToldOrSidewaysWhenThatIsAlongIt) {
   EXPECT_NEAR(slack.with_length(120, kXAxis).at_fraction(0.5).point.x, 50, kClose);
 }
 
+// The lengths kept from the shape before must give what a fresh measure gives, wherever the
+// pieces that changed lie and however many there are now.
+TEST(SlackCurve, MeasuresAfterAChangeAsAfresh) {
+  const std::vector<Station> before{
+      {{0, 0, 0}}, {{100, 50, 0}}, {{200, 0, 0}, kYAxis, 10, 10}, {{300, 60, 0}}, {{400, 0, 0}}};
+  const auto changed = [&](auto change) {
+    std::vector<Station> after = before;
+    change(after);
+    return after;
+  };
+  const std::vector<std::vector<Station>> afters{
+      changed([](auto& s) {
+        s.back().position = {420, 30, 0};
+      }),
+      changed([](auto& s) {
+        s.front().position = {0, 40, 0};
+      }),
+      changed([](auto& s) {
+        s.insert(s.begin() + 1, Station{{50, 90, 0}});
+      }),
+      changed([](auto& s) { s.erase(s.begin() + 3); }),
+      changed([](auto& s) {
+        s.push_back({{500, 50, 0}});
+      }),
+  };
+  for (const SplineMethod method : {SplineMethod::kByPoints, SplineMethod::kByPoles}) {
+    for (const std::vector<Station>& after : afters) {
+      PieceLengths known;
+      const SlackCurve first{before, method, kCubic, &known};
+      EXPECT_DOUBLE_EQ(first.minimum_length(), SlackCurve(before, method, kCubic).minimum_length());
+      const SlackCurve second{after, method, kCubic, &known};
+      EXPECT_DOUBLE_EQ(second.minimum_length(), SlackCurve(after, method, kCubic).minimum_length());
+      EXPECT_NEAR(second.minimum_length(), second.with_length(0.0, -kZAxis).length(), kClose);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace host
