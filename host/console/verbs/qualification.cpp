@@ -49,7 +49,7 @@ void list_in_work_part(Words&) {
 
 void add_terminal_names(Words& words) {
   const auto port = om::edit<host::Port>(words.object());
-  for (const std::string& name : words.rest()) port->virtual_terminals.insert(name);
+  port->virtual_terminals.insert(words.rest());
 }
 
 void show_part_type(Words&) {

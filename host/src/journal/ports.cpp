@@ -173,14 +173,13 @@ void Port::CompleteEdit(Tag port) const {
 void MultiPort::AddVirtualTerminals(Tag multi_port, std::span<const std::string> names) const {
   note(
       host::journal_call("AddVirtualTerminals", multi_port, std::string_view{joined(names, ", ")}));
-  changed(multi_port)->virtual_terminals.insert(names.begin(), names.end());
+  changed(multi_port)->virtual_terminals.insert(names);
 }
 
 void MultiPort::RemoveVirtualTerminals(Tag multi_port, std::span<const std::string> names) const {
   note(host::journal_call("RemoveVirtualTerminals", multi_port,
                           std::string_view{joined(names, ", ")}));
-  const auto port = changed(multi_port);
-  for (const std::string& name : names) port->virtual_terminals.erase(name);
+  changed(multi_port)->virtual_terminals.erase(names);
 }
 
 void MultiPort::AddTerminalPorts(Tag multi_port, const Tags& terminals) const {

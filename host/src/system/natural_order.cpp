@@ -1,7 +1,6 @@
 // Comparing names whose digits count as numbers, however long those are.
 #include "host/system/natural_order.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -10,11 +9,17 @@ bool starts_with_digit(std::string_view text) {
   return std::isdigit(static_cast<unsigned char>(text.front())) != 0;
 }
 
-/// Takes the digits off the front of `text`, and answers them without leading zeros.
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+/// Takes the digits off the front of `text`, and answers them without leading zeros. A sort
+/// compares each name many times, so the digits are found by a plain walk.
 std::string_view take_number(std::string_view& text) {
-  std::string_view digits = text.substr(0, text.find_first_not_of("0123456789"));
-  text.remove_prefix(digits.size());
-  digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+  std::size_t end = 0;
+  while (end < text.size() && is_digit(text[end])) ++end;
+  std::size_t start = 0;
+  while (start < end && text[start] == '0') ++start;
+  const std::string_view digits = text.substr(start, end - start);
+  text.remove_prefix(end);
   return digits;
 }
 

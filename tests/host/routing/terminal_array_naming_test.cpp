@@ -114,7 +114,7 @@ TEST_F(ArrayNaming, GoesRoundACircularArrayFromItsStart) {
 TEST_F(ArrayNaming, TheArrayObjectKeepsItsTerminalsInStep) {
   host::Port plug;
   plug.kind = host::PortKind::kMulti;
-  plug.virtual_terminals = {"2", "9"};
+  plug.virtual_terminals.insert(std::vector<std::string>{"2", "9"});
   const Tag multi_port = host::create_port(part, plug);
   const Tag pins = rectangular(2, 1);
   const Tag master = ES_create_point_in_part_condemn(part, {1, 2, 3});

@@ -2,6 +2,7 @@
 #include "routing/model/port.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "geometry/errors.h"
 #include "host/geometry/directions.h"
@@ -156,6 +157,31 @@ Tags ROUTE_ask_multiport_terminals(Tag multi_port) {
   std::erase_if(terminals, [](Tag port) { return !KXS::Routing::IsTerminalPort(port); });
   return terminals;
 }
+
+namespace host {
+
+bool NameSet::contains(std::string_view name) const {
+  return std::ranges::binary_search(names_, name, std::less<>{});
+}
+
+void NameSet::insert(std::span<const std::string> names) {
+  const auto kept = static_cast<std::ptrdiff_t>(names_.size());
+  names_.insert(names_.end(), names.begin(), names.end());
+  const auto added = names_.begin() + kept;
+  std::sort(added, names_.end());
+  std::inplace_merge(names_.begin(), added, names_.end());
+  names_.erase(std::unique(names_.begin(), names_.end()), names_.end());
+}
+
+void NameSet::erase(std::span<const std::string> names) {
+  std::vector<std::string_view> gone{names.begin(), names.end()};
+  std::ranges::sort(gone);
+  std::erase_if(names_, [&](const std::string& name) {
+    return std::ranges::binary_search(gone, std::string_view{name});
+  });
+}
+
+}  // namespace host
 
 std::vector<std::string> ROUTE_ask_multiport_virtual_terminals(Tag multi_port) {
   const auto& names = host::read_prototype<Port>(multi_port).virtual_terminals;

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <optional>
-#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "host/routing/ports.h"
 #include "routing/model/route_object.h"
@@ -19,6 +22,22 @@ struct PortValue {
   Tag scalar = kNullTag;
 };
 
+// Names, in order and each once, in one list: a multi-port's before-image copies its thousands
+// of names of virtual terminals in one allocation, and a walk over them reads memory in order.
+class NameSet {
+ public:
+  using const_iterator = std::vector<std::string>::const_iterator;
+
+  bool contains(std::string_view name) const;
+  void insert(std::span<const std::string> names);
+  void erase(std::span<const std::string> names);
+  const_iterator begin() const { return names_.begin(); }
+  const_iterator end() const { return names_.end(); }
+
+ private:
+  std::vector<std::string> names_;
+};
+
 // A port that is derived from an axis, a port or a curve takes its align vector from there too.
 struct Port : om::Stored<Port, RoutePosition>, Directed {
   PortKind kind = PortKind::kFitting;
@@ -33,7 +52,7 @@ struct Port : om::Stored<Port, RoutePosition>, Directed {
   PortValue back_extension;
   PortValue cut_back;
   bool allows_multiple_connections = true;
-  std::set<std::string> virtual_terminals;  // of a multi-port
+  NameSet virtual_terminals;  // of a multi-port
 
   EntityType entity_type() const override { return EntityType::kPort; }
   void links(om::Links& links) override;

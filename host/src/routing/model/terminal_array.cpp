@@ -243,8 +243,7 @@ struct TerminalPortArray : om::Stored<TerminalPortArray, RouteObject>, Follower 
     const auto& virtual_names = multi_port.virtual_terminals;
     std::erase_if(named, [&](const std::string& name) { return !virtual_names.contains(name); });
     if (named.empty()) return;
-    const auto edited = om::edit<Port>(info.multi_port);
-    for (const std::string& name : named) edited->virtual_terminals.erase(name);
+    om::edit<Port>(info.multi_port)->virtual_terminals.erase(named);
   }
 };
 
