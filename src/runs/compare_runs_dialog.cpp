@@ -108,7 +108,10 @@ class CompareRunsDialog {
       return;
     }
     auto compare = UI_RUN_DISCREPANCY_collect_runs(compare_part_, filter_, true);
-    const auto work = UI_RUN_DISCREPANCY_collect_runs(CONTEXT_ask_work_part(), filter_, true);
+    // The work part's characteristics are compared only for a report.
+    const auto work = UI_RUN_DISCREPANCY_collect_runs(
+        CONTEXT_ask_work_part(), filter_, true,
+        report_ ? ItemCharacteristics::kRead : ItemCharacteristics::kLeftOut);
     if (compare.empty()) {
       mtErrorDialog(kTitle, "No Runs in compare part or they are broken");
       return;

@@ -26,10 +26,8 @@ constexpr double kRealTolerance = 0.0001;
 // Bit of a run's status that leaves it out of a strict comparison of another part.
 constexpr int kBrokenStatusBit = 2;
 
-enum class Characteristics { kRead, kLeftOut };
-
 std::vector<run_item_data_t> collect_items(Tag run, RunItemKind kind,
-                                           Characteristics characteristics) {
+                                           ItemCharacteristics characteristics) {
   std::vector<run_item_data_t> items;
   for (const Tag item : GetRunItemObjects(run, kind)) {
     run_item_data_t data;
@@ -39,7 +37,7 @@ std::vector<run_item_data_t> collect_items(Tag run, RunItemKind kind,
     } else {
       const auto reference = GetReferenceStringForItem(run, item);
       data.reference_id = reference.reference;
-      if (!data.reference_id.empty() && characteristics == Characteristics::kRead) {
+      if (!data.reference_id.empty() && characteristics == ItemCharacteristics::kRead) {
         data.characteristics = KXS::Routing::Routing_CopyUStringCharxMapToLegacy(
             ROUTE_AskAllCharx(reference.charx_object, CharxOption::kResolved));
       }
@@ -49,7 +47,7 @@ std::vector<run_item_data_t> collect_items(Tag run, RunItemKind kind,
   return items;
 }
 
-run_data_t record_of(Tag run, Characteristics characteristics = Characteristics::kRead) {
+run_data_t record_of(Tag run, ItemCharacteristics characteristics = ItemCharacteristics::kRead) {
   run_data_t record;
   record.run = run;
   record.run_id = KXS::Routing::GetRunId(run);
@@ -194,7 +192,7 @@ class PairComparison {
 // A run whose folded id is not among `with_items` gets its id and type alone; without the set,
 // every run gets its items.
 std::vector<run_data_t> collect_runs(Tag part, const std::string& filter, bool strict,
-                                     Characteristics characteristics,
+                                     ItemCharacteristics characteristics,
                                      const std::unordered_set<std::string>* with_items = nullptr) {
   std::vector<run_data_t> records;
   const bool is_work_part = part == CONTEXT_ask_work_part();
@@ -215,8 +213,9 @@ std::vector<run_data_t> collect_runs(Tag part, const std::string& filter, bool s
 }  // namespace
 
 std::vector<run_data_t> UI_RUN_DISCREPANCY_collect_runs(Tag part, const std::string& filter,
-                                                        bool strict) {
-  return collect_runs(part, filter, strict, Characteristics::kRead);
+                                                        bool strict,
+                                                        ItemCharacteristics characteristics) {
+  return collect_runs(part, filter, strict, characteristics);
 }
 
 run_discrepancy_data_t UI_RUN_DISCREPANCY_compare_run_lists(const std::vector<run_data_t>& compare,
@@ -248,7 +247,7 @@ run_discrepancy_data_t UI_RUN_DISCREPANCY_compare_given_runs(const std::vector<r
   std::unordered_set<std::string> given;
   for (const run_data_t& run : runs) given.insert(folded(run.run_id));
   const auto work =
-      collect_runs(CONTEXT_ask_work_part(), "*", false, Characteristics::kLeftOut, &given);
+      collect_runs(CONTEXT_ask_work_part(), "*", false, ItemCharacteristics::kLeftOut, &given);
   return UI_RUN_DISCREPANCY_compare_run_lists(runs, work, false);
 }
 

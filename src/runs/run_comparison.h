@@ -23,11 +23,16 @@ struct InteractiveComparison {
 /// The "Compare Runs" dialog, then the comparison of the work part's runs with the chosen part.
 InteractiveComparison UI_RUN_DISCREPANCY_interactive_compare();
 
+/// Whether the records of runs hold their items' characteristics, which only a comparison that
+/// reports discrepancies reads on the work part's side.
+enum class ItemCharacteristics { kRead, kLeftOut };
+
 /// A record for every run of the part whose id matches the filter, in the routing model's order.
 /// Strict: the work part's runs lose their compare status, and broken runs of another part are
 /// left out.
-std::vector<run_data_t> UI_RUN_DISCREPANCY_collect_runs(Tag part, const std::string& filter,
-                                                        bool strict);
+std::vector<run_data_t> UI_RUN_DISCREPANCY_collect_runs(
+    Tag part, const std::string& filter, bool strict,
+    ItemCharacteristics characteristics = ItemCharacteristics::kRead);
 /// The site's RUN_COMPARE plug-in may give other runs of the compare part in place of these; a
 /// list of the same length is taken as unchanged.
 void UI_RUN_DISCREPANCY_call_compare_plugin(Tag compare_part, std::vector<run_data_t>& compare);
