@@ -26,12 +26,6 @@ namespace {
 
 using Reason = SelectionReason;
 
-// `object`, which belongs to the prototype's part, in the same occurrence as `neighbour`.
-Tag beside(Tag neighbour, Tag object) {
-  const Tag part_occ = OCC_ask_part_occurrence(neighbour);
-  return part_occ && object ? OCC_establish_occurrence(part_occ, object) : object;
-}
-
 Tag body_of(const om::Object& solid) {
   if (solid.subtype() == kFaceSubtype) return beside(solid.tag(), PX_face_ask_body_sm(solid.tag()));
   if (solid.subtype() == kEdgeSubtype) return beside(solid.tag(), PX_edge_ask_body_sm(solid.tag()));
@@ -255,6 +249,11 @@ Tag as_shown(Tag object) {
   if (OCC_is_instance(object)) object = OCC_ask_part_occ_of_instance(object);
   const bool is_handle = om::read(object).entity_type() == EntityType::kDisplayHandle;
   return is_handle ? object : ASSY_get_occ_in_work_occ(object);
+}
+
+Tag beside(Tag neighbour, Tag object) {
+  const Tag part_occ = OCC_ask_part_occurrence(neighbour);
+  return part_occ && object ? OCC_establish_occurrence(part_occ, object) : object;
 }
 
 Tags bodies_as_shown(Tag stock) {

@@ -46,6 +46,8 @@ void add_to_persistent_selection(const SEL_selected_object_s& entry);
 
 // An object as the graphics window shows it, which may be through an occurrence.
 Tag as_shown(Tag object);
+// `object`, which belongs to the prototype's part, in the same occurrence as `neighbour`.
+Tag beside(Tag neighbour, Tag object);
 Tags bodies_as_shown(Tag stock);
 
 Scope default_scope();

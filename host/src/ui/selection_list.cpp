@@ -15,7 +15,9 @@ void set_highlight(Tag object, bool on) {
   const auto set = on ? DSS_HILT_highlight_object : DSS_HILT_unhighlight_object;
   // Asked of the object's class, so that emptying a long list does not read each object.
   if (!KXS::Routing::IsStock(object)) return set(object);
-  for (const Tag drawn : host::bodies_as_shown(object)) set(drawn);
+  for (const Tag body : KXS::Routing::CommonStockUtils::StockBodiesInPlace(object)) {
+    set(host::beside(object, body));
+  }
 }
 
 }  // namespace
