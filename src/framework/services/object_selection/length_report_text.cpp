@@ -111,6 +111,7 @@ LengthListing UI_ROUTE_report_path_lengths(Tags objects, bool ordered, ItemLines
 // An error is reported here, and leaves nothing to list.
 LengthListing UI_ROUTE_report_stock_lengths(Tags stocks, bool ordered, ItemLines items) try {
   std::vector<double> lengths;
+  lengths.reserve(stocks.size());
   for (const Tag stock : stocks) lengths.push_back(length_of_stock(stock));
   const double total = std::accumulate(lengths.begin(), lengths.end(), 0.0);
   if (!ordered) ROUTE_sort_lengths(stocks, lengths);

@@ -16,6 +16,8 @@ class WantedStock {
 
   bool contains(Tag stock) const {
     if (wants_all_) return true;
+    // Nothing specified yet takes no stock, whatever it is made of.
+    if (by_stock_data_.empty()) return false;
     const auto alike = by_stock_data_.find(KXS::Routing::GetStockData(stock));
     return alike != by_stock_data_.end() && ROUTE_find_specified_stock(stock, alike->second);
   }
