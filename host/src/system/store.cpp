@@ -114,13 +114,22 @@ class LinkFiler final : public Links {
   Tags& links_;
 };
 
+// Links mostly come in the order of their tags, as the references were made, but for a few made
+// before the others and named last: only what follows the sorted start is sorted, and merged in.
+void sort_mostly_sorted(Tags& links) {
+  const auto unsorted = std::ranges::is_sorted_until(links);
+  if (unsorted == links.end()) return;
+  std::sort(unsorted, links.end());
+  std::inplace_merge(links.begin(), unsorted, links.end());
+}
+
 // Sorted, one for each target, in place of what `links` held. A long list of links tends to be in
 // the order of its tags already, as its objects were made, and is then not sorted again.
 void file_links(const Object& object, Tags& links) {
   links.clear();
   LinkFiler filer{links};
   const_cast<Object&>(object).links(filer);
-  if (!std::ranges::is_sorted(links)) std::ranges::sort(links);
+  sort_mostly_sorted(links);
   std::size_t kept = 0;
   for (const FiledLink link : links) {
     if (kept > 0 && target_of(links[kept - 1]) == target_of(link)) {
