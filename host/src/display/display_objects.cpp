@@ -93,9 +93,10 @@ Tag ANIM_OBJ_create(Tag curve) {
   return om::create(kNullTag, std::move(animation));
 }
 
-void ANIM_OBJ_update_geometry(Tag animation, const Curve& shape) {
+void ANIM_OBJ_update_geometry(Tag animation, Curve shape) {
   const auto edited = om::edit<Animation>(animation);
-  edited->shape = edited->placement == Transform{} ? shape : shape.transformed(edited->placement);
+  const Transform& placement = edited->placement;
+  edited->shape = placement == Transform{} ? std::move(shape) : shape.transformed(placement);
 }
 
 void ANIM_OBJ_delete(Tag animation) { om::destroy(animation); }

@@ -59,6 +59,6 @@ void DISP_OBJ_make_display_current();
 // A moving copy of `curve`, in its colour and where it is shown; it may be an occurrence.
 Tag ANIM_OBJ_create(Tag curve);
 // `shape` is in the coordinates of the curve's own part.
-void ANIM_OBJ_update_geometry(Tag animation, const Curve& shape);
+void ANIM_OBJ_update_geometry(Tag animation, Curve shape);
 // Passes over the null tag.
 void ANIM_OBJ_delete(Tag animation);

@@ -111,20 +111,6 @@ double span_of(const Piece& piece) {
   return std::max(distance(piece.start, piece.end), kSamePlace);
 }
 
-// The parameter is shared out by the pieces' chords, which the sag leaves as they are.
-SplineShape joined(const Pieces& pieces, const std::vector<double>& spans) {
-  SplineShape spline{kCubic, {pieces.front().start}, std::vector<double>(kCubic + 1, 0.0), {}};
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const std::array<Vec3, 4> poles = bezier_poles(pieces[i]);
-    spline.poles.insert(spline.poles.end(), poles.begin() + 1, poles.end());
-    spline.knots.insert(spline.knots.end(), kCubic, double{spline.knots.back() + spans[i]});
-  }
-  const double total = spline.knots.back();
-  spline.knots.push_back(total);
-  for (double& knot : spline.knots) knot /= total;
-  return spline;
-}
-
 }  // namespace
 
 double PieceLengths::total(std::span<const Piece> pieces) {
@@ -181,19 +167,29 @@ SlackCurve::SlackCurve(std::span<const Station> stations, SplineMethod method, i
   }
 }
 
-// Halves each free piece and lowers the new joint, which keeps every point and every heading.
+// Halves each free piece and lowers the new joint, which keeps every point and every heading. The
+// parameter is shared out by the pieces' chords, which the sag leaves as they are.
 Curve SlackCurve::sagged(double depth, const Vec3& down) const {
-  Pieces pieces;
-  std::vector<double> spans;
+  SplineShape spline{kCubic, {pieces_.front().start}, std::vector<double>(kCubic + 1, 0.0), {}};
+  spline.poles.reserve(1 + 2 * kCubic * pieces_.size());
+  spline.knots.reserve(kCubic + 2 + 2 * kCubic * pieces_.size());
+  const auto add = [&spline](const Piece& half, double span) {
+    const std::array<Vec3, 4> poles = bezier_poles(half);
+    spline.poles.insert(spline.poles.end(), poles.begin() + 1, poles.end());
+    spline.knots.insert(spline.knots.end(), kCubic, double{spline.knots.back() + span});
+  };
   for (const Piece& piece : pieces_) {
     const Vec3 chord = piece.end - piece.start;
     const Vec3 way = are_parallel(chord, down) ? any_perpendicular(chord) : unit(down);
     const Vec3 drop = piece.is_rigid ? Vec3{} : depth * length(chord) * way;
     const auto [first, second] = halves_of(piece, drop);
-    pieces.insert(pieces.end(), {first, second});
-    spans.insert(spans.end(), 2, span_of(piece));
+    add(first, span_of(piece));
+    add(second, span_of(piece));
   }
-  return joined(pieces, spans);
+  const double total = spline.knots.back();
+  spline.knots.push_back(total);
+  for (double& knot : spline.knots) knot /= total;
+  return Curve{std::move(spline)};
 }
 
 // The length is convex in the depth, so secants from two depths that are too deep close in on it.
