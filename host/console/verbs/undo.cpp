@@ -3,6 +3,8 @@
 
 #include "console/verbs.h"
 #include "host/system/errors.h"
+#include "host/system/text.h"
+#include "system/store.h"
 #include "undo/marks.h"
 
 namespace console {
@@ -35,6 +37,10 @@ const Verb kVerbs[] = {
      "list the undo marks, oldest first; the undo button goes back to the latest mark that is "
      "not hidden, or is important: a hidden mark is a command's own inner step",
      show_undo},
+    {"show object-count", "",
+     "count the live objects of the session, those that it does not show, such as a dialog's "
+     "tree rows, among them",
+     [](Words&) { host::notice(formatted("%zu objects", host::all_objects().size())); }},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "framework/services/easy_tree/easy_tree_list.h"
 #include "host/ui/dialog.h"
 #include "host/ui/messages.h"
+#include "host/ui/tree_list.h"
 #include "stock/characteristics/library_entry.h"
 #include "stock/characteristics/search_filters.h"
 
@@ -66,6 +67,10 @@ class SearchDialog {
       create_match_list();
     };
     dialog_.on_apply = [this] { search(); };
+    dialog_.on_end = [this] {
+      MT_delete_tree_control(filter_tree_);
+      MT_delete_tree_control(match_tree_);
+    };
     const Response response = mtDialogExtended(dialog_);
     result = selected_ ? matches_[*selected_] : CharxMap{};
     return response;

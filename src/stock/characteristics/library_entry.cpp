@@ -1,7 +1,6 @@
 // What Characteristic Search lists of one entry of the part library.
 #include "stock/characteristics/library_entry.h"
 
-#include "host/geometry/update.h"
 #include "host/journal/route_manager.h"
 #include "host/part/context.h"
 #include "host/part/part.h"
@@ -12,6 +11,7 @@
 #include "host/siblings/part_preview.h"
 #include "host/siblings/pdm.h"
 #include "host/system/errors.h"
+#include "host/system/objects.h"
 #include "host/system/runtime_environment.h"
 #include "host/ui/application_id.h"
 #include "host/ui/messages.h"
@@ -79,7 +79,8 @@ void check_stock_material(const CharxMap& entry) {
       unjournaled<VQOpen::Routing::RouteManager>().CreateAttributeHolder(CONTEXT_ask_work_part());
   AttributesManager::SetAttribute(scratch, entry, AttributesManager::SourceCategory::kNone);
   const MaterialStatus status = MaterialAssigner::GetMaterialAttributeStatus(scratch);
-  UPDATE_log_entity_to_delete(scratch);
+  // Gone at once: left for the next update, an undo of that update would bring it back.
+  om::destroy(scratch);
 
   const ErrorCode code = MaterialAssigner::TranslateMaterialStatusToErrorCode(status);
   if (code == ErrorCode::kOk) return;
