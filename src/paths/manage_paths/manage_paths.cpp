@@ -507,7 +507,12 @@ class ManagePathsDialog {
             shown_ = true;
             build_tree();
           },
-      .on_end = [this] { shown_ = false; },
+      .on_end =
+          [this] {
+            shown_ = false;
+            list_ = nullptr;
+            MT_delete_tree_control(tree_control_);
+          },
   };
 };
 
