@@ -8,6 +8,7 @@
 #include "host/geometry/directions.h"
 #include "host/geometry/expressions.h"
 #include "host/geometry/points.h"
+#include "host/geometry/smart_objects.h"
 #include "host/geometry/update.h"
 #include "host/part/context.h"
 #include "host/part/files.h"
@@ -19,6 +20,7 @@
 #include "host/routing/ports.h"
 #include "host/routing/spline_ends.h"
 #include "host/routing/tolerance.h"
+#include "host/system/objects.h"
 #include "paths/create_path/segments.h"
 #include "paths/create_path/simple_page.h"
 #include "paths/create_path/splines/extensions.h"
@@ -160,6 +162,15 @@ Tag create_end_rcp(Tag spline, double fraction, Tag definition_point) {
   return placed.rcp;
 }
 
+// The spline's first point is made before the mark that the spline is taken back to, so the undo
+// leaves it: a point that was made only for the spline goes with it.
+void drop_point_made_for_spline(Tag point) {
+  if (!point || !om::is_alive(point) || !RM_ask_condemned_state(point)) return;
+  if (!om::referrers(point).empty()) return;
+  UPDATE_log_entity_to_delete(point);
+  UPDATE_do_delete_no_update();
+}
+
 void forget_spline(Session& session) {
   CP_erase_point_display(session.record);
   CP_end_animation(session.record);
@@ -197,8 +208,11 @@ void CP_stretch_simple_spline(Session& session, const Vec3& cursor) {
 }
 
 void CP_take_back_simple_spline(Session& session) {
+  const auto& points = session.record.spline_data.points;
+  const Tag first = points.empty() ? kNullTag : points.front().point;
   if (const MarkId mark = session.record.marks.simple_spline) UNDO_KX_undo_to_mark_no_status(mark);
   forget_spline(session);
+  drop_point_made_for_spline(first);
 }
 
 void CP_finish_simple_spline(Session& session) {
