@@ -1,7 +1,9 @@
 #include "cases.h"
 
 #include <memory>
+#include <optional>
 
+#include "console/verbs.h"
 #include "edit_floors.h"
 #include "floors.h"
 #include "host/system/text.h"
@@ -9,6 +11,7 @@
 #include "models.h"
 #include "player.h"
 #include "stock_floors.h"
+#include "system/store.h"
 #include "tree_floors.h"
 
 namespace bench {
@@ -115,6 +118,25 @@ void clock_one_step(benchmark::State& state, int valves) {
   play({"press KX_ROUTE_CLOCK_PRT", formatted("pick ball0_%d/inlet", valves), drag, "cancel"});
 }
 
+// What the steps of one time may leave behind: each time must start as the one before it did.
+struct Leftovers {
+  std::size_t objects;
+  std::size_t marks;
+};
+
+Leftovers leftovers() {
+  return {host::all_objects().size(), UNDO_ask_available_markpoints().size()};
+}
+
+void check_nothing_left(const Leftovers& before, const Leftovers& after) {
+  if (after.objects > before.objects || after.marks > before.marks) {
+    stop(
+        formatted("each time leaves more behind than the one before: objects %zu -> %zu, undo "
+                  "marks %zu -> %zu",
+                  before.objects, after.objects, before.marks, after.marks));
+  }
+}
+
 }  // namespace
 
 std::function<void(benchmark::State&)> timed(const std::string& model, const Builder& build,
@@ -129,22 +151,46 @@ std::function<void(benchmark::State&)> timed(const std::string& model, const Bui
 Body each_time(std::function<Steps(int)> steps) {
   return [=](benchmark::State& state, int size) {
     const Steps once = steps(size);
-    for (auto _ : state) play(once);
+    if (!console::is_audited()) {
+      for (auto _ : state) play(once);
+      return;
+    }
+    // The first time may make what later times reuse; from then on each time leaves as it found.
+    std::optional<Leftovers> after_first;
+    for (auto _ : state) {
+      play(once);
+      const Leftovers now = leftovers();
+      if (after_first) check_nothing_left(*after_first, now);
+      after_first = now;
+    }
   };
 }
 
-Body each_time_undone(std::function<Steps(int)> steps) {
-  return each_time([steps = std::move(steps)](int size) {
+namespace {
+
+// The steps after a hidden mark, and then `end` with that mark.
+Body each_time_from_a_mark(std::function<Steps(int)> steps, void (*end)(MarkId)) {
+  return each_time([steps = std::move(steps), end](int size) {
     const auto mark = std::make_shared<MarkId>(kNoMark);
     Steps once{std::function<void()>{
         [mark] { *mark = UNDO_KX_set_mark(MarkVisibility::kHidden, kUndoneMark); }}};
     for (Step& step : steps(size)) once.push_back(std::move(step));
-    once.emplace_back(std::function<void()>{[mark] {
-      UNDO_KX_undo_to_mark_no_status(*mark);
-      UNDO_KX_delete_mark(*mark);
-    }});
+    once.emplace_back(std::function<void()>{[mark, end] { end(*mark); }});
     return once;
   });
+}
+
+}  // namespace
+
+Body each_time_undone(std::function<Steps(int)> steps) {
+  return each_time_from_a_mark(std::move(steps), [](MarkId mark) {
+    UNDO_KX_undo_to_mark_no_status(mark);
+    UNDO_KX_delete_mark(mark);
+  });
+}
+
+Body each_time_unmarked(std::function<Steps(int)> steps) {
+  return each_time_from_a_mark(std::move(steps), [](MarkId mark) { UNDO_KX_delete_to_mark(mark); });
 }
 
 std::vector<Case> all_cases() {

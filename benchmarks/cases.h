@@ -42,6 +42,9 @@ Body each_time(std::function<std::vector<Step>(int)> steps);
 // them, so that each time starts from the same model: for steps whose own undo takes back only
 // part of what they did.
 Body each_time_undone(std::function<std::vector<Step>(int)> steps);
+// As each_time, and each time drops the undo marks that the steps leave and keeps their changes:
+// for steps whose commands each leave a mark of their own, which nothing of theirs takes back.
+Body each_time_unmarked(std::function<std::vector<Step>(int)> steps);
 
 std::vector<Case> all_cases();
 // Those of the logical application and of logical associations.

@@ -113,6 +113,8 @@ void deselect_one_by_one(benchmark::State& state, int wires) {
   play({"view-option highlight-stock off", "view-option highlight-wire-path off"});
 }
 
+// Each menu entry leaves a hidden mark of its own: each time drops them, and leaves all rows
+// deselected and sorted, as it found them.
 Steps select_invert_and_sort(int) {
   return {"tree background ELECCONNNAV \"Select All\"",
           "tree background ELECCONNNAV \"All But Selected\"", "tree sort Name"};
@@ -164,7 +166,7 @@ std::vector<Case> enav_cases() {
                    kApplication)},
       {"Expanded navigator: Select All, All But Selected, sort", 5'000, 50'000, kLimit,
        in_navigator("wires_and_a_plug", build_wires_and_a_plug, "ELECCONNNAV",
-                    each_time(select_invert_and_sort)),
+                    each_time_unmarked(select_invert_and_sort)),
        timed_floor("wires_and_a_plug", build_wires_and_a_plug, rows_selected_inverted_and_sorted,
                    kApplication)},
       {"Expanded navigator: switch the work part and back", 5'000, 50'000, kLimit,

@@ -197,7 +197,9 @@ void build_part_with_interior_segments(int components) {
   }
 }
 
-// Moved along its outlet's axis, it takes the segments inside it along.
+// Moved along its outlet's axis, it takes the segments inside it along. The undo button takes
+// back the update of the segments, then the move of the part, then the pass's own mark, each a
+// mark of its own.
 Steps move_the_part_along_its_port(int components) {
   return {"press KX_ROUTE_MOVE_PRT",
           formatted("pick mover_%d", components),
@@ -207,6 +209,8 @@ Steps move_the_part_along_its_port(int components) {
           "set Distance 40",
           "ok",
           "cancel",
+          "undo",
+          "undo",
           "undo"};
 }
 
