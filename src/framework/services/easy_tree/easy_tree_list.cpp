@@ -144,22 +144,41 @@ void ROUTE_EASYTL_app::on_node_deleted(const ROUTE_EASYTL_node& node) const {
   if (mapped && &AskTree().AskNode(mapped) == &node) map_object(node.GetObjectTag(), nullptr);
 }
 
-TreeItem ROUTE_EASYTL_app::NodeOfObject(Tag object) const {
-  const auto entry = item_hash->find(object);
-  return entry == item_hash->end() ? nullptr : entry->second;
+TreeItem ROUTE_EASYTL_app::ItemTable::find(Tag object) const {
+  const std::uint32_t place = places_.find(object);
+  return place == host::TagTable::kAbsent ? nullptr : items_[place];
 }
+
+void ROUTE_EASYTL_app::ItemTable::set(Tag object, TreeItem item) {
+  const std::uint32_t place = places_.find(object);
+  if (place != host::TagTable::kAbsent) {
+    if (item) {
+      items_[place] = item;
+    } else {
+      places_.erase(object);
+      items_[place] = nullptr;
+      free_.push_back(place);
+    }
+    return;
+  }
+  if (!item) return;
+  if (free_.empty()) {
+    places_.insert(object, static_cast<std::uint32_t>(items_.size()));
+    items_.push_back(item);
+  } else {
+    places_.insert(object, free_.back());
+    items_[free_.back()] = item;
+    free_.pop_back();
+  }
+}
+
+TreeItem ROUTE_EASYTL_app::NodeOfObject(Tag object) const { return item_table->find(object); }
 
 // The null item takes the key's entry away.
 void ROUTE_EASYTL_app::map_object(Tag object, TreeItem item) const {
-  const auto store = [hash = item_hash, object](TreeItem value) {
-    if (value) {
-      (*hash)[object] = value;
-    } else {
-      hash->erase(object);
-    }
-  };
-  om::on_undo([store, before = NodeOfObject(object)] { store(before); });
-  store(item);
+  om::on_undo(
+      [table = item_table, object, before = NodeOfObject(object)] { table->set(object, before); });
+  item_table->set(object, item);
 }
 
 // Texts

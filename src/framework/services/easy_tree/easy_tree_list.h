@@ -3,11 +3,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
+#include "host/system/tag_table.h"
 #include "lumvar/easy_tree_list.h"
 
 struct ROUTE_EASYTL_cb_data_s {
@@ -95,7 +96,19 @@ class ROUTE_EASYTL_app : public om::Stored<ROUTE_EASYTL_app, KXTL_tree_list_appl
  private:
   friend struct ROUTE_EASYTL_appFactory;
   static constexpr std::size_t kMostCheckmarkIcons = 16;
-  using ItemHash = std::unordered_map<Tag, TreeItem>;
+  // The row of each object, by the object's tag, in flat tables, so that a tree of many
+  // thousands of rows makes, and frees, no allocation for each.
+  class ItemTable {
+   public:
+    TreeItem find(Tag object) const;
+    // The null item takes the object's entry away.
+    void set(Tag object, TreeItem item);
+
+   private:
+    host::TagTable places_;  // in items_
+    std::vector<TreeItem> items_;
+    std::vector<std::uint32_t> free_;  // places in items_ that no object has
+  };
 
   void InitCreate() const;
   void map_object(Tag object, TreeItem item) const;
@@ -107,7 +120,7 @@ class ROUTE_EASYTL_app : public om::Stored<ROUTE_EASYTL_app, KXTL_tree_list_appl
   std::vector<int> column_widths;
   std::array<std::string, kMostCheckmarkIcons> checkmark_icons;
   // Shared with the before-images, so that these stay small; it logs its own changes.
-  std::shared_ptr<ItemHash> item_hash = std::make_shared<ItemHash>();
+  std::shared_ptr<ItemTable> item_table = std::make_shared<ItemTable>();
 };
 
 struct ROUTE_EASYTL_appFactory {
