@@ -141,10 +141,9 @@ Tag first_occurrence_in_tree(Tag part, Tag root_part) {
 
 }  // namespace host
 
-// The store's table of classes tells, without reading the object.
-bool OCC_is_occurrence(Tag object) {
-  return om::is_a<PartOccurrence>(object) || om::is_a<EntityOccurrence>(object);
-}
+// The store's table of classes tells, without reading the object: both kinds of occurrence, and
+// nothing else, stand in for another object.
+bool OCC_is_occurrence(Tag object) { return om::is_a<host::Proxy>(object); }
 
 bool OCC_is_part_occurrence(Tag object) { return om::is_a<PartOccurrence>(object); }
 
