@@ -8,7 +8,6 @@
 #include "enav/enav.h"
 #include "enav/enav_base.h"
 #include "enav/enav_node_classes.h"
-#include "enav/enav_state_tally.h"
 #include "enav/enav_updates.h"
 #include "framework/services/button_ids.h"
 #include "framework/services/button_states.h"
@@ -146,10 +145,6 @@ void ENAV_module_root::InitializeCallbacks() const {
       CALLBACK_add_function(ELEC_vq_created_splice_reason(), with_root(ENAV_on_created_splice)));
   registrations->push_back(
       CALLBACK_add_function(ELEC_vq_mark_splice_orphan(), with_root(ENAV_on_splice_orphan)));
-  // An undo puts the model back without naming what it changed.
-  registrations->push_back(UNDO_KX_register_misc_cb_last(
-      {.before = [](MarkId) { return ENAV_forget_device_states(), ErrorCode::kOk; },
-       .after = [](MarkId) { ENAV_forget_device_states(); }}));
   auto edited = om::edit<ENAV_module_root>(root);
   edited->callbacks_ = std::move(registrations);
   edited->modified_.clear();

@@ -1,8 +1,14 @@
 // Each tally holds, for one list, whether each of its devices is done and how many are not. A
 // device the model names goes on a pending set; the next question settles the pending devices and
 // the assemblies above them, children before parents, and nothing else.
+//
+// An undo puts the model back without naming what it changed, so each thing that a tally learns
+// logs how to unlearn it: the devices settled go back on the pending set, a tally counted afresh
+// is dropped, and a tally dropped is dropped again. An undo to a mark then leaves only what was
+// learnt before the mark, and the next question settles what the undo took back.
 #include "enav/enav_state_tally.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -156,14 +162,30 @@ void settle_device(ElectricalList list, const Settling& settling, const Tags& ho
   }
 }
 
+void name_again(const Tags& devices) {
+  Pending& pending = tallies().pending;
+  for (const Tag device : devices) pending.add(device);
+}
+
+void forget_all() {
+  Tallies& all = tallies();
+  for (ListTallies& list : all.lists) list = ListTallies{};
+  all.pending.clear();
+}
+
 void settle_pending() {
   Tallies& all = tallies();
   if (all.pending.devices.empty()) return;
-  const Tags named = std::move(all.pending.devices);
+  Tags named = std::move(all.pending.devices);
   all.pending.clear();
+  // Only an undo kills a device that is still to be settled, and it does not say which
+  // assemblies held it.
+  if (!std::ranges::all_of(named, [](Tag device) { return om::is_alive(device); })) {
+    return ENAV_forget_device_states();
+  }
+  om::on_undo([named] { name_again(named); });
   // A named assembly may have gained or lost members: its own tallies are counted afresh.
   for (const Tag device : named) {
-    if (!om::is_alive(device)) continue;
     const Tag definition = ELEC_ask_item_definition(device);
     for (ListTallies& list : all.lists) list.assemblies.erase(definition);
   }
@@ -193,6 +215,7 @@ const Tally& assembly_tally(ElectricalList list, Tag definition) {
     return found->second;
   }
   Tally counted = count_members(list, definition);
+  om::on_undo([list, definition] { of_list(list).assemblies.erase(definition); });
   return assemblies.insert_or_assign(definition, std::move(counted)).first->second;
 }
 
@@ -220,6 +243,7 @@ DeviceState ENAV_ask_work_part_state(ElectricalList list) {
     for (const Tag device : ELEC_get_display_handles(list)) {
       counted.Set(device, is_done(list, device));
     }
+    om::on_undo([list] { of_list(list).summary.reset(); });
     tally.summary = std::move(counted);
   }
   return tally.summary->Result(list);
@@ -234,9 +258,8 @@ void ENAV_note_changed_device(Tag device) {
 }
 
 void ENAV_forget_device_states() {
-  Tallies& all = tallies();
-  for (ListTallies& list : all.lists) list = ListTallies{};
-  all.pending.clear();
+  om::on_undo(forget_all);
+  forget_all();
 }
 
 long ENAV_count_tallied_states() { return tallies().computed; }

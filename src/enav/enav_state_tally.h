@@ -1,7 +1,8 @@
 // The done-or-not tallies behind the work part's and the assemblies' state icons, so that an edit
 // costs what it changed rather than a pass over every device. They are derived from the model
 // alone, kept outside it, and dropped whenever the navigators cannot vouch for them: a rebuilt
-// tree, another work part, an undo, a deletion, an imported route list, a splice event.
+// tree, another work part, a deletion, an imported route list, a splice event. An undo takes
+// back what they learnt after its mark.
 #pragma once
 
 #include "enav/enav_device_states.h"

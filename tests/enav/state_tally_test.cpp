@@ -14,6 +14,7 @@
 #include "host/routing/electrical/connections.h"
 #include "host/routing/electrical/devices.h"
 #include "host/system/callbacks.h"
+#include "host/undo/undo.h"
 #include "system/store.h"
 
 namespace {
@@ -108,6 +109,35 @@ TEST_P(StateTally, AnEditCostsTheDevicesItChanged) {
   const long asked = KXS::ENAV_count_tallied_states() - before;
   EXPECT_GT(asked, 0);
   EXPECT_LE(asked, 12);
+}
+
+// An undo takes back what the tallies learnt after its mark: the next question settles what the
+// undo took back, as many states in a harness of 10 wires as in one of 200, and a wire that the
+// undo unmade leaves no count behind.
+TEST_P(StateTally, AnUndoCostsWhatItTookBack) {
+  expect_as_scanned("first pass");
+  const MarkId unrouted = UNDO_KX_set_mark(MarkVisibility::kVisible, "unroute");
+  route("w1", "");
+  expect_as_scanned("one unrouted");
+  const long before = KXS::ENAV_count_tallied_states();
+  ASSERT_EQ(UNDO_KX_undo_to_mark(unrouted), ErrorCode::kOk);
+  expect_as_scanned("the unroute undone");
+  const long asked = KXS::ENAV_count_tallied_states() - before;
+  EXPECT_GT(asked, 0);
+  EXPECT_LE(asked, 12);
+
+  const MarkId created = UNDO_KX_set_mark(MarkVisibility::kVisible, "create");
+  perform("connection W99 from j1 2 to j2 2 in h1 as w99");
+  expect_as_scanned("a new unrouted wire");
+  ASSERT_EQ(UNDO_KX_undo_to_mark(created), ErrorCode::kOk);
+  expect_as_scanned("the new wire undone");
+
+  const MarkId forgotten = UNDO_KX_set_mark(MarkVisibility::kVisible, "forget");
+  route("w2", "");
+  KXS::ENAV_forget_device_states();
+  expect_as_scanned("counted afresh with one unrouted");
+  ASSERT_EQ(UNDO_KX_undo_to_mark(forgotten), ErrorCode::kOk);
+  expect_as_scanned("the fresh count undone");
 }
 
 INSTANTIATE_TEST_SUITE_P(Harnesses, StateTally, testing::Values(10, 200));
