@@ -1,6 +1,7 @@
 // Auto Route and Unroute of electrical connections: the whole list in one journaled call, under
 // one visible mark that is hidden again when the run changed nothing.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -101,6 +102,8 @@ int open_batches = 0;
 bool rebuild_pending = false;
 Tags devices_to_refresh;
 Tags parts_to_associate;
+// Open with the outermost batch: a row that an update has refreshed since its route waits no more.
+std::optional<ENAV_RowRefreshWatch> refreshed_rows;
 
 // A route of the whole part may change any row; one of some connections changes theirs and those
 // that show their state above them.
@@ -108,6 +111,7 @@ void refresh(const KXS::ENAV_base* navigator, const Tags& connections, bool whol
   if (open_batches > 0) {
     if (whole_part) rebuild_pending = true;
     devices_to_refresh.insert(devices_to_refresh.end(), connections.begin(), connections.end());
+    ENAV_RowRefreshWatch::mark_stale(connections);
     return;
   }
   if (navigator) navigator->RefreshNavigator(CONTEXT_ask_work_part());
@@ -144,10 +148,13 @@ Tags unroute(const Tags& connections, bool whole_part) {
 
 }  // namespace
 
-BatchedNavigatorRefresh::BatchedNavigatorRefresh() { ++open_batches; }
+BatchedNavigatorRefresh::BatchedNavigatorRefresh() {
+  if (open_batches++ == 0) refreshed_rows.emplace();
+}
 
 BatchedNavigatorRefresh::~BatchedNavigatorRefresh() {
   if (--open_batches > 0) return;
+  refreshed_rows.reset();
   rebuild_pending = false;
   devices_to_refresh.clear();
   parts_to_associate.clear();
@@ -164,7 +171,7 @@ void BatchedNavigatorRefresh::finish() {
   const KXS::ENAV_connection_nav* navigator = connection_navigator();
   if (!navigator) return;
   if (rebuild) return navigator->RefreshNavigator(CONTEXT_ask_work_part());
-  ENAV_refresh_device_rows(*navigator, devices);
+  ENAV_refresh_device_rows(*navigator, ENAV_RowRefreshWatch::still_stale(devices));
 }
 
 bool BatchedNavigatorRefresh::defers_logical_associations(Tag part) {

@@ -21,7 +21,8 @@ enum class RouteType {
 /// Auto Route and Unroute leave their application of the logical associations to it, so that a
 /// command that routes connection after connection applies the associations of each part once
 /// and refreshes once, at its end, the rows of the connections it routed and of the devices above
-/// them (every row, after a route of the whole part). Its end without `finish` (on an error,
+/// them (every row, after a route of the whole part), but for those that an update has refreshed
+/// since their route and that have not changed since. Its end without `finish` (on an error,
 /// which the command's mark takes back) applies and refreshes nothing.
 class BatchedNavigatorRefresh {
  public:

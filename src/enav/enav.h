@@ -59,6 +59,22 @@ class ENAV_DeferredRowRefresh {
   ENAV_DeferredRowRefresh& operator=(const ENAV_DeferredRowRefresh&) = delete;
 };
 
+/// While one lives, the refreshes of changed rows that the model's updates run note the devices
+/// whose rows in the connection navigator they made anew, with the devices above them; a change
+/// that the model names, a deletion and an undo take the notes away. A command that refreshes the
+/// rows of what it changed at its end can then pass over those that already show the model.
+class ENAV_RowRefreshWatch {
+ public:
+  ENAV_RowRefreshWatch();
+  ~ENAV_RowRefreshWatch();
+  ENAV_RowRefreshWatch(const ENAV_RowRefreshWatch&) = delete;
+  ENAV_RowRefreshWatch& operator=(const ENAV_RowRefreshWatch&) = delete;
+  /// The rows of the devices, and so those above them, wait for a refresh.
+  static void mark_stale(const Tags& devices);
+  /// Those of the devices whose rows, or those of a device above them, wait for one.
+  static Tags still_stale(const Tags& devices);
+};
+
 /// The nodes of the selected rows, in the tree's order.
 std::vector<const KXS::ENAV_node*> ENAV_ask_selected_nodes(const KXS::TL_tree_list& tree);
 /// The devices of the selected rows; rows of anything else are passed over.

@@ -28,6 +28,29 @@ using Routing::Electrical::IsSingleDevice;
 // The refreshes of changed rows that wait for the first update after the open deferrals.
 int open_deferrals = 0;
 
+// While a watch is open, the devices whose rows in the connection navigator a refresh of changed
+// rows has made anew, with the devices above them, since the model last named them.
+struct RefreshNotes {
+  int open_watches = 0;
+  host::TagTable made_anew;
+
+  bool watched() const { return open_watches > 0; }
+  void forget_all() { made_anew.clear(); }
+};
+
+RefreshNotes& refresh_notes() {
+  static RefreshNotes notes;
+  return notes;
+}
+
+// An undo puts rows and model back to a mark, which a refresh may not have caught up with.
+void note_made_anew(const Tags& devices) {
+  RefreshNotes& notes = refresh_notes();
+  if (!notes.watched() || devices.empty()) return;
+  om::on_undo([] { refresh_notes().forget_all(); });
+  for (const Tag device : devices) notes.made_anew.insert(device, 1);
+}
+
 const ENAV_base* as_base(const ENAV_base* navigator) { return navigator; }
 
 Tag owning_part(const ENAV_base* navigator) {
@@ -222,6 +245,15 @@ void ENAV_base::UpdateDeviceNodes(const Tags& devices, const host::TagTable& fir
 
 void ENAV_on_update_navigators(const ENAV_module_root& root, Tag object) {
   ENAV_note_changed_device(object);
+  if (RefreshNotes& notes = refresh_notes(); notes.watched()) {
+    // A connector's change shows in the rows of its connections, and more.
+    if (object != kNullTag && om::is_alive(object) && IsSingleDevice(object) &&
+        !IsDeviceOfClass(object, DeviceClass::kConnector)) {
+      notes.made_anew.erase(object);
+    } else {
+      notes.forget_all();
+    }
+  }
   if (object == kNullTag || !om::is_alive(object) || UPDATE_is_logged_for_delete(object)) return;
   if (root.AddToModifiedSet(object)) UPDATE_log_entity_to_update(object);
 }
@@ -231,7 +263,9 @@ void ENAV_on_update_single_devices_display(const ENAV_module_root& root) {
   if (CONTEXT_ask_work_part() == kNullTag || open_deferrals > 0) return;
   const Tags modified = root.GetModifiedSet();
   root.EmptyModifiedSet();
-  if (!Routing::Electrical::NavigatorUpdateController::IsNavigatorUpdateEnabled()) return;
+  if (!Routing::Electrical::NavigatorUpdateController::IsNavigatorUpdateEnabled()) {
+    return refresh_notes().forget_all();
+  }
   ChangedDevices changed = sort_modified_devices(root, modified);
   if (const ENAV_component_nav* components = root.GetComponentNavigator()) {
     const ChangedSide& side = changed.component_side;
@@ -241,12 +275,14 @@ void ENAV_on_update_single_devices_display(const ENAV_module_root& root) {
   if (const ENAV_connection_nav* connections = root.GetConnectionNavigator()) {
     const ChangedSide& side = changed.connection_side;
     connections->UpdateDeviceNodes(side.devices, side.first_parents);
+    note_made_anew(side.devices);
   }
 }
 
 void ENAV_on_single_device_deleted(const ENAV_module_root& root, Tag device) {
   if (device == kNullTag) return;
   ENAV_forget_device_states();
+  refresh_notes().forget_all();
   const Tag part = PART_ask_part_of_object(device);
   const ENAV_base* connections = root.GetConnectionNavigator();
   const ENAV_base* components = root.GetComponentNavigator();
@@ -259,6 +295,7 @@ void ENAV_on_single_device_deleted(const ENAV_module_root& root, Tag device) {
 
 void ENAV_on_post_import_route_list(const ENAV_module_root& root) {
   ENAV_forget_device_states();
+  refresh_notes().forget_all();
   const Tag work_part = CONTEXT_ask_work_part();
   if (const ENAV_connection_nav* connections = root.GetConnectionNavigator()) {
     connections->RefreshNavigator(work_part);
@@ -272,6 +309,7 @@ void ENAV_on_post_import_route_list(const ENAV_module_root& root) {
 // and no mark is set: the splice's own command has one.
 void ENAV_on_created_splice(const ENAV_module_root& root, Tag splice_point) {
   if (splice_point == kNullTag) return;
+  refresh_notes().forget_all();
   const ENAV_component_nav* components = opened_component_navigator(root);
   if (!components) return;
   const Tag harness = first_harness_row_device(*components);
@@ -288,6 +326,7 @@ void ENAV_on_created_splice(const ENAV_module_root& root, Tag splice_point) {
 void ENAV_on_splice_orphan(const ENAV_module_root& root, Tag object) {
   if (object == kNullTag) return;
   ENAV_forget_device_states();
+  refresh_notes().forget_all();
   const ENAV_component_nav* components = opened_component_navigator(root);
   if (!components) return;
   const Tags devices = OM_ask_referencing_top_objects(object, ReferrerClass::kSingleDevice);
@@ -307,6 +346,38 @@ void ENAV_refresh_device_rows(const KXS::ENAV_base& navigator, const Tags& devic
     if (om::is_alive(device)) side.add_with_parents(device);
   }
   navigator.UpdateDeviceNodes(side.devices, side.first_parents);
+}
+
+ENAV_RowRefreshWatch::ENAV_RowRefreshWatch() { ++KXS::refresh_notes().open_watches; }
+
+ENAV_RowRefreshWatch::~ENAV_RowRefreshWatch() {
+  KXS::RefreshNotes& notes = KXS::refresh_notes();
+  if (--notes.open_watches == 0) notes.forget_all();
+}
+
+void ENAV_RowRefreshWatch::mark_stale(const Tags& devices) {
+  KXS::RefreshNotes& notes = KXS::refresh_notes();
+  if (!notes.watched()) return;
+  // The refresh that makes a device's rows anew makes those above it anew too.
+  for (const Tag device : devices) notes.made_anew.erase(device);
+}
+
+Tags ENAV_RowRefreshWatch::still_stale(const Tags& devices) {
+  const KXS::RefreshNotes& notes = KXS::refresh_notes();
+  Tags stale;
+  for (const Tag device : devices) {
+    if (!notes.watched() || !om::is_alive(device)) {
+      stale.push_back(device);
+      continue;
+    }
+    for (Tag next = device; next != kNullTag; next = ELEC_get_immediate_parent_device(next)) {
+      if (!notes.made_anew.contains(next)) {
+        stale.push_back(device);
+        break;
+      }
+    }
+  }
+  return stale;
 }
 
 ENAV_DeferredRowRefresh::ENAV_DeferredRowRefresh() { ++KXS::open_deferrals; }
