@@ -129,26 +129,20 @@ void ENAV_base::RefreshNavigator(Tag part) const {
 
 std::vector<const ENAV_node*> ENAV_base::FindReferencingNodes(Tag object) const {
   std::vector<const ENAV_node*> nodes;
-  const auto found = object_to_nodes_.find(object);
-  if (found == object_to_nodes_.end()) return nodes;
-  for (const Tag node : found->second) {
+  for (const Tag node : object_to_nodes_.rows_of(object)) {
     if (const auto* alive = om::find<ENAV_node>(node)) nodes.push_back(alive);
   }
   return nodes;
 }
 
 void ENAV_base::AddToObjectNodeMap(Tag object, const ENAV_node& node) const {
-  Tags& nodes = om::edit<ENAV_base>(tag())->object_to_nodes_[object];
-  if (std::ranges::count(nodes, node.tag()) == 0) nodes.push_back(node.tag());
+  if (object_to_nodes_.contains(object, node.tag())) return;
+  om::edit<ENAV_base>(tag())->object_to_nodes_.add(object, node.tag());
 }
 
 void ENAV_base::RemoveFromObjectNodeMap(Tag object, const ENAV_node& node) const {
-  const auto found = object_to_nodes_.find(object);
-  if (found == object_to_nodes_.end()) return;
-  auto edited = om::edit<ENAV_base>(tag());
-  Tags& nodes = edited->object_to_nodes_[object];
-  std::erase(nodes, node.tag());
-  if (nodes.empty()) edited->object_to_nodes_.erase(object);
+  if (!object_to_nodes_.contains(object, node.tag())) return;
+  om::edit<ENAV_base>(tag())->object_to_nodes_.remove(object, node.tag());
 }
 
 void ENAV_base::UpdateColumns() const {

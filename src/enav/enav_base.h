@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "enav/enav_object_rows.h"
 #include "enav/enav_schema.h"
 #include "host/system/guard.h"
 #include "host/system/tag_table.h"
@@ -138,7 +139,7 @@ class LUMVAR_API ENAV_base : public KXTL_tree_list_application {
   // it: an undo that brings the id back finds it registered, and one that takes it away leaves
   // nobody holding it. It is heard only while the live navigator names it.
   std::shared_ptr<const PscmClient> client_;
-  std::map<Tag, Tags> object_to_nodes_;
+  ENAV_object_rows object_to_nodes_;
   std::shared_ptr<Registration> part_deleted_;
   std::map<std::string, int, std::less<>> column_title_to_index_;
   int max_used_column_index_ = 0;
