@@ -127,38 +127,39 @@ class CablePage {
         wire_spacing_{stock_number_text(cable.wire_spacing)},
         location_{formatted("%d", cable.location)},
         color_{cable.color} {
+    const ConnectionListLabels listed;
     page_.items = {
         item::button(is_cable ? "Select Cable" : "Select Shield", [this] { select_part(); }),
         item::group("", 4),
-        item::label(connection_list_label("part_name", "Part Name")),
+        item::label(listed("part_name", "Part Name")),
         item::text("", part_name_),
-        item::label(connection_list_label("part_number", "Part Number")),
+        item::label(listed("part_number", "Part Number")),
         item::text("", part_number_),
-        item::label(connection_list_label("multiplier", "Multiplier")),
+        item::label(listed("multiplier", "Multiplier")),
         item::text("", multiplier_),
-        item::label(connection_list_label("offset", "Offset")),
+        item::label(listed("offset", "Offset")),
         item::text("", offset_),
-        item::label(connection_list_label("cable_type", "Cable Type")),
+        item::label(listed("cable_type", "Cable Type")),
         item::choice("", {"##83Circular", "##16Flat"}, cable_.cable_type).on_change([this] {
           show_cross_section();
         }),
-        item::label(connection_list_label("od", "Outer Diameter")),
+        item::label(listed("od", "Outer Diameter")),
         item::text("", od_),
-        item::label(connection_list_label("width", "Width")),
+        item::label(listed("width", "Width")),
         item::text("", width_),
-        item::label(connection_list_label("height", "Height")),
+        item::label(listed("height", "Height")),
         item::text("", height_),
-        item::label(connection_list_label("cover_thickness", "Cover Thickness")),
+        item::label(listed("cover_thickness", "Cover Thickness")),
         item::text("", cover_thickness_),
-        item::label(connection_list_label("wire_spacing", "Wire Spacing")),
+        item::label(listed("wire_spacing", "Wire Spacing")),
         item::text("", wire_spacing_),
         item::label("##102Location"),
         item::text("", location_),
-        item::label(connection_list_label("color", "Color")),
+        item::label(listed("color", "Color")),
         item::text("", color_).on_change([this] {
           display_colour_from_name(color_, cable_.display_color);
         }),
-        item::label(connection_list_label("color_rgb", "Display Color")),
+        item::label(listed("color_rgb", "Display Color")),
         item::color("", cable_.display_color).on_change([this] {
           name_from_display_colour(cable_.display_color, color_);
         }),

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "host/display/colour_names.h"
-#include "host/routing/electrical/configuration.h"
 #include "host/system/text.h"
 
 std::string stock_number_text(double value) { return formatted("%.6f", value); }
@@ -30,9 +29,12 @@ void name_from_display_colour(int display_color, std::string& name) {
   name = plain ? label : "";
 }
 
-std::string connection_list_label(std::string_view field, std::string_view default_label) {
-  for (const RLIST_fmt_fld& column :
-       ELEC_get_list_display_orders(KXS::Routing::Electrical::ListType::kConnections)) {
+ConnectionListLabels::ConnectionListLabels()
+    : columns_{ELEC_get_list_display_orders(KXS::Routing::Electrical::ListType::kConnections)} {}
+
+std::string ConnectionListLabels::operator()(std::string_view field,
+                                             std::string_view default_label) const {
+  for (const RLIST_fmt_fld& column : columns_) {
     if (column.name == field) return column.title;
   }
   return std::string{default_label};

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "electrical/connection_record.h"
+#include "host/routing/electrical/configuration.h"
 
 /// The number as the page shows it.
 std::string stock_number_text(double value);  // "%.6f"
@@ -22,5 +23,14 @@ void display_colour_from_name(const std::string& name, int& display_color);
 /// ASCII; the view's own colours leave the name alone.
 void name_from_display_colour(int display_color, std::string& name);
 
-/// The column title of the connection list for the field, or the default label.
-std::string connection_list_label(std::string_view field, std::string_view default_label);
+/// The column titles of the connection list's display format, read once for all the labels of a
+/// page.
+class ConnectionListLabels {
+ public:
+  ConnectionListLabels();
+  /// The column title of the field, or the default label.
+  std::string operator()(std::string_view field, std::string_view default_label) const;
+
+ private:
+  RLIST_fmt_flds columns_;
+};

@@ -55,30 +55,31 @@ class WirePage {
         multiplier_{wire.multiplier},
         offset_{wire.offset},
         color_{wire.color} {
+    const ConnectionListLabels listed;
     page_.items = {
         item::button("Select Wire", [this] { select_wire(); }),
         item::group("", 4),
-        item::label(connection_list_label("part_name", "Part Name")),
+        item::label(listed("part_name", "Part Name")),
         item::text("", part_name_),
-        item::label(connection_list_label("type", "##473Type")),
+        item::label(listed("type", "##473Type")),
         item::text("", type_),
-        item::label(connection_list_label("gauge", "Gauge")),
+        item::label(listed("gauge", "Gauge")),
         item::text("", gauge_),
-        item::label(connection_list_label("od", "Outer Diameter")),
+        item::label(listed("od", "Outer Diameter")),
         item::text("", od_),
-        item::label(connection_list_label("part_number", "Part Number")),
+        item::label(listed("part_number", "Part Number")),
         item::text("", part_number_),
-        item::label(connection_list_label("multiplier", "Multiplier")),
+        item::label(listed("multiplier", "Multiplier")),
         item::text("", multiplier_),
-        item::label(connection_list_label("offset", "Offset")),
+        item::label(listed("offset", "Offset")),
         item::text("", offset_),
-        item::label(connection_list_label("class", "Class")),
+        item::label(listed("class", "Class")),
         item::choice("", {"Regular", "Stowed", "Twisted"}, wire_.wire_class),
-        item::label(connection_list_label("color", "Color")),
+        item::label(listed("color", "Color")),
         item::text("", color_).on_change([this] {
           display_colour_from_name(color_, wire_.display_color);
         }),
-        item::label(connection_list_label("color_rgb", "Display Color")),
+        item::label(listed("color_rgb", "Display Color")),
         item::color("", wire_.display_color).on_change([this] {
           name_from_display_colour(wire_.display_color, color_);
         }),
