@@ -229,11 +229,14 @@ std::vector<TreeItem> ENAV_base::GetSelectedItems() const {
 }
 
 int ENAV_base::GetColumnHashIndex(std::string_view title) const {
-  const auto found = column_title_to_index_.find(title);
-  if (found != column_title_to_index_.end()) return found->second;
+  const auto by_title = [](const auto& entry) -> std::string_view { return entry.first; };
+  const auto found = std::ranges::lower_bound(column_title_to_index_, title, {}, by_title);
+  if (found != column_title_to_index_.end() && found->first == title) return found->second;
+  const auto at = found - column_title_to_index_.begin();
   auto edited = om::edit<ENAV_base>(tag());
   const int index = ++edited->max_used_column_index_;
-  edited->column_title_to_index_.emplace(title, index);
+  auto& titles = edited->column_title_to_index_;
+  titles.emplace(titles.begin() + at, std::string{title}, index);
   return index;
 }
 

@@ -141,7 +141,8 @@ class LUMVAR_API ENAV_base : public KXTL_tree_list_application {
   std::shared_ptr<const PscmClient> client_;
   ENAV_object_rows object_to_nodes_;
   std::shared_ptr<Registration> part_deleted_;
-  std::map<std::string, int, std::less<>> column_title_to_index_;
+  // By title, in a flat list: a row asks it for every cell it shows.
+  std::vector<std::pair<std::string, int>> column_title_to_index_;
   int max_used_column_index_ = 0;
   std::set<Tag> selected_objects_;
   std::set<Tag> deselected_objects_;
