@@ -1,10 +1,12 @@
 #include "stock_floors.h"
 
+#include <optional>
 #include <unordered_set>
 
 #include "host/part/context.h"
 #include "host/part/occurrences.h"
 #include "host/part/part.h"
+#include "host/routing/characteristics.h"
 #include "host/routing/electrical/routing.h"
 #include "host/routing/electrical/stock_lengths.h"
 #include "host/routing/part_manager.h"
@@ -19,6 +21,7 @@ namespace bench {
 namespace {
 
 namespace electrical = KXS::Routing::Electrical;
+namespace attributes = KXS::Routing::AttributesManager;
 namespace conversion = KXS::Routing::StockAsComponentHandler;
 
 void list_switch(std::string_view label, bool on) {
@@ -33,6 +36,10 @@ Work gauge_assigned(const Tags& wires, double gauge) {
       electrical::StockSize size = electrical::AskStockSize(wire);
       size.gauge = gauge;
       electrical::SetStockSize(wire, size);
+      // The stock page writes the wire's class too, Regular where it had none, as a
+      // characteristic of the wire.
+      const std::optional<CharxValue> wire_class = attributes::GetAttribute(wire, "class");
+      attributes::SetAttribute(wire, "class", wire_class.value_or(CharxValue{0}));
       // Routed anew along the way it had, at component level as the model's wires are: a gauge
       // does not move a wire.
       const Tags route = electrical::AskRouteSegments(wire);
