@@ -179,6 +179,8 @@ class LUMVAR_API RUN_NAV_nav : public om::Stored<RUN_NAV_nav, KXTL_tree_list_app
 
  private:
   void update_children_below(const RUN_NAV_node& node) const;
+  // Aligns the columns, then refreshes each row of the tree in its order by `refresh`.
+  void refresh_every_row(void (RUN_NAV_node::*refresh)() const) const;
 
   Tag tree_manager_ = kNullTag;
   Tag tree_ = kNullTag;

@@ -74,24 +74,17 @@ bool RUN_NAV_is_tree_sorted(const KXS::TL_tree_list& tree) {
 
 namespace KXS {
 
-void RUN_NAV_nav::update_columns() const {
-  align_columns();
-  const TL_tree_list* tree = ask_tree();
-  if (!RUN_NAV_ask_module_root() || !tree) return;
-  for (TreeItem item = tree->AskFirstItem(); item; item = tree->AskNextItem(item)) {
-    if (const auto* node = dynamic_cast<const RUN_NAV_node*>(&tree->AskNode(item))) {
-      node->update_node();
-    }
-  }
-}
+void RUN_NAV_nav::update_columns() const { refresh_every_row(&RUN_NAV_node::update_node); }
 
-void RUN_NAV_nav::update_column_cells() const {
+void RUN_NAV_nav::update_column_cells() const { refresh_every_row(&RUN_NAV_node::update_labels); }
+
+void RUN_NAV_nav::refresh_every_row(void (RUN_NAV_node::*refresh)() const) const {
   align_columns();
   const TL_tree_list* tree = ask_tree();
   if (!RUN_NAV_ask_module_root() || !tree) return;
   for (TreeItem item = tree->AskFirstItem(); item; item = tree->AskNextItem(item)) {
     if (const auto* node = dynamic_cast<const RUN_NAV_node*>(&tree->AskNode(item))) {
-      node->update_labels();
+      (node->*refresh)();
     }
   }
 }
