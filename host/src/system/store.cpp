@@ -19,8 +19,10 @@
 #include <cstdlib>
 #include <exception>
 #include <iterator>
+#include <limits>
 #include <new>
 #include <ranges>
+#include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
 
@@ -280,6 +282,18 @@ class Store {
     return class_changes_[class_id_of(type)];
   }
 
+  void watch_revivals(detail::ClassTest test, std::function<void(Tag)> revived) {
+    if (revival_watches_.size() + 1 >= std::numeric_limits<Watchers>::digits) {
+      throw std::length_error{"too many watches of revivals"};
+    }
+    revival_watches_.push_back({test, std::move(revived)});
+    std::ranges::fill(class_watchers_, 0);
+  }
+
+  bool may_come_back(Tag tag) const {
+    return tag != kNullTag && tag < live_.size() && !unmade_[tag];
+  }
+
   std::vector<std::string> find_dangling_references() {
     refresh_indexes();
     std::vector<std::string> lines;
@@ -343,6 +357,7 @@ class Store {
     filings_.emplace_back();
     filed_types_.push_back(EntityType::kNone);
     stale_marks_.push_back(false);
+    unmade_.push_back(false);
     gathering_.emplace_back();
   }
 
@@ -359,7 +374,10 @@ class Store {
   host::ClassId class_id_of(const std::type_info& type) {
     const auto next = static_cast<host::ClassId>(class_ids_.size() + 1);
     const host::ClassId id = class_ids_.try_emplace(type, next).first->second;
-    if (id >= class_changes_.size()) class_changes_.resize(id + 1, 0);
+    if (id >= class_changes_.size()) {
+      class_changes_.resize(id + 1, 0);
+      class_watchers_.resize(id + 1, 0);
+    }
     return id;
   }
   host::ClassId class_id_of(const Object& object) { return class_id_of(typeid(object)); }
@@ -378,7 +396,31 @@ class Store {
     mark_stale(tag);
   }
 
-  void bury(Tag tag) { graveyard.push_back(unlink(tag)); }
+  // The undo of a creation, which nothing takes back.
+  void bury(Tag tag) {
+    graveyard.push_back(unlink(tag));
+    unmade_[tag] = true;
+  }
+
+  // Bit k of a class's word is set when the kth watch covers it; 0 until the class is asked.
+  using Watchers = std::uint32_t;
+  static constexpr Watchers kWatchersKnown = Watchers{1} << 31;
+
+  void tell_revival(Tag tag) {
+    if (revival_watches_.empty()) return;
+    const host::ClassId class_id = live_[tag].class_id;
+    Watchers& watchers = class_watchers_[class_id];
+    if (watchers == 0) {
+      watchers = kWatchersKnown;
+      for (std::size_t k = 0; k < revival_watches_.size(); ++k) {
+        if (revival_watches_[k].test(class_id, tag)) watchers |= Watchers{1} << k;
+      }
+    }
+    if (watchers == kWatchersKnown) return;
+    for (std::size_t k = 0; k < revival_watches_.size(); ++k) {
+      if ((watchers & Watchers{1} << k) != 0) revival_watches_[k].revived(tag);
+    }
+  }
 
   // Takes the object out of find()'s sight, and gives it.
   std::shared_ptr<Object> unlink(Tag tag) {
@@ -430,6 +472,7 @@ class Store {
     host::change_log::append([this, buried = std::move(buried)] {
       for (auto& [tag, object] : *buried | std::views::reverse) {
         bring_to_life(tag, std::move(object));
+        tell_revival(tag);
       }
     });
   }
@@ -617,6 +660,13 @@ class Store {
   std::vector<Gathering> gathering_;
   std::unordered_map<std::type_index, host::ClassId> class_ids_;
   std::vector<std::uint64_t> class_changes_{0};  // by class id
+  std::vector<Watchers> class_watchers_{0};      // by class id
+  struct RevivalWatch {
+    detail::ClassTest test;
+    std::function<void(Tag)> revived;
+  };
+  std::vector<RevivalWatch> revival_watches_;
+  std::vector<bool> unmade_;  // by tag: whether the object's making was undone
   // Each knows its members from the slots: these must be filed before a query of them.
   host::GroupIndex by_part_{[this](Tag, host::ClassId, Tag member) { return find(member); }};
   host::GroupIndex by_target_{[this](Tag target, host::ClassId, Tag member) {
@@ -764,5 +814,11 @@ std::uint64_t revision_of(Tag object) { return Store::instance().revision_of(obj
 std::uint64_t changes_to_class(const std::type_info& type) {
   return Store::instance().changes_to_class(type);
 }
+
+void watch_revivals(om::detail::ClassTest test, std::function<void(Tag)> revived) {
+  Store::instance().watch_revivals(test, std::move(revived));
+}
+
+bool may_come_back(Tag object) { return Store::instance().may_come_back(object); }
 
 }  // namespace host

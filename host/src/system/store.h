@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,6 +18,13 @@ namespace host {
 // Neither is fired by an undo.
 CallbackReason<Tag>& object_created();
 CallbackReason<Tag>& object_deleting();  // while it, and all that dies with it, is still alive
+
+// Calls `revived` with each object of a class that passes `test` as an undo of its deletion brings
+// it back; the test is asked once for each class, so that an undo of many objects that no watch
+// covers costs nothing more. For lookups that forget the dead.
+void watch_revivals(om::detail::ClassTest test, std::function<void(Tag)> revived);
+// Whether an undo may yet bring a dead object back: not once its making has been undone.
+bool may_come_back(Tag object);
 
 // The live targets of an object's links of one kind.
 Tags linked_objects(Tag object, om::Links::Kind kind);

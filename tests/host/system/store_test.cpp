@@ -58,6 +58,10 @@ struct Sign : om::Stored<Sign> {
   bool occurrence;
 };
 
+// Watched for revivals by one test alone; the derived class shows that a watch covers it too.
+struct Relic : om::Stored<Relic> {};
+struct Keepsake : om::Stored<Keepsake, Relic> {};
+
 MarkId set_mark() { return UNDO_KX_set_mark(MarkVisibility::kVisible, "test"); }
 
 class StoreTest : public testing::Test {
@@ -111,6 +115,33 @@ TEST_F(StoreTest, EntitiesOfATypeFollowEditsDeletionAndUndo) {
   EXPECT_EQ(om::objects_of_type(part, EntityType::kPoint), (Tags{first, second}));
   EXPECT_EQ(om::objects_of_type(part, EntityType::kLine), Tags{line});
   EXPECT_EQ(om::objects_in<Sign>(part), (Tags{first, line, second, second + 1}));
+}
+
+// A watch hears of each object of its classes that an undo of its deletion brings back, and of no
+// other; an object whose making was undone never comes back.
+TEST_F(StoreTest, AWatchHearsOfRevivalsOfItsClassesAlone) {
+  static Tags revived;
+  static const bool watching = [] {
+    host::watch_revivals(om::detail::is_of_class<Relic>, [](Tag tag) { revived.push_back(tag); });
+    return true;
+  }();
+  static_cast<void>(watching);
+  revived.clear();
+  const MarkId before = set_mark();
+  const Tag relic = om::create(part, Relic{});
+  const Tag keepsake = om::create(part, Keepsake{});
+  const MarkId made = set_mark();
+  om::destroy({relic, c, keepsake});
+  EXPECT_TRUE(host::may_come_back(relic));
+  EXPECT_EQ(revived, Tags{});
+
+  ASSERT_EQ(UNDO_KX_undo_to_mark(made), ErrorCode::kOk);
+  std::ranges::sort(revived);
+  EXPECT_EQ(revived, (Tags{relic, keepsake}));
+  ASSERT_EQ(UNDO_KX_undo_to_mark(before), ErrorCode::kOk);
+  EXPECT_FALSE(om::is_alive(relic));
+  EXPECT_FALSE(host::may_come_back(relic));
+  EXPECT_EQ(revived.size(), 2U);
 }
 
 // Deleting the oldest of a class one at a time, while another class of the same folder is asked

@@ -10,6 +10,7 @@
 #include "host/routing/electrical/connectors.h"
 #include "host/routing/electrical/devices.h"
 #include "host/system/errors.h"
+#include "host/undo/undo.h"
 #include "routing/electrical/filter_clause.h"
 #include "system/store.h"
 
@@ -106,6 +107,26 @@ TEST_F(ElectricalModel, FollowsRenamesInItsLookups) {
   EXPECT_EQ(ELEC_get_harness_device_from_name("H2"), kNullTag);
   EXPECT_EQ(ELEC_get_harness_device_from_name("H3"), tag("h2"));
   EXPECT_EQ(ELEC_lookup_handles_by_comp_and_conn("J1", "A", "H3"), Tags{tag("j1")});
+}
+
+// A lookup that has passed over a dead device finds it again by each of its names once an undo has
+// brought it back, and the names that it had are followed through the undo of its renames.
+TEST_F(ElectricalModel, FindsByNameWhatAnUndoBringsBack) {
+  const auto named = [](const char* name) { return ELEC_get_harness_device_from_name(name); };
+  const MarkId before = UNDO_KX_set_mark(MarkVisibility::kVisible, "before");
+  ELEC_set_device_name(tag("h2"), "H3");
+  const MarkId renamed = UNDO_KX_set_mark(MarkVisibility::kVisible, "renamed");
+  KXS::Routing::Electrical::ELEC_delete_devices({tag("h2")});
+  EXPECT_EQ(named("H3"), kNullTag);
+  EXPECT_EQ(named("H2"), kNullTag);
+
+  ASSERT_EQ(UNDO_KX_undo_to_mark(renamed), ErrorCode::kOk);
+  EXPECT_EQ(named("H3"), tag("h2"));
+  KXS::Routing::Electrical::ELEC_delete_devices({tag("h2")});
+  EXPECT_EQ(named("H3"), kNullTag);
+  ASSERT_EQ(UNDO_KX_undo_to_mark(before), ErrorCode::kOk);
+  EXPECT_EQ(named("H2"), tag("h2"));
+  EXPECT_EQ(named("H3"), kNullTag);
 }
 
 TEST_F(ElectricalModel, FlattensADeviceUnderTheFieldsOfTheRouteList) {
