@@ -1,6 +1,8 @@
 // Generate Spool IDs, Run Positions and Spool Positions.
 #include "stock/spools/generate_ids.h"
 
+#include <algorithm>
+
 #include "framework/services/model_update.h"
 #include "framework/services/object_edits.h"
 #include "host/journal/object_list.h"
@@ -9,6 +11,7 @@
 #include "host/routing/segments.h"
 #include "host/routing/stock.h"
 #include "host/routing/stock_components.h"
+#include "host/system/tag_table.h"
 #include "stock/spools/sequence.h"
 
 namespace {
@@ -16,12 +19,14 @@ namespace {
 Tag spool_ids_run = kNullTag;
 Sequence spool_ids{.prefix = "SPL_", .suffix = "_A"};
 
-std::vector<TagSet> ask_spools(Tag run) {
+// Each spool's members in the order of their tags, each once.
+std::vector<Tags> ask_spools(Tag run) {
   const auto lists = journaled<VQOpen::ObjectList>();
-  std::vector<TagSet> spools;
+  std::vector<Tags> spools;
   for (const Tag list : journaled<VQOpen::Routing::Run>().GetSpools(run)) {
-    const Tags members = lists.GetObjects(list);
-    spools.emplace_back(members.begin(), members.end());
+    Tags& members = spools.emplace_back(lists.GetObjects(list));
+    std::ranges::sort(members);
+    members.erase(std::ranges::unique(members).begin(), members.end());
     lists.Release(list);
     journaled<VQOpen::Update>().AddToDeleteList(list);
   }
@@ -30,12 +35,12 @@ std::vector<TagSet> ask_spools(Tag run) {
 }
 
 // The spool's stocks and parts, each once.
-Tags bearers_of_identifier(const TagSet& spool) {
+Tags bearers_of_identifier(std::span<const Tag> spool) {
   Tags bearers;
-  TagSet stocks;
+  host::TagTable stocks;
   for (const Tag member : spool) {
     const Tag stock = KXS::Routing::IsSegment(member) ? ROUTE_ask_object_stock(member) : kNullTag;
-    if (stock && stocks.insert(stock).second) bearers.push_back(stock);
+    if (stock && stocks.insert(stock, 0)) bearers.push_back(stock);
     if (OCC_is_part_occurrence(member)) bearers.push_back(member);
   }
   return bearers;
@@ -80,13 +85,13 @@ PositionsCommand spool_positions{"Spool Positions", "First Spool Position Number
 void UI_ROUTE_set_spool_ids_run(Tag run) { spool_ids_run = run; }
 
 void UI_ROUTE_generate_spool_ids() {
-  const std::vector<TagSet> spools = ask_spools(spool_ids_run);
+  const std::vector<Tags> spools = ask_spools(spool_ids_run);
   if (spools.empty()) return;
   if (!ask_sequence("Generate Spool IDs", "First Spool Identifier", spool_ids)) return;
 
   // A spool with nothing to bear it leaves its identifier to the next.
   std::optional<std::string> identifier;
-  for (const TagSet& spool : spools) {
+  for (const Tags& spool : spools) {
     if (!identifier) identifier = next_identifier(spool_ids);
     const Tags bearers = bearers_of_identifier(spool);
     for (const Tag object : bearers) write_spool_id(object, identifier.value());

@@ -2,9 +2,9 @@
 #include "routing/model/path.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
+#include <cstdint>
 
+#include "host/system/tag_table.h"
 #include "routing/model/control_point.h"
 #include "routing/model/corner.h"
 #include "routing/model/segment.h"
@@ -28,37 +28,76 @@ Tags create_polyline(Tag part, std::span<const Vec3> points, double bend_radius)
   return segments;
 }
 
+namespace {
+
+// The segments that end at a control point: a chain goes on through it only where there are two.
+struct Meeting {
+  Tag first = kNullTag;
+  Tag second = kNullTag;
+  std::uint32_t count = 0;
+};
+
+}  // namespace
+
 std::vector<PathDef> split_into_chains(std::span<const Tag> segments,
                                        const std::function<bool(Tag, Tag)>& may_join) {
   if (segments.size() == 1) {  // as a stock of one segment is, and so asked after often
     const SegmentEnds ends = ES_ROUTE_ask_segment_end_objs(segments.front());
     return {PathDef{{segments.front()}, {ends.start, ends.end}}};
   }
-  std::unordered_set<Tag> unused;
-  std::unordered_map<Tag, Tags> meeting_at;
+  // Flat tables by tag, so that ordering a long stock makes no heap node for each segment: the
+  // place of each segment in `ends` and `unused`, and of each control point in `meetings`.
+  TagTable place_of_segment;
+  std::vector<SegmentEnds> ends;
+  std::vector<bool> unused;
+  TagTable place_of_rcp;
+  std::vector<Meeting> meetings;
+  place_of_segment.reserve(segments.size());
+  ends.reserve(segments.size());
+  place_of_rcp.reserve(segments.size() + 1);
+  meetings.reserve(segments.size() + 1);
   for (const Tag segment : segments) {
-    if (!unused.insert(segment).second) continue;
-    const SegmentEnds ends = ES_ROUTE_ask_segment_end_objs(segment);
-    for (const Tag rcp : {ends.start, ends.end}) meeting_at[rcp].push_back(segment);
+    if (!place_of_segment.insert(segment, static_cast<std::uint32_t>(ends.size()))) continue;
+    const SegmentEnds segment_ends = ES_ROUTE_ask_segment_end_objs(segment);
+    ends.push_back(segment_ends);
+    unused.push_back(true);
+    for (const Tag rcp : {segment_ends.start, segment_ends.end}) {
+      std::uint32_t at = place_of_rcp.find(rcp);
+      if (at == TagTable::kAbsent) {
+        at = static_cast<std::uint32_t>(meetings.size());
+        place_of_rcp.insert(rcp, at);
+        meetings.emplace_back();
+      }
+      Meeting& meeting = meetings[at];
+      (meeting.count == 0 ? meeting.first : meeting.second) = segment;
+      ++meeting.count;
+    }
   }
+  const auto take_unused = [&](Tag segment) {
+    const std::uint32_t at = place_of_segment.find(segment);
+    if (at == TagTable::kAbsent || !unused[at]) return false;
+    unused[at] = false;
+    return true;
+  };
 
   const auto extend = [&](PathDef& chain) {
     for (;;) {
       const Tag last = chain.segments.back();
-      const Tags& meeting = meeting_at[chain.rcps.back()];
-      if (meeting.size() != 2) return;
-      const Tag next = meeting[0] == last ? meeting[1] : meeting[0];
-      if ((may_join && !may_join(last, next)) || unused.erase(next) == 0) return;
+      const std::uint32_t at = place_of_rcp.find(chain.rcps.back());
+      if (at == TagTable::kAbsent || meetings[at].count != 2) return;
+      const Meeting& meeting = meetings[at];
+      const Tag next = meeting.first == last ? meeting.second : meeting.first;
+      if ((may_join && !may_join(last, next)) || !take_unused(next)) return;
       chain.segments.push_back(next);
-      chain.rcps.push_back(ES_ROUTE_ask_segment_end_objs(next).opposite(chain.rcps.back()));
+      chain.rcps.push_back(ends[place_of_segment.find(next)].opposite(chain.rcps.back()));
     }
   };
 
   std::vector<PathDef> chains;
   for (const Tag seed : segments) {
-    if (unused.erase(seed) == 0) continue;
-    const SegmentEnds ends = ES_ROUTE_ask_segment_end_objs(seed);
-    PathDef& chain = chains.emplace_back(PathDef{{seed}, {ends.start, ends.end}});
+    if (!take_unused(seed)) continue;
+    const SegmentEnds& seed_ends = ends[place_of_segment.find(seed)];
+    PathDef& chain = chains.emplace_back(PathDef{{seed}, {seed_ends.start, seed_ends.end}});
     extend(chain);
     chain.Reverse();
     extend(chain);

@@ -1,7 +1,11 @@
 // Spools: the members of a run grouped by what joins them, parted at the delimiting ports.
 #include "routing/model/spools.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 #include "host/routing/characteristics.h"
 #include "host/routing/connections.h"
@@ -10,29 +14,70 @@
 #include "host/routing/runs.h"
 #include "host/routing/segments.h"
 #include "host/routing/tolerance.h"
+#include "host/system/tag_table.h"
 #include "routing/model/control_point.h"
 
 namespace host {
 namespace {
 
+// Who goes with whom, as a forest whose roots lead their groups, kept in flat tables so that a
+// run of many thousands of members makes no heap node for each. Most of the objects that the
+// members join lie among the members' own tags, since a model makes them together: those find
+// their places in an array by tag, read in the order of tags, and the few others in a table.
 class Groups {
  public:
-  Tag leader_of(Tag object) {
-    while (next(object) != object) {
-      const Tag two_up = next(next(object));
-      next(object) = two_up;
-      object = two_up;
-    }
-    return object;
+  explicit Groups(std::span<const Tag> members) {
+    towards_leader_.reserve(kObjectsPerMember * members.size());
+    if (members.empty()) return;
+    const auto [lowest, highest] = std::ranges::minmax(members);
+    const std::size_t spread = std::size_t{highest} - lowest + 1;
+    if (spread > kObjectsPerMember * members.size()) return;
+    first_near_ = lowest;
+    near_.assign(spread, kNoPlace);
   }
+
+  // The place of the object's leader, the same for all of a group.
+  std::uint32_t group_of(Tag object) { return leader_at(place_of(object)); }
+  // How many places there are: each group is below that.
+  std::size_t size() const { return towards_leader_.size(); }
   void join(Tag first, Tag second) {
-    const Tag leader = leader_of(first);
-    next(leader_of(second)) = leader;
+    const std::uint32_t leader = leader_at(place_of(first));
+    towards_leader_[leader_at(place_of(second))] = leader;
   }
 
  private:
-  Tag& next(Tag object) { return towards_leader_.try_emplace(object, object).first->second; }
-  std::unordered_map<Tag, Tag> towards_leader_;
+  static constexpr std::uint32_t kNoPlace = TagTable::kAbsent;
+  // A member's control points, ports and mates, about.
+  static constexpr std::size_t kObjectsPerMember = 3;
+
+  std::uint32_t leader_at(std::uint32_t at) {
+    while (towards_leader_[at] != at) {
+      const std::uint32_t two_up = towards_leader_[towards_leader_[at]];
+      towards_leader_[at] = two_up;
+      at = two_up;
+    }
+    return at;
+  }
+  // An object met for the first time leads a group of its own.
+  std::uint32_t place_of(Tag object) {
+    const auto next = static_cast<std::uint32_t>(towards_leader_.size());
+    if (object >= first_near_ && object - first_near_ < near_.size()) {
+      std::uint32_t& place = near_[object - first_near_];
+      if (place == kNoPlace) {
+        place = next;
+        towards_leader_.push_back(next);
+      }
+      return place;
+    }
+    if (!far_.insert(object, next)) return far_.find(object);
+    towards_leader_.push_back(next);
+    return next;
+  }
+
+  Tag first_near_ = kNullTag;
+  std::vector<std::uint32_t> near_;            // the place of each tag from first_near_ on
+  TagTable far_;                               // the place of each other object
+  std::vector<std::uint32_t> towards_leader_;  // the next place on the way to the group's leader
 };
 
 bool is_delimiter(Tag port) {
@@ -57,14 +102,14 @@ void join_through_ports(Tag component, Groups& groups) {
 
 std::vector<Tags> find_spools(Tag run) {
   const Tags members = ROUTE_run_ask_member_items(run);
-  Groups groups;
-  TagSet inside_fittings;  // these belong to their fitting, whatever lies at their ends
+  Groups groups{members};
+  TagTable inside_fittings;  // these belong to their fitting, whatever lies at their ends
   for (const Tag member : members) {
     if (!OCC_is_part_occurrence(member)) continue;
     join_through_ports(member, groups);
     for (const Tag segment : ROUTE_ask_part_interior_segs(member)) {
       groups.join(member, segment);
-      inside_fittings.insert(segment);
+      inside_fittings.insert(segment, 0);
     }
   }
   for (const Tag member : members) {
@@ -75,12 +120,17 @@ std::vector<Tags> find_spools(Tag run) {
   }
 
   std::vector<Tags> spools;
-  std::unordered_map<Tag, std::size_t> spool_by_leader;
+  constexpr auto kNoSpool = TagTable::kAbsent;
+  std::vector<std::uint32_t> spool_of_group;
   for (const Tag member : members) {
-    const auto [spool, is_new] =
-        spool_by_leader.try_emplace(groups.leader_of(member), spools.size());
-    if (is_new) spools.emplace_back();
-    spools[spool->second].push_back(member);
+    const std::uint32_t group = groups.group_of(member);
+    if (group >= spool_of_group.size()) spool_of_group.resize(groups.size(), kNoSpool);
+    std::uint32_t& spool = spool_of_group[group];
+    if (spool == kNoSpool) {
+      spool = static_cast<std::uint32_t>(spools.size());
+      spools.emplace_back();
+    }
+    spools[spool].push_back(member);
   }
   return spools;
 }
