@@ -35,6 +35,7 @@ class Words {
   explicit Words(std::string_view line);
 
   bool empty() const { return next_ == words_.size(); }
+  std::size_t left() const { return words_.size() - next_; }
   std::string_view peek() const;  // empty at the end
   bool next_is_number() const;
   // Takes the next word if it is `keyword`.

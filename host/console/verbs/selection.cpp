@@ -24,7 +24,9 @@ Pointing take_pointing(Words& words) {
 }
 
 std::vector<Pointing> take_pointings(Words& words) {
-  std::vector<Pointing> all{take_pointing(words)};
+  std::vector<Pointing> all;
+  all.reserve(words.left());  // at most one for each word
+  all.push_back(take_pointing(words));
   while (!words.empty()) all.push_back(take_pointing(words));
   return all;
 }
@@ -53,7 +55,7 @@ void drag(Words& words) {
 template <bool selectable>
 void preselect(Words& words) {
   expect_no_dialog();
-  for (const Pointing& at : take_pointings(words)) host::preselect(at, selectable);
+  host::preselect(take_pointings(words), selectable);
 }
 
 void deselect(Words& words) {

@@ -53,9 +53,11 @@ void notify_clients(PscmReason reason, Tag object, PscmClientId except = kAllPsc
 
 // Undo takes objects away without telling anyone, so the dead are looked for here.
 const SEL_list_s& SEL_ask_persistent_list() {
-  for (const Tag object : selected.tags()) {
-    if (!om::is_alive(object)) SEL_find_and_remove_from_list(selected, object);
+  Tags dead;
+  for (const SEL_selected_object_s& entry : selected) {
+    if (!om::is_alive(entry.object)) dead.push_back(entry.object);
   }
+  for (const Tag object : dead) SEL_find_and_remove_from_list(selected, object);
   return selected;
 }
 
@@ -66,6 +68,10 @@ void host::add_to_persistent_selection(const SEL_selected_object_s& entry) {
   if (!SEL_add_to_list(selected, entry)) return;
   SEL_highlight_single(entry.object);
   notify_clients(PscmReason::kSelected, entry.object);
+}
+
+void host::make_room_in_persistent_selection(std::size_t count) {
+  selected.reserve(selected.size() + count);
 }
 
 void PSCM_tag_selected(Tag object) {

@@ -390,6 +390,11 @@ void preselect(const Pointing& at, bool selectable) {
   add_to_persistent_selection(candidate);
 }
 
+void preselect(std::span<const Pointing> pointings, bool selectable) {
+  make_room_in_persistent_selection(pointings.size());
+  for (const Pointing& at : pointings) preselect(at, selectable);
+}
+
 }  // namespace host
 
 bool GIT_select_by_name(GraphicsSelection& selection, std::string_view name) {

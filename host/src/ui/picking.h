@@ -5,7 +5,9 @@
 // there: the body of a stock, the body of a face, the component that a port belongs to.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "host/ui/selection.h"
@@ -42,7 +44,11 @@ void drag(GraphicsSelection& selection, const Pointing& from, const std::vector<
 
 // A pick while no dialog is open, which goes to the persistent selection.
 void preselect(const Pointing& at, bool selectable = true);
+// Picks one after another, the persistent selection making room for all of them at once.
+void preselect(std::span<const Pointing> pointings, bool selectable = true);
 void add_to_persistent_selection(const SEL_selected_object_s& entry);
+// Makes room in the persistent selection for `count` more objects, so that adding them moves none.
+void make_room_in_persistent_selection(std::size_t count);
 
 // An object as the graphics window shows it, which may be through an occurrence.
 Tag as_shown(Tag object);

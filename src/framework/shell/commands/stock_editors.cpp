@@ -57,11 +57,18 @@ struct Candidates {
 
 Candidates gather_candidates(const Button& button) {
   Candidates found;
-  for (const Tag selected : UI_ROUTE_gather_preselected_objects(button)) {
+  Tags segments;
+  for (const Tag selected : gather_preselected_in_order(button)) {
     const Tag object = ROUTE_ask_object_in_work(selected);
-    if (may_show_stock(object)) found.stocks.insert(ROUTE_ask_object_stock(object));
-    if (IsSegment(object)) found.segments.insert(object);
+    // A segment is a curve, which shows no stock, so that its type need not be asked.
+    if (IsSegment(object)) {
+      segments.push_back(object);
+    } else if (may_show_stock(object)) {
+      found.stocks.insert(ROUTE_ask_object_stock(object));
+    }
   }
+  std::ranges::sort(segments);
+  found.segments = TagSet(segments.begin(), segments.end());
   return found;
 }
 
@@ -80,13 +87,13 @@ Candidates gather_reservations(const Button& button) {
   return found;
 }
 
-void edit_candidates(const Button& button, const char* editor, const Candidates& candidates,
+void edit_candidates(const Button& button, const char* editor, Candidates candidates,
                      bool (*suits_editor)(Tag)) {
-  const auto& [stocks, segments] = candidates;
+  auto& [stocks, segments] = candidates;
   if (stocks.size() == 1 && suits_editor(*stocks.begin())) {
     edit_if_loaded(button, editor, *stocks.begin());
   } else if (!segments.empty()) {
-    UIFW_edit_with_undo_command(editor, {}, segments);
+    UIFW_edit_with_undo_command(editor, {}, std::move(segments));
   } else {
     open_stock_browser(StockBrowserMode::kEdit, stocks);
   }
@@ -114,7 +121,7 @@ void edit_filler_stock(const Button& button) {
   for (const Tag segment : found.segments) {
     for (const Tag filler : ROUTE_ask_segment_filler_stocks(segment)) found.stocks.insert(filler);
   }
-  edit_candidates(button, kFillerEditor, found, IsFillerStock);
+  edit_candidates(button, kFillerEditor, std::move(found), IsFillerStock);
 }
 
 void edit_stock_style(const Button& button) {

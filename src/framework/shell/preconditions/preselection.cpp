@@ -1,6 +1,8 @@
 // Hands the persistent selection over to a button's command.
 #include "framework/shell/preconditions/preselection.h"
 
+#include <algorithm>
+
 #include "framework/shell/preconditions/loaded_parts.h"
 #include "framework/shell/preconditions/object_kinds.h"
 #include "host/part/occurrences.h"
@@ -32,13 +34,21 @@ Tags stocks_of(Tag object, StockScope scope) {
 
 }  // namespace
 
-TagSet UI_ROUTE_gather_preselected_objects(const Button& button) {
-  TagSet accepted;
+Tags gather_preselected_in_order(const Button& button) {
+  Tags accepted;
   for (const Tag object : take_preselection()) {
     UI_ROUTE_check_object_part_loaded(object);
-    if (button.AcceptsObject(object)) accepted.insert(object);
+    if (button.AcceptsObject(object)) accepted.push_back(object);
   }
+  std::ranges::sort(accepted);
+  accepted.erase(std::ranges::unique(accepted).begin(), accepted.end());
   return accepted;
+}
+
+TagSet UI_ROUTE_gather_preselected_objects(const Button& button) {
+  // Built from the sorted list in one pass, rather than with a search for each object.
+  const Tags accepted = gather_preselected_in_order(button);
+  return {accepted.begin(), accepted.end()};
 }
 
 Tag UI_ROUTE_ask_single_preselected_object(const Button& button) {

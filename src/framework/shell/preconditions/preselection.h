@@ -7,6 +7,8 @@
 
 /// Raises for an object whose part is not loaded, or only minimally.
 TagSet UI_ROUTE_gather_preselected_objects(const Button& button);
+/// The same, in a list sorted by tag, for a command that walks many of them once.
+Tags gather_preselected_in_order(const Button& button);
 /// The same, but the null tag unless the button accepts exactly one.
 Tag UI_ROUTE_ask_single_preselected_object(const Button& button);
 
