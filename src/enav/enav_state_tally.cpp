@@ -85,9 +85,26 @@ struct Pending {
   }
 };
 
+// Whether each device is done, 1 or 0, as the questions since the model last named a device found
+// it: one refresh settles the named devices, counts the assemblies that gained or lost members and
+// the work part, and each walk reads what the one before it worked out rather than every device's
+// data again. Only a named device or an undo changes a state, and either makes all of it stale.
+struct KnownStates {
+  host::TagTable done[kListCount];
+  bool stale = false;
+  bool undoable = false;  // an undo past what was learnt makes it stale
+
+  void forget() {
+    for (host::TagTable& list : done) list.clear();
+    stale = false;
+    undoable = false;
+  }
+};
+
 struct Tallies {
   ListTallies lists[kListCount];
   Pending pending;
+  KnownStates known;
   long computed = 0;
 };
 
@@ -96,13 +113,25 @@ Tallies& tallies() {
   return all;
 }
 
-ListTallies& of_list(ElectricalList list) {
-  return tallies().lists[list == ElectricalList::kConnections ? 0 : 1];
-}
+int list_index(ElectricalList list) { return list == ElectricalList::kConnections ? 0 : 1; }
+
+ListTallies& of_list(ElectricalList list) { return tallies().lists[list_index(list)]; }
 
 bool is_done(ElectricalList list, Tag device) {
+  KnownStates& known = tallies().known;
+  if (known.stale) known.forget();
+  host::TagTable& done = known.done[list_index(list)];
+  if (const std::uint32_t found = done.find(device); found != host::TagTable::kAbsent) {
+    return found == 1;
+  }
   ++tallies().computed;
-  return ENAV_ask_tallied_device_state(list, device) != DeviceState::kNone;
+  const bool answer = ENAV_ask_tallied_device_state(list, device) != DeviceState::kNone;
+  if (!known.undoable) {
+    om::on_undo([] { tallies().known.stale = true; });
+    known.undoable = true;
+  }
+  known.done[list_index(list)].insert(device, answer ? 1 : 0);
+  return answer;
 }
 
 // A device to settle, with the assembly definitions that held it when it was named: those from
@@ -171,6 +200,7 @@ void forget_all() {
   Tallies& all = tallies();
   for (ListTallies& list : all.lists) list = ListTallies{};
   all.pending.clear();
+  all.known.forget();
 }
 
 void settle_pending() {
@@ -255,6 +285,7 @@ void ENAV_note_changed_device(Tag device) {
     return ENAV_forget_device_states();
   }
   tallies().pending.add(device);
+  tallies().known.stale = true;
 }
 
 void ENAV_forget_device_states() {

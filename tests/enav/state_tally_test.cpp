@@ -140,6 +140,19 @@ TEST_P(StateTally, AnUndoCostsWhatItTookBack) {
   expect_as_scanned("the fresh count undone");
 }
 
+// A count made afresh, of the work part and then of each harness and cable, works each device's
+// state out once, however many of the walks meet it; an edit after it is seen all the same.
+TEST_P(StateTally, AFreshCountAsksEachDeviceOnce) {
+  KXS::ENAV_forget_device_states();
+  const long before = KXS::ENAV_count_tallied_states();
+  expect_as_scanned("counted afresh");
+  std::size_t devices = 0;
+  for (const ElectricalList list : kLists) devices += ELEC_get_display_handles(list).size();
+  EXPECT_LE(KXS::ENAV_count_tallied_states() - before, static_cast<long>(devices));
+  route("w1", "");
+  expect_as_scanned("one unrouted after the fresh count");
+}
+
 INSTANTIATE_TEST_SUITE_P(Harnesses, StateTally, testing::Values(10, 200));
 
 }  // namespace
