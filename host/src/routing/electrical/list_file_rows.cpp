@@ -210,6 +210,10 @@ void set_cut_text(Tag connection, const ListFileRow& row, const std::string& fie
   set(connection, row[field]);
 }
 
+bool has_cut_texts(const ListFileRow& row) {
+  return row.holds("multiplier") || row.holds("offset");
+}
+
 void set_cut_texts(Tag connection, const ListFileRow& row, bool only_missing) {
   if (!connection) return;
   set_cut_text(connection, row, "multiplier", only_missing, electrical::AskMultiplier,
@@ -334,6 +338,7 @@ void import_connection_rows(const std::vector<ListFileRow>& rows, ImportMode mod
     const std::string& name = (*plan.row)["unique_id"];
     Tag device = mode == ImportMode::kAppend ? kNullTag : index.find(name);
     const bool is_new = !device;
+    const bool only_missing = mode == ImportMode::kMerge && !is_new;
     Tag connection = kNullTag;
     if (is_new) {
       connection = create_connection(
@@ -341,10 +346,10 @@ void import_connection_rows(const std::vector<ListFileRow>& rows, ImportMode mod
       device = electrical::AskConnectionStockDevice(connection);
       index.devices.try_emplace(name, device);
       if (appends) index.names.insert(name);
-    } else {
+    } else if (!only_missing || has_cut_texts(*plan.row)) {
+      // A merged row that names neither end nor cut length has nothing for the connection.
       connection = host::first_of(electrical::GetLogicalConnections(device));
     }
-    const bool only_missing = mode == ImportMode::kMerge && !is_new;
     if (!only_missing) set_ends(connection, plan, pins);
     set_cut_texts(connection, *plan.row, only_missing);
     write_properties(device, *plan.row, only_missing);
