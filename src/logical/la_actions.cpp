@@ -435,6 +435,7 @@ void LogicalAssociationDialog::close() {
   record_.controls.clear();
   record_.all_targets.clear();
   list_ = nullptr;
+  MT_delete_tree_control(tree_control_);
 }
 
 // Helpers

@@ -313,6 +313,15 @@ Tags DialogWindow::trees() const {
   return trees;
 }
 
+Tags DialogWindow::held_trees() const {
+  Tags trees;
+  for (const DialogItem& item : dialog_.items) {
+    if (item.kind != Kind::kTree) continue;
+    if (const Tag tree = *std::get<const Tag*>(item.value)) trees.push_back(tree);
+  }
+  return trees;
+}
+
 std::string DialogWindow::name_of_item(int index) const {
   const bool is_named_by_label = dialog_.items[index].label.empty() && index > 0 &&
                                  dialog_.items[index - 1].kind == Kind::kLabel;

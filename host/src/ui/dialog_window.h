@@ -40,6 +40,7 @@ class DialogWindow : public Interaction {
   void set(std::string_view item, const std::vector<std::string>& values) override;
   GraphicsSelection* selection() override;
   Tags trees() const override;
+  Tags held_trees() const override;
 
   void double_click(std::string_view list, std::string_view line);
   void slide(std::string_view scale, const std::string& value);

@@ -54,6 +54,8 @@ class Interaction {
   virtual GraphicsSelection* selection() { return nullptr; }
   // The tree lists that the user can reach.
   virtual Tags trees() const { return {}; }
+  // Those that it holds, whether or not they are shown now.
+  virtual Tags held_trees() const { return trees(); }
 
   // Makes run() return once the current action is over.
   void finish() { finished_ = true; }

@@ -5,8 +5,10 @@
 
 #include "host/system/text.h"
 #include "system/observation.h"
+#include "system/store.h"
 #include "ui/interaction.h"
 #include "ui/tree_list.h"
+#include "undo/marks.h"
 
 namespace {
 
@@ -14,6 +16,26 @@ using host::TreeList;
 using host::tree_detail::change;
 using host::tree_detail::is_alive;
 using KXS::TL_tree_list;
+
+// A dialog's tree that a failure left half deleted would be nobody's, so no injected fault
+// splits its deletion.
+void delete_whole(const TreeList& tree) {
+  const host::WholeOperation whole;
+  host::delete_tree(tree);
+}
+
+// A dialog's tree lives no longer than the dialog. An undo to a mark that was set while a dialog
+// was open brings back the tree that it showed then, which nothing would show or delete once the
+// dialog has gone or has made another in its place; so such a tree goes again at once.
+const host::AroundEachUndo kRevivedTreesGo{[] {
+  std::unordered_set<Tag> alive;
+  for (const TreeList* tree : host::trees_left_behind()) alive.insert(tree->tag());
+  return [alive = std::move(alive)] {
+    for (const TreeList* tree : host::trees_left_behind()) {
+      if (!alive.contains(tree->tag())) delete_whole(*tree);
+    }
+  };
+}};
 
 // The trees whose repainting waits for the end of the action.
 std::unordered_set<Tag> held_trees;
@@ -68,14 +90,16 @@ TreeItem row_after_subtree(TreeItem row) {
 
 const TL_tree_list& MT_recreate_tree_control(Tag& control) {
   MT_delete_tree_control(control);
-  const TreeList& tree = host::create_tree();
+  const auto& open = host::open_interactions();
+  const TreeList& tree = host::create_tree(open.empty() ? std::string{"a command outside dialogs"}
+                                                        : host::in_quotes(open.back()->title()));
   control = tree.tag();
   return tree;
 }
 
 void MT_delete_tree_control(Tag& control) {
   if (const TreeList* tree = om::find<TreeList>(std::exchange(control, kNullTag))) {
-    host::delete_tree(*tree);
+    delete_whole(*tree);
   }
 }
 
@@ -103,6 +127,19 @@ TreeItem find_visible_row(const TreeList& tree, const std::function<bool(TreeIte
     row = row->expanded ? tree.AskNextItem(row) : row_after_subtree(row);
   }
   return nullptr;
+}
+
+std::vector<const TreeList*> trees_left_behind() {
+  std::unordered_set<Tag> shown;
+  for (const Interaction* interaction : open_interactions()) {
+    for (const Tag tree : interaction->held_trees()) shown.insert(tree);
+  }
+  std::vector<const TreeList*> left;
+  for (const Tag tag : om::objects_in<TreeList>(kNullTag)) {
+    const TreeList& tree = om::read<TreeList>(tag);
+    if (!tree.owner.empty() && !shown.contains(tag)) left.push_back(&tree);
+  }
+  return left;
 }
 
 std::vector<TreeItem> visible_rows(const TreeList& tree) {

@@ -464,9 +464,10 @@ std::vector<TreeItem> TL_tree_list::AskSelectedItems() const {
 
 namespace host {
 
-const TreeList& create_tree() {
+const TreeList& create_tree(std::string owner) {
   TreeList tree;
   tree.root = create_row(kNullTag);
+  tree.owner = std::move(owner);
   return om::read<TreeList>(om::create(kNullTag, std::move(tree)));
 }
 

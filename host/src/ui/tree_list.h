@@ -55,6 +55,9 @@ struct TreeList : om::Stored<TreeList, KXS::TL_tree_list> {
   double indent = 0.0;
   std::optional<TreeCell> edited_cell;
   Tag hovered_row = kNullTag;
+  // Who made a dialog's tree, as the console's audit names it: the dialog that was open, or the
+  // command. Empty for a navigator's tree, which lives as long as its window.
+  std::string owner;
 
   void links(om::Links& links) override {
     links.uses(application);
@@ -63,13 +66,17 @@ struct TreeList : om::Stored<TreeList, KXS::TL_tree_list> {
   }
 };
 
-// A tree without rows, neither shown nor anybody's.
-const TreeList& create_tree();
+// A tree without rows, neither shown nor anybody's; `owner` says who made it, for a dialog's.
+const TreeList& create_tree(std::string owner = {});
 // Tells the application, and deletes the tree with its rows.
 void delete_tree(const TreeList& tree);
 
 // Whether the tree is there for the user to work with in a dialog.
 bool is_active(const TreeList& tree);
+
+// The live trees that dialogs or commands made and that no open dialog holds: the dialog or
+// command that made each has ended without deleting it, or an undo has brought it back.
+std::vector<const TreeList*> trees_left_behind();
 
 // The rows that are not inside a collapsed one, from the top down.
 std::vector<TreeItem> visible_rows(const TreeList& tree);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,13 @@ MarkId undo_button_target();
 
 // Undoes to that mark and drops it. The caller has looked at the button's lock.
 ErrorCode press_undo_button();
+
+// The stand-in's own tidying around every undo: `look` runs just before the log is rolled back,
+// and gives what runs just after that, before the library hears of the undo. Define one at
+// namespace scope.
+class AroundEachUndo {
+ public:
+  explicit AroundEachUndo(std::function<std::function<void()>()> look);
+};
 
 }  // namespace host

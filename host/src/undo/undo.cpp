@@ -29,6 +29,7 @@ struct UndoState {
   bool backing = false;  // while the log is rolled back
   CallbackTier ordinary, last;
   CallbackReason<> at_mark, listeners;
+  std::vector<std::function<std::function<void()>()>> tidying;  // the stand-in's own
 };
 
 UndoState& state() {
@@ -150,11 +151,14 @@ ErrorCode UNDO_KX_undo_to_mark(MarkId mark) {
   if (!UNDO_KX_ask_mark_exist(mark)) return ErrorCode::kUndoMarkNotFound;  // a callback dropped it
 
   drop_marks(find_mark(mark) + 1, state().marks.end());
+  std::vector<std::function<void()>> after_rollback;
+  for (const auto& look : state().tidying) after_rollback.push_back(look());
   {
     const bool was_backing = std::exchange(state().backing, true);
     const ScopeExit done{[was_backing] { state().backing = was_backing; }};
     host::change_log::roll_back_to(state().marks.back().log_position);
   }
+  for (const auto& tidy : after_rollback) tidy();
 
   state().ordinary.after.fire(mark);
   state().last.after.fire(mark);
@@ -197,6 +201,10 @@ void UndoButtonScope::set(UndoButton button) {
 }
 
 namespace host {
+
+AroundEachUndo::AroundEachUndo(std::function<std::function<void()>()> look) {
+  state().tidying.push_back(std::move(look));
+}
 
 const std::vector<Mark>& undo_marks() { return state().marks; }
 
