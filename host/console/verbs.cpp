@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "host/system/errors.h"
 #include "host/system/guard.h"
@@ -10,6 +11,7 @@
 #include "part/paths.h"
 #include "system/settings.h"
 #include "system/store.h"
+#include "ui/tree_list.h"
 
 namespace console {
 namespace {
@@ -272,6 +274,8 @@ void run_audited(const std::function<void()>& command) {
   if (!audited) return command();
   std::map<std::string, int> before;
   for (const host::Balance* balance : host::Balance::all()) before[balance->name] = balance->read();
+  std::set<Tag> trees_before;
+  for (const host::TreeList* tree : host::trees_left_behind()) trees_before.insert(tree->tag());
 
   const ScopeExit audit{[&] {
     for (const host::Balance* balance : host::Balance::all()) {
@@ -281,6 +285,11 @@ void run_audited(const std::function<void()>& command) {
     }
     for (const std::string& line : host::find_dangling_references()) {
       host::notice("dangling: " + line);
+    }
+    for (const host::TreeList* tree : host::trees_left_behind()) {
+      if (!trees_before.contains(tree->tag())) {
+        host::notice(formatted("left behind: a tree made by %s", tree->owner));
+      }
     }
   }};
   command();

@@ -143,7 +143,8 @@ bool is_harm(std::string_view line) {
   // was deleted, when Find or a selection would highlight it.
   if (line == "assertion failed: No displayable objects associated with the node") return false;
   return line.starts_with("fatal:") || line.starts_with("assertion failed:") ||
-         line.starts_with("unbalanced:") || line.starts_with("dangling:");
+         line.starts_with("unbalanced:") || line.starts_with("dangling:") ||
+         line.starts_with("left behind:");
 }
 
 bool presses_a_button(const std::string& action) {

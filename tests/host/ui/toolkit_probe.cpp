@@ -7,6 +7,7 @@
 #include "host/ui/dialog.h"
 #include "host/ui/menubar.h"
 #include "host/ui/messages.h"
+#include "host/ui/tree_list.h"
 
 namespace {
 
@@ -53,6 +54,17 @@ void leave_dangling() {
   om::edit<Pointer>(source)->target = target;
 }
 
+// A command that makes a tree before its dialog and another in it, and deletes neither.
+void leave_trees() {
+  Tag before_dialog = kNullTag;
+  Tag in_dialog = kNullTag;
+  MT_recreate_tree_control(before_dialog);
+  Dialog dialog{.title = "Forgetful", .items = {item::tree(in_dialog)}, .on_start = [&] {
+                  MT_recreate_tree_control(in_dialog);
+                }};
+  mtDialogExtended(dialog);
+}
+
 // As a navigator's menu runs a button's command.
 void activate(console::Words& words) {
   const ButtonId button = MB_ask_button_by_name(words.text());
@@ -76,6 +88,8 @@ const console::Verb kVerbs[] = {
      [](console::Words&) { console::run_audited([] { HELP_push_context("leak"); }); }},
     {"leave-dangling", "", "run a command that leaves a reference to an object it deleted",
      [](console::Words&) { console::run_audited(leave_dangling); }},
+    {"leave-trees", "", "run a command that deletes neither of its trees",
+     [](console::Words&) { console::run_audited(leave_trees); }},
 };
 
 }  // namespace
