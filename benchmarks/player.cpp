@@ -21,7 +21,7 @@ std::vector<std::string> printed;
 bool is_finding(std::string_view line) {
   return line.starts_with("fatal:") || line.starts_with("assertion failed:") ||
          line.starts_with("unbalanced:") || line.starts_with("dangling:") ||
-         line.starts_with("error \"Error Encountered\"");
+         line.starts_with("left behind:") || line.starts_with("error \"Error Encountered\"");
 }
 
 void take(const Step& step) {
