@@ -2,7 +2,9 @@
 // small.
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "host/part/attributes.h"
 #include "host/system/objects.h"
@@ -19,15 +21,42 @@ struct Attachment : om::Stored<Self> {
   void links(om::Links& links) override { links.needs(object); }
 
   /// Null when `object` has none. An attachment names only its object, so the first that refers
-  /// to the object is the object's.
-  static const Self* of(Tag object) { return om::find<Self>(om::first_referrer<Self>(object)); }
+  /// to the object is the object's. The one found is remembered in a table by the object's tag, so
+  /// that a walk over many objects reads one flat list in the order of their tags rather than the
+  /// store's index of who refers to whom; it is taken while it lives and still names the object,
+  /// which it does whatever undo has done since, as an object has one at most and tags are never
+  /// used twice.
+  static const Self* of(Tag object) {
+    const Self* known = om::find<Self>(remembered(object));
+    if (known && known->object == object) return known;
+    const Self* found = om::find<Self>(om::first_referrer<Self>(object));
+    if (found) remember(object, found->tag());
+    return found;
+  }
 
   /// Gives `object` one first, if it has none.
   static om::Edit<Self> edit(Tag object) {
     if (const Self* existing = of(object)) return om::edit<Self>(existing->tag());
     Self attachment;
     attachment.object = object;
-    return om::edit<Self>(om::create(om::read(object).part(), std::move(attachment)));
+    const Tag made = om::create(om::read(object).part(), std::move(attachment));
+    remember(object, made);
+    return om::edit<Self>(made);
+  }
+
+ private:
+  static std::vector<Tag>& found_by_object() {
+    static std::vector<Tag> found;
+    return found;
+  }
+  static Tag remembered(Tag object) {
+    const std::vector<Tag>& found = found_by_object();
+    return object < found.size() ? found[object] : kNullTag;
+  }
+  static void remember(Tag object, Tag attachment) {
+    std::vector<Tag>& found = found_by_object();
+    if (object >= found.size()) found.resize(std::max<std::size_t>(object + 1, 2 * found.size()));
+    found[object] = attachment;
   }
 };
 
