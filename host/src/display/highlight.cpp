@@ -70,7 +70,8 @@ TagBits highlighted;
 TagBits drawn_highlighted;
 
 void add_to(TagBits& shown, Tag object) {
-  if (shown.insert(om::read(object).tag())) host::display_changed();
+  static_cast<void>(om::read(object));  // raises for a dead tag, and reads only the store's table
+  if (shown.insert(object)) host::display_changed();
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ Tags host::own_entities(Tag part) {
   return entities;
 }
 
-EntityType RM_ask_entity_type(Tag object) { return om::read(object).entity_type(); }
+EntityType RM_ask_entity_type(Tag object) { return om::detail::entity_type(object); }
 int RM_ask_entity_subtype(Tag object) { return om::read(object).subtype(); }
 
 TypeAndSubtype RM_ask_entity_type_and_subtype(Tag object) {

@@ -39,6 +39,13 @@ class Store {
   }
   Tag end_tag() const { return static_cast<Tag>(live_.size()); }
 
+  // kNone when the type as filed may not be the object's own: the object has changed since it was
+  // filed, an edit is still open, or it is an occurrence, which answers for what it stands for.
+  EntityType filed_type(Tag tag) const {
+    if (stale_marks_[tag] || !editing_.empty()) return EntityType::kNone;
+    return filed_types_[tag];
+  }
+
   Tag insert(Tag part, const std::shared_ptr<Object>& object);
   void begin_edit(Tag tag);
   void end_edit(Tag tag);

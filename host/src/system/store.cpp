@@ -154,6 +154,14 @@ namespace detail {
 const Object* find(Tag tag) { return Store::instance().find(tag); }
 Entry find_entry(Tag tag) { return Store::instance().find_entry(tag); }
 
+EntityType entity_type(Tag tag) {
+  const Store& store = Store::instance();
+  const Object* object = store.find(tag);
+  if (!object) raise_unreadable(tag, typeid(Object));
+  const EntityType filed = store.filed_type(tag);
+  return filed != EntityType::kNone ? filed : object->entity_type();
+}
+
 Tag insert(Tag part, std::shared_ptr<Object> object) {
   return Store::instance().insert(part, object);
 }

@@ -233,6 +233,9 @@ struct Entry {
 };
 
 Entry find_entry(Tag tag);
+// What the object's entity_type() gives, mostly from the store's filing by type, so that asking
+// the type of many objects reads a table by tag rather than each object. Raises for a dead tag.
+EntityType entity_type(Tag tag);
 Tag insert(Tag part, std::shared_ptr<Object> object);
 void begin_edit(Tag tag);
 void end_edit(Tag tag) noexcept;
