@@ -59,6 +59,11 @@ class Store {
   Tags objects_crossing(Tag part, const Position& position, double radius, detail::ClassTest test);
 
   std::uint64_t revision_of(Tag tag) const { return find(tag) ? histories_[tag].revision : 0; }
+  bool is_filed(Tag tag) const { return tag < stale_marks_.size() && !stale_marks_[tag]; }
+  // Until the next change of any other kind, the object's links stay as they were filed.
+  void keep_links(Tag tag) {
+    if (stale_marks_[tag] && live_[tag].object) links_kept_[tag] = true;
+  }
   std::uint64_t changes_to_class(const std::type_info& type);
 
   void watch_revivals(detail::ClassTest test, std::function<void(Tag)> revived);
@@ -170,6 +175,7 @@ class Store {
   }
 
   void mark_stale(Tag tag) {
+    links_kept_[tag] = false;
     if (stale_marks_[tag]) return;
     stale_marks_[tag] = true;
     stale_.push_back(tag);
@@ -209,6 +215,7 @@ class Store {
   // Apart, since tidying a part's list of one type reads that of each.
   std::vector<EntityType> filed_types_;
   std::vector<bool> stale_marks_;
+  std::vector<bool> links_kept_;  // of stale objects whose references did not change
   std::vector<Gathering> gathering_;
   std::unordered_map<std::type_index, host::ClassId> class_ids_;
   std::vector<std::uint64_t> class_changes_{0};  // by class id

@@ -44,6 +44,7 @@ void Store::add_room(Tag part, host::ClassId class_id) {
   filings_.emplace_back();
   filed_types_.push_back(EntityType::kNone);
   stale_marks_.push_back(false);
+  links_kept_.push_back(false);
   unmade_.push_back(false);
   gathering_.emplace_back();
 }
@@ -231,6 +232,9 @@ void fail_nth_change(std::size_t n) {
 std::size_t count_changes() { return Store::instance().changes; }
 
 std::uint64_t revision_of(Tag object) { return Store::instance().revision_of(object); }
+
+bool is_filed(Tag object) { return Store::instance().is_filed(object); }
+void keep_links_filed(Tag object) { Store::instance().keep_links(object); }
 
 std::uint64_t changes_to_class(const std::type_info& type) {
   return Store::instance().changes_to_class(type);

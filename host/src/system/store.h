@@ -33,6 +33,11 @@ Tags all_objects();
 // Raised by each edit of the object, and set back by the undo of that edit: equal revisions mean
 // an equal object, even where its description hides the difference.
 std::uint64_t revision_of(Tag object);
+// Whether the indexes hold the object as it is: it has not changed since they were last asked.
+bool is_filed(Tag object);
+// For an object that was filed before its edits, none of which changed what it refers to: the
+// indexes file its place and type again, but not its links, unless it changes once more.
+void keep_links_filed(Tag object);
 // Raised by each creation, edit and deletion of an object whose own class is `type`, and by the
 // undo of each; never lowered. While it stays the same, no such object has changed, come or gone.
 std::uint64_t changes_to_class(const std::type_info& type);

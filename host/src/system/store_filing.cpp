@@ -11,7 +11,9 @@ namespace KXS::OM {
 void Store::refile_stale() {
   for (const Tag tag : std::exchange(stale_, {})) {
     stale_marks_[tag] = false;
-    refile_links(tag);
+    const bool links_kept = links_kept_[tag];
+    links_kept_[tag] = false;
+    if (!links_kept) refile_links(tag);
     refile_type(tag);
     refile_whereabouts(tag);
   }

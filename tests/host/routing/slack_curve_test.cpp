@@ -61,13 +61,95 @@ TEST(SlackCurve, MeasuresAfterAChangeAsAfresh) {
   };
   for (const SplineMethod method : {SplineMethod::kByPoints, SplineMethod::kByPoles}) {
     for (const std::vector<Station>& after : afters) {
-      PieceLengths known;
-      const SlackCurve first{before, method, kCubic, &known};
+      ShapeMemo memo;
+      const SlackCurve first{before, method, kCubic, &memo};
       EXPECT_DOUBLE_EQ(first.minimum_length(), SlackCurve(before, method, kCubic).minimum_length());
-      const SlackCurve second{after, method, kCubic, &known};
+      const SlackCurve second{after, method, kCubic, &memo};
       EXPECT_DOUBLE_EQ(second.minimum_length(), SlackCurve(after, method, kCubic).minimum_length());
       EXPECT_NEAR(second.minimum_length(), second.with_length(0.0, -kZAxis).length(), kClose);
     }
+  }
+}
+
+std::vector<Station> free_stations(std::initializer_list<Vec3> places) {
+  std::vector<Station> stations;
+  for (const Vec3& place : places) stations.push_back({place});
+  return stations;
+}
+
+// A curve through points with no heading is made again only around the points that changed: it
+// must come out as a curve made afresh, to the last bit, whatever changed and however often.
+TEST(SlackCurve, RemakesAFreeCurveAroundWhatChangedAsAfresh) {
+  const std::vector<Station> before = free_stations(
+      {{0, 0, 0}, {100, 50, 0}, {200, 0, 10}, {300, 60, 0}, {400, 0, 0}, {500, 20, 5}});
+  const auto changed = [&](auto change) {
+    std::vector<Station> after = before;
+    change(after);
+    return after;
+  };
+  const std::vector<std::vector<Station>> afters{
+      before,
+      changed([](auto& s) {
+        s.back().position = {520, 30, 0};
+      }),
+      changed([](auto& s) {
+        s.front().position = {0, 40, 0};
+      }),
+      changed([](auto& s) {
+        s[2].position = {210, 5, 0};
+      }),
+      changed([](auto& s) {
+        s.insert(s.end() - 1, Station{{450, 90, 0}});
+      }),
+      changed([](auto& s) {
+        const Station last = s.back();
+        s.insert(s.end() - 1, last);
+      }),
+      changed([](auto& s) {
+        s.insert(s.begin() + 1, Station{{50, 90, 0}});
+      }),
+      changed([](auto& s) { s.erase(s.begin() + 3); }),
+      changed([](auto& s) {
+        s = {s.front(), s.back()};
+      }),
+      changed([](auto& s) {
+        s.push_back({{600, 50, 0}});
+      }),
+      changed([](auto& s) { s[4].heading = kYAxis; }),
+  };
+  for (const Vec3& down : {-kZAxis, kXAxis}) {
+    for (const std::vector<Station>& after : afters) {
+      ShapeMemo memo;
+      for (const std::vector<Station>* each : {&before, &after, &before, &after}) {
+        const SlackCurve kept{*each, SplineMethod::kByPoints, kCubic, &memo};
+        const SlackCurve fresh{*each, SplineMethod::kByPoints, kCubic};
+        EXPECT_EQ(kept.minimum_length(), fresh.minimum_length());
+        EXPECT_EQ(kept.with_length(0.0, down), fresh.with_length(0.0, down));
+      }
+    }
+  }
+}
+
+// As while a spline is clicked: the last point follows the cursor, and each click adds one there.
+TEST(SlackCurve, FollowsAGrowingCurveAsAfresh) {
+  ShapeMemo memo;
+  std::vector<Station> stations = free_stations({{0, 0, 0}, {10, 0, 0}});
+  for (int i = 2; i < 12; ++i) {
+    for (const double y : {3.0, -7.0}) {
+      stations.back().position = {10.0 * i, y * i, i % 3 == 0 ? 4.0 : 0.0};
+      const SlackCurve kept{stations, SplineMethod::kByPoints, kCubic, &memo};
+      const SlackCurve fresh{stations, SplineMethod::kByPoints, kCubic};
+      ASSERT_EQ(kept.minimum_length(), fresh.minimum_length());
+      ASSERT_EQ(kept.with_length(kept.minimum_length(), -kZAxis),
+                fresh.with_length(fresh.minimum_length(), -kZAxis));
+      // A slack curve is made afresh, and the kept shape must not stand in for it next time.
+      if (i == 5) {
+        ASSERT_EQ(kept.with_length(kept.minimum_length() + 30, -kZAxis),
+                  fresh.with_length(fresh.minimum_length() + 30, -kZAxis));
+      }
+    }
+    const Station last = stations.back();
+    stations.insert(stations.end() - 1, last);
   }
 }
 

@@ -2,6 +2,8 @@
 #include "host/routing/fixed_length_spline.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "geometry/errors.h"
 #include "geometry/graph.h"
@@ -14,6 +16,7 @@
 #include "host/routing/tolerance.h"
 #include "routing/splines/port_direction.h"
 #include "routing/splines/slack_curve.h"
+#include "system/store.h"
 
 namespace {
 
@@ -45,13 +48,57 @@ Station end_station_of(const DefinitionPoint& defined, SplineEnd end) {
   return station;
 }
 
-host::SlackCurve curve_of(const Data& data, host::PieceLengths& known) {
+// The stations read the last time, each with the revision of the point that it was read from
+// where nothing else decides it: a point that is an object of its own, with no heading. Such a
+// station is read again only once its point has changed. A copy, such as a before-image, starts
+// empty, so that an undo, which sets revisions back, never finds a station of another time.
+class StationMemo {
+ public:
+  StationMemo() = default;
+  StationMemo(const StationMemo&) {}
+  StationMemo(StationMemo&&) noexcept = default;
+  StationMemo& operator=(const StationMemo& other) {
+    if (this != &other) *this = StationMemo{};
+    return *this;
+  }
+  StationMemo& operator=(StationMemo&&) noexcept = default;
+  ~StationMemo() = default;
+
+  const std::vector<Station>& read(const Data& data) {
+    const std::size_t count = data.points.size();
+    reads_.resize(count);
+    stations_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const DefinitionPoint& defined = data.points[i];
+      Read& known = reads_[i];
+      const bool is_end = i == 0 || i + 1 == count;
+      const bool is_bare = !defined.extension.direction && !is_end;
+      if (is_bare && known.is_own && known.point == defined.point &&
+          known.revision == host::revision_of(defined.point)) {
+        continue;
+      }
+      stations_[i] = station_of(defined);
+      const bool is_own = is_bare && host::resolve(defined.point).prototype == defined.point;
+      known = {defined.point, host::revision_of(defined.point), is_own};
+    }
+    stations_.front() = end_station_of(data.points.front(), SplineEnd::kFirst);
+    stations_.back() = end_station_of(data.points.back(), SplineEnd::kLast);
+    return stations_;
+  }
+
+ private:
+  struct Read {
+    Tag point = kNullTag;
+    std::uint64_t revision = 0;
+    bool is_own = false;
+  };
+  std::vector<Read> reads_;
+  std::vector<Station> stations_;
+};
+
+host::SlackCurve curve_of(const Data& data, StationMemo& stations, host::ShapeMemo& shape) {
   host::require_geometry(data.points.size() >= 2, "A spline needs at least two points");
-  std::vector<Station> stations;
-  std::ranges::transform(data.points, std::back_inserter(stations), station_of);
-  stations.front() = end_station_of(data.points.front(), SplineEnd::kFirst);
-  stations.back() = end_station_of(data.points.back(), SplineEnd::kLast);
-  return {stations, data.method, data.degree, &known};
+  return {stations.read(data), data.method, data.degree, &shape};
 }
 
 double wanted_length(const Data& data) {
@@ -73,8 +120,10 @@ void for_each_reference(DataOrConst& data, auto visit) {
 // It is a plain curve once it has no definition points.
 struct FixedLengthSpline : om::Stored<FixedLengthSpline, host::WireCurve> {
   Data data;
-  // A motion of the cursor moves one point, so each update measures only the pieces near it.
-  host::PieceLengths measured;
+  // A motion of the cursor moves one point, so each update reads that point alone and makes and
+  // measures only the pieces near it.
+  StationMemo stations;
+  host::ShapeMemo shape;
 
   void links(om::Links& links) override {
     for_each_reference(data, [&](Tag& tag) { links.uses(tag); });
@@ -97,7 +146,7 @@ struct FixedLengthSpline : om::Stored<FixedLengthSpline, host::WireCurve> {
   // The minimum length is renewed even when the locked one no longer reaches it.
   void update() override {
     if (data.points.empty()) return;
-    const host::SlackCurve curve = curve_of(data, measured);
+    const host::SlackCurve curve = curve_of(data, stations, shape);
     data.minimum_length = curve.minimum_length();
     const double length = wanted_length(data);
     host::require_geometry(length >= data.minimum_length - ROUTE_ask_length_tolerance(part()),
@@ -153,8 +202,13 @@ bool BCURVE_is_fixed_length(Tag object) {
   return spline && !spline->data.points.empty();
 }
 
+// An update changes the shape alone, never what the spline refers to: the store need not walk
+// all its references again after each motion of one point.
 SplineUpdate BCURVE_fixed_length__update(Tag spline) {
-  return try_update(*edit(spline)) ? SplineUpdate::kDone : SplineUpdate::kOutOfDate;
+  const bool was_filed = host::is_filed(spline);
+  const bool done = try_update(*edit(spline));
+  if (was_filed) host::keep_links_filed(spline);
+  return done ? SplineUpdate::kDone : SplineUpdate::kOutOfDate;
 }
 
 bool BCURVE_fixed_length_add_points(Tag spline, const std::vector<DefinitionPoint>& points) {

@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <utility>
 
 #include "geometry/errors.h"
@@ -51,12 +55,29 @@ std::vector<Vec3> slopes_of(const Stretch& stretch) {
   return slopes;
 }
 
+// The slope at point `i` of a free stretch of three points or more, as slopes_of() gives it.
+Vec3 free_slope_at(std::span<const Vec3> points, std::size_t i) {
+  const std::size_t last = points.size() - 1;
+  const auto chord = [&](std::size_t j) { return points[j + 1] - points[j]; };
+  const auto inner = [&](std::size_t j) {
+    const double before = length(chord(j - 1));
+    return interpolate(unit(chord(j - 1)), unit(chord(j)), before / (before + length(chord(j))));
+  };
+  if (i == 0) return 2.0 * unit(chord(0)) - inner(1);
+  if (i == last) return 2.0 * unit(chord(last - 1)) - inner(last - 1);
+  return inner(i);
+}
+
+Piece through(const Vec3& from, const Vec3& from_slope, const Vec3& to, const Vec3& to_slope) {
+  const double chord = distance(from, to);
+  return {from, chord * from_slope, to, chord * to_slope};
+}
+
 void add_through_points(const Stretch& stretch, Pieces& pieces) {
   const std::vector<Vec3>& points = stretch.points;
   const std::vector<Vec3> slopes = slopes_of(stretch);
   for (std::size_t i = 1; i < points.size(); ++i) {
-    const double chord = distance(points[i - 1], points[i]);
-    pieces.push_back({points[i - 1], chord * slopes[i - 1], points[i], chord * slopes[i]});
+    pieces.push_back(through(points[i - 1], slopes[i - 1], points[i], slopes[i]));
   }
 }
 
@@ -111,6 +132,76 @@ double span_of(const Piece& piece) {
   return std::max(distance(piece.start, piece.end), kSamePlace);
 }
 
+// Appends the piece's two halves to `spline`, the joint between them lowered by `depth` of its
+// chord towards `down`; the knots go on by the piece's span for each half.
+void add_sagged(SplineShape& spline, const Piece& piece, double depth, const Vec3& down) {
+  const auto add = [&spline](const Piece& half, double span) {
+    const std::array<Vec3, 4> poles = bezier_poles(half);
+    spline.poles.insert(spline.poles.end(), poles.begin() + 1, poles.end());
+    spline.knots.insert(spline.knots.end(), kCubic, double{spline.knots.back() + span});
+  };
+  const Vec3 chord = piece.end - piece.start;
+  const Vec3 way = are_parallel(chord, down) ? any_perpendicular(chord) : unit(down);
+  const Vec3 drop = piece.is_rigid ? Vec3{} : depth * length(chord) * way;
+  const auto [first, second] = halves_of(piece, drop);
+  add(first, span_of(piece));
+  add(second, span_of(piece));
+}
+
+void add_knots(SplineShape& spline, const Piece& piece) {
+  for (int half = 0; half < 2; ++half) {
+    spline.knots.insert(spline.knots.end(), kCubic, double{spline.knots.back() + span_of(piece)});
+  }
+}
+
+SplineShape unsagged_start(const Piece& first, std::size_t pieces) {
+  SplineShape spline{kCubic, {first.start}, std::vector<double>(kCubic + 1, 0.0), {}};
+  spline.poles.reserve(1 + 2 * kCubic * pieces);
+  spline.knots.reserve(kCubic + 2 + 2 * kCubic * pieces);
+  return spline;
+}
+
+// The knots run from 0 to 1.
+Curve finished(SplineShape spline) {
+  const double total = spline.knots.back();
+  spline.knots.push_back(total);
+  for (double& knot : spline.knots) knot /= total;
+  return Curve{std::move(spline)};
+}
+
+// Equal to the last bit, so that a kept piece is the one that would be made again.
+bool same_bits(const Vec3& a, const Vec3& b) {
+  using Bits = std::array<std::uint64_t, 3>;
+  return std::bit_cast<Bits>(std::array<double, 3>{a.x, a.y, a.z}) ==
+         std::bit_cast<Bits>(std::array<double, 3>{b.x, b.y, b.z});
+}
+
+std::size_t same_from_start(std::span<const Vec3> a, std::span<const Vec3> b, std::size_t most) {
+  std::size_t same = 0;
+  while (same < most && same_bits(a[same], b[same])) ++same;
+  return same;
+}
+
+std::size_t same_from_end(std::span<const Vec3> a, std::span<const Vec3> b, std::size_t most) {
+  std::size_t same = 0;
+  while (same < most && same_bits(a[a.size() - 1 - same], b[b.size() - 1 - same])) ++same;
+  return same;
+}
+
+// Puts `made` in place of the elements [from, to) of `items`.
+template <class T>
+void replace(std::vector<T>& items, std::size_t from, std::size_t to, std::span<const T> made) {
+  const auto at = items.begin() + static_cast<std::ptrdiff_t>(from);
+  const std::size_t common = std::min(to - from, made.size());
+  std::copy_n(made.begin(), common, at);
+  if (made.size() > common) {
+    items.insert(at + static_cast<std::ptrdiff_t>(common), made.begin() + common, made.end());
+  } else {
+    items.erase(at + static_cast<std::ptrdiff_t>(common),
+                items.begin() + static_cast<std::ptrdiff_t>(to));
+  }
+}
+
 }  // namespace
 
 double PieceLengths::total(std::span<const Piece> pieces) {
@@ -138,11 +229,104 @@ double PieceLengths::total(std::span<const Piece> pieces) {
   return sum;
 }
 
+// Piece i runs from point i to point i + 1, and its slopes are those of the parabolas through
+// each of its ends and their neighbours, or at a free end that of the parabola through the end's
+// neighbour: so it depends on points i - 1 to i + 2 alone and on whether its ends are ends of the
+// stretch. The pieces from the start whose four points are as they were, and the pieces from the
+// end whose points are as they were, are kept; those between are made again.
+double ShapeMemo::free_pieces(std::span<const Vec3> points, Pieces& pieces) {
+  const std::size_t count = points.size();
+  const std::size_t before = is_free_ ? points_.size() : 0;
+  // The shape kept belongs to the pieces of the call before this one only if it was made since.
+  has_shape_ = has_shape_ && shape_is_current_;
+  shape_is_current_ = false;
+  std::size_t first_made = 0;
+  std::size_t end_made = count - 1;
+  if (count >= 3 && before >= 3) {
+    const std::size_t fewer = std::min(count, before);
+    const std::size_t same_start = same_from_start(points, points_, fewer);
+    const std::size_t same_end = same_from_end(points, points_, fewer - same_start);
+    first_made = std::min(same_start >= 2 ? same_start - 2 : 0, fewer - 2);
+    end_made =
+        std::max({count + 1 - same_end, std::size_t{1}, count + 1 - std::min(count, before)});
+    end_made = std::clamp(end_made, first_made, count - 1);
+  } else {
+    has_shape_ = false;
+  }
+
+  Pieces made;
+  std::vector<double> made_lengths;
+  if (count >= 3) {
+    std::vector<Vec3> slopes;
+    for (std::size_t i = first_made; i <= end_made && first_made < end_made; ++i) {
+      slopes.push_back(free_slope_at(points, i));
+    }
+    for (std::size_t i = first_made; i < end_made; ++i) {
+      made.push_back(
+          through(points[i], slopes[i - first_made], points[i + 1], slopes[i + 1 - first_made]));
+    }
+  } else {
+    add_through_points({{points.begin(), points.end()}, {}, {}}, made);
+  }
+  for (const Piece& piece : made) made_lengths.push_back(length_of(piece));
+  if (before >= 3 && count >= 3) {
+    const std::size_t old_end_made = end_made + before - count;
+    replace<Piece>(pieces_, first_made, old_end_made, made);
+    replace<double>(piece_lengths_, first_made, old_end_made, made_lengths);
+  } else {
+    pieces_ = std::move(made);
+    piece_lengths_ = std::move(made_lengths);
+  }
+  points_.assign(points.begin(), points.end());
+  is_free_ = true;
+  kept_ = first_made;
+  made_until_ = end_made;
+  shift_ = static_cast<std::ptrdiff_t>(before) - static_cast<std::ptrdiff_t>(count);
+
+  pieces.assign(pieces_.begin(), pieces_.end());
+  double sum = 0.0;
+  for (const double each : piece_lengths_) sum += each;
+  return sum;
+}
+
+// The poles of the kept pieces are kept, those of the made ones made again, and the knots from
+// the first made piece on run on again from there.
+Curve ShapeMemo::unsagged(std::span<const Piece> pieces, const Vec3& down) {
+  const bool keeps = has_shape_ && same_bits(down_, down);
+  const std::size_t first_made = keeps ? kept_ : 0;
+  const std::size_t end_made = keeps ? made_until_ : pieces.size();
+  if (keeps) {
+    SplineShape made{kCubic, {}, {0.0}, {}};
+    for (std::size_t i = first_made; i < end_made; ++i) add_sagged(made, pieces[i], 0.0, down);
+    const auto old_end = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(end_made) + shift_);
+    shape_.poles.front() = pieces.front().start;
+    replace<Vec3>(shape_.poles, 1 + 2 * kCubic * first_made, 1 + 2 * kCubic * old_end, made.poles);
+    shape_.knots.resize(kCubic + 1 + 2 * kCubic * first_made);
+    for (std::size_t i = first_made; i < pieces.size(); ++i) add_knots(shape_, pieces[i]);
+  } else {
+    shape_ = unsagged_start(pieces.front(), pieces.size());
+    for (const Piece& piece : pieces) add_sagged(shape_, piece, 0.0, down);
+  }
+  has_shape_ = true;
+  shape_is_current_ = true;
+  down_ = down;
+  return finished(shape_);
+}
+
 SlackCurve::SlackCurve(std::span<const Station> stations, SplineMethod method, int degree,
-                       PieceLengths* known) {
+                       ShapeMemo* memo)
+    : memo_{memo} {
+  const bool is_free =
+      memo && method == SplineMethod::kByPoints &&
+      std::ranges::all_of(stations, [](const Station& each) { return is_zero(each.heading); });
+  std::optional<double> free_length;
   Stretch stretch;
   const auto close_stretch = [&] {
     if (stretch.points.size() < 2) return;
+    if (is_free) {
+      free_length = memo->free_pieces(stretch.points, pieces_);
+      return;
+    }
     if (method == SplineMethod::kByPoints) return add_through_points(stretch, pieces_);
     add_by_poles(stretch, degree, pieces_);
   };
@@ -160,8 +344,11 @@ SlackCurve::SlackCurve(std::span<const Station> stations, SplineMethod method, i
   }
   close_stretch();
   require_geometry(!pieces_.empty(), "A spline needs two points that lie apart");
-  if (known) {
-    minimum_length_ = known->total(pieces_);
+  if (free_length) {
+    minimum_length_ = *free_length;
+  } else if (memo) {
+    memo->forget_free_pieces();
+    minimum_length_ = memo->lengths().total(pieces_);
   } else {
     minimum_length_ = PieceLengths{}.total(pieces_);
   }
@@ -170,31 +357,17 @@ SlackCurve::SlackCurve(std::span<const Station> stations, SplineMethod method, i
 // Halves each free piece and lowers the new joint, which keeps every point and every heading. The
 // parameter is shared out by the pieces' chords, which the sag leaves as they are.
 Curve SlackCurve::sagged(double depth, const Vec3& down) const {
-  SplineShape spline{kCubic, {pieces_.front().start}, std::vector<double>(kCubic + 1, 0.0), {}};
-  spline.poles.reserve(1 + 2 * kCubic * pieces_.size());
-  spline.knots.reserve(kCubic + 2 + 2 * kCubic * pieces_.size());
-  const auto add = [&spline](const Piece& half, double span) {
-    const std::array<Vec3, 4> poles = bezier_poles(half);
-    spline.poles.insert(spline.poles.end(), poles.begin() + 1, poles.end());
-    spline.knots.insert(spline.knots.end(), kCubic, double{spline.knots.back() + span});
-  };
-  for (const Piece& piece : pieces_) {
-    const Vec3 chord = piece.end - piece.start;
-    const Vec3 way = are_parallel(chord, down) ? any_perpendicular(chord) : unit(down);
-    const Vec3 drop = piece.is_rigid ? Vec3{} : depth * length(chord) * way;
-    const auto [first, second] = halves_of(piece, drop);
-    add(first, span_of(piece));
-    add(second, span_of(piece));
-  }
-  const double total = spline.knots.back();
-  spline.knots.push_back(total);
-  for (double& knot : spline.knots) knot /= total;
-  return Curve{std::move(spline)};
+  SplineShape spline = unsagged_start(pieces_.front(), pieces_.size());
+  for (const Piece& piece : pieces_) add_sagged(spline, piece, depth, down);
+  return finished(std::move(spline));
 }
 
 // The length is convex in the depth, so secants from two depths that are too deep close in on it.
 Curve SlackCurve::with_length(double length, const Vec3& down) const {
-  if (length <= minimum_length_ + kSamePlace) return sagged(0.0, down);
+  if (length <= minimum_length_ + kSamePlace) {
+    if (memo_ && memo_->has_free_pieces()) return memo_->unsagged(pieces_, down);
+    return sagged(0.0, down);
+  }
   const auto excess_at = [&](double depth) { return sagged(depth, down).length() - length; };
 
   double depth = 1.0;

@@ -17,15 +17,15 @@ struct Station {
   double forward = 0.0;
 };
 
-class PieceLengths;
+class ShapeMemo;
 
 // A chain of cubic pieces, so that every operation is linear in the number of stations.
 class SlackCurve {
  public:
-  // Raises unless two stations lie apart. The pieces that `known` has measured already are not
-  // measured again.
+  // Raises unless two stations lie apart. What `memo` kept of the shape before is made again
+  // only where the stations differ.
   SlackCurve(std::span<const Station> stations, SplineMethod method, int degree,
-             PieceLengths* known = nullptr);
+             ShapeMemo* memo = nullptr);
 
   double minimum_length() const { return minimum_length_; }
   // What `length` has beyond the minimum hangs towards `down`, between the joints of the pieces.
@@ -49,6 +49,7 @@ class SlackCurve {
 
   std::vector<Piece> pieces_;
   double minimum_length_ = 0.0;
+  ShapeMemo* memo_ = nullptr;
 };
 
 // The lengths of the pieces of a curve, kept from one shape of it to the next: when a point moves,
@@ -62,6 +63,48 @@ class PieceLengths {
  private:
   std::vector<SlackCurve::Piece> pieces_;
   std::vector<double> lengths_;
+};
+
+// What one curve was made of the last time, for the next: while it is a free curve through
+// points, a point that moves, or one that comes at its end, changes only the few pieces around
+// it, and only those are made and measured again. The shape is the same, to the last bit, as one
+// made from nothing. A copy, such as a before-image, starts empty.
+class ShapeMemo {
+ public:
+  ShapeMemo() = default;
+  ShapeMemo(const ShapeMemo&) {}
+  ShapeMemo(ShapeMemo&&) noexcept = default;
+  ShapeMemo& operator=(const ShapeMemo& other) {
+    if (this != &other) *this = ShapeMemo{};
+    return *this;
+  }
+  ShapeMemo& operator=(ShapeMemo&&) noexcept = default;
+  ~ShapeMemo() = default;
+
+  PieceLengths& lengths() { return lengths_; }
+
+  // The pieces through `points`, with the sum of their lengths; keeps them for the next call.
+  double free_pieces(std::span<const Vec3> points, std::vector<SlackCurve::Piece>& pieces);
+  // The shape of the pieces of the last call, unsagged, with `down` as the way of each drop.
+  Curve unsagged(std::span<const SlackCurve::Piece> pieces, const Vec3& down);
+  void forget_free_pieces() { is_free_ = false; }
+  bool has_free_pieces() const { return is_free_; }
+
+ private:
+  PieceLengths lengths_;
+  bool is_free_ = false;
+  std::vector<Vec3> points_;
+  std::vector<SlackCurve::Piece> pieces_;
+  std::vector<double> piece_lengths_;
+  // The pieces from the start that are as they were, and where the later ones were before.
+  std::size_t kept_ = 0;
+  std::size_t made_until_ = 0;
+  std::ptrdiff_t shift_ = 0;
+  // The unsagged shape of the pieces before, its knots not yet divided by their last.
+  bool has_shape_ = false;
+  bool shape_is_current_ = false;
+  Vec3 down_;
+  SplineShape shape_;
 };
 
 }  // namespace host

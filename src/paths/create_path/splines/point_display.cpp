@@ -5,6 +5,7 @@
 #include "host/display/display_objects.h"
 #include "host/geometry/curves.h"
 #include "host/geometry/frames.h"
+#include "host/part/entity_types.h"
 #include "host/part/occurrences.h"
 #include "host/routing/offset_points.h"
 #include "host/system/objects.h"
@@ -81,14 +82,26 @@ void CP_update_point_display(const Record& record) {
 }
 
 // The handles of the point, and the line from it to each offset point that it is the base of.
+// They are found from the point, through what refers to it, so that the handles of the other
+// points are not looked at.
 void CP_update_point_display(const Record& record, Tag point) {
   if (!om::is_alive(record.point_display)) return;
-  for (const Tag handle : DISP_OBJ_ask_child_objects(record.point_display)) {
-    const DisplayAttributes& shown = DISP_OBJ_ask_object_attr(handle);
-    const bool is_based_on_point = shown.style == HandleStyle::kOffset &&
-                                   POINT_is_route_offset(shown.object) &&
-                                   POINT_route_offset_ask_data(shown.object).origin == point;
-    if (shown.object == point || is_based_on_point) DISP_OBJ_update_object_geometry(handle);
+  const auto update_handles = [&](Tag shown, bool offset_only) {
+    for (const Tag handle : DISP_OBJ_ask_child_objects(shown)) {
+      const DisplayAttributes& attributes = DISP_OBJ_ask_object_attr(handle);
+      const bool is_wanted = attributes.parent == record.point_display &&
+                             attributes.object == shown &&
+                             (!offset_only || attributes.style == HandleStyle::kOffset);
+      if (is_wanted) DISP_OBJ_update_object_geometry(handle);
+    }
+  };
+  update_handles(point, false);
+  for (const Tag offset : om::referrers(point)) {
+    const bool is_offset_point =
+        RM_ask_entity_type(offset) == EntityType::kPoint && POINT_is_route_offset(offset);
+    if (is_offset_point && POINT_route_offset_ask_data(offset).origin == point) {
+      update_handles(offset, true);
+    }
   }
   DISP_OBJ_make_display_current();
 }
