@@ -1,6 +1,8 @@
 // Handles and animations, kept as objects of the session.
 #include "display/display_objects.h"
 
+#include <memory>
+
 #include "display/screen.h"
 #include "host/geometry/curves.h"
 #include "host/system/text.h"
@@ -10,11 +12,13 @@ using host::DisplayObject;
 
 namespace {
 
+// The shape is shared with the before-images, so that each undo mark of a spline that grows a
+// point at a time costs a pointer rather than a copy of all its poles.
 struct Animation : om::Stored<Animation, host::Overlay> {
   Transform placement;
-  Curve shape;
+  std::shared_ptr<const Curve> shape;
 
-  std::string describe() const override { return "moving " + host::text_of(shape); }
+  std::string describe() const override { return "moving " + host::text_of(*shape); }
 };
 
 int open_scopes = 0;
@@ -89,14 +93,15 @@ void DISP_OBJ_make_display_current() { host::display_changed(); }
 Tag ANIM_OBJ_create(Tag curve) {
   Animation animation;
   animation.placement = host::resolve(curve).placement;
-  animation.shape = EVC_initialize(curve);
+  animation.shape = std::make_shared<const Curve>(EVC_initialize(curve));
   return om::create(kNullTag, std::move(animation));
 }
 
 void ANIM_OBJ_update_geometry(Tag animation, Curve shape) {
   const auto edited = om::edit<Animation>(animation);
   const Transform& placement = edited->placement;
-  edited->shape = placement == Transform{} ? std::move(shape) : shape.transformed(placement);
+  edited->shape = std::make_shared<const Curve>(
+      placement == Transform{} ? std::move(shape) : shape.transformed(placement));
 }
 
 void ANIM_OBJ_delete(Tag animation) { om::destroy(animation); }

@@ -2,7 +2,9 @@
 #include "host/routing/fixed_length_spline.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "geometry/errors.h"
@@ -48,6 +50,19 @@ Station end_station_of(const DefinitionPoint& defined, SplineEnd end) {
   return station;
 }
 
+bool is_same(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool is_same(const Vec3& a, const Vec3& b) {
+  return is_same(a.x, b.x) && is_same(a.y, b.y) && is_same(a.z, b.z);
+}
+
+bool is_same(const Station& a, const Station& b) {
+  return is_same(a.position, b.position) && is_same(a.heading, b.heading) &&
+         is_same(a.back, b.back) && is_same(a.forward, b.forward);
+}
+
 // The stations read the last time, each with the revision of the point that it was read from
 // where nothing else decides it: a point that is an object of its own, with no heading. Such a
 // station is read again only once its point has changed. A copy, such as a before-image, starts
@@ -63,6 +78,27 @@ class StationMemo {
   }
   StationMemo& operator=(StationMemo&&) noexcept = default;
   ~StationMemo() = default;
+
+  // Whether each station would be read as it was the last time.
+  bool holds(const Data& data) const {
+    const std::size_t count = data.points.size();
+    if (stations_.size() != count) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+      const DefinitionPoint& defined = data.points[i];
+      const Read& known = reads_[i];
+      if (known.point != defined.point) return false;
+      const bool is_end = i == 0 || i + 1 == count;
+      if (known.is_own && !is_end && !defined.extension.direction) {
+        if (known.revision != host::revision_of(defined.point)) return false;
+        continue;
+      }
+      const Station now = i == 0           ? end_station_of(defined, SplineEnd::kFirst)
+                          : i + 1 == count ? end_station_of(defined, SplineEnd::kLast)
+                                           : station_of(defined);
+      if (!is_same(now, stations_[i])) return false;
+    }
+    return true;
+  }
 
   const std::vector<Station>& read(const Data& data) {
     const std::size_t count = data.points.size();
@@ -146,22 +182,61 @@ struct FixedLengthSpline : om::Stored<FixedLengthSpline, host::WireCurve> {
   // The minimum length is renewed even when the locked one no longer reaches it.
   void update() override {
     if (data.points.empty()) return;
+    *settled = {};
     const host::SlackCurve curve = curve_of(data, stations, shape);
     data.minimum_length = curve.minimum_length();
-    const double length = wanted_length(data);
-    host::require_geometry(length >= data.minimum_length - ROUTE_ask_length_tolerance(part()),
+    const Inputs inputs = inputs_now();
+    settled->inputs = inputs;
+    host::require_geometry(inputs.length >= data.minimum_length - inputs.tolerance,
                            "The spline is locked to less than its minimum length");
-    value = curve.with_length(
-        length, data.slack_direction ? DIRR_ask_direction(data.slack_direction) : -kZAxis);
+    value = curve.with_length(inputs.length, inputs.down);
   }
+
+  // What the last update of its own gave, when it would read all that it read again: it would
+  // make the same once more.
+  std::optional<SplineUpdate> unchanged_result() const {
+    const Settled& last = *settled;
+    if (!last.result || last.inputs.revision != host::revision_of(tag())) return std::nullopt;
+    if (!stations.holds(data)) return std::nullopt;
+    const Inputs now = inputs_now();
+    const bool same = is_same(now.length, last.inputs.length) &&
+                      is_same(now.tolerance, last.inputs.tolerance) &&
+                      is_same(now.down, last.inputs.down);
+    return same ? last.result : std::nullopt;
+  }
+
+  void settle(SplineUpdate result) { settled->result = result; }
+
+ private:
+  // Beside the data and the stations, what an update reads; with the spline's revision as the
+  // update leaves it.
+  struct Inputs {
+    std::uint64_t revision = 0;
+    double length = 0.0;
+    double tolerance = 0.0;
+    Vec3 down;
+  };
+  struct Settled {
+    Inputs inputs;
+    std::optional<SplineUpdate> result;
+  };
+
+  Inputs inputs_now() const {
+    return {host::revision_of(tag()), wanted_length(data), ROUTE_ask_length_tolerance(part()),
+            data.slack_direction ? DIRR_ask_direction(data.slack_direction) : -kZAxis};
+  }
+
+  host::Transient<Settled> settled;
 };
 
 bool try_update(FixedLengthSpline& spline) {
   try {
     spline.update();
+    spline.settle(SplineUpdate::kDone);
     return true;
   } catch (const KXS::Error::Severe& error) {
     if (error.askCode() != ErrorCode::kDegenerateGeometry) throw;
+    spline.settle(SplineUpdate::kOutOfDate);
     return false;
   }
 }
@@ -205,6 +280,8 @@ bool BCURVE_is_fixed_length(Tag object) {
 // An update changes the shape alone, never what the spline refers to: the store need not walk
 // all its references again after each motion of one point.
 SplineUpdate BCURVE_fixed_length__update(Tag spline) {
+  // A click where the cursor last moved asks again for what the motion made.
+  if (const auto result = om::read<FixedLengthSpline>(spline).unchanged_result()) return *result;
   const bool was_filed = host::is_filed(spline);
   const bool done = try_update(*edit(spline));
   if (was_filed) host::keep_links_filed(spline);

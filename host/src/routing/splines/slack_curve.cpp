@@ -149,8 +149,10 @@ void add_sagged(SplineShape& spline, const Piece& piece, double depth, const Vec
 }
 
 void add_knots(SplineShape& spline, const Piece& piece) {
+  const double span = span_of(piece);
   for (int half = 0; half < 2; ++half) {
-    spline.knots.insert(spline.knots.end(), kCubic, double{spline.knots.back() + span_of(piece)});
+    const double knot = spline.knots.back() + span;
+    for (int i = 0; i < kCubic; ++i) spline.knots.push_back(knot);
   }
 }
 
@@ -166,6 +168,16 @@ Curve finished(SplineShape spline) {
   const double total = spline.knots.back();
   spline.knots.push_back(total);
   for (double& knot : spline.knots) knot /= total;
+  return Curve{std::move(spline)};
+}
+
+// As finished(), in one pass over the knots.
+Curve finished_copy(const SplineShape& unfinished) {
+  SplineShape spline{unfinished.degree, unfinished.poles, {}, unfinished.range};
+  const double total = unfinished.knots.back();
+  spline.knots.reserve(unfinished.knots.size() + 1);
+  for (const double knot : unfinished.knots) spline.knots.push_back(knot / total);
+  spline.knots.push_back(total / total);
   return Curve{std::move(spline)};
 }
 
@@ -234,7 +246,7 @@ double PieceLengths::total(std::span<const Piece> pieces) {
 // neighbour: so it depends on points i - 1 to i + 2 alone and on whether its ends are ends of the
 // stretch. The pieces from the start whose four points are as they were, and the pieces from the
 // end whose points are as they were, are kept; those between are made again.
-double ShapeMemo::free_pieces(std::span<const Vec3> points, Pieces& pieces) {
+double ShapeMemo::free_pieces(std::span<const Vec3> points) {
   const std::size_t count = points.size();
   const std::size_t before = is_free_ ? points_.size() : 0;
   // The shape kept belongs to the pieces of the call before this one only if it was made since.
@@ -242,10 +254,12 @@ double ShapeMemo::free_pieces(std::span<const Vec3> points, Pieces& pieces) {
   shape_is_current_ = false;
   std::size_t first_made = 0;
   std::size_t end_made = count - 1;
+  std::size_t same_start = 0;
+  std::size_t same_end = 0;
   if (count >= 3 && before >= 3) {
     const std::size_t fewer = std::min(count, before);
-    const std::size_t same_start = same_from_start(points, points_, fewer);
-    const std::size_t same_end = same_from_end(points, points_, fewer - same_start);
+    same_start = same_from_start(points, points_, fewer);
+    same_end = same_from_end(points, points_, fewer - same_start);
     first_made = std::min(same_start >= 2 ? same_start - 2 : 0, fewer - 2);
     end_made =
         std::max({count + 1 - same_end, std::size_t{1}, count + 1 - std::min(count, before)});
@@ -273,17 +287,18 @@ double ShapeMemo::free_pieces(std::span<const Vec3> points, Pieces& pieces) {
     const std::size_t old_end_made = end_made + before - count;
     replace<Piece>(pieces_, first_made, old_end_made, made);
     replace<double>(piece_lengths_, first_made, old_end_made, made_lengths);
+    replace<Vec3>(points_, same_start, before - same_end,
+                  points.subspan(same_start, count - same_end - same_start));
   } else {
     pieces_ = std::move(made);
     piece_lengths_ = std::move(made_lengths);
+    points_.assign(points.begin(), points.end());
   }
-  points_.assign(points.begin(), points.end());
   is_free_ = true;
   kept_ = first_made;
   made_until_ = end_made;
   shift_ = static_cast<std::ptrdiff_t>(before) - static_cast<std::ptrdiff_t>(count);
 
-  pieces.assign(pieces_.begin(), pieces_.end());
   double sum = 0.0;
   for (const double each : piece_lengths_) sum += each;
   return sum;
@@ -310,7 +325,7 @@ Curve ShapeMemo::unsagged(std::span<const Piece> pieces, const Vec3& down) {
   has_shape_ = true;
   shape_is_current_ = true;
   down_ = down;
-  return finished(shape_);
+  return finished_copy(shape_);
 }
 
 SlackCurve::SlackCurve(std::span<const Station> stations, SplineMethod method, int degree,
@@ -324,11 +339,11 @@ SlackCurve::SlackCurve(std::span<const Station> stations, SplineMethod method, i
   const auto close_stretch = [&] {
     if (stretch.points.size() < 2) return;
     if (is_free) {
-      free_length = memo->free_pieces(stretch.points, pieces_);
+      free_length = memo->free_pieces(stretch.points);
       return;
     }
-    if (method == SplineMethod::kByPoints) return add_through_points(stretch, pieces_);
-    add_by_poles(stretch, degree, pieces_);
+    if (method == SplineMethod::kByPoints) return add_through_points(stretch, own_pieces_);
+    add_by_poles(stretch, degree, own_pieces_);
   };
   for (const Station& station : stations) {
     const Vec3 entry = station.position - station.back * station.heading;
@@ -338,11 +353,12 @@ SlackCurve::SlackCurve(std::span<const Station> stations, SplineMethod method, i
     stretch.end_heading = station.heading;
     close_stretch();
     if (!coincide(entry, exit, kSamePlace)) {
-      pieces_.push_back({entry, exit - entry, exit, exit - entry, true});
+      own_pieces_.push_back({entry, exit - entry, exit, exit - entry, true});
     }
     stretch = {{exit}, station.heading, {}};
   }
   close_stretch();
+  pieces_ = free_length ? memo->pieces() : std::span<const Piece>{own_pieces_};
   require_geometry(!pieces_.empty(), "A spline needs two points that lie apart");
   if (free_length) {
     minimum_length_ = *free_length;

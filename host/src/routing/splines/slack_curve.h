@@ -19,6 +19,30 @@ struct Station {
 
 class ShapeMemo;
 
+// A value that an object keeps for its own next computation. A copy, such as a before-image,
+// starts empty, and so does the object that an undo restores from one.
+template <class T>
+class Transient {
+ public:
+  Transient() = default;
+  Transient(const Transient&) {}
+  Transient(Transient&&) noexcept = default;
+  Transient& operator=(const Transient& other) {
+    if (this != &other) value_ = T{};
+    return *this;
+  }
+  Transient& operator=(Transient&&) noexcept = default;
+  ~Transient() = default;
+
+  T& operator*() { return value_; }
+  const T& operator*() const { return value_; }
+  T* operator->() { return &value_; }
+  const T* operator->() const { return &value_; }
+
+ private:
+  T value_{};
+};
+
 // A chain of cubic pieces, so that every operation is linear in the number of stations.
 class SlackCurve {
  public:
@@ -26,6 +50,9 @@ class SlackCurve {
   // only where the stations differ.
   SlackCurve(std::span<const Station> stations, SplineMethod method, int degree,
              ShapeMemo* memo = nullptr);
+  SlackCurve(const SlackCurve&) = delete;
+  SlackCurve& operator=(const SlackCurve&) = delete;
+  ~SlackCurve() = default;
 
   double minimum_length() const { return minimum_length_; }
   // What `length` has beyond the minimum hangs towards `down`, between the joints of the pieces.
@@ -47,7 +74,8 @@ class SlackCurve {
   // `depth` is relative to each piece's chord.
   Curve sagged(double depth, const Vec3& down) const;
 
-  std::vector<Piece> pieces_;
+  std::vector<Piece> own_pieces_;
+  std::span<const Piece> pieces_;  // its own, or those that the memo keeps
   double minimum_length_ = 0.0;
   ShapeMemo* memo_ = nullptr;
 };
@@ -83,8 +111,9 @@ class ShapeMemo {
 
   PieceLengths& lengths() { return lengths_; }
 
-  // The pieces through `points`, with the sum of their lengths; keeps them for the next call.
-  double free_pieces(std::span<const Vec3> points, std::vector<SlackCurve::Piece>& pieces);
+  // Makes the pieces through `points`, which pieces() gives, and gives the sum of their lengths.
+  double free_pieces(std::span<const Vec3> points);
+  std::span<const SlackCurve::Piece> pieces() const { return pieces_; }
   // The shape of the pieces of the last call, unsagged, with `down` as the way of each drop.
   Curve unsagged(std::span<const SlackCurve::Piece> pieces, const Vec3& down);
   void forget_free_pieces() { is_free_ = false; }
