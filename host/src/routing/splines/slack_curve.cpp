@@ -22,6 +22,9 @@ using Pieces = std::vector<Piece>;
 constexpr double kSamePlace = 1e-6;
 constexpr double kLengthAccuracy = 1e-9;
 constexpr int kMaxSteps = 60;
+// Each piece is two cubic halves, and each half adds three poles and three knots.
+constexpr std::size_t kPolesOfPiece = std::size_t{2} * kCubic;
+constexpr std::size_t kFirstKnots = kCubic + 1;
 
 // From one station with a heading, or one end, to the next. A heading is zero where it is free.
 struct Stretch {
@@ -158,8 +161,8 @@ void add_knots(SplineShape& spline, const Piece& piece) {
 
 SplineShape unsagged_start(const Piece& first, std::size_t pieces) {
   SplineShape spline{kCubic, {first.start}, std::vector<double>(kCubic + 1, 0.0), {}};
-  spline.poles.reserve(1 + 2 * kCubic * pieces);
-  spline.knots.reserve(kCubic + 2 + 2 * kCubic * pieces);
+  spline.poles.reserve(1 + kPolesOfPiece * pieces);
+  spline.knots.reserve(kFirstKnots + 1 + kPolesOfPiece * pieces);
   return spline;
 }
 
@@ -315,8 +318,9 @@ Curve ShapeMemo::unsagged(std::span<const Piece> pieces, const Vec3& down) {
     for (std::size_t i = first_made; i < end_made; ++i) add_sagged(made, pieces[i], 0.0, down);
     const auto old_end = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(end_made) + shift_);
     shape_.poles.front() = pieces.front().start;
-    replace<Vec3>(shape_.poles, 1 + 2 * kCubic * first_made, 1 + 2 * kCubic * old_end, made.poles);
-    shape_.knots.resize(kCubic + 1 + 2 * kCubic * first_made);
+    replace<Vec3>(shape_.poles, 1 + kPolesOfPiece * first_made, 1 + kPolesOfPiece * old_end,
+                  made.poles);
+    shape_.knots.resize(kFirstKnots + kPolesOfPiece * first_made);
     for (std::size_t i = first_made; i < pieces.size(); ++i) add_knots(shape_, pieces[i]);
   } else {
     shape_ = unsagged_start(pieces.front(), pieces.size());
