@@ -185,11 +185,12 @@ struct FixedLengthSpline : om::Stored<FixedLengthSpline, host::WireCurve> {
     *settled = {};
     const host::SlackCurve curve = curve_of(data, stations, shape);
     data.minimum_length = curve.minimum_length();
-    const Inputs inputs = inputs_now();
-    settled->inputs = inputs;
+    Inputs& inputs = settled->inputs;
+    inputs = {host::revision_of(tag()), wanted_length(data), ROUTE_ask_length_tolerance(part())};
     host::require_geometry(inputs.length >= data.minimum_length - inputs.tolerance,
                            "The spline is locked to less than its minimum length");
-    value = curve.with_length(inputs.length, inputs.down);
+    inputs.down = down();
+    value = curve.with_length(inputs.length, *inputs.down);
   }
 
   // What the last update of its own gave, when it would read all that it read again: it would
@@ -198,32 +199,30 @@ struct FixedLengthSpline : om::Stored<FixedLengthSpline, host::WireCurve> {
     const Settled& last = *settled;
     if (!last.result || last.inputs.revision != host::revision_of(tag())) return std::nullopt;
     if (!stations.holds(data)) return std::nullopt;
-    const Inputs now = inputs_now();
-    const bool same = is_same(now.length, last.inputs.length) &&
-                      is_same(now.tolerance, last.inputs.tolerance) &&
-                      is_same(now.down, last.inputs.down);
+    const bool same = is_same(wanted_length(data), last.inputs.length) &&
+                      is_same(ROUTE_ask_length_tolerance(part()), last.inputs.tolerance) &&
+                      (!last.inputs.down || is_same(down(), *last.inputs.down));
     return same ? last.result : std::nullopt;
   }
 
   void settle(SplineUpdate result) { settled->result = result; }
 
  private:
-  // Beside the data and the stations, what an update reads; with the spline's revision as the
-  // update leaves it.
+  // Beside the data and the stations, what an update reads, in its order; with the spline's
+  // revision as the update leaves it.
   struct Inputs {
     std::uint64_t revision = 0;
     double length = 0.0;
     double tolerance = 0.0;
-    Vec3 down;
+    std::optional<Vec3> down;  // read once the length is found to be enough
   };
   struct Settled {
     Inputs inputs;
     std::optional<SplineUpdate> result;
   };
 
-  Inputs inputs_now() const {
-    return {host::revision_of(tag()), wanted_length(data), ROUTE_ask_length_tolerance(part()),
-            data.slack_direction ? DIRR_ask_direction(data.slack_direction) : -kZAxis};
+  Vec3 down() const {
+    return data.slack_direction ? DIRR_ask_direction(data.slack_direction) : -kZAxis;
   }
 
   host::Transient<Settled> settled;
