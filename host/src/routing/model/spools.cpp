@@ -22,18 +22,22 @@ namespace {
 
 // Who goes with whom, as a forest whose roots lead their groups, kept in flat tables so that a
 // run of many thousands of members makes no heap node for each. Most of the objects that the
-// members join lie among the members' own tags, since a model makes them together: those find
-// their places in an array by tag, read in the order of tags, and the few others in a table.
+// members join lie among the members' own tags, since a model makes them together: each of those
+// has its place at its tag's distance from the lowest member, read in the order of tags, and the
+// few others have places after them, found through a table.
 class Groups {
  public:
   explicit Groups(std::span<const Tag> members) {
-    towards_leader_.reserve(kObjectsPerMember * members.size());
-    if (members.empty()) return;
-    const auto [lowest, highest] = std::ranges::minmax(members);
-    const std::size_t spread = std::size_t{highest} - lowest + 1;
-    if (spread > kObjectsPerMember * members.size()) return;
-    first_near_ = lowest;
-    near_.assign(spread, kNoPlace);
+    if (!members.empty()) {
+      const auto [lowest, highest] = std::ranges::minmax(members);
+      const std::size_t spread = std::size_t{highest} - lowest + 1;
+      if (spread <= kObjectsPerMember * members.size()) {
+        first_near_ = lowest;
+        near_count_ = spread;
+      }
+    }
+    towards_leader_.reserve(near_count_ + members.size());
+    towards_leader_.assign(near_count_, kUnmet);
   }
 
   // The place of the object's leader, the same for all of a group.
@@ -46,7 +50,7 @@ class Groups {
   }
 
  private:
-  static constexpr std::uint32_t kNoPlace = TagTable::kAbsent;
+  static constexpr std::uint32_t kUnmet = TagTable::kAbsent;
   // A member's control points, ports and mates, about.
   static constexpr std::size_t kObjectsPerMember = 3;
 
@@ -60,24 +64,22 @@ class Groups {
   }
   // An object met for the first time leads a group of its own.
   std::uint32_t place_of(Tag object) {
-    const auto next = static_cast<std::uint32_t>(towards_leader_.size());
-    if (object >= first_near_ && object - first_near_ < near_.size()) {
-      std::uint32_t& place = near_[object - first_near_];
-      if (place == kNoPlace) {
-        place = next;
-        towards_leader_.push_back(next);
-      }
-      return place;
+    if (object >= first_near_ && object - first_near_ < near_count_) {
+      const auto at = static_cast<std::uint32_t>(object - first_near_);
+      if (towards_leader_[at] == kUnmet) towards_leader_[at] = at;
+      return at;
     }
+    const auto next = static_cast<std::uint32_t>(towards_leader_.size());
     if (!far_.insert(object, next)) return far_.find(object);
     towards_leader_.push_back(next);
     return next;
   }
 
   Tag first_near_ = kNullTag;
-  std::vector<std::uint32_t> near_;            // the place of each tag from first_near_ on
-  TagTable far_;                               // the place of each other object
-  std::vector<std::uint32_t> towards_leader_;  // the next place on the way to the group's leader
+  std::size_t near_count_ = 0;
+  TagTable far_;  // the place of each object outside the members' tags
+  // The next place on the way to the group's leader; kUnmet for a tag not met yet.
+  std::vector<std::uint32_t> towards_leader_;
 };
 
 bool is_delimiter(Tag port) {
@@ -104,19 +106,22 @@ std::vector<Tags> find_spools(Tag run) {
   const Tags members = ROUTE_run_ask_member_items(run);
   Groups groups{members};
   TagTable inside_fittings;  // these belong to their fitting, whatever lies at their ends
+  Tags segments;
   for (const Tag member : members) {
-    if (!OCC_is_part_occurrence(member)) continue;
-    join_through_ports(member, groups);
-    for (const Tag segment : ROUTE_ask_part_interior_segs(member)) {
-      groups.join(member, segment);
-      inside_fittings.insert(segment, 0);
+    if (OCC_is_part_occurrence(member)) {
+      join_through_ports(member, groups);
+      for (const Tag segment : ROUTE_ask_part_interior_segs(member)) {
+        groups.join(member, segment);
+        inside_fittings.insert(segment, 0);
+      }
     }
+    if (KXS::Routing::IsSegment(member)) segments.push_back(member);
   }
-  for (const Tag member : members) {
-    if (!KXS::Routing::IsSegment(member) || inside_fittings.contains(member)) continue;
-    const SegmentEnds ends = ES_ROUTE_ask_segment_end_objs(member);
-    groups.join(member, ends.start);
-    groups.join(member, ends.end);
+  for (const Tag segment : segments) {
+    if (inside_fittings.contains(segment)) continue;
+    const SegmentEnds ends = ES_ROUTE_ask_segment_end_objs(segment);
+    groups.join(segment, ends.start);
+    groups.join(segment, ends.end);
   }
 
   std::vector<Tags> spools;
