@@ -2,6 +2,7 @@
 #include "framework/shell/commands/stock_editors.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "framework/shell/commands/stock_browser.h"
 #include "framework/shell/preconditions/loaded_parts.h"
@@ -11,6 +12,7 @@
 #include "host/routing/route_objects.h"
 #include "host/routing/segments.h"
 #include "host/routing/stock.h"
+#include "host/system/tag_table.h"
 #include "host/ui/messages.h"
 
 namespace {
@@ -52,48 +54,57 @@ void edit_if_loaded(const Button& button, const char* editor, Tag stock) {
 // What was preselected for one of the editors that can also start from bare segments.
 struct Candidates {
   TagSet stocks;
-  TagSet segments;
+  Tags segments;  // sorted by tag, each once
 };
 
-Candidates gather_candidates(const Button& button) {
+// In one walk over the preselection. `on_segment`, when given, hears of each segment as it is met,
+// while what the button's filter read of it is at hand.
+Candidates gather_candidates(const Button& button,
+                             const std::function<void(Tag)>& on_segment = {}) {
   Candidates found;
-  Tags segments;
-  for (const Tag selected : gather_preselected_in_order(button)) {
+  for_each_preselected_object(button, [&](Tag selected) {
     const Tag object = ROUTE_ask_object_in_work(selected);
     // A segment is a curve, which shows no stock, so that its type need not be asked.
     if (IsSegment(object)) {
-      segments.push_back(object);
+      found.segments.push_back(object);
+      if (on_segment) on_segment(object);
     } else if (may_show_stock(object)) {
       found.stocks.insert(ROUTE_ask_object_stock(object));
     }
-  }
-  std::ranges::sort(segments);
-  found.segments = TagSet(segments.begin(), segments.end());
+  });
+  std::ranges::sort(found.segments);
+  found.segments.erase(std::ranges::unique(found.segments).begin(), found.segments.end());
   return found;
 }
 
 // Segments stand for a reservation only when all of its segments are among them.
 Candidates gather_reservations(const Button& button) {
-  Candidates found = gather_candidates(button);
-  const auto is_selected = [&](Tag segment) { return found.segments.contains(segment); };
-  TagSet seen;
-  for (const Tag segment : found.segments) {
+  Tags reservations;  // each once
+  host::TagTable seen;
+  Candidates found = gather_candidates(button, [&](Tag segment) {
     const Tag reservation = ROUTE_ask_segment_spaceReservation(segment);
-    if (reservation && seen.insert(reservation).second && !ROUTE_is_object_flexed(reservation) &&
-        std::ranges::all_of(ROUTE_stock_ask_segments(reservation), is_selected)) {
+    if (reservation && seen.insert(reservation, 0) && !ROUTE_is_object_flexed(reservation)) {
+      reservations.push_back(reservation);
+    }
+  });
+  const auto is_selected = [&](Tag segment) {
+    return std::ranges::binary_search(found.segments, segment);
+  };
+  for (const Tag reservation : reservations) {
+    if (std::ranges::all_of(ROUTE_stock_ask_segments(reservation), is_selected)) {
       found.stocks.insert(reservation);
     }
   }
   return found;
 }
 
-void edit_candidates(const Button& button, const char* editor, Candidates candidates,
+void edit_candidates(const Button& button, const char* editor, const Candidates& candidates,
                      bool (*suits_editor)(Tag)) {
-  auto& [stocks, segments] = candidates;
+  const auto& [stocks, segments] = candidates;
   if (stocks.size() == 1 && suits_editor(*stocks.begin())) {
     edit_if_loaded(button, editor, *stocks.begin());
   } else if (!segments.empty()) {
-    UIFW_edit_with_undo_command(editor, {}, std::move(segments));
+    UIFW_edit_with_undo_command(editor, {}, TagSet(segments.begin(), segments.end()));
   } else {
     open_stock_browser(StockBrowserMode::kEdit, stocks);
   }
@@ -121,7 +132,7 @@ void edit_filler_stock(const Button& button) {
   for (const Tag segment : found.segments) {
     for (const Tag filler : ROUTE_ask_segment_filler_stocks(segment)) found.stocks.insert(filler);
   }
-  edit_candidates(button, kFillerEditor, std::move(found), IsFillerStock);
+  edit_candidates(button, kFillerEditor, found, IsFillerStock);
 }
 
 void edit_stock_style(const Button& button) {

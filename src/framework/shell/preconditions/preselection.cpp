@@ -34,20 +34,18 @@ Tags stocks_of(Tag object, StockScope scope) {
 
 }  // namespace
 
-Tags gather_preselected_in_order(const Button& button) {
-  Tags accepted;
+void for_each_preselected_object(const Button& button, const std::function<void(Tag)>& take) {
   for (const Tag object : take_preselection()) {
     UI_ROUTE_check_object_part_loaded(object);
-    if (button.AcceptsObject(object)) accepted.push_back(object);
+    if (button.AcceptsObject(object)) take(object);
   }
-  std::ranges::sort(accepted);
-  accepted.erase(std::ranges::unique(accepted).begin(), accepted.end());
-  return accepted;
 }
 
 TagSet UI_ROUTE_gather_preselected_objects(const Button& button) {
-  // Built from the sorted list in one pass, rather than with a search for each object.
-  const Tags accepted = gather_preselected_in_order(button);
+  Tags accepted;
+  for_each_preselected_object(button, [&](Tag object) { accepted.push_back(object); });
+  // Sorted first, so that the set is built in one pass rather than with a search for each.
+  std::ranges::sort(accepted);
   return {accepted.begin(), accepted.end()};
 }
 

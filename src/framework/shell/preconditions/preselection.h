@@ -2,13 +2,16 @@
 // selection, and keeps what the button accepts.
 #pragma once
 
+#include <functional>
+
 #include "framework/services/button_callback.h"
 #include "host/routing/stock_browser.h"
 
 /// Raises for an object whose part is not loaded, or only minimally.
 TagSet UI_ROUTE_gather_preselected_objects(const Button& button);
-/// The same, in a list sorted by tag, for a command that walks many of them once.
-Tags gather_preselected_in_order(const Button& button);
+/// The same, handed to `take` one at a time in the order of the selection, each as soon as it is
+/// checked, so that a command that reads a few things of each reads them while they are at hand.
+void for_each_preselected_object(const Button& button, const std::function<void(Tag)>& take);
 /// The same, but the null tag unless the button accepts exactly one.
 Tag UI_ROUTE_ask_single_preselected_object(const Button& button);
 
