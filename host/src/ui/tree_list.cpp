@@ -2,6 +2,7 @@
 #include "ui/tree_list.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <map>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 #include "host/system/errors.h"
 #include "host/system/text.h"
 #include "system/call_text.h"
+#include "system/change_log.h"
 #include "system/store.h"
 
 namespace {
@@ -23,6 +25,15 @@ using KXS::TL_tree_list;
 
 constexpr int kMultipleSelectionBit = 0x10;
 constexpr unsigned kStateImageShift = 12;
+
+// An undo forgets an index of rows. One note in each stretch between two marks serves however
+// often the index changes in it, since an undo goes back no further than a mark: `noted` is the
+// stretch of the last note.
+void forget_at_undo(std::uint64_t& noted, void (*forget)()) {
+  if (noted == host::change_log::epoch()) return;
+  noted = host::change_log::epoch();
+  om::on_undo(forget);
+}
 
 TreeItem create_row(Tag node) {
   TL_item_s row;
@@ -73,7 +84,8 @@ class SelectionIndex {
   using Rows = std::map<Tag, TreeItem>;
 
   static Rows& of(const TL_tree_list& tree) {
-    om::on_undo([] { by_tree().clear(); });
+    static std::uint64_t noted = 0;
+    forget_at_undo(noted, [] { by_tree().clear(); });
     const auto [entry, is_new] = by_tree().try_emplace(tree.tag());
     if (is_new) {
       for (TreeItem row = stored(tree).first_selected; row; row = row->next_selected) {
@@ -114,7 +126,8 @@ class LabelIndex {
  public:
   // The sibling before which `row`, so far the last child of its parent, belongs.
   static TreeItem successor_of(TreeItem row) {
-    om::on_undo([] { by_parent().clear(); });
+    static std::uint64_t noted = 0;
+    forget_at_undo(noted, [] { by_parent().clear(); });
     const auto [entry, is_new] = by_parent().try_emplace(row->parent->tag());
     Siblings& siblings = entry->second;
     if (is_new) {
@@ -153,7 +166,8 @@ TreeItem successor_in(const host::tree_detail::RowOrder& goes_before, TreeItem r
 class OrderIndex {
  public:
   static TreeItem successor_of(const host::tree_detail::RowOrder& goes_before, TreeItem row) {
-    om::on_undo([] { by_parent().clear(); });
+    static std::uint64_t noted = 0;
+    forget_at_undo(noted, [] { by_parent().clear(); });
     const auto [entry, is_new] = by_parent().try_emplace(row->parent->tag());
     Siblings& siblings = entry->second;
     if (is_new) {
