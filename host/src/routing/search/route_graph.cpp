@@ -30,13 +30,17 @@ Tag control_point_at(Tag port) {
 }  // namespace
 
 RouteGraph::Vertex& RouteGraph::Vertices::operator[](Tag tag) {
-  if (!std::exchange(has_first_, true)) first_ = tag - std::min(tag, kSlack);
+  if (!std::exchange(has_first_, true)) {
+    first_ = tag - std::min(tag, kSlack);
+    first_ -= first_ % kInPage;
+  }
   if (tag < first_) reach_down_to(tag);
   std::uint32_t* place = nullptr;
   if (is_indexed(tag)) {
-    const std::size_t at = tag - first_;
-    if (at >= indexed_.size()) indexed_.resize(std::max(at + 1, 2 * indexed_.size()));
-    place = &indexed_[at];
+    const std::size_t page = (tag - first_) >> kPageBits;
+    if (page >= pages_.size()) pages_.resize(std::max(page + 1, 2 * pages_.size()));
+    if (!pages_[page]) pages_[page] = std::make_unique<std::uint32_t[]>(kInPage);
+    place = indexed_place(tag);
   } else {
     place = &hashed_[tag];
   }
@@ -47,13 +51,20 @@ RouteGraph::Vertex& RouteGraph::Vertices::operator[](Tag tag) {
 // A walk towards lower tags extends the index down as one towards higher tags extends it up, while
 // those indexed stay within its reach; a tag far below, of another model, stays hashed.
 void RouteGraph::Vertices::reach_down_to(Tag tag) {
-  const Tag grown = extent_below(first_, tag, indexed_.size(), kSlack);
-  if (grown == 0 || indexed_.size() + grown > kMostIndexed) return;
-  indexed_.insert(indexed_.begin(), grown, 0);
+  const std::size_t reach = pages_.size() * kInPage;
+  Tag grown = extent_below(first_, tag, reach, kSlack);
+  if (grown == 0) return;
+  grown += (kInPage - grown % kInPage) % kInPage;  // first_ is the first tag of a page, so this
+  grown = std::min(grown, first_);                 // stays so
+  if (reach + grown > kMostIndexed) return;
+  pages_.resize(pages_.size() + grown / kInPage);
+  std::rotate(pages_.begin(), pages_.end() - grown / kInPage, pages_.end());
   first_ -= grown;
   std::erase_if(hashed_, [&](const auto& hashed) {
     if (!is_indexed(hashed.first)) return false;
-    indexed_[hashed.first - first_] = hashed.second;
+    const std::size_t page = (hashed.first - first_) >> kPageBits;
+    if (!pages_[page]) pages_[page] = std::make_unique<std::uint32_t[]>(kInPage);
+    *indexed_place(hashed.first) = hashed.second;
     return true;
   });
 }
@@ -66,8 +77,7 @@ std::uint32_t RouteGraph::Vertices::add_record() {
 const RouteGraph::Vertex* RouteGraph::Vertices::find(Tag tag) const {
   std::uint32_t place = 0;
   if (is_indexed(tag)) {
-    const std::size_t at = tag - first_;
-    place = at < indexed_.size() ? indexed_[at] : 0;
+    if (const std::uint32_t* indexed = indexed_place(tag)) place = *indexed;
   } else if (const auto found = hashed_.find(tag); found != hashed_.end()) {
     place = found->second;
   }

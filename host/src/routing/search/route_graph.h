@@ -54,7 +54,9 @@ class RouteGraph {
   };
 
   // The vertices met so far. A model's tags lie near each other, so most of them index a table
-  // and the rest are hashed. A record never moves: a walk holds on to the neighbours of one while
+  // and the rest are hashed. The table is in pages that are made when a tag in them is first met:
+  // a graph whose few vertices have tags far apart in a large model costs what it meets, not the
+  // span of the model's tags. A record never moves: a walk holds on to the neighbours of one while
   // others are made.
   class Vertices {
    public:
@@ -64,9 +66,18 @@ class RouteGraph {
    private:
     static constexpr std::size_t kMostIndexed = std::size_t{1} << 22;
     static constexpr Tag kSlack = 4096;  // for the tags of the first vertex's neighbours
+    static constexpr unsigned kPageBits = 8;
+    static constexpr std::size_t kInPage = std::size_t{1} << kPageBits;
 
     bool is_indexed(Tag tag) const {
       return has_first_ && tag >= first_ && tag - first_ < kMostIndexed;
+    }
+    // The place of an indexed tag, null where its page is not made yet.
+    std::uint32_t* indexed_place(Tag tag) const {
+      const std::size_t at = tag - first_;
+      const std::size_t page = at >> kPageBits;
+      if (page >= pages_.size() || !pages_[page]) return nullptr;
+      return &pages_[page][at & (kInPage - 1)];
     }
 
     // In chunks of a fixed size, so that a place names its chunk and the record in it at once.
@@ -81,7 +92,8 @@ class RouteGraph {
 
     std::vector<std::unique_ptr<Vertex[]>> chunks_;
     std::uint32_t count_ = 0;
-    std::vector<std::uint32_t> indexed_;  // a record's place plus one, by tag from first_
+    // A record's place plus one, by tag from first_, which is the first tag of a page.
+    std::vector<std::unique_ptr<std::uint32_t[]>> pages_;
     Tag first_ = kNullTag;
     bool has_first_ = false;
     std::unordered_map<Tag, std::uint32_t> hashed_;
