@@ -65,20 +65,10 @@ bool is_same(const Station& a, const Station& b) {
 
 // The stations read the last time, each with the revision of the point that it was read from
 // where nothing else decides it: a point that is an object of its own, with no heading. Such a
-// station is read again only once its point has changed. A copy, such as a before-image, starts
-// empty, so that an undo, which sets revisions back, never finds a station of another time.
+// station is read again only once its point has changed. Its owner keeps it as a Transient, so
+// that an undo, which sets revisions back, never finds a station of another time.
 class StationMemo {
  public:
-  StationMemo() = default;
-  StationMemo(const StationMemo&) {}
-  StationMemo(StationMemo&&) noexcept = default;
-  StationMemo& operator=(const StationMemo& other) {
-    if (this != &other) *this = StationMemo{};
-    return *this;
-  }
-  StationMemo& operator=(StationMemo&&) noexcept = default;
-  ~StationMemo() = default;
-
   // Whether each station would be read as it was the last time.
   bool holds(const Data& data) const {
     const std::size_t count = data.points.size();
@@ -158,8 +148,8 @@ struct FixedLengthSpline : om::Stored<FixedLengthSpline, host::WireCurve> {
   Data data;
   // A motion of the cursor moves one point, so each update reads that point alone and makes and
   // measures only the pieces near it.
-  StationMemo stations;
-  host::ShapeMemo shape;
+  host::Transient<StationMemo> stations;
+  host::Transient<host::ShapeMemo> shape;
 
   void links(om::Links& links) override {
     for_each_reference(data, [&](Tag& tag) { links.uses(tag); });
@@ -183,7 +173,7 @@ struct FixedLengthSpline : om::Stored<FixedLengthSpline, host::WireCurve> {
   void update() override {
     if (data.points.empty()) return;
     *settled = {};
-    const host::SlackCurve curve = curve_of(data, stations, shape);
+    const host::SlackCurve curve = curve_of(data, *stations, *shape);
     data.minimum_length = curve.minimum_length();
     Inputs& inputs = settled->inputs;
     inputs = {host::revision_of(tag()), wanted_length(data), ROUTE_ask_length_tolerance(part())};
@@ -198,7 +188,7 @@ struct FixedLengthSpline : om::Stored<FixedLengthSpline, host::WireCurve> {
   std::optional<SplineUpdate> unchanged_result() const {
     const Settled& last = *settled;
     if (!last.result || last.inputs.revision != host::revision_of(tag())) return std::nullopt;
-    if (!stations.holds(data)) return std::nullopt;
+    if (!stations->holds(data)) return std::nullopt;
     const bool same = is_same(wanted_length(data), last.inputs.length) &&
                       is_same(ROUTE_ask_length_tolerance(part()), last.inputs.tolerance) &&
                       (!last.inputs.down || is_same(down(), *last.inputs.down));

@@ -96,19 +96,9 @@ class PieceLengths {
 // What one curve was made of the last time, for the next: while it is a free curve through
 // points, a point that moves, or one that comes at its end, changes only the few pieces around
 // it, and only those are made and measured again. The shape is the same, to the last bit, as one
-// made from nothing. A copy, such as a before-image, starts empty.
+// made from nothing. Its owner keeps it as a Transient, so that a before-image starts empty.
 class ShapeMemo {
  public:
-  ShapeMemo() = default;
-  ShapeMemo(const ShapeMemo&) {}
-  ShapeMemo(ShapeMemo&&) noexcept = default;
-  ShapeMemo& operator=(const ShapeMemo& other) {
-    if (this != &other) *this = ShapeMemo{};
-    return *this;
-  }
-  ShapeMemo& operator=(ShapeMemo&&) noexcept = default;
-  ~ShapeMemo() = default;
-
   PieceLengths& lengths() { return lengths_; }
 
   // Makes the pieces through `points`, which pieces() gives, and gives the sum of their lengths.
