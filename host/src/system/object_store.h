@@ -116,6 +116,11 @@ class Store {
   void add_room(Tag part, host::ClassId class_id);
 
   bool passes(detail::ClassTest test, Tag tag) const { return test(live_[tag].class_id, tag); }
+  // Those of `found` that pass `test`.
+  Tags passing(Tags found, detail::ClassTest test) const {
+    std::erase_if(found, [&](Tag tag) { return !passes(test, tag); });
+    return found;
+  }
 
   // An injected fault that falls inside a whole operation comes with the first change after it.
   void admit_change();

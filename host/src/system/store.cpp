@@ -129,17 +129,13 @@ Tag Store::first_referrer(Tag target, detail::ClassTest test) {
 Tags Store::objects_near(Tag part, const Position& position, double radius,
                          detail::ClassTest test) {
   refresh_indexes();
-  Tags found = by_position_.within(part, position, radius);
-  std::erase_if(found, [&](Tag tag) { return !passes(test, tag); });
-  return found;
+  return passing(by_position_.within(part, position, radius), test);
 }
 
 Tags Store::objects_crossing(Tag part, const Position& position, double radius,
                              detail::ClassTest test) {
   refresh_indexes();
-  Tags found = by_extent_.crossing(part, position, radius);
-  std::erase_if(found, [&](Tag tag) { return !passes(test, tag); });
-  return found;
+  return passing(by_extent_.crossing(part, position, radius), test);
 }
 
 std::uint64_t Store::changes_to_class(const std::type_info& type) {
