@@ -3,6 +3,7 @@
 #include "lumvar/resolve_duplicates.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "host/routing/segments.h"
 #include "host/system/errors.h"
 #include "host/system/help.h"
+#include "host/system/tag_table.h"
 #include "host/system/text.h"
 #include "host/ui/dialog.h"
 #include "host/ui/messages.h"
@@ -163,24 +165,26 @@ class ResolveDuplicatesDialog {
     }
   }
 
-  // The objects of all the offered sets, each with its set, in one flat list sorted by tag: an
-  // object in two sets is then next to itself.
+  // Each object of the offered sets is filed under the first set that holds it, in one flat
+  // table, so that an object met again under another set is seen at once.
   bool offered_sets_share_objects() const {
     std::size_t count = 0;
-    for (const int index : offered_) {
-      count += sets_[index].objects.size() + sets_[index].duplicates.size();
-    }
-    std::vector<std::pair<Tag, int>> set_of_object;
+    for (const int index : offered_) count += sets_[index].objects.size();
+    host::TagTable set_of_object;
     set_of_object.reserve(count);
     for (const int index : offered_) {
       for (const Tags* objects : {&sets_[index].objects, &sets_[index].duplicates}) {
-        for (const Tag object : *objects) set_of_object.emplace_back(object, index);
+        for (const Tag object : *objects) {
+          const std::uint32_t filed = set_of_object.find(object);
+          if (filed == host::TagTable::kAbsent) {
+            set_of_object.insert(object, index);
+          } else if (filed != static_cast<std::uint32_t>(index)) {
+            return true;
+          }
+        }
       }
     }
-    std::ranges::sort(set_of_object);
-    return std::ranges::adjacent_find(set_of_object, [](const auto& one, const auto& next) {
-             return one.first == next.first && one.second != next.second;
-           }) != set_of_object.end();
+    return false;
   }
 
   // What a line's set was last given: its list of a mode highlighted or not.
