@@ -1,9 +1,11 @@
 #include "host/system/text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 
 #include "system/observation.h"
@@ -22,6 +24,13 @@ std::string printed(const std::string& conversion, T value) {
   return text;
 }
 
+// What "%lld" prints, without the cost of parsing a format for it.
+std::string decimal(long long integer) {
+  std::array<char, std::numeric_limits<long long>::digits10 + 3> digits;
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), integer).ptr;
+  return std::string(digits.data(), end);
+}
+
 // `head` is the per cent sign with its flags, width and precision.
 std::string convert(const std::string& head, char kind, const FormatArgument& argument) {
   constexpr std::string_view kRealKinds = "fFeEgG";
@@ -34,7 +43,9 @@ std::string convert(const std::string& head, char kind, const FormatArgument& ar
   const long long integer = std::get<long long>(argument.value);
   if (is_one_of(kind, kRealKinds)) return printed(head + kind, static_cast<double>(integer));
   if (kind == 'c') return printed(head + kind, static_cast<int>(integer));
-  return printed(head + "ll" + (is_one_of(kind, "xXo") ? kind : 'd'), integer);
+  if (is_one_of(kind, "xXo")) return printed(head + "ll" + kind, integer);
+  if (head == "%") return decimal(integer);
+  return printed(head + "lld", integer);
 }
 
 template <class T>

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(Text, AFormatCannotMisreadItsArguments) {
   EXPECT_EQ(formatted("%4d|%-3s|%6.2f|100%%", 7u, "ab", 3), "   7|ab |  3.00|100%");
   EXPECT_EQ(formatted("%s %d", 5, std::string{"five"}), "5 five");
   EXPECT_EQ(formatted("%s%n%s", "%s"), "%s%n%s");
   EXPECT_EQ(formatted("50%", 1), "50%");
+  EXPECT_EQ(formatted("%d|%i|%x|%03d", std::numeric_limits<long long>::min(), 0, 255, -4),
+            "-9223372036854775808|0|ff|-04");
 }
 
 TEST(Text, ACutNeverSplitsACharacter) {
