@@ -27,9 +27,12 @@ bool RM_is_entity(Tag object) {
 }
 
 bool RM_is_entity_displayable(Tag object) {
-  if (!om::is_alive(object)) return false;
+  return om::is_alive(object) && RM_is_type_displayable(RM_ask_entity_type(object));
+}
+
+bool RM_is_type_displayable(EntityType type) {
   using enum EntityType;
-  switch (RM_ask_entity_type(object)) {
+  switch (type) {
     case kPoint:
     case kLine:
     case kArc:

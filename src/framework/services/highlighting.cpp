@@ -14,8 +14,8 @@ using enum HighlightMapping;
 
 // Most objects show themselves, which costs no list.
 template <class Visit>
-void for_each_showing(Tag object, Visit visit) {
-  switch (RM_ask_entity_type(object)) {
+void for_each_showing(Tag object, EntityType type, Visit visit) {
+  switch (type) {
     case EntityType::kInstance:
       return visit(ROUTE_ask_part_occ_of_instance(object));
     case EntityType::kStock:
@@ -43,9 +43,13 @@ void UI_ROUTE_highlight_objects(std::span<const Tag> objects, Highlight highligh
   const DisplaySeries series;
   for (const Tag object : objects) {
     if (!RM_ask_alive_state(object)) continue;
-    for_each_showing(object, [&](Tag showing) {
+    const EntityType type = RM_ask_entity_type(object);
+    for_each_showing(object, type, [&](Tag showing) {
       const Tag shown = mapped ? ASSY_get_occ_in_work_occ(showing) : showing;
-      if (RM_is_entity_displayable(shown)) apply(shown);
+      // An object that shows itself is alive and of the type read already.
+      if (shown == object ? RM_is_type_displayable(type) : RM_is_entity_displayable(shown)) {
+        apply(shown);
+      }
     });
   }
 }

@@ -25,6 +25,7 @@ bool RM_is_entity(Tag object);
 inline bool RM_is_object(Tag object) { return RM_is_entity(object); }
 /// True for a kind of entity that the graphics window draws.
 bool RM_is_entity_displayable(Tag object);
+bool RM_is_type_displayable(EntityType type);
 inline bool RM_is_valid_displayable_entity(Tag object) { return RM_is_entity_displayable(object); }
 
 /// The part that new objects go into: the work part.
