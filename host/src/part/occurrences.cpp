@@ -9,6 +9,7 @@
 #include "host/part/occurrences.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -16,6 +17,7 @@
 #include "host/part/context.h"
 #include "host/part/entity_types.h"
 #include "host/system/errors.h"
+#include "host/system/tag_table.h"
 #include "host/system/text.h"
 #include "part/model.h"
 
@@ -35,17 +37,23 @@ Tag follow(Tag part_occ, std::span<const Tag> instances) {
   return part_occ;
 }
 
-// Tags are never reused, so an entry is right for as long as its occurrence is alive.
+// Tags are never reused, so an entry is right for as long as its occurrence is alive. The
+// occurrences below each parent are kept in a flat table by the instance's tag, so that the
+// components of a large assembly, asked for in the order of their instances, are found in a few
+// lines of memory rather than in a node each.
 Tag establish_part_occ(Tag parent, Tag instance) {
-  static std::unordered_map<std::uint64_t, Tag> established;
-  Tag& known = established[(std::uint64_t{parent} << 32) | instance];
-  if (om::is_alive(known)) return known;
+  static std::unordered_map<Tag, host::TagTable> established;  // by parent
+  const std::uint32_t known = established[parent].find(instance);
+  if (known != host::TagTable::kAbsent && om::is_alive(known)) return known;
 
   PartOccurrence occurrence;
   occurrence.instance = instance;
   occurrence.parent = parent;
   occurrence.immediate = OCC_is_root_part_occ(parent);
-  return known = om::create(om::read(parent).part(), occurrence);
+  const Tag made = om::create(om::read(parent).part(), occurrence);
+  host::TagTable& below = established[parent];
+  if (!below.insert(instance, made)) below.renumber(instance, made);
+  return made;
 }
 
 Tag establish_entity(Tag part_occ, Tag entity) {

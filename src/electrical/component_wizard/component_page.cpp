@@ -3,7 +3,10 @@
 // devices, or placed as a new part. It changes the model only through Place Part; the rest goes
 // into the record, which the commands commit.
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include "electrical/component_assignment.h"
 #include "electrical/component_wizard/component_names.h"
@@ -160,6 +163,13 @@ ObjectNames names_of(Tag object, bool with_connector_ids) {
   return names;
 }
 
+// The items moved into place, where a list in braces alone would copy each, with all its
+// suggestions.
+template <std::size_t N>
+std::vector<DialogItem> moved_in_order(DialogItem (&&items)[N]) {
+  return {std::make_move_iterator(std::begin(items)), std::make_move_iterator(std::end(items))};
+}
+
 void highlight(Tag object) {
   if (object) highlight_as_shown(std::span{&object, 1});
 }
@@ -274,7 +284,11 @@ class ComponentPage {
                                      [this](const SelectionEvent& event) { on_pick(event); });
     const ComponentNameLists& names = route_conn_wiz_name_lists();
     const bool editing_component = !is_connection_mode(mode_) && record_.edit;
-    page_.items = {
+    // References, since a choice between a list and an empty one would copy the list.
+    static const Labels kNoSuggestions;
+    const Labels& device_ids = editing_component ? kNoSuggestions : names.device_ids;
+    const Labels& connector_ids = is_connection_mode(mode_) ? names.connector_ids : kNoSuggestions;
+    page_.items = moved_in_order({
         item::selection(selection_),
         item::group("", 2),
         item::label(label_for(kComponentNameLabel)),
@@ -284,10 +298,9 @@ class ComponentPage {
         item::label(label_for(kTypeLabel)),
         item::choice("", types_.labels(), type_index_).on_change([this] { on_type_changed(); }),
         item::label(label_for(kDeviceIdLabel)),
-        item::text("", unique_id_, editing_component ? Labels{} : names.device_ids)
-            .on_change([this] { on_ids_changed(); }),
+        item::text("", unique_id_, device_ids).on_change([this] { on_ids_changed(); }),
         item::label(label_for(kConnectorIdLabel)),
-        item::text("", connector_id_, is_connection_mode(mode_) ? names.connector_ids : Labels{})
+        item::text("", connector_id_, connector_ids)
             .on_change([this] { on_ids_changed(); })
             .sensitive_if(!(editing_component && record_.comp_type == ComponentType::kDevice)),
         item::label(label_for(kPinLabel)).visible_if(is_connection_mode(mode_)),
@@ -304,7 +317,7 @@ class ComponentPage {
                             ComponentPageAction::kAdd),
         intermediate_button("Delete Intermediate Component", "delete_lc.bmp",
                             ComponentPageAction::kDelete),
-    };
+    });
   }
 
   std::string label_for(Item label) const {

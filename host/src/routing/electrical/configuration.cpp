@@ -84,9 +84,13 @@ Tag format_named(const std::string& name, ListType list) {
 
 }  // namespace
 
+Tag host::electrical::display_filter(Tag part, ListType list) {
+  const auto* root = om::find<DataRoot>(ELEC_ask_data_root(part));
+  return root ? root->display_of(list).filter : kNullTag;
+}
+
 bool host::electrical::passes_display_filter(Tag device, ListType list) {
-  const auto* root = om::find<DataRoot>(ELEC_ask_data_root(om::read(device).part()));
-  const Tag filter = root ? root->display_of(list).filter : kNullTag;
+  const Tag filter = display_filter(om::read(device).part(), list);
   return !filter || RLIST_filter_passes(filter, device);
 }
 

@@ -8,6 +8,7 @@
 
 #include "host/part/context.h"
 #include "host/routing/characteristics.h"
+#include "host/routing/electrical/configuration.h"
 #include "host/system/errors.h"
 #include "host/system/tag_table.h"
 #include "routing/electrical/model.h"
@@ -376,9 +377,14 @@ Tags ELEC_find_display_handle_children(Tag device, ListType list) {
   return children;
 }
 
+// The devices are all of the work part, and so all under its one filter.
 Tags ELEC_get_display_handles(ListType list) {
-  Tags devices = om::objects_in<SingleDevice>(CONTEXT_ask_work_part());
-  std::erase_if(devices, [&](Tag device) { return !ELEC_is_valid_display_handle(device, list); });
+  const Tag part = CONTEXT_ask_work_part();
+  Tags devices = om::objects_in<SingleDevice>(part);
+  const Tag filter = host::electrical::display_filter(part, list);
+  std::erase_if(devices, [&](Tag device) {
+    return !ELEC_is_listed_device(device, list) || (filter && !RLIST_filter_passes(filter, device));
+  });
   return devices;
 }
 

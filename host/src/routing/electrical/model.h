@@ -193,6 +193,8 @@ struct SplicePoint : om::Stored<SplicePoint, RouteObject> {
   std::string describe() const override { return "splice " + name; }
 };
 
+// The display filter of the part's list; null when it has none.
+Tag display_filter(Tag part, ListType list);
 // Whether the list's display filter lets the device pass; true without a filter.
 bool passes_display_filter(Tag device, ListType list);
 
