@@ -39,18 +39,20 @@ template <class Take>
 bool take_a_meaning(Tag shown_as, const Take& take) {
   const auto offered = [&](Tag object) { return object != kNullTag && take(object); };
   const om::Object& shown = om::read(shown_as);
-  if (shown.entity_type() == EntityType::kStock) {
-    if (std::ranges::any_of(bodies_as_shown(shown.tag()), offered)) return true;
+  // The type from the store's filing, which reads no object.
+  const EntityType type = om::detail::entity_type(shown_as);
+  if (type == EntityType::kStock) {
+    if (std::ranges::any_of(bodies_as_shown(shown_as), offered)) return true;
   }
-  if (offered(shown.tag())) return true;
-  if (shown.entity_type() == EntityType::kSolid) {
+  if (offered(shown_as)) return true;
+  if (type == EntityType::kSolid) {
     const Tag body = body_of(shown);
     if (offered(body)) return true;
     if (offered(beside(body, ROUTE_stock_body_ask_stock(OCC_ask_prototype_of_occ(body))))) {
       return true;
     }
   }
-  for (Tag component = OCC_ask_part_occurrence(shown.tag());
+  for (Tag component = OCC_ask_part_occurrence(shown_as);
        component && !OCC_is_root_part_occ(component);
        component = OCC_ask_parent_part_occ(component)) {
     if (offered(component)) return true;
@@ -67,19 +69,26 @@ Tags objects_under_cursor(Tag object) {
   return objects;
 }
 
+// The part that the store keeps beside the object, read without the object. Raises for a dead tag.
+Tag stored_part(Tag object) {
+  const om::detail::Entry entry = om::detail::find_entry(object);
+  if (!entry.object) static_cast<void>(om::read(object));  // which raises
+  return entry.part;
+}
+
 // A group of display objects draws nothing of its own: only its members are on the screen.
-bool is_display_group(const om::Object& object) {
-  return object.entity_type() == EntityType::kDisplayHandle &&
-         DISP_OBJ_ask_object_attr(object.tag()).kind == DisplayKind::kGroup;
+bool is_display_group(Tag object) {
+  return om::detail::entity_type(object) == EntityType::kDisplayHandle &&
+         DISP_OBJ_ask_object_attr(object).kind == DisplayKind::kGroup;
 }
 
 // Whether an object is on the screen where the user can pick it; `is_selectable` tells whether its
-// layer and blanking let it be picked.
+// layer and blanking let it be picked. What the store keeps beside the object is read, not the
+// object, as a gesture over many asks it of each.
 template <class Selectable>
 bool is_shown(Tag object, Tag root_part, Tag work_part, Selectable&& is_selectable) {
-  const om::Object& stored = om::read(object);
-  if (is_display_group(stored)) return false;
-  const Tag part = stored.part();
+  const Tag part = stored_part(object);
+  if (is_display_group(object)) return false;
   const bool is_displayed = !part || part == root_part || part == work_part;
   return is_displayed && !OCC_is_root_part_occ(object) && is_selectable(object);
 }
@@ -104,7 +113,7 @@ class Sight {
 };
 
 bool is_in_scope(Tag object) {
-  if (default_scope() == Scope::kAnyInAssembly || !om::read(object).part()) return true;
+  if (default_scope() == Scope::kAnyInAssembly || !stored_part(object)) return true;
   const Tag in_work = ASSY_get_occ_in_work_part(object);
   if (!in_work || object == CONTEXT_ask_work_occ()) return false;
   if (default_scope() == Scope::kWorkPartAndBelow || !OCC_is_occurrence(in_work)) return true;
@@ -247,7 +256,7 @@ Tags objects_for(const SelectionMask& mask, Tag part) {
 
 Tag as_shown(Tag object) {
   if (OCC_is_instance(object)) object = OCC_ask_part_occ_of_instance(object);
-  const bool is_handle = om::read(object).entity_type() == EntityType::kDisplayHandle;
+  const bool is_handle = om::detail::entity_type(object) == EntityType::kDisplayHandle;
   return is_handle ? object : ASSY_get_occ_in_work_occ(object);
 }
 

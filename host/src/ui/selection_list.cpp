@@ -24,7 +24,8 @@ void set_highlight(Tag object, bool on) {
 
 SEL_selected_object_s SEL_initialize_selected_object(Tag object) {
   const om::Object& stored = om::read(object);
-  return {.object = object, .type = stored.entity_type(), .subtype = stored.subtype()};
+  // The type from the store's filing, which reads a table by tag rather than the object.
+  return {.object = object, .type = om::detail::entity_type(object), .subtype = stored.subtype()};
 }
 
 Tags SEL_list_s::tags() const {
