@@ -72,17 +72,22 @@ const T* as(const om::detail::Entry& entry) {
 }
 
 // An object as the store holds it, and what it stands for: itself, or an occurrence's prototype.
-// The queries below read both once, since a report asks them of every selected object.
+// The queries below read both once, since a report asks them of every selected object. The
+// prototype's tag is kept, so that no object is read only to learn it.
 struct Looked {
   Tag object = kNullTag;
   om::detail::Entry own;
   om::detail::Entry prototype;
+  Tag prototype_tag = kNullTag;
 };
 
 Looked look_up(Tag object) {
   const om::detail::Entry own = om::detail::find_entry(object);
   const auto* occurrence = as<host::Proxy>(own);
-  return {object, own, occurrence ? om::detail::find_entry(occurrence->proxied()) : own};
+  if (!occurrence) return {object, own, own, own.object ? object : kNullTag};
+  const Tag proxied = occurrence->proxied();
+  const om::detail::Entry prototype = om::detail::find_entry(proxied);
+  return {object, own, prototype, prototype.object ? proxied : kNullTag};
 }
 
 // The stock or fitting overstock that the object is, or is a piece of.
@@ -95,13 +100,13 @@ Tag common_stock_of(const Looked& looked) {
     return kNullTag;
   }
   const om::detail::Entry& prototype = looked.prototype;
-  if (as<CommonStock>(prototype)) return prototype.object->tag();
+  if (as<CommonStock>(prototype)) return looked.prototype_tag;
   if (const auto* feature = as<Feature>(prototype)) return feature->stock;
   if (const auto* member = as<host::BodyMember>(prototype)) {
     return om::first_referrer<CommonStock>(member->body);
   }
   const bool is_owned = as<host::Body>(prototype) || as<host::Port>(prototype);
-  return is_owned ? om::first_referrer<CommonStock>(prototype.object->tag()) : kNullTag;
+  return is_owned ? om::first_referrer<CommonStock>(looked.prototype_tag) : kNullTag;
 }
 
 Tag common_stock_of(Tag object) { return common_stock_of(look_up(object)); }
