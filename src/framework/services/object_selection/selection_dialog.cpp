@@ -354,9 +354,11 @@ class ObjectSelectionDialog {
   void specify_stock() {
     withdraw_unconfirmed_ends();
     const Tags segments = selection_.collect_segments(request_.scope);
-    unhighlight_as_shown(selection_.list().tags());
+    // Specify Stock has a selection of its own and leaves this one as it was.
+    const Tags shown = selection_.list().tags();
+    unhighlight_as_shown(shown);
     UI_ROUTE_specify_stock_dialog(segments, options_.stock_definitions);
-    highlight_as_shown(selection_.list().tags());
+    highlight_as_shown(shown);
     complete_stock();
     end_action();
   }

@@ -45,9 +45,6 @@ class SpecifyStockDialog {
  public:
   SpecifyStockDialog(std::span<const Tag> objects, StockDefinitions& result)
       : entries_{gather_stock_entries(objects)}, result_{result} {
-    for (std::uint32_t index = 0; index < entries_.size(); ++index) {
-      for (const Tag stock : entries_[index].stocks) entry_of_stock_.insert(stock, index);
-    }
     SEL_set_defaults(
         selection_, Gestures::kSingle,
         [this](SelectionCandidate& candidate) { return may_pick(candidate); },
@@ -146,16 +143,27 @@ class SpecifyStockDialog {
     }
   }
 
-  bool may_pick(SelectionCandidate& candidate) const {
+  bool may_pick(SelectionCandidate& candidate) {
     if (!UI_ROUTE_select_filter(candidate, Scope::kWorkPart)) return false;
     const Tag stock = ROUTE_ask_object_in_work(candidate.object);
-    return ROUTE_is_route_object(stock) && entry_of_stock_.contains(stock);
+    return ROUTE_is_route_object(stock) && entry_of(stock) != host::TagTable::kAbsent;
+  }
+
+  // The place of the stock's entry in entries_. The table is made at the first pick, since most
+  // users only choose from the lists.
+  std::uint32_t entry_of(Tag stock) {
+    if (entry_of_stock_.empty()) {
+      for (std::uint32_t index = 0; index < entries_.size(); ++index) {
+        for (const Tag each : entries_[index].stocks) entry_of_stock_.insert(each, index);
+      }
+    }
+    return entry_of_stock_.find(stock);
   }
 
   void on_pick(const SelectionEvent& event) {
     const bool selects = event.reason == SelectionReason::kSelected;
     if (!selects && event.reason != SelectionReason::kDeselected) return;
-    const std::uint32_t index = entry_of_stock_.find(ROUTE_ask_object_in_work(event.object));
+    const std::uint32_t index = entry_of(ROUTE_ask_object_in_work(event.object));
     if (index == host::TagTable::kAbsent) return;
     const Entry* const picked = &entries_[index];
 
@@ -185,7 +193,7 @@ class SpecifyStockDialog {
   }
 
   const std::vector<Entry> entries_;
-  host::TagTable entry_of_stock_;  // the place of each stock's entry in entries_
+  host::TagTable entry_of_stock_;  // see entry_of()
   StockDefinitions& result_;
 
   Dialog dialog_;
