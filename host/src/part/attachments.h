@@ -3,7 +3,9 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "host/part/attributes.h"
@@ -75,5 +77,8 @@ struct Named {
 struct Attributed {
   AttributeList attributes;
 };
+
+/// The classes of the attachments that keep objects' names and attributes beside them.
+std::span<const std::type_info* const> name_and_attribute_classes();
 
 }  // namespace host

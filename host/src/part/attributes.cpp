@@ -32,6 +32,8 @@ struct Attributes : host::Attachment<Attributes> {
   AttributeList list;
 };
 
+constexpr std::array<const std::type_info*, 2> kBesideClasses{&typeid(Name), &typeid(Attributes)};
+
 /// What `object` keeps, in place or beside it; null when it has none.
 template <class InPlace, class Beside, class Value>
 const Value* kept(Tag object, Value InPlace::*in_place, Value Beside::*beside) {
@@ -230,3 +232,5 @@ CallbackReason<Tag, const std::string&>& POST_REMOVE_USER_ATTRIBUTE_REASON() {
 }
 
 }  // namespace KXS::Attr
+
+std::span<const std::type_info* const> host::name_and_attribute_classes() { return kBesideClasses; }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -65,6 +66,9 @@ class Store {
     if (stale_marks_[tag] && live_[tag].object) links_kept_[tag] = true;
   }
   std::uint64_t changes_to_class(const std::type_info& type);
+  host::ClassId class_number(const std::type_info& type) { return class_id_of(type); }
+  // Each class's count of them is taken from their sum, the count of every change in parts.
+  std::uint64_t changes_in_parts_but_to(std::span<const host::ClassId> left_out) const;
 
   void watch_revivals(detail::ClassTest test, std::function<void(Tag)> revived);
   bool may_come_back(Tag tag) const {
@@ -130,7 +134,13 @@ class Store {
   host::ClassId class_id_of(const Object& object) { return class_id_of(typeid(object)); }
 
   // Of the object's class, as it changes, is made or dies, or any of these is undone.
-  void note_change(Tag tag) { ++class_changes_[live_[tag].class_id]; }
+  void note_change(Tag tag) {
+    const detail::Entry& entry = live_[tag];
+    ++class_changes_[entry.class_id];
+    if (entry.part == kNullTag) return;
+    ++class_changes_in_parts_[entry.class_id];
+    ++changes_in_parts_;
+  }
 
   // Neither reads the object, which a large deletion or its undo would otherwise bring into the
   // caches once more for each.
@@ -223,8 +233,10 @@ class Store {
   std::vector<bool> links_kept_;  // of stale objects whose references did not change
   std::vector<Gathering> gathering_;
   std::unordered_map<std::type_index, host::ClassId> class_ids_;
-  std::vector<std::uint64_t> class_changes_{0};  // by class id
-  std::vector<Watchers> class_watchers_{0};      // by class id
+  std::vector<std::uint64_t> class_changes_{0};           // by class id
+  std::vector<std::uint64_t> class_changes_in_parts_{0};  // of those that belong to a part
+  std::uint64_t changes_in_parts_ = 0;                    // their sum
+  std::vector<Watchers> class_watchers_{0};               // by class id
   struct RevivalWatch {
     detail::ClassTest test;
     std::function<void(Tag)> revived;

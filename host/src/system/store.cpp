@@ -60,6 +60,7 @@ host::ClassId Store::class_id_of(const std::type_info& type) {
   const host::ClassId id = class_ids_.try_emplace(type, next).first->second;
   if (id >= class_changes_.size()) {
     class_changes_.resize(id + 1, 0);
+    class_changes_in_parts_.resize(id + 1, 0);
     class_watchers_.resize(id + 1, 0);
   }
   return id;
@@ -140,6 +141,14 @@ Tags Store::objects_crossing(Tag part, const Position& position, double radius,
 
 std::uint64_t Store::changes_to_class(const std::type_info& type) {
   return class_changes_[class_id_of(type)];
+}
+
+std::uint64_t Store::changes_in_parts_but_to(std::span<const host::ClassId> left_out) const {
+  std::uint64_t changes = changes_in_parts_;
+  for (const host::ClassId id : left_out) {
+    if (id < class_changes_in_parts_.size()) changes -= class_changes_in_parts_[id];
+  }
+  return changes;
 }
 
 std::string Object::describe() const { return class_name(typeid(*this)); }
@@ -234,6 +243,14 @@ void keep_links_filed(Tag object) { Store::instance().keep_links(object); }
 
 std::uint64_t changes_to_class(const std::type_info& type) {
   return Store::instance().changes_to_class(type);
+}
+
+std::uint32_t class_number(const std::type_info& type) {
+  return Store::instance().class_number(type);
+}
+
+std::uint64_t changes_in_parts_but_to(std::span<const std::uint32_t> left_out) {
+  return Store::instance().changes_in_parts_but_to(left_out);
 }
 
 }  // namespace host

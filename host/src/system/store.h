@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -45,6 +47,11 @@ template <class T>
 std::uint64_t changes_to_class() {
   return changes_to_class(typeid(T));
 }
+// The store's number of a class, which stays the class's for the session.
+std::uint32_t class_number(const std::type_info& type);
+// Raised as those are, by each change to an object that belongs to a part and whose own class's
+// number is none of `left_out`. While it stays the same, no such object has changed, come or gone.
+std::uint64_t changes_in_parts_but_to(std::span<const std::uint32_t> left_out);
 // A line for each link to a dead object; only changed objects are looked at again.
 std::vector<std::string> find_dangling_references();
 // Frees the deleted objects that no mark can bring back. No callback may be running.

@@ -1,8 +1,13 @@
 // Routing electrical connections: the ways between a connection's ends over the work part's
 // routing graph, and the stock that carries a routed connection along its segments.
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <set>
+#include <typeinfo>
+#include <vector>
 
 #include "host/geometry/curves.h"
 #include "host/part/context.h"
@@ -13,8 +18,10 @@
 #include "host/routing/ports.h"
 #include "host/routing/segments.h"
 #include "host/system/errors.h"
+#include "part/attachments.h"
 #include "routing/electrical/model.h"
 #include "routing/search/route_graph.h"
+#include "system/store.h"
 
 using namespace host::electrical;
 namespace electrical = KXS::Routing::Electrical;
@@ -223,17 +230,86 @@ ShortestRoute shortest_route(host::RouteGraph& graph, Tag stock_device, RouteLev
 
 }  // namespace
 
+namespace {
+
+// What rides on the routing without shaping it: the electrical records, the routes that carry
+// them, and the names and attributes of objects. Routing a connection or giving it a stock
+// changes only these.
+std::vector<std::uint32_t> classes_beside_the_routing() {
+  namespace model = host::electrical;
+  std::vector<const std::type_info*> classes{
+      &typeid(model::HarnessDevice),      &typeid(model::SystemDevice),
+      &typeid(model::ConnectorDevice),    &typeid(model::WireDevice),
+      &typeid(model::CableDevice),        &typeid(model::ShieldDevice),
+      &typeid(model::ItemDefinition),     &typeid(model::AssemblyDefinition),
+      &typeid(model::DeviceRelationship), &typeid(model::Pin),
+      &typeid(model::LogicalConnection),  &typeid(model::ElectricalRoute)};
+  std::ranges::copy(host::name_and_attribute_classes(), std::back_inserter(classes));
+  std::vector<std::uint32_t> numbers;
+  for (const std::type_info* type : classes) numbers.push_back(host::class_number(*type));
+  return numbers;
+}
+
+// The graph of the work part's routing, kept from one search to the next while no object of a
+// part but those beside the routing has changed, come or gone, an undo's changes too: the
+// connections that one command routes in turn, each given its stock and routed before the next is
+// searched, share one graph and what its searches have explored.
+class KeptGraph {
+ public:
+  host::RouteGraph& graph() {
+    const Tag work_part = CONTEXT_ask_work_part();
+    if (!graph_ || work_part != work_part_ || revision() != revision_) {
+      graph_.reset();
+      graph_ = std::make_unique<host::RouteGraph>();
+      work_part_ = work_part;
+      revision_ = revision();
+    }
+    return *graph_;
+  }
+  // A search may make what it reads, as an occurrence that is made when first asked for; the
+  // graph is then made anew for the next.
+  void searched() {
+    if (revision() != revision_) forget();
+  }
+  // A search that failed may have left a vertex half explored.
+  void forget() { graph_.reset(); }
+
+ private:
+  std::uint64_t revision() const { return host::changes_in_parts_but_to(beside_); }
+
+  std::vector<std::uint32_t> beside_ = classes_beside_the_routing();
+  std::unique_ptr<host::RouteGraph> graph_;
+  Tag work_part_ = kNullTag;
+  std::uint64_t revision_ = 0;
+};
+
+template <class Search>
+auto search_kept_graph(Search search) {
+  static KeptGraph& kept = *new KeptGraph;  // never destroyed, as the store is not
+  try {
+    auto found = search(kept.graph());
+    kept.searched();
+    return found;
+  } catch (...) {
+    kept.forget();
+    throw;
+  }
+}
+
+}  // namespace
+
 CandidateRoutes FindCandidateRoutes(Tag stock_device, RouteLevel level, std::size_t most) {
-  host::RouteGraph graph;
-  return candidate_routes(graph, stock_device, level, most);
+  return search_kept_graph(
+      [&](host::RouteGraph& graph) { return candidate_routes(graph, stock_device, level, most); });
 }
 
 std::vector<ShortestRoute> FindShortestRoutes(const Tags& stock_devices, RouteLevel level) {
-  host::RouteGraph graph;
-  std::vector<ShortestRoute> routes;
-  routes.reserve(stock_devices.size());
-  for (const Tag device : stock_devices) routes.push_back(shortest_route(graph, device, level));
-  return routes;
+  return search_kept_graph([&](host::RouteGraph& graph) {
+    std::vector<ShortestRoute> routes;
+    routes.reserve(stock_devices.size());
+    for (const Tag device : stock_devices) routes.push_back(shortest_route(graph, device, level));
+    return routes;
+  });
 }
 
 void RouteAlongSegments(Tag stock_device, RouteLevel level, const Tags& segments,
