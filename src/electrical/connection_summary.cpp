@@ -1,7 +1,10 @@
 // The Summary of the connection wizards.
 #include "electrical/connection_summary.h"
 
+#include <string>
+
 #include "electrical/connection_wizard.h"
+#include "electrical/stock_pages/stock_fields.h"
 #include "host/system/text.h"
 #include "host/ui/dialog.h"
 #include "host/ui/messages.h"
@@ -15,23 +18,26 @@ constexpr std::size_t kStockOnlyLines = 30;
 constexpr std::size_t kLinesPerRecord = 10;
 constexpr std::size_t kRecordsBesideIntermediates = 5;
 
+// "label: value", each line ending in a carriage return.
+std::string labelled(std::string_view label, std::string_view value) {
+  std::string line = nat110(label);
+  line.append(": ").append(value).append("\r");
+  return line;
+}
+
 class SummaryLines {
  public:
   explicit SummaryLines(std::size_t capacity) : capacity_{capacity} {}
 
-  void header(std::string_view title) { add(formatted("%s \r", nat110(title))); }
-  void text(std::string_view label, std::string_view value) {
-    add(formatted("%s: %s\r", nat110(label), nat110(value)));
-  }
+  void header(std::string_view title) { add(nat110(title) + " \r"); }
+  void text(std::string_view label, std::string_view value) { add(labelled(label, nat110(value))); }
   void text_if_set(std::string_view label, std::string_view value) {
     if (!value.empty()) text(label, value);
   }
   void real(std::string_view label, double value) {
-    add(formatted("%s: %f\r", nat110(label), value));
+    add(labelled(label, stock_number_text(value)));
   }
-  void integer(std::string_view label, int value) {
-    add(formatted("%s: %d\r", nat110(label), value));
-  }
+  void integer(std::string_view label, int value) { add(labelled(label, std::to_string(value))); }
 
   std::vector<std::string> take() { return std::move(lines_); }
 

@@ -61,4 +61,14 @@ TEST(ConnectionSummary, AFlatShieldGivesItsSection) {
             "##101Location: 2\r");
 }
 
+// A real reads as "%f" writes it, rounded to six decimals, however large or small.
+TEST(ConnectionSummary, RealsReadAsSixDecimals) {
+  for (const double gauge : {2.0000005, 0.1234565, -0.0, -7.25, 1e22, 5e-7, 123456.7890125}) {
+    ROUTE_conn_wiz_data_s data = wire_connection();
+    data.wire.gauge = gauge;
+    const std::vector<std::string> lines = route_conn_wiz_summary_lines(data, true);
+    EXPECT_EQ(lines.at(lines.size() - 2), formatted("Gauge: %f\r", gauge)) << gauge;
+  }
+}
+
 }  // namespace

@@ -2,12 +2,20 @@
 #include "electrical/stock_pages/stock_fields.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 #include "host/display/colour_names.h"
 #include "host/system/text.h"
 
-std::string stock_number_text(double value) { return formatted("%.6f", value); }
-std::string gauge_text(double value) { return formatted("%f", value); }
+std::string stock_number_text(double value) {
+  constexpr int kDecimals = 6;
+  std::array<char, 400> digits{};  // more than a double takes in fixed notation
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                     std::chars_format::fixed, kDecimals);
+  return {digits.data(), written.ptr};
+}
+std::string gauge_text(double value) { return stock_number_text(value); }
 
 void store_checked(const std::string& text, double& value) {
   if (const auto checked = route_conn_wiz_check_length_text(text)) value = *checked;
