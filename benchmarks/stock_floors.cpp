@@ -31,8 +31,13 @@ void list_switch(std::string_view label, bool on) {
 }  // namespace
 
 Work gauge_assigned(const Tags& wires, double gauge) {
-  return undone([rows = expanded_tree(ConnectionTree::Keep::kRows), wires, gauge] {
+  // The wires' rows are selected, as the case selects them before it starts.
+  auto rows = expanded_tree(ConnectionTree::Keep::kRows);
+  for (const Tag wire : wires) rows->tree().Select(rows->row_of(wire), true);
+  return undone([rows, wires, gauge] {
     for (const Tag wire : wires) {
+      // Routing a wire again clears the navigator's selection first.
+      rows->tree().Select(rows->row_of(wire), false);
       electrical::StockSize size = electrical::AskStockSize(wire);
       size.gauge = gauge;
       electrical::SetStockSize(wire, size);

@@ -7,9 +7,10 @@
 
 namespace bench {
 
-// Assign Stock on the given routed wires of an expanded connection navigator: each given the
-// gauge, routed anew along its way, its stock brought in line with it and redrawn, the update,
-// and the cells of each wire's row written again; taken back.
+// Assign Stock on the given routed wires, selected in an expanded connection navigator: each
+// wire's row deselected, the wire given the gauge, routed anew along its way, its stock brought in
+// line with it and redrawn, the update, and the cells of each wire's row written again; taken
+// back.
 Work gauge_assigned(const Tags& wires, double gauge);
 
 // Convert Stock's prediction with its subcomponents: each part below the work part once, its
