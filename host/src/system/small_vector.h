@@ -69,6 +69,10 @@ class SmallVector {
     size_ = 0;
   }
 
+  friend bool operator==(const SmallVector& a, const SmallVector& b) {
+    return std::ranges::equal(a, b);
+  }
+
  private:
   bool in_place() const { return data_ == reinterpret_cast<const T*>(in_place_); }
   T* place() { return reinterpret_cast<T*>(in_place_); }
@@ -112,5 +116,14 @@ class SmallVector {
   std::uint32_t capacity_ = kInPlace;
   alignas(T) std::byte in_place_[kInPlace * sizeof(T)];
 };
+
+// As std::erase.
+template <class T, std::uint32_t kInPlace>
+std::size_t erase(SmallVector<T, kInPlace>& list, const T& value) {
+  const auto removed = std::ranges::remove(list, value);
+  const auto count = static_cast<std::size_t>(removed.size());
+  list.erase(removed.begin(), removed.end());
+  return count;
+}
 
 }  // namespace host

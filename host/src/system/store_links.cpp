@@ -14,8 +14,10 @@ class LinkReader final : public Links {
   void visit(Kind kind, Tag& target) override {
     if (target != kNullTag && only_.value_or(kind) == kind) targets_.push_back(target);
   }
-  void visit(Kind kind, Tags& list) override {
+  void visit(Kind kind, Tags& list) override { visit_in_place(kind, list); }
+  std::size_t visit_in_place(Kind kind, std::span<Tag> list) override {
     for (Tag& target : list) visit(kind, target);
+    return list.size();
   }
   std::optional<Kind> only_;
   Tags& targets_;
@@ -30,8 +32,10 @@ class NeedFinder final : public Links {
   void visit(Kind kind, Tag& target) override {
     if (kind == Kind::kNeeds && target == target_) found = true;
   }
-  void visit(Kind kind, Tags& list) override {
+  void visit(Kind kind, Tags& list) override { visit_in_place(kind, list); }
+  std::size_t visit_in_place(Kind kind, std::span<Tag> list) override {
     if (kind == Kind::kNeeds && !found) found = std::ranges::find(list, target_) != list.end();
+    return list.size();
   }
   Tag target_;
 };
@@ -46,8 +50,10 @@ class LinkFiler final : public Links {
     const FiledLink kinds = kind == Kind::kNeeds ? kNeedsIt : kind == Kind::kOwns ? kOwnsIt : 0;
     links_.push_back(target << kKindBits | kinds);
   }
-  void visit(Kind kind, Tags& list) override {
+  void visit(Kind kind, Tags& list) override { visit_in_place(kind, list); }
+  std::size_t visit_in_place(Kind kind, std::span<Tag> list) override {
     for (Tag& target : list) visit(kind, target);
+    return list.size();
   }
   Tags& links_;
 };

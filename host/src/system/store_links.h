@@ -24,6 +24,10 @@ class LinkCutter final : public Links {
   void visit(Kind, Tags& list) override {
     std::erase_if(list, [&](Tag target) { return is_doomed(target); });
   }
+  std::size_t visit_in_place(Kind, std::span<Tag> list) override {
+    const auto cut = std::ranges::remove_if(list, [&](Tag target) { return is_doomed(target); });
+    return static_cast<std::size_t>(cut.begin() - list.begin());
+  }
   bool is_doomed(Tag target) const { return std::ranges::binary_search(doomed_, target); }
   const Doomed& doomed_;
 };

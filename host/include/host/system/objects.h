@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -47,6 +48,15 @@ class Links {
  private:
   virtual void visit(Kind kind, Tag& target) = 0;
   virtual void visit(Kind kind, Tags& targets) = 0;
+  // A list that the object keeps in place rather than in a Tags: each reader visits its targets,
+  // and one that cuts links moves those it keeps to the front and gives their number.
+  virtual std::size_t visit_in_place(Kind kind, std::span<Tag> targets) = 0;
+  template <class List>
+  requires requires(List& list) { list.erase(list.begin(), list.end()); }
+  void visit(Kind kind, List& list) {
+    const std::size_t kept = visit_in_place(kind, std::span<Tag>{list.begin(), list.end()});
+    list.erase(list.begin() + kept, list.end());
+  }
 };
 
 // Base of all stored objects. Derive through Stored<>, and keep the class copyable.

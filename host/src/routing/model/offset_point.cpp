@@ -21,7 +21,8 @@ double largest_stock_diameter(Tag point) {
   double largest = 0.0;
   for (const Tag follower : host::reachable(point, kLevelsToSegments, host::followers_of)) {
     const auto* segment = om::find<host::Segment>(follower);
-    for (const Tag stock : segment ? segment->stocks : Tags{}) {
+    if (!segment) continue;
+    for (const Tag stock : segment->stocks) {
       const Tag data = om::read<host::Stock>(stock).data;
       const auto diameter = ROUTE_FindCharxByTitle(data, charx_title::kOutsideDiameter);
       if (diameter) largest = std::max(largest, diameter->GetReal());

@@ -121,7 +121,9 @@ bool has_flag(Tag object, Flag flag) {
   return found && found->flags.has(flag);
 }
 
-inline Tag first_of(const Tags& objects) { return objects.empty() ? kNullTag : objects.front(); }
+inline Tag first_of(std::span<const Tag> objects) {
+  return objects.empty() ? kNullTag : objects.front();
+}
 
 // What a route position follows.
 struct Derivation {

@@ -5,6 +5,7 @@
 
 #include "host/routing/segments.h"
 #include "routing/model/route_object.h"
+#include "system/small_vector.h"
 
 namespace host {
 
@@ -12,12 +13,14 @@ namespace host {
 // of its bend, else of its follow curve, else its own, which is stretched when an end moves.
 struct Segment : om::Stored<Segment, RouteObject>, Curved, Smart {
   SegmentEnds ends;
+  // In the order of assignment. Most segments bear one or two, kept beside the ends, so that a
+  // walk that reads a segment's ends and stock reads one place of memory.
+  host::SmallVector<Tag, 2> stocks;
   Curve shape;
   Tag follow_curve = kNullTag;
   Interval follow_range;       // normalised
   Tag corner = kNullTag;       // the bend or S-bend that it forms
   Tag interior_to = kNullTag;  // the part occurrence that it runs inside
-  Tags stocks;                 // in the order of assignment
 
   EntityType entity_type() const override { return entity_type_of(shape); }
   void links(om::Links& links) override;

@@ -126,7 +126,7 @@ Tag join_with_neighbours(Tag stock) {
 
 // The stock is fitted to its other segments by the next update.
 void remove_stock(Tag segment, Tag stock) {
-  std::erase(om::edit<Segment>(segment)->stocks, stock);
+  host::erase(om::edit<Segment>(segment)->stocks, stock);
   UPDATE_log_entity_to_update(stock);
 }
 
@@ -246,7 +246,8 @@ Tag create_stock(std::span<const Tag> segments, Tag data, StockKind kind) {
 }
 
 Tag assign_stock(Tag segment, Tag data) {
-  for (const Tag tag : Tags{om::read<Segment>(segment).stocks}) {
+  const auto& stocks = om::read<Segment>(segment).stocks;
+  for (const Tag tag : Tags(stocks.begin(), stocks.end())) {
     const Stock& stock = om::read<Stock>(tag);
     if (stock.kind != StockKind::kOrdinary) continue;
     if (stock.data == data) return tag;

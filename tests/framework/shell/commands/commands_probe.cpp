@@ -11,7 +11,7 @@ namespace {
 void take_segments_out_of_stock(console::Words& words) {
   const Tag stock = words.object();
   for (const Tag segment : words.objects())
-    std::erase(om::edit<host::Segment>(segment)->stocks, stock);
+    host::erase(om::edit<host::Segment>(segment)->stocks, stock);
 }
 
 const console::Verb kVerbs[] = {
