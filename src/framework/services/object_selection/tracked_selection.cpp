@@ -23,17 +23,32 @@ void note_move(Tag object, TrackedSelection::Moved& this_way, TrackedSelection::
 }  // namespace
 
 bool TrackedSelection::Moved::add(Tag object) {
+  if (!is_indexed_) {
+    // What comes after the last cannot be there already.
+    if (order_.empty() ? object != kNullTag : object > order_.back()) {
+      order_.push_back(object);
+      return true;
+    }
+    index();
+  }
   if (!places_.insert(object, static_cast<std::uint32_t>(order_.size()))) return false;
   order_.push_back(object);
   return true;
 }
 
 bool TrackedSelection::Moved::remove(Tag object) {
+  if (!is_indexed_) {
+    if (!std::ranges::binary_search(order_, object)) return false;
+    index();
+  }
   const std::uint32_t at = places_.find(object);
   if (at == host::TagTable::kAbsent) return false;
   places_.erase(object);
   order_[at] = kNullTag;
-  if (places_.empty()) order_.clear();
+  if (places_.empty()) {
+    order_.clear();
+    is_indexed_ = false;
+  }
   return true;
 }
 
@@ -41,10 +56,19 @@ void TrackedSelection::Moved::reserve_more(std::size_t count) {
   const std::size_t wanted = order_.size() + count;
   // Still twice as much each time, so that many small reservations cost no more than adding.
   if (wanted > order_.capacity()) order_.reserve(std::max(wanted, 2 * order_.capacity()));
-  places_.reserve(places_.size() + count);
+  if (is_indexed_) places_.reserve(places_.size() + count);
+}
+
+void TrackedSelection::Moved::index() {
+  places_.reserve(order_.size());
+  for (std::size_t at = 0; at < order_.size(); ++at) {
+    places_.insert(order_[at], static_cast<std::uint32_t>(at));
+  }
+  is_indexed_ = true;
 }
 
 Tags TrackedSelection::Moved::tags() const {
+  if (!is_indexed_) return order_;
   Tags objects;
   objects.reserve(places_.size());
   std::ranges::copy_if(order_, std::back_inserter(objects), [](Tag object) { return object; });

@@ -19,10 +19,11 @@ Tags stock_on_segments(std::span<const Tag> objects);
 class TrackedSelection {
  public:
   // Objects in the order in which they came, each once: only their tags, as a pick may bring the
-  // whole model.
+  // whole model. While they come in order of tag, as selecting all brings them, the list alone is
+  // kept and searched; the table of places is made when one comes out of order or leaves.
   class Moved {
    public:
-    bool empty() const { return places_.empty(); }
+    bool empty() const { return is_indexed_ ? places_.empty() : order_.empty(); }
     // False when it was there already.
     bool add(Tag object);
     // False when it was not there.
@@ -32,8 +33,11 @@ class TrackedSelection {
     void reserve_more(std::size_t count);
 
    private:
-    Tags order_;  // the null tag where one was removed
+    void index();
+
+    Tags order_;  // the null tag where one was removed; ascending, with none, until indexed
     host::TagTable places_;
+    bool is_indexed_ = false;
   };
 
   struct Change {
