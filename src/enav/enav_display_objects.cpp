@@ -58,6 +58,11 @@ void add_stock_bodies(const std::set<Tag>& stocks, std::set<Tag>& objects) {
   for (const Tag stock : stocks) add_all(objects, ROUTE_stock_ask_bodies(stock));
 }
 
+bool has_bundle_data() {
+  return electrical::QuorexBundleDataManager::GetQuorexBundleDataManager(CONTEXT_ask_work_part())
+      .has_value();
+}
+
 bool is_group(Tag object) { return RM_ask_entity_type(object) == EntityType::kGroup; }
 bool is_body(Tag object) { return RM_ask_entity_type(object) == EntityType::kSolid; }
 
@@ -308,7 +313,9 @@ void ENAV_collect_device_display_objects(Tag device, ElectricalList list, std::s
   const HighlightOptions options = highlight_options();
   if (electrical::IsDeviceOfClass(device, DeviceClass::kWire)) {
     ENAV_collect_wire_splice_objects(shown, objects);
-    if (shown == kNullTag && ENAV_is_externally_routed_device(device)) {
+    // Only a part with bundle data shows an externally routed connection: that is asked first,
+    // since finding the wire's connections costs far more.
+    if (shown == kNullTag && has_bundle_data() && ENAV_is_externally_routed_device(device)) {
       ENAV_collect_quorex_connection_objects(device, objects);
     }
     if (options.stock) ENAV_collect_wire_stock_bodies(shown, objects, stocks);
