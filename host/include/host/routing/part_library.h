@@ -2,6 +2,7 @@
 // a user can place or assign, each described by its characteristics.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,29 @@ enum class LibraryKind {
 
 namespace KXS::Routing {
 
+// What a search from a node reads of the entries at and below it, laid out flat; made by the
+// node's first search, since a library does not change once it is read.
+struct SearchTable;
+
+// A node keeps its table for itself: a copy or a move of the node starts without one.
+class SearchTableHolder {
+ public:
+  SearchTableHolder() = default;
+  SearchTableHolder(const SearchTableHolder&) noexcept {}
+  SearchTableHolder(SearchTableHolder&&) noexcept {}
+  SearchTableHolder& operator=(const SearchTableHolder&) noexcept {
+    table.reset();
+    return *this;
+  }
+  SearchTableHolder& operator=(SearchTableHolder&&) noexcept {
+    table.reset();
+    return *this;
+  }
+  ~SearchTableHolder() = default;
+
+  std::shared_ptr<const SearchTable> table;
+};
+
 class ReuseNode {
  public:
   ReuseNode() = default;
@@ -43,9 +67,12 @@ class ReuseNode {
   const ReuseNode* FindByCharacteristic(const std::string& title, const CharxValue& value) const;
 
  private:
+  friend const SearchTable& search_table_of(const ReuseNode& start);
+
   std::string identifier_;
   CharxMap characteristics_;
   std::vector<ReuseNode> children_;
+  mutable SearchTableHolder search_table_;
 };
 
 // Its trees are empty while there is no current application view.

@@ -2,6 +2,10 @@
 #include "routing/site/part_library.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
+#include <span>
+#include <unordered_map>
 
 #include "host/part/attributes.h"
 #include "host/routing/characteristics.h"
@@ -56,6 +60,116 @@ bool has_value(const CharxMap& entry, const std::string& title, const CharxValue
   };
   return has_it_as(title) || std::ranges::any_of(host::other_titles_for(title), has_it_as);
 }
+
+}  // namespace
+
+namespace KXS::Routing {
+
+// Each characteristic of an entry as a title and a text numbered in the table, or a number, so
+// that a search reads one array in the library's order rather than every entry's map.
+struct SearchTable {
+  static constexpr std::uint32_t kUnknown = UINT32_MAX;
+
+  struct Value {
+    std::uint32_t title = 0;
+    CharxType type = CharxType::kString;
+    union {
+      std::uint32_t text;  // of a text or a reference
+      double number;       // of an integer or a real
+    };
+  };
+
+  struct Entry {
+    const ReuseNode* node = nullptr;
+    std::uint32_t end = 0;  // its values are those from the end of the one before to here
+  };
+
+  std::uint32_t title_of(const std::string& title) const {
+    const auto found = titles.find(title);
+    return found == titles.end() ? kUnknown : found->second;
+  }
+  std::uint32_t text_of(const std::string& text) const {
+    const auto found = texts.find(text);
+    return found == texts.end() ? kUnknown : found->second;
+  }
+
+  std::uint32_t numbered_title(const std::string& title) {
+    return titles.try_emplace(title, static_cast<std::uint32_t>(titles.size())).first->second;
+  }
+  std::uint32_t numbered_text(const std::string& text) {
+    return texts.try_emplace(text, static_cast<std::uint32_t>(texts.size())).first->second;
+  }
+
+  void add(const ReuseNode& node) {
+    if (!node.GetCharacteristics().empty()) {
+      for (const auto& [title, value] : node.GetCharacteristics()) {
+        Value flat{.title = numbered_title(title), .type = value.GetType()};
+        if (is_number_type(flat.type)) {
+          flat.number = value.GetReal();
+        } else {
+          flat.text = numbered_text(value.GetString());
+        }
+        values.push_back(flat);
+      }
+      entries.push_back({&node, static_cast<std::uint32_t>(values.size())});
+    }
+    for (const ReuseNode& child : node.GetChildren()) add(child);
+  }
+
+  static bool is_number_type(CharxType type) {
+    return type == CharxType::kInteger || type == CharxType::kReal;
+  }
+
+  std::vector<Entry> entries;
+  std::vector<Value> values;
+  std::map<std::string, std::uint32_t, LessIgnoringCase> titles;
+  std::unordered_map<std::string, std::uint32_t> texts;
+};
+
+const SearchTable& search_table_of(const ReuseNode& start) {
+  if (!start.search_table_.table) {
+    auto table = std::make_shared<SearchTable>();
+    table->add(start);
+    start.search_table_.table = std::move(table);
+  }
+  return *start.search_table_.table;
+}
+
+}  // namespace KXS::Routing
+
+namespace {
+
+using KXS::Routing::SearchTable;
+
+// A wanted value, with the numbers in the table of its title, its synonyms and its text.
+struct Wanted {
+  Wanted(const SearchTable& table, const std::string& title, const CharxValue& wanted)
+      : value{wanted},
+        text{SearchTable::is_number_type(wanted.GetType()) ? SearchTable::kUnknown
+                                                           : table.text_of(wanted.GetString())} {
+    titles.push_back(table.title_of(title));
+    for (const std::string& other : host::other_titles_for(title)) {
+      titles.push_back(table.title_of(other));
+    }
+    std::erase(titles, SearchTable::kUnknown);
+  }
+
+  // As ROUTE_CompareCharx tells of the two values.
+  bool is_met_by(const SearchTable::Value& flat) const {
+    if (std::ranges::find(titles, flat.title) == titles.end()) return false;
+    if (SearchTable::is_number_type(flat.type)) {
+      const CharxValue number = flat.type == CharxType::kInteger
+                                    ? CharxValue{static_cast<int>(flat.number)}
+                                    : CharxValue{flat.number};
+      return ROUTE_CompareCharx(number, value);
+    }
+    return flat.type == value.GetType() && text != SearchTable::kUnknown && flat.text == text;
+  }
+
+  std::vector<std::uint32_t> titles;
+  CharxValue value;
+  std::uint32_t text;
+};
 
 }  // namespace
 
@@ -201,17 +315,23 @@ const ReuseNode& ROUTE_ask_app_view_start_overstock_node(const AppView* view) {
 
 std::vector<CharxMap> ROUTE_MatchCharxInPlib(const ReuseNode& start, const CharxMap& wanted) {
   const std::vector<host::Filter> filters = filters_in_force();
-  const auto is_match = [&](const CharxMap& entry) {
-    const auto admits = [&](const host::Filter& filter) { return filter.admits(entry); };
-    const auto is_had = [&](const auto& one) { return has_value(entry, one.first, one.second); };
-    return !entry.empty() && std::ranges::all_of(filters, admits) &&
-           std::ranges::all_of(wanted, is_had);
-  };
+  const SearchTable& table = search_table_of(start);
+  std::vector<Wanted> wanted_values;
+  for (const auto& [title, value] : wanted) wanted_values.emplace_back(table, title, value);
+
   std::vector<CharxMap> matches;
-  find_node(start, [&](const ReuseNode& node) {
-    if (is_match(node.GetCharacteristics())) matches.push_back(node.GetCharacteristics());
-    return false;
-  });
+  std::uint32_t begin = 0;
+  for (const SearchTable::Entry& entry : table.entries) {
+    const std::span values{table.values.data() + begin, table.values.data() + entry.end};
+    begin = entry.end;
+    const auto is_had = [&](const Wanted& one) {
+      return std::ranges::any_of(values, [&](const auto& flat) { return one.is_met_by(flat); });
+    };
+    if (!std::ranges::all_of(wanted_values, is_had)) continue;
+    const CharxMap& characteristics = entry.node->GetCharacteristics();
+    const auto admits = [&](const host::Filter& filter) { return filter.admits(characteristics); };
+    if (std::ranges::all_of(filters, admits)) matches.push_back(characteristics);
+  }
   return matches;
 }
 

@@ -71,4 +71,54 @@ TEST(PartLibrary, SearchesHeedSynonymsDisciplineAndSpecification) {
   EXPECT_THROW(library.UpdateSpecificationChanged("Large Bore"), KXS::Error::Severe);
 }
 
+// A search compares as ROUTE_CompareCharx does: integers exactly, a real within a tolerance of
+// any number, texts exactly; titles without regard to case and through their synonyms.
+TEST(PartLibrary, ASearchComparesEachKindOfValue) {
+  const auto folder =
+      std::filesystem::temp_directory_path() / formatted("lumvar-search-%d", getpid());
+  std::filesystem::create_directories(folder);
+  const ScopeExit remove{[&] { std::filesystem::remove_all(folder); }};
+  std::ofstream{folder / "view.xml"}
+      << "<application-view name='v'><synonym title='SIZE' of='NPS'/>"
+         "<part-library file='library.xml'><start tree='parts' node='Valves'/></part-library>"
+         "</application-view>";
+  std::ofstream{folder / "library.xml"}
+      << "<part-library><title name='NPS' type='integer'/><title name='OD' type='real'/>"
+         "<parts MATERIAL='Steel'>"
+         "<entry PART_NUMBER='E1' NPS='25' OD='33.4'/>"
+         "<group name='Valves' PART_TYPE='Valve'>"
+         "<entry PART_NUMBER='V1' NPS='25' OD='33.4000000001'/>"
+         "<entry PART_NUMBER='V2' NPS='40' OD='48.3' MATERIAL='steel'/>"
+         "<entry PART_NUMBER='V3' OD='25'/>"
+         "</group></parts></part-library>";
+  AppView* view = ROUTE_load_application_view(folder / "view.xml");
+  const ScopeExit unload{[view] { ROUTE_unload_application_view(view); }};
+  ROUTE_set_current_app_view(view);
+  const auto& root = KXS::Routing::ReuseLibraryDatabase::Get().GetPartRoot();
+  const auto& valves = ROUTE_ask_app_view_start_part_node(view);
+
+  const auto numbers = [](const KXS::Routing::ReuseNode& start, const CharxMap& wanted) {
+    std::vector<std::string> found;
+    for (const CharxMap& match : ROUTE_MatchCharxInPlib(start, wanted)) {
+      found.push_back(ROUTE_FindPartNumberInCharx(match));
+    }
+    return joined(found, " ");
+  };
+  const std::pair<CharxMap, std::string> cases[] = {
+      {{{"nps", 25}}, "E1 V1"},
+      {{{"SIZE", 25}}, "E1 V1"},
+      {{{"NPS", 25.0}}, "E1 V1"},
+      {{{"NPS", "25"}}, ""},
+      {{{"OD", 33.4}}, "E1 V1"},
+      {{{"OD", 25}}, "V3"},
+      {{{"MATERIAL", "Steel"}}, "E1 V1 V3"},
+      {{{"MATERIAL", "Steel"}, {"PART_TYPE", "Valve"}}, "V1 V3"},
+      {{{"COLOUR", "Red"}}, ""},
+      {{}, "E1 V1 V2 V3"},
+  };
+  for (const auto& [wanted, expected] : cases) EXPECT_EQ(numbers(root, wanted), expected);
+  EXPECT_EQ(numbers(valves, {{"NPS", 25}}), "V1");
+  EXPECT_EQ(numbers(valves, {}), "V1 V2 V3");
+}
+
 }  // namespace
