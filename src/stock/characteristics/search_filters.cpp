@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "host/routing/characteristics.h"
 #include "host/routing/stock.h"
@@ -43,10 +45,27 @@ LibraryBranch branch_of(LibraryKind kind) {
   }
 }
 
-void gather_titles(const ReuseNode& node, Titles& titles) {
-  for (const auto& [title, value] : node.GetCharacteristics()) titles.insert(title);
-  for (const ReuseNode& child : node.GetChildren()) gather_titles(child, titles);
-}
+// Every title that a node at or below the root uses. Neighbouring entries mostly have the same
+// titles in the same order, so that a title met at the same place in the entry before is known.
+class TitleGathering {
+ public:
+  explicit TitleGathering(const ReuseNode& root) { gather(root); }
+
+  Titles titles;
+
+ private:
+  void gather(const ReuseNode& node) {
+    std::size_t place = 0;
+    for (const auto& [title, value] : node.GetCharacteristics()) {
+      if (place == last_.size()) last_.push_back(nullptr);
+      if (!last_[place] || *last_[place] != title) titles.insert(title);
+      last_[place++] = &title;
+    }
+    for (const ReuseNode& child : node.GetChildren()) gather(child);
+  }
+
+  std::vector<const std::string*> last_;  // the titles of the last node met, by place
+};
 
 // A stock's own characteristics go before those of its stock data.
 CharxMap characteristics_of(Tag object) {
@@ -81,8 +100,7 @@ std::vector<SearchFilter> offered_filters(LibraryKind kind, std::span<const Tag>
     for (const Tag other : objects.subspan(1)) keep_shared_with(shared, characteristics_of(other));
   }
 
-  Titles library_titles;
-  gather_titles(branch_of(kind).root, library_titles);
+  const Titles library_titles = TitleGathering{branch_of(kind).root}.titles;
   std::vector<SearchFilter> filters;
   for (const auto& [title, value] : shared) {
     if (library_titles.contains(title) && !excluded_titles().contains(title) &&
