@@ -42,7 +42,8 @@ std::vector<double> stations(const Curve& curve, Interval stretch) {
     result.push_back(end);
   };
   if (const SplineShape* spline = curve.spline()) {
-    for (const double knot : spline->knots) {
+    for (std::size_t i = 0; i < spline->knot_count(); ++i) {
+      const double knot = spline->knot(i);
       if (knot > result.back() && knot < stretch.end) step_to(knot, kStepsPerSplinePiece);
     }
     step_to(stretch.end, kStepsPerSplinePiece);
@@ -132,6 +133,20 @@ Vec3 plane_normal(const Vec3& a, const Vec3& b) {
 
 }  // namespace
 
+bool operator==(const SplineShape& a, const SplineShape& b) {
+  if (a.degree != b.degree || a.range != b.range || !(a.poles == b.poles)) return false;
+  if (a.knot_count() != b.knot_count()) return false;
+  for (std::size_t i = 0; i < a.knot_count(); ++i) {
+    if (a.knot(i) != b.knot(i)) return false;
+  }
+  return true;
+}
+
+bool operator==(const Curve& a, const Curve& b) {
+  if (a.spline() && b.spline()) return *a.spline() == *b.spline();
+  return a.shape_ == b.shape_;
+}
+
 Interval Curve::limits() const {
   if (arc()) return arc()->angles;
   return spline() ? spline()->range : Interval{};
@@ -213,14 +228,18 @@ Curve Curve::trimmed(Interval stretch) const {
   stretch = ascending(stretch);
   if (line()) return LineShape{at(stretch.start).point, at(stretch.end).point};
   if (arc()) return ArcShape{arc()->frame, arc()->radius, stretch};
-  return SplineShape{spline()->degree, spline()->poles, spline()->knots, stretch};
+  SplineShape trimmed = *spline();
+  trimmed.range = stretch;
+  return trimmed;
 }
 
 Curve Curve::transformed(const Transform& transform) const {
   if (line()) return LineShape{transform.point(line()->start), transform.point(line()->end)};
   if (arc()) return ArcShape{transform * arc()->frame, arc()->radius, arc()->angles};
   SplineShape moved = *spline();
-  for (Vec3& pole : moved.poles) pole = transform.point(pole);
+  for (std::size_t i = 0; i < moved.poles.size(); ++i) {
+    moved.poles.set(i, transform.point(moved.poles[i]));
+  }
   return moved;
 }
 

@@ -17,9 +17,19 @@ struct Basis {
 
 /// The index of the knot at which the polynomial piece that holds `t` starts.
 std::size_t knot_span(const SplineShape& spline, double t) {
-  const auto first = spline.knots.begin() + spline.degree + 1;
-  const auto last = spline.knots.begin() + std::ssize(spline.poles);
-  return static_cast<std::size_t>(std::upper_bound(first, last, t) - spline.knots.begin()) - 1;
+  // The first knot after `t`, among those from degree + 1 to the count of poles.
+  std::size_t first = static_cast<std::size_t>(spline.degree) + 1;
+  std::size_t count = spline.poles.size() - first;
+  while (count > 0) {
+    const std::size_t half = count / 2;
+    if (t < spline.knot(first + half)) {
+      count = half;
+    } else {
+      first += half + 1;
+      count -= half + 1;
+    }
+  }
+  return first - 1;
 }
 
 /// The Cox-de Boor recurrence. A degree below the spline's own serves its derivative.
@@ -30,8 +40,8 @@ Basis basis_at(const SplineShape& spline, std::size_t degree, double t) {
   for (std::size_t level = 1; level <= degree; ++level) {
     double carried = 0.0;
     for (std::size_t i = 0; i < level; ++i) {
-      const double left = spline.knots[span + 1 + i - level];
-      const double right = spline.knots[span + 1 + i];
+      const double left = spline.knot(span + 1 + i - level);
+      const double right = spline.knot(span + 1 + i);
       const double share = weights[i] / (right - left);
       weights[i] = carried + (right - t) * share;
       carried = (t - left) * share;
@@ -53,7 +63,7 @@ SplineShape with_averaged_knots(std::span<const Vec3> poles, int wanted_degree,
     knots.push_back(std::accumulate(window, window + degree, 0.0) / degree);
   }
   knots.insert(knots.end(), clamped, 1.0);
-  return {degree, {poles.begin(), poles.end()}, std::move(knots), {}};
+  return {degree, SharedArray<Vec3>{poles}, SharedArray<double>{knots}, {}};
 }
 
 /// A parameter for each point, from 0 to 1 in proportion to the chords between them.
@@ -90,7 +100,7 @@ void solve_for_poles(SplineShape& spline, std::span<const double> parameters) {
   host::require_geometry(solver.info() == Eigen::Success, "No spline passes through these points");
   const Eigen::MatrixXd poles = solver.solve(points);
   for (int row = 0; row < count; ++row) {
-    spline.poles[static_cast<std::size_t>(row)] = {poles(row, 0), poles(row, 1), poles(row, 2)};
+    spline.poles.set(static_cast<std::size_t>(row), {poles(row, 0), poles(row, 1), poles(row, 2)});
   }
 }
 
@@ -129,7 +139,7 @@ host::CurveSample host::sample_spline(const SplineShape& spline, double paramete
   const Basis lower = basis_at(spline, degree - 1, t);
   for (std::size_t i = 0; i < degree; ++i) {
     const std::size_t pole = lower.first_pole + i;
-    const double rate = spline.degree / (spline.knots[pole + degree] - spline.knots[pole]);
+    const double rate = spline.degree / (spline.knot(pole + degree) - spline.knot(pole));
     sample.derivative += lower.weights[i] * rate * (spline.poles[pole] - spline.poles[pole - 1]);
   }
   return sample;

@@ -2,12 +2,14 @@
 // `EVC_initialize` (curves.h) gives the shape of a curve, an edge or a segment of the model.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "host/geometry/math.h"
+#include "host/geometry/shared_array.h"
 
 /// A range of curve parameters.
 struct Interval {
@@ -39,14 +41,20 @@ struct ArcShape {
   friend bool operator==(const ArcShape&, const ArcShape&) = default;
 };
 
-/// A clamped B-spline. Its knots run from 0 to 1, and `range` is the stretch that is in use.
+/// A clamped B-spline. Its knots run from 0 to 1, and `range` is the stretch that is in use. Each
+/// knot is kept unscaled and divided by the scale as it is read, so that a spline that changes only
+/// near its end, and so in its last knot, keeps the others as they were.
 struct SplineShape {
   int degree = 1;
-  std::vector<Vec3> poles;
-  std::vector<double> knots;
+  SharedArray<Vec3> poles;
+  SharedArray<double> unscaled_knots;
   Interval range;
+  double knot_scale = 1.0;
 
-  friend bool operator==(const SplineShape&, const SplineShape&) = default;
+  double knot(std::size_t i) const { return unscaled_knots[i] / knot_scale; }
+  std::size_t knot_count() const { return unscaled_knots.size(); }
+  /// Equal poles, knots and range, however the knots are scaled.
+  friend bool operator==(const SplineShape& a, const SplineShape& b);
 };
 
 /// A place on a curve. The tangent is a unit vector, zero on a curve without length.
@@ -56,18 +64,23 @@ struct CurvePoint {
   Vec3 tangent;
 };
 
-/// A "parameter" lies within `limits()`; a "fraction" is a parameter normalised to 0..1.
+/// A "parameter" lies within `limits()`; a "fraction" is a parameter normalised to 0..1. A value:
+/// its copies share a spline's poles and knots, which no curve changes once made, so that copying
+/// a spline of many poles, as an undo record or a display does, costs what a line costs.
 class Curve {
  public:
   Curve() = default;
   Curve(const LineShape& line) : shape_{line} {}
   Curve(const ArcShape& arc) : shape_{arc} {}
-  Curve(SplineShape spline) : shape_{std::move(spline)} {}
+  Curve(SplineShape spline) : shape_{std::make_shared<const SplineShape>(std::move(spline))} {}
 
   /// Each is null for a curve of another kind.
   const LineShape* line() const { return std::get_if<LineShape>(&shape_); }
   const ArcShape* arc() const { return std::get_if<ArcShape>(&shape_); }
-  const SplineShape* spline() const { return std::get_if<SplineShape>(&shape_); }
+  const SplineShape* spline() const {
+    const auto* shared = std::get_if<SharedSpline>(&shape_);
+    return shared ? shared->get() : nullptr;
+  }
 
   Interval limits() const;
   double normalize(double parameter) const;
@@ -97,10 +110,12 @@ class Curve {
   /// Points from start to end, close enough together to draw or bound the curve.
   std::vector<Vec3> polyline() const;
 
-  friend bool operator==(const Curve&, const Curve&) = default;
+  /// Equal shapes, whether or not they share their poles.
+  friend bool operator==(const Curve& a, const Curve& b);
 
  private:
-  std::variant<LineShape, ArcShape, SplineShape> shape_;
+  using SharedSpline = std::shared_ptr<const SplineShape>;
+  std::variant<LineShape, ArcShape, SharedSpline> shape_;
 };
 
 /// Raises for points that lie on one line.

@@ -28,7 +28,9 @@ constexpr int kMostPoints = 9;
 std::vector<Vec3> defining_places(const Curve& shape, SplineMethod method) {
   int count = shape.line() ? 2 : kPointsOfArc;
   if (const SplineShape* spline = shape.spline()) {
-    if (method == SplineMethod::kByPoles && spline->range == Interval{}) return spline->poles;
+    if (method == SplineMethod::kByPoles && spline->range == Interval{}) {
+      return spline->poles.to_vector();
+    }
     count = std::min(static_cast<int>(spline->poles.size()), kMostPoints);
   }
   std::vector<Vec3> places;

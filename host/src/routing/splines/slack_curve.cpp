@@ -99,8 +99,8 @@ void add_by_poles(const Stretch& stretch, int degree, Pieces& pieces) {
   }
   // Cubic pieces reproduce a spline of these degrees exactly.
   const SplineShape spline = spline_by_poles(poles, std::clamp(degree, 2, kCubic));
-  for (std::size_t i = 1; i < spline.knots.size(); ++i) {
-    const Interval span{spline.knots[i - 1], spline.knots[i]};
+  for (std::size_t i = 1; i < spline.knot_count(); ++i) {
+    const Interval span{spline.knot(i - 1), spline.knot(i)};
     if (span.span() <= 0.0) continue;
     const CurveSample from = sample_spline(spline, span.start);
     const CurveSample to = sample_spline(spline, span.end);
@@ -140,8 +140,8 @@ double span_of(const Piece& piece) {
 void add_sagged(SplineShape& spline, const Piece& piece, double depth, const Vec3& down) {
   const auto add = [&spline](const Piece& half, double span) {
     const std::array<Vec3, 4> poles = bezier_poles(half);
-    spline.poles.insert(spline.poles.end(), poles.begin() + 1, poles.end());
-    spline.knots.insert(spline.knots.end(), kCubic, double{spline.knots.back() + span});
+    spline.poles.append(std::span{poles}.subspan(1));
+    spline.unscaled_knots.append(kCubic, spline.unscaled_knots.back() + span);
   };
   const Vec3 chord = piece.end - piece.start;
   const Vec3 way = are_parallel(chord, down) ? any_perpendicular(chord) : unit(down);
@@ -154,33 +154,19 @@ void add_sagged(SplineShape& spline, const Piece& piece, double depth, const Vec
 void add_knots(SplineShape& spline, const Piece& piece) {
   const double span = span_of(piece);
   for (int half = 0; half < 2; ++half) {
-    const double knot = spline.knots.back() + span;
-    for (int i = 0; i < kCubic; ++i) spline.knots.push_back(knot);
+    spline.unscaled_knots.append(kCubic, spline.unscaled_knots.back() + span);
   }
 }
 
-SplineShape unsagged_start(const Piece& first, std::size_t pieces) {
-  SplineShape spline{kCubic, {first.start}, std::vector<double>(kCubic + 1, 0.0), {}};
-  spline.poles.reserve(1 + kPolesOfPiece * pieces);
-  spline.knots.reserve(kFirstKnots + 1 + kPolesOfPiece * pieces);
-  return spline;
+SplineShape unsagged_start(const Piece& first) {
+  return {kCubic, {first.start}, SharedArray<double>(kFirstKnots, 0.0), {}};
 }
 
-// The knots run from 0 to 1.
+// The knots run from 0 to 1, each divided by the last.
 Curve finished(SplineShape spline) {
-  const double total = spline.knots.back();
-  spline.knots.push_back(total);
-  for (double& knot : spline.knots) knot /= total;
-  return Curve{std::move(spline)};
-}
-
-// As finished(), in one pass over the knots.
-Curve finished_copy(const SplineShape& unfinished) {
-  SplineShape spline{unfinished.degree, unfinished.poles, {}, unfinished.range};
-  const double total = unfinished.knots.back();
-  spline.knots.reserve(unfinished.knots.size() + 1);
-  for (const double knot : unfinished.knots) spline.knots.push_back(knot / total);
-  spline.knots.push_back(total / total);
+  const double total = spline.unscaled_knots.back();
+  spline.unscaled_knots.push_back(total);
+  spline.knot_scale = total;
   return Curve{std::move(spline)};
 }
 
@@ -317,19 +303,21 @@ Curve ShapeMemo::unsagged(std::span<const Piece> pieces, const Vec3& down) {
     SplineShape made{kCubic, {}, {0.0}, {}};
     for (std::size_t i = first_made; i < end_made; ++i) add_sagged(made, pieces[i], 0.0, down);
     const auto old_end = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(end_made) + shift_);
-    shape_.poles.front() = pieces.front().start;
-    replace<Vec3>(shape_.poles, 1 + kPolesOfPiece * first_made, 1 + kPolesOfPiece * old_end,
-                  made.poles);
-    shape_.knots.resize(kFirstKnots + kPolesOfPiece * first_made);
+    if (!same_bits(shape_.poles.front(), pieces.front().start)) {
+      shape_.poles.set(0, pieces.front().start);
+    }
+    shape_.poles.replace(1 + kPolesOfPiece * first_made, 1 + kPolesOfPiece * old_end,
+                         made.poles.to_vector());
+    shape_.unscaled_knots.resize(kFirstKnots + kPolesOfPiece * first_made);
     for (std::size_t i = first_made; i < pieces.size(); ++i) add_knots(shape_, pieces[i]);
   } else {
-    shape_ = unsagged_start(pieces.front(), pieces.size());
+    shape_ = unsagged_start(pieces.front());
     for (const Piece& piece : pieces) add_sagged(shape_, piece, 0.0, down);
   }
   has_shape_ = true;
   shape_is_current_ = true;
   down_ = down;
-  return finished_copy(shape_);
+  return finished(shape_);
 }
 
 SlackCurve::SlackCurve(std::span<const Station> stations, SplineMethod method, int degree,
@@ -377,7 +365,7 @@ SlackCurve::SlackCurve(std::span<const Station> stations, SplineMethod method, i
 // Halves each free piece and lowers the new joint, which keeps every point and every heading. The
 // parameter is shared out by the pieces' chords, which the sag leaves as they are.
 Curve SlackCurve::sagged(double depth, const Vec3& down) const {
-  SplineShape spline = unsagged_start(pieces_.front(), pieces_.size());
+  SplineShape spline = unsagged_start(pieces_.front());
   for (const Piece& piece : pieces_) add_sagged(spline, piece, depth, down);
   return finished(std::move(spline));
 }
