@@ -2,7 +2,6 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
@@ -29,13 +28,8 @@ class SharedArray {
 
   void set(std::size_t i, const T& value) { own(i / kBlock)[i % kBlock] = value; }
   void push_back(const T& value) {
-    const std::size_t at = size_ % kBlock;
-    if (at == 0) {
-      blocks_.push_back(std::make_shared<Block>());
-      (*blocks_.back())[0] = value;
-    } else {
-      own(blocks_.size() - 1)[at] = value;
-    }
+    if (size_ % kBlock == 0) add_block();
+    own(blocks_.size() - 1).push_back(value);
     ++size_;
   }
   void append(std::span<const T> values) {
@@ -44,11 +38,10 @@ class SharedArray {
   /// Adds `count` copies of `value` at the end.
   void append(std::size_t count, T value) {
     while (count > 0) {
-      const std::size_t at = size_ % kBlock;
-      if (at == 0) blocks_.push_back(std::make_shared<Block>());
+      if (size_ % kBlock == 0) add_block();
       Block& block = own(blocks_.size() - 1);
-      const std::size_t fits = std::min(count, kBlock - at);
-      std::fill_n(block.begin() + static_cast<std::ptrdiff_t>(at), fits, value);
+      const std::size_t fits = std::min(count, kBlock - block.size());
+      for (std::size_t i = 0; i < fits; ++i) block.push_back(value);
       size_ += fits;
       count -= fits;
     }
@@ -56,6 +49,7 @@ class SharedArray {
   void resize(std::size_t count, const T& value = T{}) {
     if (count > size_) return append(count - size_, value);
     blocks_.resize((count + kBlock - 1) / kBlock);
+    if (count % kBlock != 0) own(blocks_.size() - 1).resize(count % kBlock);
     size_ = count;
   }
   /// Puts `values` in place of the elements [from, to).
@@ -88,13 +82,25 @@ class SharedArray {
   }
 
  private:
+  // A power of two, which a block that grows by doubling reaches with no room to spare.
   static constexpr std::size_t kBlock = 128;
-  // Only the first size() of all the blocks' values are the array's.
-  using Block = std::array<T, kBlock>;
+  using Block = std::vector<T>;
+
+  // Only the first block grows as it fills, so that a short array stays small.
+  void add_block() {
+    auto block = std::make_shared<Block>();
+    if (!blocks_.empty()) block->reserve(kBlock);
+    blocks_.push_back(std::move(block));
+  }
 
   Block& own(std::size_t block) {
     std::shared_ptr<Block>& held = blocks_[block];
-    if (held.use_count() > 1) held = std::make_shared<Block>(*held);
+    if (held.use_count() > 1) {
+      auto copy = std::make_shared<Block>();
+      copy->reserve(held->capacity());
+      copy->assign(held->begin(), held->end());
+      held = std::move(copy);
+    }
     return *held;
   }
 
