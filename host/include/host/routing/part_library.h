@@ -38,12 +38,12 @@ class SearchTableHolder {
   SearchTableHolder() = default;
   SearchTableHolder(const SearchTableHolder&) noexcept {}
   SearchTableHolder(SearchTableHolder&&) noexcept {}
-  SearchTableHolder& operator=(const SearchTableHolder&) noexcept {
-    table.reset();
+  SearchTableHolder& operator=(const SearchTableHolder& other) noexcept {
+    if (this != &other) table.reset();
     return *this;
   }
-  SearchTableHolder& operator=(SearchTableHolder&&) noexcept {
-    table.reset();
+  SearchTableHolder& operator=(SearchTableHolder&& other) noexcept {
+    if (this != &other) table.reset();
     return *this;
   }
   ~SearchTableHolder() = default;
