@@ -38,3 +38,30 @@ void UI_ROUTE_expand_all_tree_items(const KXS::TL_tree_list* tree) {
 int UI_RLIST_compare_num_strings(std::string_view first, std::string_view second) {
   return KX_STRING_compare_num(first, second);
 }
+
+// Each run of digits becomes a '0', which stands against any other character as a digit does,
+// then the count of its digits without leading zeros in four bytes, then those digits: so a run
+// goes by its value, and the characters round it by themselves.
+std::string UI_RLIST_num_order_key(std::string_view name) {
+  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::string key;
+  key.reserve(name.size() + 5);
+  std::size_t at = 0;
+  while (at < name.size()) {
+    if (!is_digit(name[at])) {
+      key.push_back(name[at++]);
+      continue;
+    }
+    std::size_t end = at;
+    while (end < name.size() && is_digit(name[end])) ++end;
+    while (at < end && name[at] == '0') ++at;
+    const std::size_t digits = end - at;
+    key.push_back('0');
+    for (int shift = 24; shift >= 0; shift -= 8) {
+      key.push_back(static_cast<char>((digits >> shift) & 0xFF));
+    }
+    key.append(name.substr(at, digits));
+    at = end;
+  }
+  return key;
+}

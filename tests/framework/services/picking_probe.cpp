@@ -51,6 +51,23 @@ void sort_names(Words& words) {
   notice(joined(names, " "));
 }
 
+int sign(int value) { return (value > 0) - (value < 0); }
+
+// Every pair of the names orders by their keys, then by the names, as the comparison orders it.
+void check_order_keys(Words& words) {
+  const std::vector<std::string> names = words.rest();
+  for (const std::string& a : names) {
+    for (const std::string& b : names) {
+      int by_key = UI_RLIST_num_order_key(a).compare(UI_RLIST_num_order_key(b));
+      if (by_key == 0) by_key = a.compare(b);
+      if (sign(by_key) != sign(UI_RLIST_compare_num_strings(a, b))) {
+        return notice(formatted("%s and %s go otherwise by their keys", a.c_str(), b.c_str()));
+      }
+    }
+  }
+  notice("keys agree");
+}
+
 const console::Verb kVerbs[] = {
     {"highlight-tags", "OBJECT...", "", on_objects<UI_ROUTE_highlight_tags>},
     {"unhighlight-tags", "OBJECT...", "", on_objects<UI_ROUTE_unhighlight_tags>},
@@ -65,6 +82,7 @@ const console::Verb kVerbs[] = {
     {"hide-after-oldest-mark", "", "",
      [](Words&) { UI_ROUTE_hide_next_undo_mark(UNDO_ask_available_markpoints().back()); }},
     {"sort-names", "NAME...", "", sort_names},
+    {"check-order-keys", "NAME...", "", check_order_keys},
 };
 
 }  // namespace

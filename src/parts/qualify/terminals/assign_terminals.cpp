@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "framework/services/ui_helpers.h"
 #include "framework/services/undo_marks.h"
@@ -87,12 +89,31 @@ class AssignTerminals {
     for (std::string& name : ROUTE_ask_multiport_virtual_terminals(multi_port_)) {
       terminals_.emplace_back(std::move(name));
     }
-    std::ranges::sort(terminals_, [](const Terminal& first, const Terminal& second) {
-      return UI_RLIST_compare_num_strings(first.line, second.line) < 0;
-    });
+    sort_by_line();
     Labels lines;
     for (const Terminal& terminal : terminals_) lines.push_back(terminal.line);
     mtSetListItems(dialog_, kTerminals, lines);
+  }
+
+  // By their numbers' values, each line's key made once rather than at each comparison.
+  void sort_by_line() {
+    struct Keyed {
+      std::string key;
+      std::size_t index;
+    };
+    std::vector<Keyed> order;
+    order.reserve(terminals_.size());
+    for (std::size_t k = 0; k < terminals_.size(); ++k) {
+      order.push_back({UI_RLIST_num_order_key(terminals_[k].line), k});
+    }
+    std::ranges::sort(order, [this](const Keyed& first, const Keyed& second) {
+      if (const int by_key = first.key.compare(second.key)) return by_key < 0;
+      return terminals_[first.index].line < terminals_[second.index].line;
+    });
+    std::vector<Terminal> sorted;
+    sorted.reserve(terminals_.size());
+    for (const Keyed& keyed : order) sorted.push_back(std::move(terminals_[keyed.index]));
+    terminals_ = std::move(sorted);
   }
 
   std::vector<Terminal> selected() const {
