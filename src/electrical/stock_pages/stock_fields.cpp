@@ -4,13 +4,19 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstddef>
+#include <limits>
 
 #include "host/display/colour_names.h"
 #include "host/system/text.h"
 
 std::string stock_number_text(double value) {
   constexpr int kDecimals = 6;
-  std::array<char, 400> digits{};  // more than a double takes in fixed notation
+  // The largest double has 309 digits before the point: with a sign, the point and the decimals,
+  // this holds any.
+  constexpr std::size_t kLongestText =
+      std::numeric_limits<double>::max_exponent10 + 1 + 2 + kDecimals;
+  std::array<char, kLongestText> digits{};
   const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
                                      std::chars_format::fixed, kDecimals);
   return {digits.data(), written.ptr};

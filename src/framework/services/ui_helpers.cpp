@@ -2,6 +2,7 @@
 #include "framework/services/ui_helpers.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "host/geometry/update.h"
 #include "host/system/guard.h"
@@ -57,8 +58,10 @@ std::string UI_RLIST_num_order_key(std::string_view name) {
     while (at < end && name[at] == '0') ++at;
     const std::size_t digits = end - at;
     key.push_back('0');
-    for (int shift = 24; shift >= 0; shift -= 8) {
-      key.push_back(static_cast<char>((digits >> shift) & 0xFF));
+    // The count's bytes go most significant first, so that they compare as the count does.
+    constexpr int kCountBytes = 4;
+    for (int byte = kCountBytes - 1; byte >= 0; --byte) {
+      key.push_back(static_cast<char>((digits >> (byte * CHAR_BIT)) & UCHAR_MAX));
     }
     key.append(name.substr(at, digits));
     at = end;
